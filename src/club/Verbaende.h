@@ -1,0 +1,25 @@
+#pragma once
+// The federations a club can belong to: 19 German state federations (with the
+// selection team), a separator, and 49 nations by their FINA code, in three languages.
+// All texts Windows-1252.
+
+#include <string>
+#include <vector>
+
+inline constexpr int PositionNordrheinWestfalen = 9;
+inline constexpr int PositionAuswahlmannschaft = 18;
+inline constexpr int PositionTrenner = 19;
+inline constexpr int ErsteNation = 20;
+
+// The 69 items of the federation list in the language ('D', 'E', 'F').
+std::vector<std::string> Verbandsliste(char sprache);
+
+// The stored code of a list position 0 .. 18 ("#00" .. "#17", "#98"); for positions from 20
+// on the FINA code of the item text; "" for the separator.
+std::string VerbandscodeAusPosition(int position, const std::string& eintrag);
+
+// The list position of a "#" code (0 .. 18), or -1 for nation codes and unknown codes.
+int PositionAusVerbandscode(const std::string& code);
+
+// The display text of a stored code: "DSV - Baden [01]" ..., "FINA-Code:  \"AUT\"".
+std::string VerbandText(const std::string& code);

@@ -1,0 +1,33 @@
+#include "entries/Meldedatensaetze.h"
+
+#include "shell/Zeiten.h"
+
+namespace {
+Meldungsliste LeereMeldungen() {
+  Meldungsliste m;
+  for (Meldung& slot : m) slot = Meldung{0, NullzeitGespeichert()};
+  return m;
+}
+}  // namespace
+
+EinzelDatensatz EinzelVorlage() {
+  EinzelDatensatz s;
+  s.SatzNr = 0;
+  s.Familienname = "???";
+  s.Vorname = "???";
+  s.WkPass = "";
+  s.Jahrgang = "????";
+  s.Geschlecht = 'M';
+  s.Meldungen = LeereMeldungen();
+  return s;
+}
+
+StaffelDatensatz StaffelVorlage() {
+  StaffelDatensatz s;
+  s.SatzNr = 0;
+  s.StaffelNummer = 1;
+  s.Altersklasse = "????";
+  s.Geschlecht = 'M';
+  s.Meldungen = LeereMeldungen();
+  return s;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// EMeldung.Dat (swimmers) and SMeldung.Dat (relay teams): records of person or team data
+// and 20 entry slots. Record 0 of each file is the template.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr int AnzahlMeldungen = 20;
+
+// One entry slot: the event's record number in WkTitel.Dat (0 = empty) and the entry
+// time in its stored form.
+struct Meldung {
+  std::int16_t WkNum = 0;
+  std::string Meldezeit;  // text 8
+
+  template <class S, class Op>
+  static void Felder(S& s, const Op& op, std::size_t ofs) {
+    op.Int16(ofs, s.WkNum);
+    op.Text(ofs + 2, 8, s.Meldezeit);
+  }
+  friend bool operator==(const Meldung&, const Meldung&) = default;
+};
+
+using Meldungsliste = std::array<Meldung, AnzahlMeldungen>;
+
+struct EinzelDatensatz {
+  static constexpr std::size_t Groesse = 306;
+
+  std::int16_t SatzNr = 0;  // own position when live, 0 template, -1 deleted
+  std::string Familienname;  // 25
+  std::string Vorname;       // 25; "addition#first name" when there is an addition
+  std::string WkPass;        // 25
+  std::string Jahrgang;      // 4
+  char Geschlecht = 'M';     // 'M' or 'W'
+  Meldungsliste Meldungen;
+
+  template <class S, class Op>
+  static void Felder(S& s, const Op& op) {
+    op.Int16(0, s.SatzNr);
+    op.Text(2, 25, s.Familienname);
+    op.Text(28, 25, s.Vorname);
+    op.Text(54, 25, s.WkPass);
+    op.Text(80, 4, s.Jahrgang);
+    op.Zeichen(85, s.Geschlecht);
+    for (int k = 0; k < AnzahlMeldungen; ++k) Meldung::Felder(s.Meldungen[k], op, 86 + 11 * k);
+  }
+};
+
+struct StaffelDatensatz {
+  static constexpr std::size_t Groesse = 245;
+
+  std::int16_t SatzNr = 0;
+  std::uint8_t StaffelNummer = 1;  // 1 .. 99
+  std::string Altersklasse;        // 20; "????" when none is chosen
+  char Geschlecht = 'M';           // 'M', 'W' or 'X'
+  Meldungsliste Meldungen;
+
+  template <class S, class Op>
+  static void Felder(S& s, const Op& op) {
+    op.Int16(0, s.SatzNr);
+    op.Byte(2, s.StaffelNummer);
+    op.Text(3, 20, s.Altersklasse);
+    op.Zeichen(24, s.Geschlecht);
+    for (int k = 0; k < AnzahlMeldungen; ++k) Meldung::Felder(s.Meldungen[k], op, 25 + 11 * k);
+  }
+};
+
+// The template records, with the zero time of the current time form in every slot.
+EinzelDatensatz EinzelVorlage();
+StaffelDatensatz StaffelVorlage();

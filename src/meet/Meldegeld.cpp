@@ -1,0 +1,21 @@
+#include "meet/Meldegeld.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "shell/Datensatzdatei.h"
+
+Meldegeldliste Meldegeldliste::Lies(const std::string& pfad) {
+  std::vector<Real48> betraege;
+  for (const auto& satz : LiesAlleSaetze<MeldegeldDatensatz>(pfad)) betraege.push_back(satz.Meldegeld);
+  Meldegeldliste liste(std::move(betraege));
+  liste.pfad_ = pfad;
+  return liste;
+}
+
+const Real48& Meldegeldliste::Gebuehr(long n) const {
+  if (n < 0 || static_cast<std::size_t>(n) >= betraege_.size())
+    throw std::system_error(EIO, std::generic_category(),
+                            "Lesen über das Dateiende von " + pfad_ + " (Satz " + std::to_string(n) + ")");
+  return betraege_[static_cast<std::size_t>(n)];
+}

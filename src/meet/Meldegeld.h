@@ -1,0 +1,35 @@
+#pragma once
+// MeldGeld.Dat: record 0 the flat fee (Pauschale), record n the fee of one start in
+// event n, each a 6-byte real.
+
+#include <string>
+#include <vector>
+
+#include "shell/Real48.h"
+
+struct MeldegeldDatensatz {
+  static constexpr std::size_t Groesse = 6;
+  Real48 Meldegeld;
+
+  template <class S, class Op>
+  static void Felder(S& s, const Op& op) {
+    op.Roh(0, s.Meldegeld.bytes);
+  }
+};
+
+// All fees, read in one go; a missing record is an input/output error when asked for.
+class Meldegeldliste {
+ public:
+  Meldegeldliste() = default;
+  explicit Meldegeldliste(std::vector<Real48> betraege) : betraege_(std::move(betraege)) {}
+  static Meldegeldliste Lies(const std::string& pfad);
+
+  const Real48& Pauschale() const { return Gebuehr(0); }
+  // std::system_error (input/output error) when the file has no record n.
+  const Real48& Gebuehr(long n) const;
+  std::size_t Anzahl() const { return betraege_.size(); }
+
+ private:
+  std::vector<Real48> betraege_;
+  std::string pfad_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Veranst.Tit: the meet title record, written by the organizer's program.
+
+#include <cstdint>
+#include <string>
+
+struct VeranstaltungsDatensatz {
+  static constexpr std::size_t Groesse = 562;
+
+  std::string Bezeichnung;        // text 70
+  std::string Veranstaltungsort;  // text 25
+  std::uint8_t Meldezahl = 0;     // most individual events per swimmer; 0 means 20
+  bool ZeitMitStunden = false;
+
+  template <class S, class Op>
+  static void Felder(S& s, const Op& op) {
+    op.Text(0, 70, s.Bezeichnung);
+    op.Text(71, 25, s.Veranstaltungsort);
+    op.Byte(559, s.Meldezahl);
+    op.Wahrheit(561, s.ZeitMitStunden);
+  }
+};
+
+// Record 0 of the meet title file.
+VeranstaltungsDatensatz LiesVeranstaltung(const std::string& pfad);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class TKampfrichterDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TKampfrichterDlg(QWidget* parent = nullptr);
+  void Scalieren();
+
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The little state the whole program shares: the program folder, the language, the scale
+// pair and the meet title record read at start-up.
+
+#include <string>
+#include <string_view>
+
+#include "meet/Veranstaltung.h"
+
+struct Anwendungszustand {
+  std::string Programmordner;  // every data file is this folder, "/", the file name
+  char Sprache = 0;            // 'D', 'E', 'F'; 0 until the user chooses a flag
+  int SkalierungZaehler = 1;
+  int SkalierungNenner = 1;
+  VeranstaltungsDatensatz Veranstaltung;
+};
+
+Anwendungszustand& Anwendung();
+
+// The program folder from the working directory: at most 70 characters, one trailing
+// "/" removed (so "/" becomes "" and files lie at "/name").
+std::string ProgrammordnerAus(std::string_view arbeitsverzeichnis);
+
+// Path of a data file in the program folder; an existing file is found whatever the
+// case of its name, a new one gets the name as given.
+std::string Pfad(std::string_view dateiname);
+
+// The language-dependent choice among three texts; for no language the German one.
+template <class T>
+const T& NachSprache(char sprache, const T& deutsch, const T& englisch, const T& franzoesisch) {
+  return sprache == 'E' ? englisch : sprache == 'F' ? franzoesisch : deutsch;
+}
+
+namespace Dateiname {
+inline constexpr std::string_view Veranstaltung = "Veranst.Tit";
+inline constexpr std::string_view Wettkaempfe = "WkTitel.Dat";
+inline constexpr std::string_view Meldegeld = "MeldGeld.Dat";
+inline constexpr std::string_view Verein = "M_Verein.dat";
+inline constexpr std::string_view Einzelmeldungen = "EMeldung.Dat";
+inline constexpr std::string_view Staffelmeldungen = "SMeldung.Dat";
+inline constexpr std::string_view Kampfrichter = "Kari.Dat";
+inline constexpr std::string_view Bemerkungen = "Bemerk.Dat";
+inline constexpr std::string_view Export = "Export";
+}  // namespace Dateiname

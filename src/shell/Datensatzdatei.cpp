@@ -1,0 +1,26 @@
+#include "shell/Datensatzdatei.h"
+
+#include <stdexcept>
+
+Datensatzdatei::Datensatzdatei(const std::string& pfad, std::size_t satzgroesse, Dateimodus modus)
+    : datei_(pfad, modus), groesse_(satzgroesse) {}
+
+std::size_t Datensatzdatei::Anzahl() { return static_cast<std::size_t>(datei_.Groesse() / groesse_); }
+
+Bytefolge Datensatzdatei::LiesRoh(std::size_t n) {
+  Bytefolge satz(groesse_);
+  datei_.Suche(static_cast<std::uint64_t>(n) * groesse_);
+  datei_.Lies(satz.data(), groesse_);
+  return satz;
+}
+
+void Datensatzdatei::SchreibeRoh(std::size_t n, const Bytefolge& satz) {
+  if (satz.size() != groesse_) throw std::length_error("Datensatz hat die falsche Größe für " + Pfad());
+  datei_.Suche(static_cast<std::uint64_t>(n) * groesse_);
+  datei_.Schreibe(satz.data(), groesse_);
+}
+
+void Datensatzdatei::HaengeAnRoh(const Bytefolge& satz) {
+  // A short last piece is no record: the next record goes where record Anzahl() begins.
+  SchreibeRoh(Anzahl(), satz);
+}

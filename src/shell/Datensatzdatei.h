@@ -1,0 +1,73 @@
+#pragma once
+// A file of fixed-size records without header: record n starts at n x size, the record
+// count is the file size divided by the size (a short last piece is not a record).
+// The file is open for the lifetime of the object; Schliesse() checks the close.
+
+#include <string>
+
+#include "shell/Datei.h"
+#include "shell/Felder.h"
+
+class Datensatzdatei {
+ public:
+  Datensatzdatei(const std::string& pfad, std::size_t satzgroesse, Dateimodus modus = Dateimodus::Lesen);
+
+  std::size_t Anzahl();
+  Bytefolge LiesRoh(std::size_t n);
+  void SchreibeRoh(std::size_t n, const Bytefolge& satz);
+  void HaengeAnRoh(const Bytefolge& satz);
+  void Schliesse() { datei_.Schliesse(); }
+  const std::string& Pfad() const { return datei_.Pfad(); }
+
+  template <class Satz> Satz Lies(std::size_t n) { return Entpacke<Satz>(LiesRoh(n)); }
+  template <class Satz> void Schreibe(std::size_t n, const Satz& s) { SchreibeRoh(n, Verpacke(s)); }
+  template <class Satz> void HaengeAn(const Satz& s) { HaengeAnRoh(Verpacke(s)); }
+
+ private:
+  Datei datei_;
+  std::size_t groesse_;
+};
+
+// Convenience for the many places that open a file, read what they need and close it.
+template <class Satz>
+std::size_t SatzAnzahl(const std::string& pfad) {
+  Datensatzdatei d(pfad, Satz::Groesse);
+  const std::size_t n = d.Anzahl();
+  d.Schliesse();
+  return n;
+}
+
+template <class Satz>
+Satz LiesSatz(const std::string& pfad, std::size_t n) {
+  Datensatzdatei d(pfad, Satz::Groesse);
+  Satz s = d.Lies<Satz>(n);
+  d.Schliesse();
+  return s;
+}
+
+// Every record of the file, record 0 included, in one read.
+template <class Satz>
+std::vector<Satz> LiesAlleSaetze(const std::string& pfad) {
+  Datensatzdatei d(pfad, Satz::Groesse);
+  const std::size_t n = d.Anzahl();
+  std::vector<Satz> saetze;
+  saetze.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) saetze.push_back(d.Lies<Satz>(i));
+  d.Schliesse();
+  return saetze;
+}
+
+template <class Satz>
+void SchreibeSatz(const std::string& pfad, std::size_t n, const Satz& s) {
+  Datensatzdatei d(pfad, Satz::Groesse, Dateimodus::Aendern);
+  d.Schreibe(n, s);
+  d.Schliesse();
+}
+
+// Creates the file with the given records (used for missing working files).
+template <class Satz>
+void LegeSatzdateiAn(const std::string& pfad, const std::vector<Satz>& saetze) {
+  Datensatzdatei d(pfad, Satz::Groesse, Dateimodus::Anlegen);
+  for (const Satz& s : saetze) d.HaengeAn(s);
+  d.Schliesse();
+}

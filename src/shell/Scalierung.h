@@ -1,0 +1,16 @@
+#pragma once
+// Fitting forms laid out for a 640 x 414 screen to the real one by the scale pair
+// M / D (Anwendung().SkalierungZaehler / SkalierungNenner).
+
+class QWidget;
+
+// The common steps of every dialog's Scalieren: no system menu or close box, every
+// control's position, size and own font scaled (rounded), the dialog's own position and
+// size (truncated) and its font (truncated).
+void Scalieren(QWidget* dialog);
+
+// Only the controls and the font (the main screen keeps its maximized geometry).
+void ScaliereSteuerelemente(QWidget* form);
+
+// value x M / D, truncated toward zero (the form's own geometry and fonts).
+int Skaliert(int wert);

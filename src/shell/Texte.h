@@ -1,0 +1,28 @@
+#pragma once
+// Small text operations shared by the dialogs and the writers (Windows-1252 byte strings).
+
+#include <string>
+#include <string_view>
+
+// The text without leading and trailing blanks (only code 32; tabs stay).
+std::string Trimme(std::string_view text);
+
+// Characters pos, pos+1, ... (counted from 1), at most anzahl of them; like Pascal's Copy,
+// it never reads past the end and gives "" for positions beyond it.
+std::string Kopie(std::string_view text, std::size_t pos, std::size_t anzahl = std::string_view::npos);
+
+// Blanks in front (LinksAuffuellen) or behind (RechtsAuffuellen) up to breite characters;
+// a longer text stays as it is.
+std::string LinksAuffuellen(std::string_view text, std::size_t breite);
+std::string RechtsAuffuellen(std::string_view text, std::size_t breite);
+
+// The text cut to at most breite characters.
+std::string Gekuerzt(std::string_view text, std::size_t breite);
+
+// Capitals and small letters compared alike (A-Z and the Windows-1252 letters with accents).
+char GrossBuchstabe1252(char c);
+std::string Grossgeschrieben(std::string_view text);
+bool GleichOhneGrossKlein(std::string_view a, std::string_view b);
+
+// A decimal integer (optional sign, blanks around it allowed); false when it is none.
+bool AlsGanzzahl(std::string_view text, long& wert);

@@ -1,0 +1,45 @@
+#pragma once
+// Builds meet folders: the demo meet for trying the program, and the fixtures of the
+// tests. Texts given here are UTF-8; the files get them in Windows-1252.
+
+#include <string>
+#include <vector>
+
+#include "club/Verein.h"
+#include "meet/Veranstaltung.h"
+#include "meet/Wettkampf.h"
+#include "shell/Real48.h"
+
+struct Musterwettkampf {
+  std::string WkNr;
+  std::string TitelD, TitelE, TitelF;  // E and F default to D when empty
+  int Abschnitt = 1;
+  std::string Datum;                   // "dd.mm.yyyy"
+  char WkArt = 'X';
+  std::string Von = "u.ä.", Bis = "u.j.";
+  bool Gesperrt = false;
+  std::vector<std::string> Altersklassen;  // relay events; the other places stay free
+  long double Gebuehr = 0;
+};
+
+struct Musterveranstaltung {
+  std::string Bezeichnung, Ort;
+  int Meldezahl = 0;
+  bool ZeitMitStunden = false;
+  long double Pauschale = 0;
+  std::vector<Musterwettkampf> Wettkaempfe;
+  VereinsDatensatz Empfaenger;  // already Windows-1252
+};
+
+WettkampfDatensatz AlsDatensatz(const Musterwettkampf& wk);
+VeranstaltungsDatensatz AlsDatensatz(const Musterveranstaltung& v);
+
+// Writes Veranst.Tit, WkTitel.Dat (a zero record 0 and the events), MeldGeld.Dat
+// (the flat fee and one fee per event) and M_Verein.dat (record 0 only) into ordner.
+void SchreibeVeranstaltungsdateien(const std::string& ordner, const Musterveranstaltung& v);
+
+// The demo meet: two days, three sections, events of every kind.
+Musterveranstaltung Demoveranstaltung(bool zeitMitStunden);
+
+// A recipient record as organizers ship it (UTF-8 in, Windows-1252 out).
+VereinsDatensatz Musterempfaenger();
