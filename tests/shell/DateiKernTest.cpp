@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "Testordner.h"
+#include "club/Verein.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+
+namespace {
+
+void SchreibeBytes(const std::string& pfad, std::size_t anzahl, char zeichen = 'x') {
+  std::ofstream(pfad, std::ios::binary) << std::string(anzahl, zeichen);
+}
+
+TEST(Datensatzdatei, KurzesEndstueckIstKeinSatz) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  SchreibeBytes(pfad, 380 + 100);
+  EXPECT_EQ(SatzAnzahl<VereinsDatensatz>(pfad), 1u);
+  EXPECT_THROW(LiesSatz<VereinsDatensatz>(pfad, 1), std::system_error);
+
+  // Appending puts the record where record 1 begins; the short piece is overwritten.
+  Datensatzdatei datei(pfad, VereinsDatensatz::Groesse, Dateimodus::Aendern);
+  VereinsDatensatz v;
+  v.Vereinsname = "SV Beispiel";
+  datei.HaengeAn(v);
+  datei.Schliesse();
+  EXPECT_EQ(std::filesystem::file_size(pfad), 760u);
+  EXPECT_EQ(LiesSatz<VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
+}
+
+TEST(Datensatzdatei, DateiKuerzerAlsEinSatz) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("Veranst.Tit");
+  SchreibeBytes(pfad, 100);
+  EXPECT_EQ(SatzAnzahl<VeranstaltungsDatensatz>(pfad), 0u);
+  try {
+    LiesVeranstaltung(pfad);
+    FAIL() << "a file without a record was read";
+  } catch (const std::system_error& e) {
+    EXPECT_NE(std::string(e.what()).find(pfad), std::string::npos);
+    EXPECT_EQ(e.code().value(), EIO);
+  }
+}
+
+TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
+  Testordner ordner;
+  try {
+    LiesSatz<VereinsDatensatz>(ordner.Datei("fehlt.dat"), 0);
+    FAIL();
+  } catch (const std::system_error& e) {
+    EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+    EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+  }
+  if (geteuid() != 0) {  // root may write anywhere
+    const std::string pfad = ordner.Datei("M_Verein.dat");
+    SchreibeBytes(pfad, 380);
+    std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
+    EXPECT_THROW(SchreibeSatz(pfad, 1, VereinsDatensatz{}), std::system_error);
+  }
+}
+
+TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
+  Testordner ordner;
+  SchreibeBytes(ordner.Datei("WKTITEL.DAT"), 10);
+  EXPECT_EQ(Pfad("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
+  EXPECT_EQ(Pfad("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
+}
+
+TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("Bemerk.Dat");
+  ErsetzeDatei(pfad, "alt\r\n");
+  ErsetzeDatei(pfad, "neu\r\n");
+  EXPECT_EQ(Inhalt(pfad), "neu\r\n");
+  EXPECT_FALSE(DateiExistiert(pfad + ".neu"));
+}
+
+TEST(Programmordner, AusDemArbeitsverzeichnis) {
+  EXPECT_EQ(ProgrammordnerAus("/"), "");
+  EXPECT_EQ(ProgrammordnerAus("/home/verein/meldung/"), "/home/verein/meldung");
+  EXPECT_EQ(ProgrammordnerAus(std::string(80, 'a')), std::string(70, 'a'));
+}
+
+}  // namespace
