@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/Fehlerinjektion.h"
 #include "shell/Texte.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,7 @@ const char* Modustext(Dateimodus modus) {
 }  // namespace
 
 Datei::Datei(std::string pfad, Dateimodus modus) : pfad_(std::move(pfad)) {
+  Fehlerinjektion::VorOperation("Öffnen", pfad_.c_str());
   errno = 0;
   datei_ = std::fopen(pfad_.c_str(), Modustext(modus));
   if (!datei_) Fehler("Öffnen", errno ? errno : EIO);
@@ -42,6 +44,7 @@ void Datei::Fehler(const char* schritt, int fehlernummer) const {
 }
 
 std::uint64_t Datei::Groesse() {
+  Fehlerinjektion::VorOperation("Positionieren in", pfad_.c_str());
   errno = 0;
   const long merke = std::ftell(datei_);
   if (merke < 0 || std::fseek(datei_, 0, SEEK_END) != 0) Fehler("Positionieren in", errno ? errno : EIO);
@@ -51,11 +54,13 @@ std::uint64_t Datei::Groesse() {
 }
 
 void Datei::Suche(std::uint64_t position) {
+  Fehlerinjektion::VorOperation("Positionieren in", pfad_.c_str());
   errno = 0;
   if (std::fseek(datei_, static_cast<long>(position), SEEK_SET) != 0) Fehler("Positionieren in", errno ? errno : EIO);
 }
 
 void Datei::Lies(std::uint8_t* ziel, std::size_t anzahl) {
+  Fehlerinjektion::VorOperation("Lesen von", pfad_.c_str());
   errno = 0;
   if (std::fread(ziel, 1, anzahl, datei_) != anzahl) {
     if (std::ferror(datei_)) Fehler("Lesen von", errno ? errno : EIO);
@@ -64,6 +69,12 @@ void Datei::Lies(std::uint8_t* ziel, std::size_t anzahl) {
 }
 
 void Datei::Schreibe(const void* daten, std::size_t anzahl) {
+  Fehlerinjektion::VorOperation("Schreiben in", pfad_.c_str());
+  if (Fehlerinjektion::SchreibenScheitert()) {
+    std::fwrite(daten, 1, anzahl / 2, datei_);
+    std::fflush(datei_);
+    Fehler("Schreiben in", ENOSPC);
+  }
   errno = 0;
   // Flushing at once makes a full disk fail here, at the write, not later.
   if (std::fwrite(daten, 1, anzahl, datei_) != anzahl || std::fflush(datei_) != 0)
@@ -73,8 +84,12 @@ void Datei::Schreibe(const void* daten, std::size_t anzahl) {
 void Datei::Schliesse() {
   std::FILE* d = datei_;
   datei_ = nullptr;
+  if (!d) return;
   errno = 0;
-  if (d && std::fclose(d) != 0) Fehler("Schließen von", errno ? errno : EIO);
+  const bool geschlossen = std::fclose(d) == 0;
+  const int fehlernummer = errno ? errno : EIO;
+  Fehlerinjektion::VorOperation("Schließen von", pfad_.c_str());
+  if (!geschlossen) Fehler("Schließen von", fehlernummer);
 }
 
 bool DateiExistiert(const std::string& pfad) {
@@ -88,18 +103,21 @@ bool OrdnerExistiert(const std::string& pfad) {
 }
 
 void LegeOrdnerAn(const std::string& pfad) {
+  Fehlerinjektion::VorOperation("Anlegen des Ordners", pfad.c_str());
   std::error_code code;
   fs::create_directory(pfad, code);
   if (code) WirfFehler("Anlegen des Ordners " + pfad, code);
 }
 
 void BenenneUm(const std::string& von, const std::string& nach) {
+  Fehlerinjektion::VorOperation("Umbenennen von", von.c_str());
   std::error_code code;
   fs::rename(von, nach, code);
   if (code) WirfFehler("Umbenennen von " + von + " in " + nach, code);
 }
 
 void Loesche(const std::string& pfad) {
+  Fehlerinjektion::VorOperation("Löschen von", pfad.c_str());
   std::error_code code;
   if (!fs::remove(pfad, code) && !code) code = std::make_error_code(std::errc::no_such_file_or_directory);
   if (code) WirfFehler("Löschen von " + pfad, code);

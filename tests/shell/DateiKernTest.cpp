@@ -87,3 +87,37 @@ TEST(Programmordner, AusDemArbeitsverzeichnis) {
 }
 
 }  // namespace
+
+#include "shell/Fehlerinjektion.h"
+
+namespace {
+
+TEST(Fehlerinjektion, JedeOperationKannScheitern) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("Kari.Dat");
+  Fehlerinjektion::Zaehle();
+  LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}});
+  const long operationen = Fehlerinjektion::Operationen();
+  EXPECT_GE(operationen, 4);  // open, position, write, close at least
+  for (long n = 1; n <= operationen; ++n) {
+    Fehlerinjektion::Scharf(n, ENOSPC);
+    EXPECT_THROW(LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}}), std::system_error) << n;
+  }
+  Fehlerinjektion::Aus();
+}
+
+TEST(Fehlerinjektion, GescheitertesSchreibenHinterlaesstEinenHalbenSatz) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}});
+  Fehlerinjektion::Zaehle();
+  SchreibeSatz(pfad, 1, VereinsDatensatz{});
+  const long bisSchreiben = Fehlerinjektion::Operationen() - 1;  // the close comes after the write
+  Fehlerinjektion::Scharf(bisSchreiben, ENOSPC);
+  EXPECT_THROW(SchreibeSatz(pfad, 2, VereinsDatensatz{}), std::system_error);
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(std::filesystem::file_size(pfad), 760u + 190u);
+  EXPECT_EQ(SatzAnzahl<VereinsDatensatz>(pfad), 2u);  // the half record is no record
+}
+
+}  // namespace
