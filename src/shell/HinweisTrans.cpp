@@ -1,13 +1,184 @@
 #include "shell/HinweisTrans.h"
 
-#include <QMessageBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <algorithm>
 
+#include "shell/Bild.h"
+#include "shell/Hinweisregeln.h"
 #include "shell/QtText.h"
+#include "shell/Anwendung.h"
+#include "shell/Scalierung.h"
 
-// Stand-in until the message dialog is built.
-int ZeigeHinweis(const std::string& text, int, int, int, int, int, char) {
-  QMessageBox::information(nullptr, "Hinweis", AlsQString(text));
-  return ErgebnisOK;
+namespace {
+// Below the scroll-bar limit every line must be visible.
+constexpr int SichtbareZeilen = ZeilenMitRollbalken - 1;
+
+const char* Glyphe(int art) {
+  static const char* namen[] = {"knopf-ok", "knopf-abbruch", "knopf-hilfe", "knopf-ja", "knopf-nein",
+                                "knopf-schliessen", "knopf-abbrechen", "knopf-wiederholen", "knopf-ignorieren",
+                                "knopf-alle"};
+  return art >= SchalterartOK && art <= SchalterartAlle ? namen[art - 1] : nullptr;
+}
+
+int Symbolnummer(char symbol) {
+  switch (symbol) {
+    case 'W': return 0;
+    case 'C': return 1;
+    case 'I': return 2;
+    case 'E': return 3;
+  }
+  return -1;
+}
+}  // namespace
+
+THinweisTrans::THinweisTrans(QWidget* parent) : QDialog(parent) {
+  setObjectName("HinweisTrans");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFont(QFont("Arial", 8, QFont::Bold));
+  resize(404, 200);
+
+  gruppe1_ = new QGroupBox(this);
+  gruppe1_->setObjectName("GroupBox1");
+  gruppe1_->setGeometry(8, 2, 388, 144);
+  const char* symbolnamen[] = {"Ausrufezeichen", "Fragezeichen", "Auskunft", "Hand"};
+  const char* bildnamen[] = {"ausrufezeichen", "fragezeichen", "auskunft", "hand"};
+  for (int i = 0; i < 4; ++i) {
+    symbole_[i] = new Bild(bildnamen[i], gruppe1_);
+    symbole_[i]->setObjectName(symbolnamen[i]);
+    symbole_[i]->setGeometry(8, 30, 54, 72);
+    symbole_[i]->hide();
+  }
+  textfeld_ = new QTextEdit(gruppe1_);
+  textfeld_->setObjectName("Textfeld");
+  textfeld_->setGeometry(68, 12, 313, 120);
+  textfeld_->setReadOnly(true);
+  textfeld_->setFrameShape(QFrame::NoFrame);
+  textfeld_->setFocusPolicy(Qt::NoFocus);
+  textfeld_->setTextInteractionFlags(Qt::NoTextInteraction);
+  textfeld_->viewport()->setAutoFillBackground(false);
+
+  gruppe3_ = new QGroupBox(this);
+  gruppe3_->setObjectName("Gruppe3");
+  gruppe3_->setGeometry(8, 148, 388, 48);
+  const int links[] = {24, 157, 290};
+  for (int i = 0; i < 3; ++i) {
+    schalter_[i] = new QPushButton(gruppe3_);
+    schalter_[i]->setObjectName(QString("Schalter%1").arg(i + 1));
+    schalter_[i]->setGeometry(links[i], 9, 73, 33);
+    connect(schalter_[i], &QPushButton::clicked, this, [this, i] { Gedrueckt(i); });
+  }
+}
+
+void THinweisTrans::Vorbereiten(const std::string& text, int schalterzahl, int vorgabe, int art1, int art2, int art3,
+                                char symbol) {
+  SetzeText(text);
+  SetzeSchalter(schalterzahl, vorgabe, art1, art2, art3);
+  SetzeSymbol(symbol);
+  QApplication::processEvents();
+  repaint();
+}
+
+void THinweisTrans::SetzeText(const std::string& text) {
+  const std::vector<std::string> zeilen = Hinweiszeilen(text);
+  QStringList liste;
+  for (const std::string& zeile : zeilen) liste << AlsQString(zeile);
+  textfeld_->setPlainText(liste.join('\n'));
+  QTextCursor alles(textfeld_->document());
+  alles.select(QTextCursor::Document);
+  QTextBlockFormat mitte;
+  mitte.setAlignment(Qt::AlignHCenter);
+  alles.mergeBlockFormat(mitte);
+  textfeld_->setVerticalScrollBarPolicy(zeilen.size() < ZeilenMitRollbalken ? Qt::ScrollBarAlwaysOff
+                                                                            : Qt::ScrollBarAlwaysOn);
+  textfeld_->verticalScrollBar()->setValue(0);
+}
+
+void THinweisTrans::SetzeSchalter(int schalterzahl, int vorgabe, int art1, int art2, int art3) {
+  const Schalterbelegung belegung = Belegung(schalterzahl, vorgabe, art1, art2, art3);
+  vorgabe_ = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    QPushButton* s = schalter_[i];
+    s->setDefault(false);
+    s->hide();
+    arten_[i] = belegung.Arten[i];
+    s->setVisible(arten_[i] != 0);
+    s->setText(AlsQString(Schalterbeschriftung(arten_[i], Anwendung().Sprache, i)));
+    const char* glyphe = Glyphe(arten_[i]);
+    const int groesse = std::max(8, s->height() / 2);
+    s->setIcon(glyphe ? Bildsymbol(glyphe, groesse) : QIcon());
+    s->setIconSize(QSize(groesse, groesse));
+  }
+  if (belegung.Vorgabe >= 0 && arten_[belegung.Vorgabe] != 0) {
+    vorgabe_ = schalter_[belegung.Vorgabe];
+    vorgabe_->setDefault(true);
+  }
+}
+
+void THinweisTrans::SetzeSymbol(char symbol) {
+  for (Bild* b : symbole_) b->hide();
+  const int nummer = Symbolnummer(symbol);
+  if (nummer < 0) return;
+  symbole_[nummer]->show();
+  const std::string titel = Hinweistitel(symbol, Anwendung().Sprache);
+  if (!titel.empty()) setWindowTitle(AlsQString(titel));
+}
+
+void THinweisTrans::Scalieren() {
+  ScaliereFormular(this);
+  textfeldhoehe_ = QGuiApplication::primaryScreen()->geometry().height() * 7 / 60 + 45;
+  PasseTextfeldAn();
+}
+
+void THinweisTrans::PasseTextfeldAn() {
+  const int rand = 2 * static_cast<int>(textfeld_->document()->documentMargin()) + 2;
+  const int noetig = SichtbareZeilen * textfeld_->fontMetrics().lineSpacing() + rand;
+  textfeld_->resize(textfeld_->width(), std::max(textfeldhoehe_, noetig));
+}
+
+void THinweisTrans::changeEvent(QEvent* ereignis) {
+  QDialog::changeEvent(ereignis);
+  if (ereignis->type() == QEvent::FontChange && textfeldhoehe_ > 0) PasseTextfeldAn();
+}
+
+void THinweisTrans::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (vorgabe_) vorgabe_->setFocus();
+}
+
+void THinweisTrans::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() != Qt::Key_Escape) return QDialog::keyPressEvent(ereignis);
+  for (int i = 0; i < 3; ++i)
+    if (schalter_[i]->isVisible() && BeendetMitEsc(arten_[i])) return schalter_[i]->click();
+}
+
+// Only the buttons close the dialog.
+void THinweisTrans::closeEvent(QCloseEvent* ereignis) { ereignis->ignore(); }
+
+void THinweisTrans::Gedrueckt(int nummer) {
+  const int ergebnis = Ergebnis(arten_[nummer]);
+  if (ergebnis != 0) done(ergebnis);
+}
+
+int ZeigeHinweis(const std::string& text, int schalterzahl, int vorgabe, int art1, int art2, int art3, char symbol) {
+  THinweisTrans& dialog = Hinweisdialog();
+  dialog.Vorbereiten(text, schalterzahl, vorgabe, art1, art2, art3, symbol);
+  const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+  dialog.move(schirm.center() - dialog.rect().center());
+  return dialog.exec();
 }
 
 Hinweisfunktion HinweisDialog() { return ZeigeHinweis; }
+
+THinweisTrans& Hinweisdialog() {
+  static THinweisTrans* dialog = new THinweisTrans;
+  return *dialog;
+}

@@ -9,8 +9,14 @@ class QWidget;
 // size (truncated) and its font (truncated).
 void Scalieren(QWidget* dialog);
 
+// Scalieren without the title-bar step (the message dialog has no title-bar buttons).
+void ScaliereFormular(QWidget* dialog);
+
 // Only the controls and the font (the main screen keeps its maximized geometry).
 void ScaliereSteuerelemente(QWidget* form);
 
 // value x M / D, truncated toward zero (the form's own geometry and fonts).
 int Skaliert(int wert);
+
+// value x M / D, rounded to the nearest (the toolkit's scaling of controls).
+int Gerundet(int wert);

@@ -1,0 +1,26 @@
+#pragma once
+// A picture drawn from one of the program's SVG pictures at the widget's current size, so
+// it stays sharp at every scale; the aspect ratio is kept and the picture centred.
+
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+class Bild : public QWidget {
+  Q_OBJECT
+ public:
+  // name: the picture's file name without ".svg", for example "hand".
+  Bild(const QString& name, QWidget* parent = nullptr);
+  const QString& Name() const { return name_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString name_;
+  QSvgRenderer* renderer_;
+};
+
+// The picture as an icon of the given pixel size (button glyphs).
+QIcon Bildsymbol(const QString& name, int groesse);
