@@ -1,7 +1,167 @@
 #include "officials/Kampfrichter.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "meet/Wettkampf.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+constexpr std::size_t MaxTabwerte = 50;
+constexpr std::size_t MaxAbschnitte = 255;
+
+int Frage(const Hinweisfunktion& hinweis, const std::string& text) {
+  return hinweis(text, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C');
+}
+
+void Fehler(const Hinweisfunktion& hinweis, const std::string& text) {
+  hinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+}
+
+std::string Text(char sprache, const char* d, const char* e, const char* f) {
+  return Win1252(NachSprache<const char*>(sprache, d, e, f));
+}
+
+bool IstNeuerName(const std::string& name) {
+  for (char sprache : {'D', 'E', 'F'})
+    if (name == NeuerName(sprache)) return true;
+  return false;
+}
+
+std::string KampfrichterPfad() { return Pfad(Dateiname::Kampfrichter); }
+
+}  // namespace
+
 KampfrichterDatensatz KampfrichterFueller() {
   KampfrichterDatensatz s;
-  s.Name = std::string(30, ' ');
+  s.Name = std::string(KampfrichterDatensatz::NameBreite, ' ');
   return s;
+}
+
+std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache) {
+  const std::string vorsatz = Text(sprache, "Abschnitt ", "section ", "section ");
+  const std::string tag = Text(sprache, "\tam   ", "\tat   ", "\tle   ");
+  std::vector<std::string> zeilen;
+  int letzter = 0;
+  for (std::size_t n = 1; n < wettkaempfe.Anzahl(); ++n) {
+    const WettkampfDatensatz& wk = *wettkaempfe.Wettkampf(static_cast<long>(n));
+    if (wk.Abschnitt <= letzter) continue;
+    letzter = wk.Abschnitt;
+    zeilen.push_back(vorsatz + std::to_string(letzter) + tag + wk.Datum);
+  }
+  return zeilen;
+}
+
+int AbschnittsTabstopp(int zaehler, int nenner) {
+  const double x = 1.5 - 0.00078125 * zaehler;
+  return static_cast<int>(x * 65 * zaehler / nenner) + 1;
+}
+
+std::optional<std::vector<int>> LiesTabwerte(std::string_view text) {
+  std::vector<int> werte;
+  while (!text.empty() && werte.size() < MaxTabwerte) {
+    const std::size_t komma = text.find(',');
+    long wert = 0;
+    if (!AlsGanzzahl(text.substr(0, komma), wert) || wert < std::numeric_limits<int>::min() ||
+        wert > std::numeric_limits<int>::max()) return std::nullopt;
+    werte.push_back(static_cast<int>(wert));
+    text = komma == std::string_view::npos ? std::string_view() : text.substr(komma + 1);
+  }
+  return werte;
+}
+
+std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, char sprache) {
+  return std::to_string(ausgewaehlt) + Text(sprache, " von ", " of ", " sur ") +
+         std::to_string(alle) + "\n" +
+         Text(sprache, "Abschnitt(en) ausgewählt", "section(s) selected", "section(s) choisi(s)");
+}
+
+std::string NeuerEintrag(char sprache) {
+  return Text(sprache, " ### neuer Name ###", " ### new name ###", " ### nom nouveau ###");
+}
+
+std::string NeuerName(char sprache) { return Text(sprache, "neuer Name", "new name", "nom nouveau"); }
+
+bool IstNeuerEintrag(std::string_view text) {
+  for (char sprache : {'D', 'E', 'F'})
+    if (text == NeuerEintrag(sprache)) return true;
+  return false;
+}
+
+KampfrichterDatensatz AlsDatensatz(const Kampfrichterangaben& angaben) {
+  KampfrichterDatensatz s;
+  s.Name = Gekuerzt(Trimme(angaben.Name), KampfrichterDatensatz::NameBreite);
+  s.Gruppe = static_cast<std::uint8_t>(angaben.Gruppe);
+  const std::size_t zeilen = std::min(angaben.Einsaetze.size(), MaxAbschnitte);
+  for (std::size_t i = 1; i <= zeilen; ++i) s.Einsaetze[i] = angaben.Einsaetze[i - 1] ? 1 : 0;
+  return s;
+}
+
+std::vector<KampfrichterDatensatz> LiesKampfrichter() { return LiesAlleSaetze<KampfrichterDatensatz>(KampfrichterPfad()); }
+
+std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensatz>& saetze) {
+  std::vector<std::string> namen;
+  for (std::size_t n = 1; n < saetze.size(); ++n) namen.push_back(saetze[n].Name);
+  return namen;
+}
+
+std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, std::string_view name) {
+  for (std::size_t n = 1; n < saetze.size(); ++n)
+    if (saetze[n].Name == name) return n;
+  return 0;
+}
+
+bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
+                      const Hinweisfunktion& hinweis) {
+  if (Frage(hinweis, Text(sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
+                          "Data has been changed.\n\nSave data ?",
+                          "Les dates ont été changées.\n\nEntreposer les dates ?")) != ErgebnisJa)
+    return true;
+
+  const KampfrichterDatensatz satz = AlsDatensatz(angaben);
+  if (std::none_of(satz.Einsaetze.begin(), satz.Einsaetze.end(), [](std::uint8_t f) { return f != 0; })) {
+    Fehler(hinweis, Text(sprache, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
+                         "Saving not possible !\n\n(At least 1 section must be selected. )",
+                         "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"));
+    return false;
+  }
+  // "Compares below a single blank" catches the empty name and names led by control characters.
+  if (IstNeuerName(satz.Name) || satz.Name < " ") {
+    Fehler(hinweis, Text(sprache, "Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
+                         "Pas possible de valider !\n\n( Nom incorrect )"));
+    return false;
+  }
+
+  Datensatzdatei datei(KampfrichterPfad(), KampfrichterDatensatz::Groesse, Dateimodus::Aendern);
+  if (position == 0) {
+    // An emptied file gets its filler back, so that no official lands on record 0.
+    if (datei.Anzahl() == 0) datei.HaengeAn(KampfrichterFueller());
+    position = datei.Anzahl();
+  }
+  datei.Schreibe(position, satz);
+  datei.Schliesse();
+  return true;
+}
+
+bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis) {
+  if (Frage(hinweis, Text(sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
+                          "Faut-il enlever cet arbitre ?")) != ErgebnisJa)
+    return false;
+
+  const std::string alt = KampfrichterPfad();
+  const std::string neu = Pfad("Kari.Neu");
+  Datensatzdatei quelle(alt, KampfrichterDatensatz::Groesse);
+  Datensatzdatei ziel(neu, KampfrichterDatensatz::Groesse, Dateimodus::Anlegen);
+  const std::size_t anzahl = quelle.Anzahl();
+  for (std::size_t n = 0; n < anzahl; ++n)
+    if (n != position) ziel.HaengeAnRoh(quelle.LiesRoh(n));
+  quelle.Schliesse();
+  ziel.Schliesse();
+  // Renamed over the old file in one step: no moment without Kari.Dat.
+  BenenneUm(neu, alt);
+  return true;
 }

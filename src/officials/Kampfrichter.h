@@ -1,12 +1,21 @@
 #pragma once
-// Kari.Dat: the officials the club offers. Record 0 is a filler record.
+// Kari.Dat: the officials the club offers. Record 0 is a filler record; the officials
+// follow in the order in which they were first saved.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/Hinweis.h"
+
+class Wettkampfliste;
 
 struct KampfrichterDatensatz {
   static constexpr std::size_t Groesse = 288;
+  static constexpr std::size_t NameBreite = 30;
 
   std::string Name;          // 30
   std::uint8_t Gruppe = 0;   // licence group 1 .. 4; 0 only in record 0
@@ -14,7 +23,7 @@ struct KampfrichterDatensatz {
 
   template <class S, class Op>
   static void Felder(S& s, const Op& op) {
-    op.Text(0, 30, s.Name);
+    op.Text(0, NameBreite, s.Name);
     op.Byte(31, s.Gruppe);
     op.Roh(32, s.Einsaetze);
   }
@@ -22,3 +31,54 @@ struct KampfrichterDatensatz {
 
 // Record 0 of a new Kari.Dat: a name of 30 blanks, group 0, no flags.
 KampfrichterDatensatz KampfrichterFueller();
+
+// The sections of the meet, one line per rising section number (a number that falls back
+// adds no line): "Abschnitt n<TAB>am   dd.mm.yyyy" and the English and French forms.
+// Line k stands for flag k + 1.
+std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache);
+
+// The tab stop of the sections list (dialog units) for the scale pair.
+int AbschnittsTabstopp(int zaehler, int nenner);
+
+// Tab stops from a text such as "1,34,40,60": at most 50 values; nothing when a part is
+// not an integer.
+std::optional<std::vector<int>> LiesTabwerte(std::string_view text);
+
+// "n von m<LF>Abschnitt(en) ausgewählt" and its English and French forms.
+std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, char sprache);
+
+// The placeholder at the top of the names list and the name it puts into the edit field.
+std::string NeuerEintrag(char sprache);
+std::string NeuerName(char sprache);
+bool IstNeuerEintrag(std::string_view text);
+
+// What the edit area holds.
+struct Kampfrichterangaben {
+  std::string Name;             // as typed, Windows-1252
+  int Gruppe = 1;               // 1 .. 4
+  std::vector<bool> Einsaetze;  // one per line of the sections list
+};
+
+// The record the edit area stands for: the name trimmed and cut to 30, the group, flag i
+// for line i - 1 (lines beyond 255 have no flag).
+KampfrichterDatensatz AlsDatensatz(const Kampfrichterangaben& angaben);
+
+// Every record of Kari.Dat, record 0 included.
+std::vector<KampfrichterDatensatz> LiesKampfrichter();
+
+// The names of the officials (records 1 ..), in file order.
+std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensatz>& saetze);
+
+// The position of the first official whose name equals the text exactly; 0 when none does.
+std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, std::string_view name);
+
+// Asks whether the changed official is to be saved, checks it and writes it: in place, or
+// appended when position is 0 (position then becomes its place). Returns false only when
+// saving was wanted but refused (no section, wrong name); the caller then stays on the
+// official.
+bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
+                      const Hinweisfunktion& hinweis);
+
+// Asks, then removes the official at position (>= 1) by writing Kari.Neu without it and
+// renaming it over Kari.Dat in one step. true when the official was removed.
+bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis);

@@ -1,20 +1,306 @@
 #include "officials/TKampfrichterDlg.h"
 
+#include <QApplication>
+#include <QCollator>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <array>
 
+#include "meet/Wettkampf.h"
+#include "officials/Kampfrichter.h"
+#include "officials/TTabListBox.h"
+#include "shell/Anwendung.h"
+#include "shell/Hilfe.h"
+#include "shell/HinweisTrans.h"
+#include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Win1252.h"
 
-// Stand-in until the dialog is built: it says plainly that it is missing.
-TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("TKampfrichterDlg");
-  resize(360, 120);
-  auto* text = new QLabel("Dieser Dialog ist noch nicht gebaut.", this);
-  text->setGeometry(16, 16, 328, 40);
-  auto* ok = new QPushButton("OK", this);
-  ok->setGeometry(144, 72, 73, 33);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+namespace {
+
+struct Dialogtexte {
+  const char* Titel;
+  const char* Angaben;
+  const char* Name;
+  const char* Lizenz;
+  const char* Einsaetze;
+  const char* Abschnitte;
+  const char* Loeschen;
+  const char* Hinweis;
+  const char* Ende;
+  const char* Hilfe;
+  std::array<const char*, 4> Gruppen;
+  const char* Semikolon;
+  const char* Zeichensatz;
+};
+
+const Dialogtexte Deutsch{
+    " Kampfrichter ", " Angaben ", "Name", "Lizenz", "mögliche Einsätze", "0 von 0 Abschnitt(en) ausgewählt",
+    "Löschen", "Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !", "Ende", "Hilfe",
+    {"Gruppe 1 (Zeitnehmer, Zielrichter, Wenderichter)", "Gruppe 2 (Schwimmrichter, Starter, Startordner)",
+     "Gruppe 3 (Auswerter, Protokollführer)", "Gruppe 4 (Schiedsrichter)"},
+    "Das Zeichen \";\" ist im Namen nicht erlaubt,\nweil es in der Meldedatei die Felder trennt.",
+    "Dieses Zeichen kann nicht gespeichert werden.\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes."};
+
+const Dialogtexte Englisch{
+    " Officials ", " Information ", "Name", "Licence", "Possible applications", "0 of 0 section(s) selected",
+    "Delete", "To safe the official,\nplease press the choose key\nor end key!", "End", "Help",
+    {"group 1 (Time Keeper, Finish line judge, Turn judge)", "group 2 (Swimming judge, Starter, Start controller)",
+     "group 3 (Plotter, Record Keeper)", "group 4 (Arbitrator)"},
+    "The character \";\" is not allowed in the name,\nbecause it separates the fields of the entry file.",
+    "This character cannot be stored.\n\nOnly the characters\nof the Western European character set are allowed."};
+
+const Dialogtexte Franzoesisch{
+    " Arbitres ", " Identité ", "nom", "licence", "Possibilté de remplacement", "0 sur 0 section(s) choisi(s)",
+    "Effacer", "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !", "Fin", "Appui",
+    {"groupe 1 (Chronometreur, Juge d'arrivée, Juge de Virage)", "groupe 2 (Juge de nage, Starter, Contrôlle de Depart)",
+     "groupe 3 (Plot de départ, Responsable du protocole)", "groupe 4 (Juge arbitre)"},
+    "Le caractère \";\" n'est pas permis dans le nom,\nparce qu'il sépare les champs du fichier d'inscription.",
+    "Ce caractère ne peut pas être enregistré.\n\nSeuls sont permis les caractères\ndu jeu de caractères d'Europe occidentale."};
+
+const Dialogtexte& Texte() { return NachSprache(Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <class W>
+W* Neu(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe) {
+  auto* w = new W(eltern);
+  w->setObjectName(name);
+  w->setGeometry(x, y, breite, hoehe);
+  return w;
 }
 
-void TKampfrichterDlg::Scalieren() { ::Scalieren(this); }
+// Restores the cursor however the handler ends.
+struct Sanduhr {
+  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+};
 
+void Fehlermeldung(const char* utf8) {
+  QApplication::beep();
+  ZeigeHinweis(Win1252(utf8), 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+}
+
+}  // namespace
+
+TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName("KampfrichterDlg");
+  setFont(QFont("Arial", 8));
+  resize(460, 334);
+  BaueSteuerelemente();
+}
+
+void TKampfrichterDlg::BaueSteuerelemente() {
+  GruppeKampfrichter = Neu<QGroupBox>(this, "GruppeKampfrichter", 8, 4, 444, 54);
+  ComboKampfrichter = Neu<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", 12, 22, 420, 22);
+  ComboKampfrichter->setMaxVisibleItems(16);
+
+  GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", 8, 62, 444, 208);
+  Label1 = Neu<QLabel>(GruppeAngaben, "Label1", 12, 26, 84, 16);
+  EditName = Neu<QLineEdit>(GruppeAngaben, "EditName", 100, 22, 220, 22);
+  EditName->setMaxLength(KampfrichterDatensatz::NameBreite);
+  Label2 = Neu<QLabel>(GruppeAngaben, "Label2", 12, 56, 84, 16);
+  ComboGruppe = Neu<QComboBox>(GruppeAngaben, "ComboGruppe", 100, 52, 332, 22);
+  Label3 = Neu<QLabel>(GruppeAngaben, "Label3", 12, 84, 84, 44);
+  Label3->setWordWrap(true);
+  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Einsaetze = Neu<TTabListBox>(GruppeAngaben, "Einsaetze", 100, 82, 220, 116);
+  Einsaetze->setSelectionMode(QAbstractItemView::MultiSelection);
+  Einsaetze->SetzeTabvalues("70");
+  AbschnittLabel = Neu<QLabel>(GruppeAngaben, "AbschnittLabel", 330, 82, 108, 44);
+  AbschnittLabel->setWordWrap(true);
+  AbschnittLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SchalterLoeschen = Neu<QPushButton>(GruppeAngaben, "SchalterLoeschen", 330, 165, 102, 33);
+  GruppeAngaben->hide();
+
+  PanelHinweis = Neu<QFrame>(this, "PanelHinweis", 8, 276, 276, 52);
+  PanelHinweis->setFrameShape(QFrame::Panel);
+  PanelHinweis->setFrameShadow(QFrame::Sunken);
+  PanelHinweis->setAutoFillBackground(true);
+  QPalette rot = PanelHinweis->palette();
+  rot.setColor(QPalette::Window, Qt::red);
+  rot.setColor(QPalette::WindowText, Qt::yellow);
+  PanelHinweis->setPalette(rot);
+  MemoHinweis = Neu<QLabel>(PanelHinweis, "MemoHinweis", 4, 4, 268, 44);
+  QFont fett = font();
+  fett.setBold(true);
+  MemoHinweis->setFont(fett);
+  MemoHinweis->setAlignment(Qt::AlignCenter);
+  PanelHinweis->hide();
+
+  SchalterOK = Neu<QPushButton>(this, "SchalterOK", 292, 286, 76, 33);
+  HelpBtn = Neu<QPushButton>(this, "HelpBtn", 376, 286, 76, 33);
+  SchalterOK->setAutoDefault(false);
+  HelpBtn->setAutoDefault(false);
+  SchalterLoeschen->setAutoDefault(false);
+
+  connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
+  connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::EditNameEdited);
+  connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
+  connect(Einsaetze, &QListWidget::itemSelectionChanged, this, &TKampfrichterDlg::AngabenChanged);
+  connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
+  connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(HelpBtn, &QPushButton::clicked, this, [] { ZeigeHilfe("Kampfrichter"); });
+}
+
+void TKampfrichterDlg::Scalieren() {
+  ::Scalieren(this);
+  SetzeSprache();
+  SetzeComboKampfrichter();
+}
+
+void TKampfrichterDlg::SetzeSprache() {
+  const char sprache = Anwendung().Sprache;
+  if (sprache != 'D' && sprache != 'E' && sprache != 'F') return;
+  const Dialogtexte& t = Texte();
+  setWindowTitle(Q(t.Titel));
+  GruppeKampfrichter->setTitle(Q(t.Titel));
+  GruppeAngaben->setTitle(Q(t.Angaben));
+  Label1->setText(Q(t.Name));
+  Label2->setText(Q(t.Lizenz));
+  Label3->setText(Q(t.Einsaetze));
+  AbschnittLabel->setText(Q(t.Abschnitte));
+  SchalterLoeschen->setText(Q(t.Loeschen));
+  MemoHinweis->setText(Q(t.Hinweis));
+  SchalterOK->setText(Q(t.Ende));
+  HelpBtn->setText(Q(t.Hilfe));
+  const int gruppe = ComboGruppe->currentIndex();
+  ComboGruppe->clear();
+  for (const char* g : t.Gruppen) ComboGruppe->addItem(Q(g));
+  ComboGruppe->setCurrentIndex(std::max(gruppe, 0));
+}
+
+void TKampfrichterDlg::SetzeComboKampfrichter() {
+  QStringList namen;
+  for (const std::string& name : KampfrichterNamen(LiesKampfrichter())) namen.append(AlsQString(name));
+  QCollator ordnung{QLocale(QLocale::German)};
+  ordnung.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(namen.begin(), namen.end(), ordnung);
+  ComboKampfrichter->clear();
+  ComboKampfrichter->addItem(AlsQString(NeuerEintrag(Anwendung().Sprache)));
+  ComboKampfrichter->addItems(namen);
+}
+
+void TKampfrichterDlg::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (!aktiviert_) {
+    aktiviert_ = true;
+    FormActivate();
+  }
+}
+
+// Once, when the dialog is first shown: the sections list and the hint label.
+void TKampfrichterDlg::FormActivate() {
+  Sanduhr sanduhr;
+  const Anwendungszustand& a = Anwendung();
+  Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(a.SkalierungZaehler, a.SkalierungNenner)));
+  Einsaetze->clear();
+  for (const std::string& zeile : Abschnittszeilen(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe)), a.Sprache))
+    Einsaetze->addItem(AlsQString(zeile));
+  MemoHinweis->setGeometry(4, 4, PanelHinweis->width() - 8, PanelHinweis->height() - 8);
+  geaendert_ = false;
+}
+
+void TKampfrichterDlg::ComboKampfrichterChange() {
+  const QString gewaehlt = ComboKampfrichter->currentText().left(static_cast<int>(KampfrichterDatensatz::NameBreite));
+  if (geaendert_ && !AngabenSpeichern()) {
+    ComboKampfrichter->setCurrentIndex(gemerkterEintrag_);
+    return;
+  }
+  SetzeComboKampfrichter();
+  ComboKampfrichter->setCurrentIndex(std::max(ComboKampfrichter->findText(gewaehlt, Qt::MatchExactly | Qt::MatchCaseSensitive), 0));
+  gemerkterEintrag_ = ComboKampfrichter->currentIndex();
+  SetzeKampfrichterAngaben();
+  ZeigeHinweisPanel();
+  EditName->setFocus();
+}
+
+void TKampfrichterDlg::ZeigeHinweisPanel() {
+  PanelHinweis->show();
+  MemoHinweis->adjustSize();
+  MemoHinweis->move(static_cast<int>((PanelHinweis->width() - MemoHinweis->width()) * 0.5),
+                    static_cast<int>((PanelHinweis->height() - MemoHinweis->height()) * 0.5));
+}
+
+void TKampfrichterDlg::SetzeKampfrichterAngaben() {
+  const char sprache = Anwendung().Sprache;
+  GruppeAngaben->show();
+  Einsaetze->clearSelection();
+  const std::string text = AlsWin1252(ComboKampfrichter->currentText());
+  const std::vector<KampfrichterDatensatz> saetze = LiesKampfrichter();
+  position_ = IstNeuerEintrag(text) ? 0 : SucheKampfrichter(saetze, text);
+  if (position_ == 0) {
+    gueltigerName_ = AlsQString(NeuerName(sprache));
+    ComboGruppe->setCurrentIndex(0);
+  } else {
+    const KampfrichterDatensatz& satz = saetze[position_];
+    gueltigerName_ = AlsQString(satz.Name);
+    ComboGruppe->setCurrentIndex(std::clamp(satz.Gruppe - 1, 0, ComboGruppe->count() - 1));
+    for (int i = 1; i < static_cast<int>(satz.Einsaetze.size()) && i <= Einsaetze->count(); ++i)
+      Einsaetze->item(i - 1)->setSelected(satz.Einsaetze[static_cast<std::size_t>(i)] != 0);
+  }
+  EditName->setText(gueltigerName_);
+  SchalterLoeschen->setEnabled(position_ != 0);
+  ZeigeZahlEinsaetze();
+  geaendert_ = false;
+}
+
+// The name goes into the entry file, whose fields ";" separates; and only what
+// Windows-1252 holds can be stored. Such input is taken back at once.
+void TKampfrichterDlg::EditNameEdited(const QString& text) {
+  const char* fehler = text.contains(';') ? Texte().Semikolon : !PasstIn1252(text) ? Texte().Zeichensatz : nullptr;
+  if (!fehler) {
+    gueltigerName_ = text;
+    AngabenChanged();
+    return;
+  }
+  const int cursor = EditName->cursorPosition() - static_cast<int>(text.size() - gueltigerName_.size());
+  EditName->setText(gueltigerName_);
+  EditName->setCursorPosition(std::max(cursor, 0));
+  Fehlermeldung(fehler);
+}
+
+void TKampfrichterDlg::AngabenChanged() {
+  geaendert_ = true;
+  ZeigeZahlEinsaetze();
+}
+
+void TKampfrichterDlg::ZeigeZahlEinsaetze() {
+  const auto gewaehlt = static_cast<std::size_t>(Einsaetze->selectedItems().size());
+  AbschnittLabel->setText(
+      AlsQString(ZahlEinsaetzeText(gewaehlt, static_cast<std::size_t>(Einsaetze->count()), Anwendung().Sprache)));
+}
+
+Kampfrichterangaben TKampfrichterDlg::Angaben() const {
+  Kampfrichterangaben a;
+  a.Name = AlsWin1252(EditName->text());
+  a.Gruppe = ComboGruppe->currentIndex() + 1;
+  for (int i = 0; i < Einsaetze->count(); ++i) a.Einsaetze.push_back(Einsaetze->item(i)->isSelected());
+  return a;
+}
+
+bool TKampfrichterDlg::AngabenSpeichern() {
+  return ::AngabenSpeichern(position_, Angaben(), Anwendung().Sprache, HinweisDialog());
+}
+
+void TKampfrichterDlg::SchalterLoeschenClick() {
+  LoescheKampfrichter(position_, Anwendung().Sprache, HinweisDialog());
+  SetzeComboKampfrichter();
+  ComboKampfrichter->setCurrentIndex(0);
+  gemerkterEintrag_ = 0;
+  SetzeKampfrichterAngaben();
+  ComboKampfrichter->setFocus();
+}
+
+void TKampfrichterDlg::done(int ergebnis) {
+  if (geaendert_ && !AngabenSpeichern()) {
+    ComboKampfrichter->setCurrentIndex(gemerkterEintrag_);
+    return;
+  }
+  QDialog::done(ergebnis);
+}
