@@ -1,5 +1,11 @@
 #include "transfer/Druckdokumente.h"
 
-// Stand-ins until printing is built.
-void DruckeMeldebogen(QPrinter&, int, int, const Transferzustand&) {}
-void DruckeMeldeliste(QPrinter&, int, int, const Transferzustand&) {}
+#include <QCoreApplication>
+
+void DruckeKopien(QPrinter& drucker, int kopien, const Transferzustand& zustand, const Jobvorbereitung& vorbereitung) {
+  for (int k = 1; k <= kopien; ++k) {
+    DruckeMeldebogen(drucker, k, kopien, zustand, vorbereitung);
+    QCoreApplication::processEvents();
+    DruckeMeldeliste(drucker, k, kopien, zustand, vorbereitung);
+  }
+}

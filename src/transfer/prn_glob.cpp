@@ -1,11 +1,177 @@
 #include "transfer/prn_glob.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "shell/Emblem.h"
+#include "shell/QtText.h"
+
+Schriftbeschreibung Schrift;
 
 namespace {
+std::unique_ptr<QPainter> druckerkontext;
 double faktorX = 1.0, faktorY = 1.0;
+Ausrichtung ausrichtung = Ausrichtung::Links;
+
 int RundeHalbZuGerade(double wert) { return static_cast<int>(std::nearbyint(wert)); }
+
+QPainter& Kontext() {
+  if (!druckerkontext) throw std::logic_error("no print job is running");
+  return *druckerkontext;
+}
+
+QFontMetricsF Masse() { return QFontMetricsF(Kontext().font(), Kontext().device()); }
+
+// The height is the cell height (ascent + descent), as printers take it; Qt sizes a font
+// by its em, so the em is derived from the font's own proportions.
+int EmFuerZellenhoehe(QFont schrift, int zellenhoehe) {
+  constexpr int probe = 1000;
+  schrift.setPixelSize(probe);
+  const double zelle = QFontMetricsF(schrift, Kontext().device()).height();
+  return std::max(1, RundeHalbZuGerade(zellenhoehe * probe / (zelle > 0 ? zelle : probe)));
+}
+
+void WendeSchriftAn() {
+  QFont schrift(QStringLiteral("Arial"));
+  schrift.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
+  schrift.setWeight(static_cast<QFont::Weight>(Schrift.Gewicht));
+  schrift.setUnderline(Schrift.Unterstrichen);
+  schrift.setKerning(false);
+  schrift.setPixelSize(EmFuerZellenhoehe(schrift, Schrift.Hoehe));
+  Kontext().setFont(schrift);
+}
+
+// Device coordinates; y is the top of the text.
+void ZeichneText(double x, double y, const QString& text, Ausrichtung wie) {
+  const QFontMetricsF masse = Masse();
+  const double breite = masse.horizontalAdvance(text);
+  if (wie == Ausrichtung::Mitte) x -= breite / 2;
+  if (wie == Ausrichtung::Rechts) x -= breite;
+  Kontext().drawText(QPointF(x, y + masse.ascent()), text);
+}
+
+QPointF Punkt(int x, int y) { return QPointF(DruckX(x), DruckY(y)); }
+QRectF Flaeche(int x1, int y1, int x2, int y2) { return QRectF(Punkt(x1, y1), Punkt(x2, y2)); }
 }  // namespace
 
 int DruckX(double v) { return RundeHalbZuGerade(v * faktorX); }
 int DruckY(double v) { return RundeHalbZuGerade(v * faktorY); }
+
+void SchriftAnfang() {
+  Schrift = {DruckY(45), 400, false};
+  WendeSchriftAn();
+}
+void SchriftGross() { SchriftHoehe(80); }
+void SchriftNormal() { SchriftHoehe(45); }
+void SchriftKlein() { SchriftHoehe(40); }
+void SchriftHoehe(int einheiten) {
+  Schrift.Hoehe = DruckY(einheiten);
+  WendeSchriftAn();
+}
+void FettEin() {
+  Schrift.Gewicht = 700;
+  WendeSchriftAn();
+}
+void FettAus() {
+  Schrift.Gewicht = 400;
+  WendeSchriftAn();
+}
+void UnterstrichEin() {
+  Schrift.Unterstrichen = true;
+  WendeSchriftAn();
+}
+void UnterstrichAus() {
+  Schrift.Unterstrichen = false;
+  WendeSchriftAn();
+}
+
+void SetzeAusrichtung(Ausrichtung wie) { ausrichtung = wie; }
+
+void DruckeText(int x, int y, const std::string& text) {
+  ZeichneText(DruckX(x), DruckY(y), AlsQString(text), ausrichtung);
+}
+
+void DruckeTextBegrenzt(int x, int y, int rechts, const std::string& text) {
+  const double links = DruckX(x), kante = DruckX(rechts);
+  const QFontMetricsF masse = Masse();
+  // Characters that begin beyond the edge would only be invisible text in the output.
+  QString sichtbar = AlsQString(text);
+  while (!sichtbar.isEmpty() && links + masse.horizontalAdvance(sichtbar.chopped(1)) >= kante) sichtbar.chop(1);
+  QPainter& kontext = Kontext();
+  kontext.save();
+  kontext.setClipRect(QRectF(links, DruckY(y), kante - links, Schrift.Hoehe));
+  ZeichneText(links, DruckY(y), sichtbar, Ausrichtung::Links);
+  kontext.restore();
+}
+
+void DruckeTextTabuliert(int x, int y, const std::string& text) {
+  const QFontMetricsF masse = Masse();
+  const double schritt = 8 * masse.averageCharWidth();
+  const QStringList stuecke = AlsQString(text).split(QLatin1Char('\t'));
+  double stelle = DruckX(x);
+  for (qsizetype i = 0; i < stuecke.size(); ++i) {
+    ZeichneText(stelle, DruckY(y), stuecke[i], Ausrichtung::Links);
+    stelle += masse.horizontalAdvance(stuecke[i]);
+    if (schritt > 0) stelle = (std::floor(stelle / schritt) + 1) * schritt;
+  }
+}
+
+void DruckeZahl(int x, int y, long n) { DruckeText(x, y, std::to_string(n)); }
+
+void DruckeLinie(int x1, int y1, int x2, int y2) { Kontext().drawLine(Punkt(x1, y1), Punkt(x2, y2)); }
+
+void DruckeRechteck(int x1, int y1, int x2, int y2) { Kontext().drawRect(Flaeche(x1, y1, x2, y2)); }
+
+void DruckeRahmen(int x1, int y1, int x2, int y2) {
+  Kontext().drawRoundedRect(Flaeche(x1, y1, x2, y2), DruckX(50) / 2.0, DruckY(50) / 2.0);
+}
+
+void SchwarzerStift() { Kontext().setPen(QPen(Qt::black, DruckX(6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+
+void DruckeEmblem() {
+  constexpr int oben = 70;
+  SchwarzerStift();
+  Kontext().setBrush(Qt::black);
+  for (int links : {100, 1860})
+    for (const EmblemRechteck& r : EmblemRechtecke())
+      DruckeRechteck(links + r.links, oben + r.oben, links + r.rechts, oben + r.unten);
+  Kontext().setBrush(Qt::NoBrush);
+}
+
+std::string Druckjob::Titel() const {
+  return Dokument + "  (" + std::to_string(Kopie) + "/" + std::to_string(Kopien) + ")";
+}
+
+Druckauftrag::Druckauftrag(QPrinter& drucker, const Druckjob& job, const Jobvorbereitung& vorbereitung)
+    : drucker_(drucker) {
+  if (druckerkontext) throw std::logic_error("a print job is already running");
+  drucker.setDocName(AlsQString(job.Titel()));
+  if (vorbereitung) vorbereitung(drucker, job);
+  auto kontext = std::make_unique<QPainter>();
+  if (!kontext->begin(&drucker))
+    throw std::runtime_error("The printer cannot be opened: " + drucker.printerName().toStdString());
+  druckerkontext = std::move(kontext);
+  faktorX = drucker.logicalDpiX() / 300.0;
+  faktorY = drucker.logicalDpiY() / 300.0;
+  SchriftAnfang();
+  SetzeAusrichtung(Ausrichtung::Links);
+  druckerkontext->setBackgroundMode(Qt::TransparentMode);
+}
+
+Druckauftrag::~Druckauftrag() {
+  if (!beendet_) drucker_.abort();
+  druckerkontext.reset();
+}
+
+void Druckauftrag::NeueSeite() { drucker_.newPage(); }
+
+void Druckauftrag::Beende() {
+  QCoreApplication::processEvents();
+  druckerkontext->end();
+  beendet_ = true;
+}

@@ -1,7 +1,86 @@
 #pragma once
-// Printer helpers: the printed documents are laid out in units of 1/300 inch.
+// Printer helpers shared by the printed entry form and entry list. Both documents are laid
+// out in units of 1/300 inch from the top-left corner of the printable area; the helpers
+// turn them into device pixels of the printer of the running job and always draw in Arial.
+// One job runs at a time: the helpers draw on the page of the current Druckauftrag.
+
+#include <functional>
+#include <string>
+
+class QPrinter;
+class QPainter;
 
 // Device pixels of v units: v x factor, rounded to the nearest integer, an exact half to
 // the even neighbour.
 int DruckX(double v);
 int DruckY(double v);
+
+// The font of the job: Arial, varied only in height (device units), weight and underline.
+struct Schriftbeschreibung {
+  int Hoehe = 0;  // cell height (ascent + descent) in device pixels
+  int Gewicht = 400;
+  bool Unterstrichen = false;
+};
+extern Schriftbeschreibung Schrift;
+
+void SchriftAnfang();  // height 45 units, normal, not underlined
+void SchriftGross();   // 80 units
+void SchriftNormal();  // 45 units
+void SchriftKlein();   // 40 units
+void SchriftHoehe(int einheiten);
+void FettEin();
+void FettAus();
+void UnterstrichEin();
+void UnterstrichAus();
+
+// Where x lies on the text drawn by DruckeText and DruckeZahl; y is always its top.
+enum class Ausrichtung { Links, Mitte, Rechts };
+void SetzeAusrichtung(Ausrichtung ausrichtung);
+
+// Texts are Windows-1252.
+void DruckeText(int x, int y, const std::string& text);
+// Left-aligned and cut at the device x of rechts.
+void DruckeTextBegrenzt(int x, int y, int rechts, const std::string& text);
+// Left-aligned; a tab moves on to the next multiple of eight average character widths,
+// counted from the left edge of the printable area.
+void DruckeTextTabuliert(int x, int y, const std::string& text);
+void DruckeZahl(int x, int y, long n);
+void DruckeLinie(int x1, int y1, int x2, int y2);
+// Outline with the current pen, filled with the current brush.
+void DruckeRechteck(int x1, int y1, int x2, int y2);
+// A frame: a rectangle with rounded corners (corner ellipse 50 x 50 units).
+void DruckeRahmen(int x1, int y1, int x2, int y2);
+// The solid black pen 6 units wide of all lines and frames.
+void SchwarzerStift();
+// The program's emblem at the left and the right of the page top; afterwards rectangles
+// are outlines only.
+void DruckeEmblem();
+
+// One print job as the printer queue shows it: "Meldebogen  (2/3)".
+struct Druckjob {
+  std::string Dokument;
+  int Kopie = 1;
+  int Kopien = 1;
+  std::string Titel() const;
+};
+
+// Called once the job's title is set and before the document begins, e.g. to send the job
+// to a PDF file of its own.
+using Jobvorbereitung = std::function<void(QPrinter&, const Druckjob&)>;
+
+// The job set-up: title, document begun, factors, SchriftAnfang, transparent text, first
+// page. A job left without Beende (an error on the way) is aborted.
+class Druckauftrag {
+ public:
+  Druckauftrag(QPrinter& drucker, const Druckjob& job, const Jobvorbereitung& vorbereitung);
+  ~Druckauftrag();
+  Druckauftrag(const Druckauftrag&) = delete;
+  Druckauftrag& operator=(const Druckauftrag&) = delete;
+
+  void NeueSeite();
+  void Beende();
+
+ private:
+  QPrinter& drucker_;
+  bool beendet_ = false;
+};
