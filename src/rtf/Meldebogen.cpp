@@ -1,4 +1,156 @@
 #include "rtf/Meldebogen.h"
 
-// Stand-in until the RTF entry form is built.
-void SchreibeMeldebogenRtf(const std::string&, const Transferzustand&) {}
+#include "club/Verein.h"
+#include "rtf/Rtf.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+#include "transfer/Exportnamen.h"
+
+namespace {
+
+constexpr unsigned Oben = RandOben, Links = RandLinks, Unten = RandUnten, Rechts = RandRechts;
+
+Absatz N9(std::string rtf, Ausrichtung a = Ausrichtung::Links) { return Einfach(Laufform::N9, std::move(rtf), a); }
+Absatz B9(std::string rtf) { return Einfach(Laufform::B9, std::move(rtf)); }
+Absatz N8(std::string rtf) { return Einfach(Laufform::N8, std::move(rtf)); }
+Absatz Daten(Laufform form, const std::string& text) { return Einfach(form, RtfText(Trimme(text))); }
+
+// German caption in 9 pt, English and French beneath in 8 pt.
+std::vector<Absatz> Beschriftung(Laufform deutsch, const char* de, const char* en, const std::string& fr) {
+  return {Einfach(deutsch, de), N8(en), N8(fr)};
+}
+
+// "      2.50 Euro": two decimals and a decimal point in every language.
+std::string Betrag(const Real48& wert) { return MitZweiDezimalen(wert, 10) + " Euro"; }
+
+std::vector<Absatz> Anschrift(const VereinsDatensatz& v, Absatz kopf, Absatz schluss) {
+  return {std::move(kopf),          Leerabsatz(),      Daten(Laufform::N9, v.Vereinsname),
+          Daten(Laufform::N9, v.Partner), Daten(Laufform::N9, v.Strasse), Leerabsatz(),
+          Ortszeile(v),             Daten(Laufform::B9, v.Land), std::move(schluss)};
+}
+
+void SchreibeAnschriften(RtfDatei& d, const VereinsDatensatz& empfaenger, const VereinsDatensatz& absender) {
+  const Tabelle t{248, 38};
+  // The "à" of the recipient's caption is character 0x42 of the multinational font.
+  Absatz an = N8("an / to / {\\f3 \\'42}");
+  SchreibeTabellenzeile(d, t, {
+      {5244, Oben | Links, true, Verbund::Keiner, false, Anschrift(empfaenger, an, Leerabsatz())},
+      {10489, Oben | Links | Rechts, true, Verbund::Keiner, false,
+       Anschrift(absender, N8("von / from / de"), Verbandszeile(absender))},
+  });
+  SchreibeTabellenzeile(d, t, {
+      {5244, Oben | Links | Unten, true, Verbund::Keiner, false, Kontaktzeilen(empfaenger)},
+      {10489, Oben | Links | Unten | Rechts, true, Verbund::Keiner, false, Kontaktzeilen(absender)},
+  });
+}
+
+void SchreibeZwischenraum(RtfDatei& d) {
+  d.Zeile("\\pard \\pard \\fs18\\qj");
+  d.Zeile(Lauftext({Laufform::N9, ""}, true));
+  d.Zeile("\\pard \\fs18\\qj");
+}
+
+std::vector<Absatz> Dateiliste(const Transferzustand& z, const std::string& vereinsteil) {
+  const auto erklaerung = [](const char* text) {
+    return Absatz{{{Laufform::N9, "   "}, {Laufform::N8, text}}};
+  };
+  const std::string basis = RtfText(Trimme(z.Basisname));
+  return {
+      B9(basis + ".Zip"),
+      erklaerung("( gepackte Zip-Datei / packed Zip-File / Zip-Fichier empaquetier )"),
+      Absatz{{{Laufform::U8, "Inhalt / Contents / Contenu"}, {Laufform::N14, " "}}},
+      B9(basis + ".DSV"),
+      erklaerung("( Meldungen / Entries / Annonces )"),
+      N9(RtfText(Trimme("Meldebogen - " + vereinsteil + ".rtf"))),
+      erklaerung("( Meldebogen / Entering-Form / Formulaire des inscriptions )"),
+  };
+}
+
+// One of the three rows of starts: count, caption, amount.
+std::vector<Zelle> Startzeile(bool erste, const std::string& anzahl, const char* de, const char* enFr,
+                              const Real48& betrag, std::vector<Absatz> spalte1) {
+  const unsigned oben = erste ? Oben : 0;
+  return {
+      {2622, Oben | Links, false, erste ? Verbund::SenkrechtAnfang : Verbund::SenkrechtWeiter, false, std::move(spalte1)},
+      {4640, oben, false, Verbund::Keiner, false, {N9(anzahl, Ausrichtung::Rechts)}},
+      {7865, oben, false, Verbund::Keiner, false, {N9(de), N8(enFr)}},
+      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(Betrag(betrag), Ausrichtung::Rechts)}},
+  };
+}
+
+// A row whose cells 2 to 4 are one.
+std::vector<Zelle> BreiteZeile(std::vector<Absatz> spalte1, std::vector<Absatz> inhalt) {
+  return {
+      {2622, Oben | Links, false, Verbund::Keiner, false, std::move(spalte1)},
+      {4640, Oben, false, Verbund::WaagerechtAnfang, false, std::move(inhalt)},
+      {7865, 0, false, Verbund::WaagerechtWeiter, false, {}},
+      {10488, Rechts, false, Verbund::WaagerechtWeiter, false, {}},
+  };
+}
+
+void SchreibeUebersicht(RtfDatei& d, const Transferzustand& z, const std::string& vereinsteil) {
+  const Tabelle t{100, 50};
+  SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Veranstaltung", "Competition", "Organisation"),
+                                         Veranstaltungszeilen()));
+  SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Datei", "File", "Fichier"), Dateiliste(z, vereinsteil)));
+  SchreibeTabellenzeile(d, t, Startzeile(true, std::to_string(z.AnzahlEinzelstarts), "Einzelmeldungen",
+                                         "individual entries / inscriptions individuelles", z.MeldegeldEinzel,
+                                         Beschriftung(Laufform::B9, "Meldungen", "Entries", "Inscriptions")));
+  SchreibeTabellenzeile(d, t, Startzeile(false, std::to_string(z.AnzahlStaffelstarts), "Staffelmeldungen",
+                                         "relay-entries / inscriptions de relais", z.MeldegeldStaffel, {Leerabsatz()}));
+  SchreibeTabellenzeile(d, t, Startzeile(false, "1", "Pauschale", "flat-rate / somme forfaitaire",
+                                         z.MeldegeldGesamt - z.MeldegeldEinzel - z.MeldegeldStaffel, {Leerabsatz()}));
+  SchreibeTabellenzeile(d, t, {
+      {2622, Oben | Links | Unten, false, Verbund::Keiner, false,
+       Beschriftung(Laufform::N9, "Meldegeld", "Entering-Fee", "Droits d{\\u8217\\'92}inscription")},
+      {4640, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
+      {7865, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
+      {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false,
+       {Leerabsatz(Ausrichtung::Rechts), N9(Betrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
+  });
+}
+
+void SchreibeBemerkungen(RtfDatei& d, const Transferzustand& z) {
+  const Tabelle t{81, 38};
+  SchreibeTabellenzeile(d, t, {{10489, Oben | Links | Rechts, false, Verbund::Keiner, false,
+                                Beschriftung(Laufform::B9, "Bemerkungen", "Comments", "Remarques")}});
+  std::vector<Absatz> inhalt;
+  for (std::size_t i = 0; i < 10; ++i)
+    inhalt.push_back(Daten(Laufform::N9, i < z.Bemerkungen.size() ? z.Bemerkungen[i] : std::string()));
+  const auto& v = z.Versicherungen;
+  inhalt.push_back(Daten(Laufform::B9, v[0] + "   " + v[1]));
+  for (std::size_t i = 2; i < 5; ++i) inhalt.push_back(Daten(Laufform::B9, "- " + v[i]));
+  SchreibeTabellenzeile(d, t, {{10489, Oben | Links | Unten | Rechts, false, Verbund::Keiner, false, inhalt}});
+}
+
+void SchreibeUnterschrift(RtfDatei& d) {
+  const auto feld = [](const char* text) {
+    const Absatz leer = Leerabsatz(Ausrichtung::Mitte);
+    return std::vector<Absatz>{leer, leer, leer, N9(text, Ausrichtung::Mitte)};
+  };
+  SchreibeTabellenzeile(d, {81, 19}, {
+      {5244, Oben | Links | Unten, false, Verbund::Keiner, false, feld("Datum / Date / Date")},
+      {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false, feld("Unterschrift / Signature / Signature")},
+  });
+}
+
+}  // namespace
+
+void SchreibeMeldebogenRtf(const std::string& vereinsteil, const Transferzustand& zustand) {
+  const std::string vereine = Pfad(Dateiname::Verein);
+  const auto empfaenger = LiesSatz<VereinsDatensatz>(vereine, SatzEmpfaenger);
+  const auto absender = LiesSatz<VereinsDatensatz>(vereine, SatzMeldenderVerein);
+  RtfDatei d(Exportpfad(MeldebogenRohname()));
+  SchreibeDokumentkopf(d, Schriftsatz::Meldebogen);
+  SchreibeTitel(d, "Meldebogen", "Entering-Form", "Formulaire de inscription", 5);
+  SchreibeAnschriften(d, empfaenger, absender);
+  SchreibeZwischenraum(d);
+  SchreibeUebersicht(d, zustand, vereinsteil);
+  SchreibeZwischenraum(d);
+  SchreibeBemerkungen(d, zustand);
+  SchreibeZwischenraum(d);
+  SchreibeUnterschrift(d);
+  d.Zeile("\\pard }");
+  d.Schliesse();
+}

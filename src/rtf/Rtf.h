@@ -1,0 +1,95 @@
+#pragma once
+// What the RTF entry form and entry list share: data texts, runs, table cells and rows,
+// the document head with the emblem, and the club and meet blocks both documents show.
+// Lines end with CR LF; texts stay Windows-1252 bytes.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "club/Verein.h"
+#include "shell/Datei.h"
+
+// A data text for the document: backslash and braces escaped, every other byte as it is.
+std::string RtfText(std::string_view text);
+
+enum class Laufform {
+  N9,   // Arial 9 pt
+  B9,   // bold
+  N8,   // Arial 8 pt, the English and French sub-captions
+  U8,   // underlined
+  B24,  // the document title
+  BU9,  // bold underlined, the list's headings
+  N14,  // the blank that spaces the form's content list
+  N18,  // the list's page numbers
+};
+
+// "{\plain \fs18 \f1\fs18 " and its kin.
+const std::string& Eroeffnung(Laufform form);
+
+// One closed run; text is RTF already. A run that ends its paragraph carries "\par".
+struct Lauf {
+  Laufform form;
+  std::string text;
+};
+std::string Lauftext(const Lauf& lauf, bool absatzende);
+
+enum class Ausrichtung { Links, Mitte, Rechts };
+
+struct Absatz {
+  std::vector<Lauf> laeufe;
+  Ausrichtung ausrichtung = Ausrichtung::Links;
+};
+Absatz Einfach(Laufform form, std::string text, Ausrichtung ausrichtung = Ausrichtung::Links);
+// An N9 paragraph without text.
+Absatz Leerabsatz(Ausrichtung ausrichtung = Ausrichtung::Links);
+
+inline constexpr unsigned RandOben = 1, RandLinks = 2, RandUnten = 4, RandRechts = 8;
+
+enum class Verbund { Keiner, WaagerechtAnfang, WaagerechtWeiter, SenkrechtAnfang, SenkrechtWeiter };
+
+struct Zelle {
+  int kante;  // right edge in twips from the left margin
+  unsigned raender = 0;
+  bool schattiert = false;
+  Verbund verbund = Verbund::Keiner;
+  bool senkrechtMittig = false;
+  std::vector<Absatz> absaetze;  // none for the continuation cells of a horizontal merge
+};
+
+// Gap between the cells and the space after the last paragraph of a cell, in twips.
+struct Tabelle {
+  int abstand;
+  int abstandNach;
+};
+
+// A document file, created anew.
+class RtfDatei {
+ public:
+  explicit RtfDatei(const std::string& pfad) : datei_(pfad, Dateimodus::Anlegen) {}
+  void Zeile(std::string_view text);  // with CR LF
+  void Teil(std::string_view text);   // without line end
+  void Schliesse() { datei_.Schliesse(); }
+
+ private:
+  Datei datei_;
+};
+
+void SchreibeTabellenzeile(RtfDatei& datei, const Tabelle& tabelle, const std::vector<Zelle>& zellen);
+
+// The font tables differ: the form has the multinational font that draws its "à".
+enum class Schriftsatz { Meldebogen, Meldeliste };
+
+// Head (fonts, colours, style, page, numbering levels, the chapter field) and emblem.
+void SchreibeDokumentkopf(RtfDatei& datei, Schriftsatz schriften);
+void SchreibeNummerierung(RtfDatei& datei);
+// The centred trilingual title, then left-justified empty lines.
+void SchreibeTitel(RtfDatei& datei, const std::string& titel, const std::string& englisch,
+                   const std::string& franzoesisch, int leerzeilen);
+
+// The blocks both documents show of a club and the meet; every text trimmed.
+Absatz Ortszeile(const VereinsDatensatz& verein);           // B9 PLZ + " " + Ort
+std::vector<Absatz> Kontaktzeilen(const VereinsDatensatz& verein);  // Tel., Fax, eMail
+Absatz Verbandszeile(const VereinsDatensatz& verein);       // federation and club number
+// Title, date range and venue of the meet, read from the meet files now.
+std::vector<Absatz> Veranstaltungszeilen();
