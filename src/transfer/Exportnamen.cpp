@@ -1,0 +1,92 @@
+#include "transfer/Exportnamen.h"
+
+#include "club/Verein.h"
+#include "meet/Wettkampf.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+const std::string Trennung = "-Me-";
+
+// Blanks dropped, umlauts and ß spelled out; never longer than the limit.
+std::string Umschrieben(const std::string& text) {
+  static const std::string umlaute = Win1252("ÄÖÜäöüß");
+  static const char* const ersatz[] = {"Ae", "Oe", "Ue", "ae", "oe", "ue", "ss"};
+  std::string ergebnis;
+  for (char c : text) {
+    if (c == ' ') continue;
+    const std::size_t u = umlaute.find(c);
+    ergebnis += u == std::string::npos ? std::string(1, c) : ersatz[u];
+  }
+  return Gekuerzt(ergebnis, BasisnameLaenge);
+}
+
+bool Erlaubt(char c) {
+  return c == '-' || c == '.' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string Dreistellig(int nummer) {
+  std::string text = std::to_string(nummer);
+  return text.size() < 3 ? std::string(3 - text.size(), '0') + text : text;
+}
+
+}  // namespace
+
+std::string Basisname(const std::string& datum, const std::string& ort, const std::string& vereinsname) {
+  const std::string roh = Kopie(datum, 9, 2) + Kopie(datum, 4, 2) + Kopie(datum, 1, 2) + "-" + Trimme(ort) +
+                          Trennung + Trimme(vereinsname);
+  std::string name = Umschrieben(Gekuerzt(roh, BasisnameLaenge));
+  for (char& c : name)
+    if (!Erlaubt(c)) c = '_';
+  return name;
+}
+
+std::string Vereinsteil(const std::string& basisname) {
+  const std::size_t pos = basisname.find(Trennung);
+  return pos == std::string::npos ? basisname : basisname.substr(pos + Trennung.size());
+}
+
+std::string Exportordner() { return Anwendung().Programmordner + "/" + std::string(Dateiname::Export); }
+std::string Exportpfad(const std::string& name) { return Exportordner() + "/" + name; }
+
+std::string MeldebogenRohname() { return "MeldeBog.rtf"; }
+std::string ListenRohname(int nummer) { return "List-" + Dreistellig(nummer) + ".rtf"; }
+std::string MeldebogenName(const std::string& vereinsteil) { return "Meldebogen_-_" + vereinsteil + ".rtf"; }
+std::string ListenName(const std::string& vereinsteil, int nummer) {
+  return "Liste_der_Meldungen_-_" + vereinsteil + "(" + Dreistellig(nummer) + ").rtf";
+}
+std::string MeldedateiName(const std::string& basisname) { return basisname + ".DSV"; }
+std::string ArchivName(const std::string& basisname) { return basisname + ".Zip"; }
+
+void BereiteExportVor(Transferzustand& zustand) {
+  if (!OrdnerExistiert(Exportordner())) LegeOrdnerAn(Exportordner());
+  const auto veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
+  const std::string wettkaempfe = Pfad(Dateiname::Wettkaempfe);
+  const std::size_t anzahl = SatzAnzahl<WettkampfDatensatz>(wettkaempfe);
+  // With no event record at all, record 0 is read and fails like any read past the end.
+  const auto letzter = LiesSatz<WettkampfDatensatz>(wettkaempfe, anzahl > 0 ? anzahl - 1 : 0);
+  const auto verein = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzMeldenderVerein);
+  zustand.Basisname = Basisname(letzter.Datum, veranstaltung.Veranstaltungsort, verein.Vereinsname);
+  zustand.Vereinsteil = Vereinsteil(zustand.Basisname);
+}
+
+void BenenneDokumenteUm(const Transferzustand& zustand) {
+  auto benenne = [](const std::string& von, const std::string& nach) {
+    if (DateiExistiert(Exportpfad(von))) BenenneUm(Exportpfad(von), Exportpfad(nach));
+  };
+  benenne(MeldebogenRohname(), MeldebogenName(zustand.Vereinsteil));
+  for (int i = 1; i <= zustand.AnzahlListendateien; ++i) benenne(ListenRohname(i), ListenName(zustand.Vereinsteil, i));
+}
+
+std::vector<std::string> Exportdateien(const Transferzustand& zustand) {
+  std::vector<std::string> namen{MeldedateiName(zustand.Basisname), MeldebogenName(zustand.Vereinsteil)};
+  for (int i = 1; i <= zustand.AnzahlListendateien; ++i) namen.push_back(ListenName(zustand.Vereinsteil, i));
+  std::vector<std::string> dateien;
+  for (const std::string& name : namen)
+    if (DateiExistiert(Exportpfad(name))) dateien.push_back(Exportpfad(name));
+  return dateien;
+}

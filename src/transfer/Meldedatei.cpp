@@ -1,0 +1,200 @@
+#include "transfer/Meldedatei.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+#include "club/Verein.h"
+#include "entries/Meldedatensaetze.h"
+#include "meet/Veranstaltung.h"
+#include "meet/Wettkampf.h"
+#include "officials/Kampfrichter.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+#include "shell/Win1252.h"
+#include "shell/Zeiten.h"
+#include "transfer/Exportnamen.h"
+
+namespace {
+
+constexpr std::size_t Stuecklaenge = 255;
+
+// The file as it grows; written in one go at the end.
+class Meldetext {
+ public:
+  void Teil(const std::string& text) { inhalt_ += text; }
+  void Zeile(const std::string& text = "") { inhalt_ += text + "\r\n"; }
+  const std::string& Inhalt() const { return inhalt_; }
+
+ private:
+  std::string inhalt_;
+};
+
+std::string Zahl(long wert) { return std::to_string(wert); }
+
+void Abschnitte(Meldetext& t, const Wettkampfliste& wk) {
+  int bisher = 0;
+  for (std::size_t n = 1; n < wk.Anzahl(); ++n) {
+    const auto& w = wk.Saetze()[n];
+    if (w.Abschnitt == bisher) continue;
+    bisher = w.Abschnitt;
+    t.Zeile("ABSCHNITT: " + LinksAuffuellen(Zahl(w.Abschnitt), 2) + "; " + w.Datum + "; 00:00;");
+  }
+}
+
+std::string Strecke(const std::string& titel) {
+  const std::size_t pos = titel.find(" m ");
+  return pos == std::string::npos ? "" : Trimme(titel.substr(0, pos));
+}
+
+std::string Lage(const std::string& titel) {
+  static const std::pair<std::string, const char*> lagen[] = {
+      {"Freistil", "F "}, {"Brust", "B "}, {Win1252("Rücken"), "R "}, {"Schmetterling", "S "}, {"Lagen", "L "}};
+  for (const auto& [wort, code] : lagen)
+    if (titel.find(wort) != std::string::npos) return code;
+  return "X ";
+}
+
+// The sex word that closes the comment; an unknown kind just closes it.
+std::string Geschlechtswort(char art) {
+  switch (GrossBuchstabe1252(art)) {
+    case 'M': return Win1252("männlich *)");
+    case 'W': return "weiblich *)";
+    case 'X': return "mixed *)";
+    default: return "*)";
+  }
+}
+
+void Wettkaempfe(Meldetext& t, const Wettkampfliste& wk) {
+  for (std::size_t n = 1; n < wk.Anzahl(); ++n) {
+    const auto& w = wk.Saetze()[n];
+    if (w.Gesperrt) continue;
+    t.Teil("WETTKAMPF: " + LinksAuffuellen(Trimme(w.WkNr), 4) + "; ");
+    t.Teil(Zahl(w.Abschnitt) + "; ");
+    t.Teil(LinksAuffuellen(Strecke(w.BezeichnungD) + " " + Lage(w.BezeichnungD), 10) + GrossBuchstabe1252(w.WkArt) +
+           "; (* " + Trimme(w.BezeichnungD) + ", ");
+    t.Zeile(Geschlechtswort(w.WkArt));
+  }
+}
+
+std::string Landesverband(const std::string& verband) {
+  if (verband.empty() || verband[0] != '#') return "LSV: 00; NATION: " + verband + ";";
+  long index = 0;
+  const std::string ziffern = Kopie(verband, 2, 2);
+  if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
+    throw std::invalid_argument(Utf8("'" + ziffern + "' is not a valid integer value (Verband " + verband + ")"));
+  return "LSV: " + Zahl(index + 1) + "; NATION: GER;";
+}
+
+void VereinsZeilen(Meldetext& t, const VereinsDatensatz& v) {
+  t.Teil("VEREIN: " + Trimme(v.Vereinsname) + "; " + "VNKENNZAHL: " + Trimme(v.ID) + "; ");
+  t.Zeile(Landesverband(v.Verband));
+  const std::string kontakt = "ANSPRECHPARTNER: " + Trimme(v.Partner) + "; " + Trimme(v.Strasse) + "; " + Trimme(v.PLZ) +
+                              "; " + Trimme(v.Ort) + "; " + Trimme(v.Land) + "; " + Trimme(v.Telefon) + ";" +
+                              Trimme(v.Fax) + "; " + Trimme(v.eMail) + ";";
+  t.Zeile(Gekuerzt(kontakt, Stuecklaenge));
+}
+
+void KampfrichterZeilen(Meldetext& t, const std::vector<KampfrichterDatensatz>& kari, Transferzustand& z) {
+  for (std::size_t n = 1; n < kari.size(); ++n) {
+    const auto& k = kari[n];
+    t.Teil("KARIMELDUNG: " + Gekuerzt(RechtsAuffuellen(Trimme(k.Name), 30), 30) + "; " + Zahl(k.Gruppe) +
+           "; ABSCHNITTE:");
+    for (int i = 1; i <= 255; ++i)
+      if (k.Einsaetze[i] != 0) t.Teil(" " + Zahl(i) + ";");
+    t.Zeile();
+    ++z.AnzahlKampfrichter;
+  }
+}
+
+std::string Passnummer(const std::string& wkPass, const std::string& vereinsId) {
+  std::string pass = Gekuerzt(Trimme(wkPass), 25);
+  if (vereinsId == "9999") pass = "999999";
+  if (vereinsId == "0000") pass = "000000";
+  pass = Trimme(pass);
+  if (pass.empty()) pass = "000000";
+  return LinksAuffuellen(pass, 15);
+}
+
+class Starts {
+ public:
+  explicit Starts(const Wettkampfliste& wk) : wk_(wk), mitStunden_(ZeitenMitStunden()) {}
+
+  void Schreibe(Meldetext& t, const Meldungsliste& meldungen) const {
+    t.Teil("STARTS:");
+    for (const Meldung& m : meldungen)
+      if (m.WkNum > 0) t.Teil(Wettkampfnummer(m.WkNum) + "; " + Zeit(m.Meldezeit) + ";");
+    t.Zeile();
+  }
+
+ private:
+  std::string Wettkampfnummer(int wkNum) const {
+    const WettkampfDatensatz* w = wk_.Wettkampf(wkNum);
+    if (!w)
+      throw std::system_error(EIO, std::generic_category(),
+                              "Lesen über das Dateiende von " + Pfad(Dateiname::Wettkaempfe) + " (Satz " + Zahl(wkNum) + ")");
+    return LinksAuffuellen(Gekuerzt(w->WkNr, 10), 4);
+  }
+  std::string Zeit(const std::string& gespeichert) const {
+    std::string text = ZeitEntpacken(gespeichert);
+    if (mitStunden_ && text.size() >= 3) text[2] = 'h';
+    return text;
+  }
+  const Wettkampfliste& wk_;
+  bool mitStunden_;
+};
+
+void Einzelmeldungen(Meldetext& t, const Starts& starts, const std::string& vereinsId, Transferzustand& z) {
+  const auto saetze = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
+  for (std::size_t n = 1; n < saetze.size(); ++n) {
+    const auto& e = saetze[n];
+    if (e.Familienname == "???") continue;
+    t.Zeile("PNMELDUNG: " + RechtsAuffuellen(Trimme(e.Familienname) + ", " + Trimme(e.Vorname), 40) + ";" +
+            Passnummer(e.WkPass, vereinsId) + "; " + e.Geschlecht + "; " + e.Jahrgang + "; ;");
+    ++z.AnzahlMeldesaetze;
+    starts.Schreibe(t, e.Meldungen);
+  }
+}
+
+char Mannschaftsziffer(std::uint8_t staffelNummer) {
+  const char erste = Zahl(staffelNummer)[0];
+  return erste >= '1' && erste <= '9' ? erste : '1';
+}
+
+void Staffelmeldungen(Meldetext& t, const Starts& starts, Transferzustand& z) {
+  const auto saetze = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
+  for (std::size_t n = 1; n < saetze.size(); ++n) {
+    const auto& s = saetze[n];
+    if (s.Altersklasse == "????") continue;
+    t.Zeile(std::string("STMELDUNG: ") + Mannschaftsziffer(s.StaffelNummer) + "; " + Trimme(s.Altersklasse) + ";");
+    ++z.AnzahlMeldesaetze;
+    starts.Schreibe(t, s.Meldungen);
+  }
+}
+
+}  // namespace
+
+void SchreibeMeldedatei(const std::string& basisname, Transferzustand& zustand) {
+  zustand.AnzahlKampfrichter = 0;
+  zustand.AnzahlMeldesaetze = 0;
+  Meldetext t;
+  t.Zeile("VEREINSMELDELISTE:");
+  t.Zeile("FORMAT: 5;");
+  const auto veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
+  t.Zeile("VERANSTALTUNG: " + veranstaltung.Bezeichnung + "; " + veranstaltung.Veranstaltungsort + ";");
+  const auto wettkaempfe = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
+  Abschnitte(t, wettkaempfe);
+  Wettkaempfe(t, wettkaempfe);
+  const auto verein = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzMeldenderVerein);
+  VereinsZeilen(t, verein);
+  KampfrichterZeilen(t, LiesAlleSaetze<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter)), zustand);
+  const Starts starts(wettkaempfe);
+  Einzelmeldungen(t, starts, verein.ID, zustand);
+  Staffelmeldungen(t, starts, zustand);
+  t.Zeile("DATEIENDE");
+  Datei datei(Exportpfad(MeldedateiName(basisname)), Dateimodus::Anlegen);
+  datei.Schreibe(t.Inhalt());
+  datei.Schliesse();
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <system_error>
+
+#include "Meldeordner.h"
+#include "shell/Datei.h"
+#include "shell/Win1252.h"
+#include "transfer/Exportnamen.h"
+#include "transfer/Meldedatei.h"
+
+namespace {
+
+// Writes the scenario's entry file and returns its bytes.
+std::string Meldedatei(const Meldeszenario& s, Transferzustand& zustand) {
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  LegeOrdnerAn(Exportordner());
+  SchreibeMeldedatei("basis", zustand);
+  return Inhalt(Exportpfad("basis.DSV"));
+}
+
+std::string Meldedatei(const Meldeszenario& s) {
+  Transferzustand zustand;
+  return Meldedatei(s, zustand);
+}
+
+}  // namespace
+
+TEST(Meldedatei, KleinesBeispielByteFuerByte) {
+  Transferzustand zustand;
+  zustand.AnzahlMeldesaetze = 7;  // left over from an earlier attempt: counting starts at 0
+  EXPECT_EQ(Meldedatei(Meldeszenario{}, zustand),
+            Zeilen({"VEREINSMELDELISTE:",
+                    "FORMAT: 5;",
+                    "VERANSTALTUNG: Bezirksmeisterschaften 2001; Musterstadt;",
+                    "ABSCHNITT:  1; 12.05.2001; 00:00;",
+                    "ABSCHNITT:  2; 13.05.2001; 00:00;",
+                    "WETTKAMPF:    1; 1;     100 F W; (* 100 m Freistil, weiblich *)",
+                    "WETTKAMPF:    2; 2;     200 B M; (* 200 m Brust, männlich *)",
+                    "WETTKAMPF:    3; 2;    4x50 L X; (* 4x50 m Lagen, mixed *)",
+                    "VEREIN: SV Beispiel 09; VNKENNZAHL: 1234; LSV: 6; NATION: GER;",
+                    "ANSPRECHPARTNER: Erika Muster; Hauptstr. 1; 12345; Musterstadt; Germany; +49 123 456789;???; ???;",
+                    "KARIMELDUNG: Muster, Hans                  ; 2; ABSCHNITTE: 1; 2;",
+                    "PNMELDUNG: Muster, Lisa                            ;         123456; W; 1990; ;",
+                    "STARTS:   1;  1:05,30;",
+                    "STMELDUNG: 1; offen;",
+                    "STARTS:   3;  2:10,00;",
+                    "DATEIENDE"}));
+  EXPECT_EQ(zustand.AnzahlKampfrichter, 1);
+  EXPECT_EQ(zustand.AnzahlMeldesaetze, 2);
+}
+
+struct Einzelzeile {
+  const char* fall;
+  std::function<void(Meldeszenario&)> aendere;
+  std::string zeile;  // UTF-8; must appear as a whole line
+};
+
+class MeldedateiZeile : public testing::TestWithParam<Einzelzeile> {};
+
+TEST_P(MeldedateiZeile, StehtSoInDerDatei) {
+  Meldeszenario s;
+  GetParam().aendere(s);
+  const std::string inhalt = Meldedatei(s);
+  EXPECT_NE(inhalt.find("\r\n" + Win1252(GetParam().zeile) + "\r\n"), std::string::npos) << Utf8(inhalt);
+}
+
+Musterwettkampf Wk(const char* nr, const char* titel, int abschnitt, char art) {
+  Musterwettkampf w;
+  w.WkNr = nr;
+  w.TitelD = titel;
+  w.Abschnitt = abschnitt;
+  w.Datum = "14.05.2001";
+  w.WkArt = art;
+  return w;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeilen, MeldedateiZeile,
+    testing::Values(
+        Einzelzeile{"Stunden",
+                    [](Meldeszenario& s) {
+                      s.veranstaltung.ZeitMitStunden = true;
+                      s.veranstaltung.Wettkaempfe.push_back(Wk("4", "1500 m Freistil", 2, 'W'));
+                      s.einzel[0].Meldungen[0] = {1, "A0123,45"};
+                      s.einzel[0].Meldungen[1] = {4, "@5901,23"};
+                    },
+                    "STARTS:   1;  1h01:23,45;   4;  0h59:01,23;"},
+        Einzelzeile{"TitelOhneMeter",
+                    [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("12", "Freistil-Sprint", 3, 'W')); },
+                    "WETTKAMPF:   12; 3;         F W; (* Freistil-Sprint, weiblich *)"},
+        Einzelzeile{"Nationalmannschaft",
+                    [](Meldeszenario& s) {
+                      s.verein.ID = "0000";
+                      s.verein.Verband = "AUT";
+                    },
+                    "VEREIN: SV Beispiel 09; VNKENNZAHL: 0000; LSV: 00; NATION: AUT;"},
+        Einzelzeile{"Verein9999", [](Meldeszenario& s) { s.verein.ID = "9999"; },
+                    "PNMELDUNG: Muster, Lisa                            ;         999999; W; 1990; ;"},
+        Einzelzeile{"KampfrichterOhneAbschnitt",
+                    [](Meldeszenario& s) { s.kampfrichter = {KampfrichterSatz("Muster, Hans", 4, {})}; },
+                    "KARIMELDUNG: Muster, Hans                  ; 4; ABSCHNITTE:"},
+        Einzelzeile{"Namenszusatz",
+                    [](Meldeszenario& s) {
+                      s.verein.ID = "0000";
+                      s.einzel = {SchwimmerSatz("Muster", "jun.#Paul", "4711", "1988", 'M', {})};
+                    },
+                    "PNMELDUNG: Muster, jun.#Paul                       ;         000000; M; 1988; ;"},
+        Einzelzeile{"OhneStartNurStarts",
+                    [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Lisa", "1", "1990", 'W', {})}; },
+                    "PNMELDUNG: Muster, Lisa                            ;              1; W; 1990; ;\r\nSTARTS:"},
+        Einzelzeile{"LeererPass",
+                    [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Lisa", "  ", "1990", 'W', {})}; },
+                    "PNMELDUNG: Muster, Lisa                            ;         000000; W; 1990; ;"},
+        Einzelzeile{"LangerPassVoll",
+                    [](Meldeszenario& s) {
+                      s.einzel = {SchwimmerSatz("Muster", "Lisa", "12345678901234567890", "1990", 'W', {})};
+                    },
+                    "PNMELDUNG: Muster, Lisa                            ;12345678901234567890; W; 1990; ;"},
+        Einzelzeile{"Verband00", [](Meldeszenario& s) { s.verein.Verband = "#00"; },
+                    "VEREIN: SV Beispiel 09; VNKENNZAHL: 1234; LSV: 1; NATION: GER;"},
+        Einzelzeile{"Staffel0", [](Meldeszenario& s) { s.staffel[0].StaffelNummer = 0; }, "STMELDUNG: 1; offen;"},
+        Einzelzeile{"Staffel12", [](Meldeszenario& s) { s.staffel[0].StaffelNummer = 12; }, "STMELDUNG: 1; offen;"},
+        Einzelzeile{"Staffel25", [](Meldeszenario& s) { s.staffel[0].StaffelNummer = 25; }, "STMELDUNG: 2; offen;"},
+        Einzelzeile{"FreistilVorLagen",
+                    [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("5", "100 m Lagen Freistil", 2, 'm')); },
+                    "WETTKAMPF:    5; 2;     100 F M; (* 100 m Lagen Freistil, männlich *)"},
+        Einzelzeile{"RueckenUndSchmetterling",
+                    [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("6", "50 m Rücken", 2, 'w')); },
+                    "WETTKAMPF:    6; 2;      50 R W; (* 50 m Rücken, weiblich *)"}),
+    [](const auto& info) { return std::string(info.param.fall); });
+
+TEST(Meldedatei, OhneFamiliennameUndAltersklasseKeineZeilen) {
+  Meldeszenario s;
+  s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{1, " 1:00,00"}}));
+  s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));
+  Transferzustand zustand;
+  const std::string inhalt = Meldedatei(s, zustand);
+  EXPECT_EQ(inhalt.find("???,"), std::string::npos);
+  EXPECT_EQ(inhalt.find("STMELDUNG: 2"), std::string::npos);
+  EXPECT_EQ(zustand.AnzahlMeldesaetze, 2);
+}
+
+TEST(Meldedatei, AbschnittNullOhneZeileUndWiederkehrenderAbschnitt) {
+  Meldeszenario s;
+  auto& wk = s.veranstaltung.Wettkaempfe;
+  wk.insert(wk.begin(), Wk("0", "25 m Brust", 0, 'W'));
+  wk.push_back(Wk("8", "50 m Brust", 1, 'W'));
+  const std::string inhalt = Meldedatei(s);
+  EXPECT_EQ(inhalt.find("ABSCHNITT:  0"), std::string::npos);
+  EXPECT_NE(inhalt.find("ABSCHNITT:  2; 13.05.2001; 00:00;\r\nABSCHNITT:  1; 14.05.2001; 00:00;\r\n"), std::string::npos);
+}
+
+TEST(Meldedatei, GesperrterWettkampfOhneZeileAberMitAbschnittUndStart) {
+  Meldeszenario s;
+  auto w = Wk("7", "50 m Schmetterling", 3, 'M');
+  w.Gesperrt = true;
+  s.veranstaltung.Wettkaempfe.push_back(w);
+  s.einzel[0].Meldungen[1] = {4, " 0:40,00"};
+  const std::string inhalt = Meldedatei(s);
+  EXPECT_NE(inhalt.find("\r\nABSCHNITT:  3; 14.05.2001; 00:00;\r\n"), std::string::npos);
+  EXPECT_EQ(inhalt.find("WETTKAMPF:    7"), std::string::npos);
+  EXPECT_NE(inhalt.find("\r\nSTARTS:   1;  1:05,30;   7;  0:40,00;\r\n"), std::string::npos);
+}
+
+TEST(Meldedatei, FehlerBrechenAbOhneDatei) {
+  const std::vector<std::pair<const char*, std::function<void(Meldeszenario&)>>> faelle{
+      {"Start hinter dem letzten Wettkampf", [](Meldeszenario& s) { s.einzel[0].Meldungen[1] = {9, " 1:00,00"}; }},
+      {"Verband ohne Ziffern", [](Meldeszenario& s) { s.verein.Verband = "#AB"; }}};
+  for (const auto& [fall, aendere] : faelle) {
+    Meldeszenario s;
+    aendere(s);
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    LegeOrdnerAn(Exportordner());
+    Transferzustand zustand;
+    EXPECT_ANY_THROW(SchreibeMeldedatei("basis", zustand)) << fall;
+    EXPECT_FALSE(DateiExistiert(Exportpfad("basis.DSV"))) << fall;
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A meet folder with a club, officials and entries, for the transfer tests. The
+// defaults are the small example the entry file's description walks through.
+
+#include <string>
+#include <vector>
+
+#include "Testordner.h"
+#include "club/Verein.h"
+#include "entries/Meldedatensaetze.h"
+#include "officials/Kampfrichter.h"
+
+struct Meldeszenario {
+  Musterveranstaltung veranstaltung = KleineVeranstaltung();
+  VereinsDatensatz verein;
+  std::vector<KampfrichterDatensatz> kampfrichter;
+  std::vector<EinzelDatensatz> einzel;
+  std::vector<StaffelDatensatz> staffel;
+  Meldeszenario();
+};
+
+// Texts in UTF-8; the records hold them in Windows-1252.
+EinzelDatensatz SchwimmerSatz(const std::string& familienname, const std::string& vorname, const std::string& pass,
+                          const std::string& jahrgang, char geschlecht, std::vector<Meldung> meldungen);
+StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::vector<Meldung> meldungen);
+KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, std::vector<int> abschnitte);
+
+// Writes the club record 1, Kari.Dat, EMeldung.Dat and SMeldung.Dat (each with a record 0)
+// into the folder that already holds the meet files.
+void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s);
+
+// The bytes of the entry file's lines, CR LF joined.
+std::string Zeilen(const std::vector<std::string>& zeilen);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "Meldeordner.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Win1252.h"
+#include "transfer/Exportnamen.h"
+#include "transfer/Transfer.h"
+
+namespace {
+
+// Pauschale 0, starts at 5 and 7.5: a total of 12.5.
+Meldeszenario ZwoelfFuenfzig() {
+  Meldeszenario s;
+  s.veranstaltung.Pauschale = 0;
+  return s;
+}
+
+}  // namespace
+
+TEST(Meldegeld, ZaehltStartsUndSummiert) {
+  Meldeszenario s;  // Pauschale 2.5; fees 5, 5, 7.5
+  s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', {{1, " 1:00,00"}, {2, " 2:00,00"}}));
+  s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{2, " 2:00,00"}}));  // counted like the others
+  s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));  // no age class: charged all the same
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  Transferzustand z;
+  z.AnzahlKampfrichter = 3;
+  z.MeldegeldEinzel = Real48::Aus(99);
+  ZaehleMeldungen(z);
+  EXPECT_EQ(z.AnzahlEinzelstarts, 4);
+  EXPECT_EQ(z.AnzahlStaffelstarts, 2);
+  EXPECT_EQ(z.AnzahlKampfrichter, 0);
+  EXPECT_EQ(z.MeldegeldEinzel, Real48::Aus(20));
+  EXPECT_EQ(z.MeldegeldStaffel, Real48::Aus(15));
+  EXPECT_EQ(z.MeldegeldGesamt, Real48::Aus(37.5));
+}
+
+TEST(Meldegeld, StartOhneGebuehrensatzBrichtAb) {
+  Meldeszenario s;
+  s.einzel[0].Meldungen[1] = {9, " 1:00,00"};
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  Transferzustand z;
+  EXPECT_THROW(ZaehleMeldungen(z), std::system_error);
+}
+
+TEST(Meldegeld, Betragstexte) {
+  const struct {
+    long double betrag;
+    char sprache;
+    const char* text;
+  } faelle[] = {{12.5L, 'D', "     12,50"}, {12.5L, 'E', "     12.50"}, {12.5L, 'F', "     12,50"},
+                {0, 'D', "      0,00"},    {1234567.891L, 'D', "1234567,89"}, {12345678.5L, 'E', "12345678.50"}};
+  for (const auto& f : faelle) EXPECT_EQ(Betragstext(Real48::Aus(f.betrag), f.sprache), f.text) << f.text;
+}
+
+TEST(Meldegeld, AngabenNachSprache) {
+  const Meldeszenario s = ZwoelfFuenfzig();
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  Transferzustand z;
+  ZaehleMeldungen(z);
+  const std::array<std::string, 6> deutsch{Win1252("Die Meldedatei wird erstellt für"), "", "1 Einzelmeldungen",
+                                           "1 Staffelmeldungen", "", "Meldegeld:        12,50 Euro"};
+  const std::array<std::string, 6> englisch{"The Entering-File will be created for", "", "1 individual entries",
+                                            "1 relay-entries", "", "Entering-Fee:        12.50 Euro"};
+  EXPECT_EQ(Angaben(z, 'D'), deutsch);
+  EXPECT_EQ(Angaben(z, 'E'), englisch);
+  EXPECT_EQ(Angaben(z, 'X'), (std::array<std::string, 6>{}));
+}
+
+TEST(Bemerkungen, HoechstensZehnZeilenZuNeunzigZeichen) {
+  std::vector<std::string> zeilen(11, "x");
+  zeilen[0] = std::string(91, 'a');
+  zeilen[1] = std::string(90, 'b');
+  const auto begrenzt = Begrenzt(zeilen);
+  ASSERT_EQ(begrenzt.size(), 10u);
+  EXPECT_EQ(begrenzt[0], std::string(90, 'a'));
+  EXPECT_EQ(begrenzt[1], std::string(90, 'b'));
+}
+
+TEST(Bemerkungen, DateiMitCrLfInWindows1252) {
+  Testordner ordner;
+  SchreibeBemerkungen({"Zeile 1", "", "\xE4rger"});
+  EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Zeile 1\r\n\r\n\xE4rger\r\n");
+  ErsetzeDatei(ordner.Datei("Bemerk.Dat"), "eins\r\nzwei\nohne Ende");
+  EXPECT_EQ(LiesBemerkungen(), (std::vector<std::string>{"eins", "zwei", "ohne Ende"}));
+  ErsetzeDatei(ordner.Datei("Bemerk.Dat"), "\r\n");
+  EXPECT_EQ(LiesBemerkungen(), std::vector<std::string>{""});
+}
+
+TEST(Exportnamen, Basisnamen) {
+  const std::string ue100(100, '\xFC');
+  std::string ue150 = "010513-Ort-Me-";
+  while (ue150.size() < 150) ue150 += "ue";
+  const struct {
+    const char* fall;
+    std::string ort, verein, basis, vereinsteil;
+  } faelle[] = {
+      {"Beispiel", "Musterstadt (Halle)", Win1252("SC Möwe 1921 e.V."), "010513-Musterstadt_Halle_-Me-SCMoewe1921e.V.",
+       "SCMoewe1921e.V."},
+      {"Umlaute", Win1252("Überlingen"), Win1252("Großer SV Ärzte Öhringen Ü"),
+       "010513-Ueberlingen-Me-GrosserSVAerzteOehringenUe", "GrosserSVAerzteOehringenUe"},
+      {"Sonderzeichen", Win1252("Café/&'"), "  A  B  ", "010513-Caf____-Me-AB", "AB"},
+      {"Schnitt150", "Ort", ue100, ue150, ue150.substr(14)},
+      {"OrtMitMe", "Bad -Me- Stadt", "SV", "010513-Bad-Me-Stadt-Me-SV", "Stadt-Me-SV"},
+  };
+  for (const auto& f : faelle) {
+    const std::string basis = Basisname("13.05.2001", f.ort, f.verein);
+    EXPECT_EQ(basis, f.basis) << f.fall;
+    EXPECT_EQ(Vereinsteil(basis), f.vereinsteil) << f.fall;
+  }
+}
+
+TEST(Exportnamen, DokumentnamenDreistellig) {
+  EXPECT_EQ(ListenRohname(7), "List-007.rtf");
+  EXPECT_EQ(ListenName("SV", 12), "Liste_der_Meldungen_-_SV(012).rtf");
+  EXPECT_EQ(ListenName("SV", 1234), "Liste_der_Meldungen_-_SV(1234).rtf");
+  EXPECT_EQ(MeldebogenName("SV"), "Meldebogen_-_SV.rtf");
+}
+
+TEST(Exportnamen, ExportordnerUndDatumDesLetztenWettkampfs) {
+  Meldeszenario s;
+  auto w = s.veranstaltung.Wettkaempfe.front();
+  w.Datum = "11.05.2001";
+  s.veranstaltung.Wettkaempfe.push_back(w);
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  Transferzustand z;
+  BereiteExportVor(z);
+  EXPECT_TRUE(OrdnerExistiert(ordner.Datei("Export")));
+  EXPECT_EQ(z.Basisname, "010511-Musterstadt-Me-SVBeispiel09");
+  EXPECT_EQ(z.Vereinsteil, "SVBeispiel09");
+  BereiteExportVor(z);  // an existing folder is fine
+}
+
+TEST(Exportnamen, ExportAlsDateiBrichtAb) {
+  Meldeszenario s;
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  ErsetzeDatei(ordner.Datei("Export"), "");
+  Transferzustand z;
+  EXPECT_THROW(BereiteExportVor(z), std::system_error);
+}
