@@ -1,20 +1,385 @@
 #include "club/TmeldenderVerein.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include "club/TSchwimmverband.h"
+#include "club/Verbaende.h"
+#include "shell/Anwendung.h"
+#include "shell/Hilfe.h"
+#include "shell/HinweisTrans.h"
+#include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Texte.h"
+#include "shell/Win1252.h"
 
-// Stand-in until the dialog is built: it says plainly that it is missing.
+namespace {
+
+// Design coordinates of the rows (for a 640 x 414 screen; Scalieren fits them).
+constexpr int LabelX = 8, LabelBreite = 130, FeldX = 144, FeldBreite = 288, Zeilenhoehe = 21;
+constexpr int Zeile(int n) { return 12 + 26 * n; }
+
+struct Sprachtexte {
+  const char *Titel, *Verein, *Verband, *SchalterVerband, *Partner, *Strasse, *PLZ, *Wohnort, *Land, *Telefon,
+      *Abbruch, *Hilfe, *Trenner, *Landesverband, *Zeichen, *Semikolon;
+};
+
+const Sprachtexte TexteD{
+    "meldender Verein", " Vereinsname", " Verband", "anderer Verband", " Ansprechpartner", " Strasse & Nr.",
+    " PLZ", " Wohnort", " Land", " Telefon", "Abbruch", "Hilfe",
+    "Dieser Wert kann nicht ausgewählt werden !",
+    "Bitte wählen Sie den betreffenden Landesschwimmverband aus !",
+    "Dieses Zeichen kann nicht gespeichert werden !",
+    "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !"};
+const Sprachtexte TexteE{
+    "Entering Club", " Name of Club", " Association", "other Association", " Person of Contact", " Street & No",
+    " Postcode", " Town", " Country", " Telephone", "Cancel", "Help",
+    "This item can't be chosen !",
+    "Please, select the concerning German national swimming Federation !\n(   DSV - ???   )",
+    "This character can't be stored !",
+    "The character \";\" is not allowed here,\nit separates the fields of the entry file !"};
+const Sprachtexte TexteF{
+    "association inscriptant", " Nom de l'association", " Fédération", "autre Fédération",
+    " Nom de l'interlocuteur", " Rue & No", " Code postal", " Domicile", " Pays", " Téléphone", "Arrêter", "Appui",
+    "Ne peut pas être choisi !",
+    "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )",
+    "Ce caractère ne peut pas être enregistré !",
+    "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !"};
+
+const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
+
+QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+
+const QStringList& Laender() {
+  static const QStringList liste{
+      "???", "Albania", "Andorra", "Armenia", "Austria", "Azerbaijan", "Belarus", "Belgium", "Bosnia",
+      "Bulgaria", "Canada", "Croatia", "Czech Republic", "Denmark", "Estonia", "Finland", "France", "Georgia",
+      "Germany", "Gibraltar", "Great-Britain", "Greece", "Hungary", "Iceland", "Ireland", "Italie",
+      "Kazakhstan", "Latvia", "Liechtenstein", "Lithuania", "Luxembourg", "Macedonia", "Malta", "Moldova",
+      "Monaco", "Netherlands", "Norway", "Poland", "Portugal", "Romania", "Russia", "San Marino",
+      "Serbia-Montenegro", "Slovakia", "Slovenia", "Spain", "Sweden", "Switzerland", "Tajikistan", "Turkey",
+      "Turkmenistan", "Ukraine", "USA", "Uzbekistan", "Yugoslavia"};
+  return liste;
+}
+
+// The part of neu that replaced a part of alt (typed or pasted).
+QString Eingefuegt(const QString& alt, const QString& neu) {
+  qsizetype vorn = 0;
+  while (vorn < alt.size() && vorn < neu.size() && alt[vorn] == neu[vorn]) ++vorn;
+  qsizetype hinten = 0;
+  while (hinten < alt.size() - vorn && hinten < neu.size() - vorn &&
+         alt[alt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten])
+    ++hinten;
+  return neu.mid(vorn, neu.size() - vorn - hinten);
+}
+
+}  // namespace
+
 TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("TmeldenderVerein");
-  resize(360, 120);
-  auto* text = new QLabel("Dieser Dialog ist noch nicht gebaut.", this);
-  text->setGeometry(16, 16, 328, 40);
-  auto* ok = new QPushButton("OK", this);
-  ok->setGeometry(144, 72, 73, 33);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  setObjectName("meldenderVerein");
+  setFont(QFont("Arial", 8));
+  resize(440, 338);
+
+  LabelVerein = Beschriftung("LabelVerein", Zeile(0), true);
+  Vereinsname = Feld("Vereinsname", FeldX, Zeile(0), FeldBreite);
+
+  LabelVerband = Beschriftung("LabelVerband", Zeile(1), true);
+  Verband = new QComboBox(this);
+  Verband->setObjectName("Verband");
+  Verband->setGeometry(FeldX, Zeile(1), 196, Zeilenhoehe);
+  Verband->setMaxVisibleItems(20);
+  connect(Verband, &QComboBox::activated, this, &TmeldenderVerein::VerbandChange);
+  SchalterVerband = new QPushButton(this);
+  SchalterVerband->setObjectName("SchalterVerband");
+  SchalterVerband->setGeometry(FeldX + 200, Zeile(1), FeldBreite - 200, Zeilenhoehe + 2);
+  SchalterVerband->setAutoDefault(false);
+  connect(SchalterVerband, &QPushButton::clicked, this, &TmeldenderVerein::SchalterVerbandClick);
+
+  LabelID = Beschriftung("LabelID", Zeile(2), true);
+  LabelID->setText(" ID");
+  EditID = Feld("EditID", FeldX, Zeile(2), 48);
+  // Optional digits, so that an unfilled place reads as a blank (and keeps OK disabled).
+  EditID->setInputMask("0000;_");
+
+  LabelPartner = Beschriftung("LabelPartner", Zeile(3), true);
+  Partner = Feld("Partner", FeldX, Zeile(3), FeldBreite);
+  LabelStrasse = Beschriftung("LabelStrasse", Zeile(4), true);
+  Strasse = Feld("Strasse", FeldX, Zeile(4), FeldBreite);
+  LabelPLZ = Beschriftung("LabelPLZ", Zeile(5), true);
+  PLZ = Feld("PLZ", FeldX, Zeile(5), 96);
+  LabelWohnort = Beschriftung("LabelWohnort", Zeile(6), true);
+  Ort = Feld("Ort", FeldX, Zeile(6), FeldBreite);
+
+  LabelLand = Beschriftung("LabelLand", Zeile(7), true);
+  Land = new QComboBox(this);
+  Land->setObjectName("Land");
+  Land->setGeometry(FeldX, Zeile(7), 196, Zeilenhoehe);
+  Land->setEditable(true);
+  Land->setInsertPolicy(QComboBox::NoInsert);
+  Land->addItems(Laender());
+  Land->setMaxVisibleItems(20);
+  Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
+  bisher_.emplace_back(Land->lineEdit(), QString());
+  connect(Land->lineEdit(), &QLineEdit::textChanged, this,
+          [this](const QString& neu) { PruefeEingabe(Land->lineEdit(), neu); });
+  connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
+
+  LabelTelefon = Beschriftung("LabelTelefon", Zeile(8), true);
+  Telefon = Feld("Telefon", FeldX, Zeile(8), FeldBreite);
+  LabelFax = Beschriftung("LabelFax", Zeile(9), false);
+  LabelFax->setText(" Fax");
+  Fax = Feld("Fax", FeldX, Zeile(9), FeldBreite);
+  LabeleMail = Beschriftung("LabeleMail", Zeile(10), false);
+  LabeleMail->setText(" eMail");
+  eMail = Feld("eMail", FeldX, Zeile(10), FeldBreite);
+  Telefon->installEventFilter(this);
+  Fax->installEventFilter(this);
+
+  auto schalter = [this](const char* name, int x) {
+    auto* s = new QPushButton(this);
+    s->setObjectName(name);
+    s->setGeometry(x, 300, 88, 27);
+    s->setAutoDefault(false);  // only the button SetzeSchalterOK names answers Enter
+    return s;
+  };
+  SchalterOK = schalter("SchalterOK", FeldX);
+  SchalterOK->setText("OK");
+  SchalterAbbruch = schalter("SchalterAbbruch", FeldX + 100);
+  SchalterHilfe = schalter("SchalterHilfe", FeldX + FeldBreite - 88);
+  connect(SchalterOK, &QPushButton::clicked, this, &TmeldenderVerein::SchalterOKClick);
+  connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+  connect(SchalterHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe("meldender_Verein"); });
+
+  SetzeTexte(Anwendung().Sprache);
+}
+
+QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
+  auto* label = new QLabel(this);
+  label->setObjectName(name);
+  label->setGeometry(LabelX, y, LabelBreite, Zeilenhoehe);
+  QPalette farben = label->palette();
+  farben.setColor(QPalette::WindowText, pflicht ? Qt::red : Qt::black);
+  label->setPalette(farben);
+  return label;
+}
+
+QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
+  auto* feld = new QLineEdit(this);
+  feld->setObjectName(name);
+  feld->setGeometry(x, y, breite, Zeilenhoehe);
+  feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
+  if (std::string_view(name) != "EditID") {
+    bisher_.emplace_back(feld, QString());
+    connect(feld, &QLineEdit::textChanged, this, [this, feld](const QString& neu) { PruefeEingabe(feld, neu); });
+  }
+  connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
+  return feld;
 }
 
 void TmeldenderVerein::Scalieren() { ::Scalieren(this); }
-void TmeldenderVerein::SetzeSprache() {}
+
+void TmeldenderVerein::SetzeSprache() {
+  const char sprache = Anwendung().Sprache;
+  if (sprache == 'D' || sprache == 'E' || sprache == 'F') SetzeTexte(sprache);
+}
+
+void TmeldenderVerein::SetzeTexte(char sprache) {
+  sprache_ = sprache;
+  const Sprachtexte& t = Texte(sprache);
+  setWindowTitle(Text(t.Titel));
+  LabelVerein->setText(Text(t.Verein));
+  LabelVerband->setText(Text(t.Verband));
+  SchalterVerband->setText(Text(t.SchalterVerband));
+  LabelPartner->setText(Text(t.Partner));
+  LabelStrasse->setText(Text(t.Strasse));
+  LabelPLZ->setText(Text(t.PLZ));
+  LabelWohnort->setText(Text(t.Wohnort));
+  LabelLand->setText(Text(t.Land));
+  LabelTelefon->setText(Text(t.Telefon));
+  SchalterAbbruch->setText(Text(t.Abbruch));
+  SchalterHilfe->setText(Text(t.Hilfe));
+  const int position = Verband->currentIndex();
+  verbandsliste_ = Verbandsliste(sprache);
+  Verband->clear();
+  ZeigeVerbandsliste();
+  Verband->setCurrentIndex(position < static_cast<int>(verbandsliste_.size()) ? position : -1);
+}
+
+// Only the item added for an unlisted code can differ from what Verband shows.
+void TmeldenderVerein::ZeigeVerbandsliste() {
+  const int anzahl = static_cast<int>(verbandsliste_.size());
+  const bool gleich = Verband->count() == anzahl &&
+                      (anzahl == 0 || Verband->itemText(anzahl - 1) == AlsQString(verbandsliste_.back()));
+  if (gleich) return;
+  while (Verband->count() > std::min(anzahl, Verbandsanzahl)) Verband->removeItem(Verband->count() - 1);
+  for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(AlsQString(verbandsliste_[static_cast<std::size_t>(i)]));
+}
+
+void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (!ereignis->spontaneous()) FormActivate();
+}
+
+void TmeldenderVerein::FormActivate() {
+  fuellt_ = true;
+  for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText("???");
+  Land->setEditText("Germany");
+  EditID->setText("????");
+  Verband->setCurrentIndex(PositionNordrheinWestfalen);
+  if (const auto satz = LiesMeldendenVerein(Pfad(Dateiname::Verein))) {
+    const std::pair<QLineEdit*, const std::string*> felder[] = {
+        {EditID, &satz->ID},   {Vereinsname, &satz->Vereinsname}, {Partner, &satz->Partner},
+        {Strasse, &satz->Strasse}, {PLZ, &satz->PLZ},             {Ort, &satz->Ort},
+        {Telefon, &satz->Telefon}, {Fax, &satz->Fax},             {eMail, &satz->eMail}};
+    for (const auto& [feld, text] : felder) feld->setText(AlsQString(*text));
+    Land->setEditText(AlsQString(satz->Land));
+    const int position = VerbandspositionFuer(verbandsliste_, satz->Verband, sprache_);
+    ZeigeVerbandsliste();
+    Verband->setCurrentIndex(position);
+  }
+  fuellt_ = false;
+  VerbandChange();
+  Vereinsname->setFocus();
+  Vereinsname->selectAll();
+}
+
+void TmeldenderVerein::VerbandChange() {
+  const int position = Verband->currentIndex();
+  if (position == PositionTrenner) {
+    Meldung(Win1252(Texte(sprache_).Trenner), 'E');
+    Verband->setFocus();
+  } else if (position >= 0 && position < PositionAuswahlmannschaft) {
+    const std::string id = IDText();
+    if (id == "0000" || id == "9999") EditID->setText("????");
+    EditID->setEnabled(true);
+  } else if (position == PositionAuswahlmannschaft) {
+    EditID->setText("9999");
+    EditID->setEnabled(false);
+  } else if (position > PositionTrenner) {
+    EditID->setText("0000");
+    EditID->setEnabled(false);
+  }
+  SetzeSchalterOK();
+}
+
+std::string TmeldenderVerein::IDText() const {
+  // The mask drops unfilled places at the end; they are blanks all the same.
+  return RechtsAuffuellen(AlsWin1252(EditID->text()), 4);
+}
+
+Vereinseingaben TmeldenderVerein::Eingaben() const {
+  Vereinseingaben e;
+  e.Vereinsname = AlsWin1252(Vereinsname->text());
+  e.Partner = AlsWin1252(Partner->text());
+  e.Strasse = AlsWin1252(Strasse->text());
+  e.PLZ = AlsWin1252(PLZ->text());
+  e.Ort = AlsWin1252(Ort->text());
+  e.Land = AlsWin1252(Land->currentText());
+  e.Telefon = AlsWin1252(Telefon->text());
+  e.Fax = AlsWin1252(Fax->text());
+  e.eMail = AlsWin1252(eMail->text());
+  e.ID = IDText();
+  e.IDAktiv = EditID->isEnabled();
+  e.Verbandsposition = Verband->currentIndex();
+  if (e.Verbandsposition >= 0) e.Verbandseintrag = verbandsliste_[static_cast<std::size_t>(e.Verbandsposition)];
+  return e;
+}
+
+void TmeldenderVerein::SetzeSchalterOK() {
+  if (fuellt_) return;
+  const bool erlaubt = SchalterOKErlaubt(Eingaben());
+  SchalterOK->setEnabled(erlaubt);
+  SchalterOK->setDefault(erlaubt);
+  SchalterAbbruch->setDefault(!erlaubt);
+}
+
+void TmeldenderVerein::SchalterVerbandClick() {
+  std::string code;
+  {
+    TSchwimmverband abfrage(this);
+    abfrage.Scalieren();
+    abfrage.exec();
+    code = Kopie(abfrage.Kuerzel(), 1, 3);
+  }
+  if (code == "GER" || code == "DSV") {
+    Verband->setCurrentIndex(0);
+    Meldung(Win1252(Texte(sprache_).Landesverband), 'I');
+  } else {
+    WaehleFINAKuerzel(code);
+  }
+  VerbandChange();
+}
+
+void TmeldenderVerein::WaehleFINAKuerzel(const std::string& code) {
+  const int position = SetzeFINAKuerzel(verbandsliste_, code, sprache_);
+  ZeigeVerbandsliste();
+  Verband->setCurrentIndex(position);
+}
+
+bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::FocusOut && (objekt == Telefon || objekt == Fax)) {
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+    // Leaving the window (the message dialog included) or for Cancel is no leaving of
+    // the field; the check runs once the focus change has settled.
+    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
+        QApplication::focusWidget() != SchalterAbbruch) {
+      QTimer::singleShot(0, this, [this, objekt] {
+        if (isVisible()) objekt == Telefon ? TelefonExit() : FaxExit();
+      });
+    }
+  }
+  return QDialog::eventFilter(objekt, ereignis);
+}
+
+bool TmeldenderVerein::TelefonExit() {
+  const bool abgelehnt = TelefonInternational(AlsWin1252(Telefon->text()), sprache_, HinweisDialog());
+  if (abgelehnt) Telefon->setFocus();
+  return abgelehnt;
+}
+
+bool TmeldenderVerein::FaxExit() {
+  Fax->setText(AlsQString(FaxVorgabe(AlsWin1252(Fax->text()))));
+  const bool abgelehnt = FaxAbgelehnt(AlsWin1252(Fax->text()), sprache_, HinweisDialog());
+  if (abgelehnt) Fax->setFocus();
+  return abgelehnt;
+}
+
+void TmeldenderVerein::SchalterOKClick() {
+  // Enter presses OK without leaving the field, so the numbers are checked here as well.
+  if (TelefonExit() || FaxExit()) return;
+  if (Trimme(AlsWin1252(eMail->text())).empty()) eMail->setText("???");
+  SpeichereMeldendenVerein(Pfad(Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
+  accept();
+}
+
+void TmeldenderVerein::PruefeEingabe(QLineEdit* feld, const QString& neu) {
+  auto eintrag = std::find_if(bisher_.begin(), bisher_.end(), [feld](const auto& e) { return e.first == feld; });
+  const QString eingefuegt = Eingefuegt(eintrag->second, neu);
+  const char* fehler = fuellt_                    ? nullptr
+                       : !PasstIn1252(eingefuegt) ? Texte(sprache_).Zeichen
+                       : eingefuegt.contains(';') ? Texte(sprache_).Semikolon
+                                                  : nullptr;
+  if (!fehler) {
+    eintrag->second = neu;
+    return;
+  }
+  const QSignalBlocker ruhe(feld);
+  const int cursor = feld->cursorPosition() - static_cast<int>(eingefuegt.size());
+  feld->setText(eintrag->second);
+  feld->setCursorPosition(std::max(cursor, 0));
+  // Shown after the keystroke has been handled, so the field is whole meanwhile.
+  const std::string text = Win1252(fehler);
+  QTimer::singleShot(0, this, [this, feld, text] {
+    Meldung(text, 'E');
+    feld->setFocus();
+  });
+}
+
+void TmeldenderVerein::Meldung(const std::string& text, char symbol) const {
+  ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, symbol);
+}

@@ -1,8 +1,17 @@
 #pragma once
+// The club dialog: name, federation, club number and address of the entering club,
+// stored as record 1 of M_Verein.dat. Created once; every opening re-reads the record.
 
 #include <QDialog>
 #include <string>
 #include <vector>
+
+#include "club/MeldenderVerein.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TmeldenderVerein : public QDialog {
   Q_OBJECT
@@ -10,4 +19,39 @@ class TmeldenderVerein : public QDialog {
   explicit TmeldenderVerein(QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache();
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void FormActivate();
+  void SetzeTexte(char sprache);
+  void VerbandChange();
+  void SetzeSchalterOK();
+  void SchalterVerbandClick();
+  void WaehleFINAKuerzel(const std::string& code);
+  void ZeigeVerbandsliste();
+  bool TelefonExit();
+  bool FaxExit();
+  void SchalterOKClick();
+  void PruefeEingabe(QLineEdit* feld, const QString& neu);
+  Vereinseingaben Eingaben() const;
+  std::string IDText() const;
+  void Meldung(const std::string& text, char symbol) const;
+
+  QLineEdit* Feld(const char* name, int x, int y, int breite);
+  QLabel* Beschriftung(const char* name, int y, bool pflicht);
+
+  QLabel *LabelVerein, *LabelVerband, *LabelID, *LabelPartner, *LabelStrasse, *LabelPLZ, *LabelWohnort,
+      *LabelLand, *LabelTelefon, *LabelFax, *LabeleMail;
+  QLineEdit *Vereinsname, *EditID, *Partner, *Strasse, *PLZ, *Ort, *Telefon, *Fax, *eMail;
+  QComboBox *Verband, *Land;
+  QPushButton *SchalterVerband, *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
+
+  char sprache_ = 'D';
+  std::vector<std::string> verbandsliste_;  // the items of Verband, an added one included
+  // Each field's text before the last change, to undo input the club file cannot hold.
+  std::vector<std::pair<QLineEdit*, QString>> bisher_;
+  bool fuellt_ = false;  // controls being filled from the record: no input checks
 };

@@ -10,6 +10,7 @@ inline constexpr int PositionNordrheinWestfalen = 9;
 inline constexpr int PositionAuswahlmannschaft = 18;
 inline constexpr int PositionTrenner = 19;
 inline constexpr int ErsteNation = 20;
+inline constexpr int Verbandsanzahl = 69;  // the table's items, without one added for an unlisted code
 
 // The 69 items of the federation list in the language ('D', 'E', 'F').
 std::vector<std::string> Verbandsliste(char sprache);

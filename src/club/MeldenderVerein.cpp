@@ -1,0 +1,118 @@
+#include "club/MeldenderVerein.h"
+
+#include "club/Verbaende.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+bool Ausgefuellt(const std::string& text) {
+  const std::string t = Trimme(text);
+  return !t.empty() && t.find('?') == std::string::npos;
+}
+
+bool GueltigeVereinsnummer(const std::string& id) {
+  return id.size() >= 4 && id.find_first_of(" ?") == std::string::npos && id != "0000" && id != "9999";
+}
+
+std::string Feld(const std::string& text) { return Gekuerzt(Trimme(text), Vereinsfeldbreite); }
+
+std::string FeldOderFragezeichen(const std::string& text) {
+  const std::string t = Feld(text);
+  return t.empty() ? "???" : t;
+}
+
+const std::string& Telefonfehler(char sprache) {
+  static const std::string d = Win1252(
+      "Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
+      "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )");
+  static const std::string e = Win1252(
+      "Please enter the phone-number\nin international way of writing !\n\n"
+      "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )");
+  static const std::string f = Win1252(
+      "Mettez le numero\nen écriture internationale !\n\n"
+      "p.ex.:    +33 1 1234567\n( +33 pour France, 1 pour Paris )");
+  return NachSprache(sprache, d, e, f);
+}
+
+const std::string& Andere(char sprache) {
+  static const std::string d = "andere", e = "other", f = "autre";
+  return NachSprache(sprache, d, e, f);
+}
+
+}  // namespace
+
+bool SchalterOKErlaubt(const Vereinseingaben& e) {
+  if (e.IDAktiv && !GueltigeVereinsnummer(e.ID)) return false;
+  for (const std::string* feld : {&e.Vereinsname, &e.Partner, &e.Strasse, &e.PLZ, &e.Ort, &e.Land, &e.Telefon})
+    if (!Ausgefuellt(*feld)) return false;
+  return e.Verbandsposition >= 0 && e.Verbandsposition != PositionTrenner;
+}
+
+bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis) {
+  if (Kopie(Trimme(Gekuerzt(nummer, Vereinsfeldbreite)), 1, 1) == "+") return false;
+  hinweis(Telefonfehler(sprache), 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+  return true;
+}
+
+std::string FaxVorgabe(const std::string& fax) { return Trimme(fax).empty() ? "???" : fax; }
+
+bool FaxAbgelehnt(const std::string& fax, char sprache, const Hinweisfunktion& hinweis) {
+  return fax != "???" && TelefonInternational(fax, sprache, hinweis);
+}
+
+int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, char sprache) {
+  const std::string gesucht = "( " + code + " )";
+  for (std::size_t i = 0; i < liste.size(); ++i)
+    if (liste[i].find(gesucht) != std::string::npos) return static_cast<int>(i);
+  // Only one item may be added to the table's list.
+  if (liste.size() > Verbandsanzahl) liste.pop_back();
+  liste.push_back(Andere(sprache) + "   " + gesucht);
+  return static_cast<int>(liste.size()) - 1;
+}
+
+int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& code, char sprache) {
+  const int position = PositionAusVerbandscode(code);
+  // A "#" code the table does not know is kept like an unlisted nation code, so that
+  // storing the club again does not change it.
+  return position >= 0 ? position : SetzeFINAKuerzel(liste, code, sprache);
+}
+
+VereinsDatensatz VereinsdatensatzAus(const Vereinseingaben& e) {
+  VereinsDatensatz s;
+  s.Vereinsname = Feld(e.Vereinsname);
+  s.Verband = VerbandscodeAusPosition(e.Verbandsposition, e.Verbandseintrag);
+  s.Partner = Feld(e.Partner);
+  s.Strasse = Feld(e.Strasse);
+  s.PLZ = Feld(e.PLZ);
+  s.Ort = Feld(e.Ort);
+  s.Land = Feld(e.Land);
+  s.Telefon = Feld(e.Telefon);
+  s.Fax = FeldOderFragezeichen(e.Fax);
+  s.eMail = FeldOderFragezeichen(e.eMail);
+  s.ID = Gekuerzt(e.ID, 4);
+  return s;
+}
+
+std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad) {
+  Datensatzdatei datei(pfad, VereinsDatensatz::Groesse);
+  std::optional<VereinsDatensatz> satz;
+  if (datei.Anzahl() > SatzMeldenderVerein) satz = datei.Lies<VereinsDatensatz>(SatzMeldenderVerein);
+  datei.Schliesse();
+  return satz;
+}
+
+void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz) {
+  Datensatzdatei datei(pfad, VereinsDatensatz::Groesse, Dateimodus::Aendern);
+  if (datei.Anzahl() > SatzMeldenderVerein) {
+    satz.Reserviert = datei.Lies<VereinsDatensatz>(SatzMeldenderVerein).Reserviert;
+  } else {
+    satz.Reserviert = {};
+  }
+  // Record 1 starts where the record after record 0 begins, so this appends to a file of
+  // one record and overwrites otherwise.
+  datei.Schreibe(SatzMeldenderVerein, satz);
+  datei.Schliesse();
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "Testordner.h"
+#include "club/MeldenderVerein.h"
+#include "club/Verbaende.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+Vereinseingaben Vollstaendig() {
+  Vereinseingaben e;
+  e.Vereinsname = "SV Musterstadt";
+  e.Partner = "Erika Muster";
+  e.Strasse = "Hauptstr. 1";
+  e.PLZ = "50667";
+  e.Ort = "Musterstadt";
+  e.Land = "Germany";
+  e.Telefon = "+49 221 1234567";
+  e.Fax = "???";
+  e.eMail = "???";
+  e.ID = "1234";
+  e.Verbandsposition = PositionNordrheinWestfalen;
+  e.Verbandseintrag = "DSV - Nordrhein-Westfalen";
+  return e;
+}
+
+struct Aufgezeichnet {
+  std::vector<std::string> texte;
+  std::vector<char> symbole;
+  Hinweisfunktion Funktion() {
+    return [this](const std::string& text, int, int, int, int, int, char symbol) {
+      texte.push_back(text);
+      symbole.push_back(symbol);
+      return static_cast<int>(ErgebnisOK);
+    };
+  }
+};
+
+}  // namespace
+
+TEST(MeldenderVerein, SchalterOKErlaubt) {
+  struct Fall { const char* name; void (*aendern)(Vereinseingaben&); bool erlaubt; };
+  const Fall faelle[] = {
+      {"vollstaendig", [](Vereinseingaben&) {}, true},
+      {"Fax und eMail leer", [](Vereinseingaben& e) { e.Fax = e.eMail = ""; }, true},
+      {"Fragezeichen hinter Text", [](Vereinseingaben& e) { e.Ort = "Musterstadt?"; }, false},
+      {"Fragezeichen im Land", [](Vereinseingaben& e) { e.Land = "???"; }, false},
+      {"nur Blanks", [](Vereinseingaben& e) { e.Partner = "   "; }, false},
+      {"Telefon leer", [](Vereinseingaben& e) { e.Telefon = ""; }, false},
+      {"ID mit Blank", [](Vereinseingaben& e) { e.ID = "12 4"; }, false},
+      {"ID kurz", [](Vereinseingaben& e) { e.ID = "123"; }, false},
+      {"ID 0000", [](Vereinseingaben& e) { e.ID = "0000"; }, false},
+      {"ID 9999", [](Vereinseingaben& e) { e.ID = "9999"; }, false},
+      {"ID 9999 gesperrt", [](Vereinseingaben& e) { e.ID = "9999"; e.IDAktiv = false; }, true},
+      {"ID ???? gesperrt", [](Vereinseingaben& e) { e.ID = "????"; e.IDAktiv = false; }, true},
+      {"Trenner", [](Vereinseingaben& e) { e.Verbandsposition = PositionTrenner; }, false},
+      {"keine Auswahl", [](Vereinseingaben& e) { e.Verbandsposition = -1; }, false},
+  };
+  for (const Fall& f : faelle) {
+    Vereinseingaben e = Vollstaendig();
+    f.aendern(e);
+    EXPECT_EQ(SchalterOKErlaubt(e), f.erlaubt) << f.name;
+  }
+}
+
+TEST(MeldenderVerein, TelefonInternational) {
+  struct Fall { std::string nummer; bool abgelehnt; };
+  const Fall faelle[] = {
+      {"+49 221 1234567", false}, {"   +49 221", false}, {"0221 1234567", true}, {"", true}, {"   ", true},
+      {std::string(40, ' ') + "+49", true},  // only the first 40 characters count
+  };
+  for (const Fall& f : faelle) {
+    Aufgezeichnet a;
+    EXPECT_EQ(TelefonInternational(f.nummer, 'E', a.Funktion()), f.abgelehnt) << f.nummer;
+    EXPECT_EQ(a.texte.size(), f.abgelehnt ? 1u : 0u);
+  }
+  Aufgezeichnet a;
+  TelefonInternational("0221", 'D', a.Funktion());
+  EXPECT_EQ(a.symbole, std::vector<char>{'E'});
+  EXPECT_EQ(a.texte[0], Win1252("Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
+                                "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )"));
+}
+
+TEST(MeldenderVerein, Fax) {
+  EXPECT_EQ(FaxVorgabe("  "), "???");
+  EXPECT_EQ(FaxVorgabe("+49 1"), "+49 1");
+  Aufgezeichnet a;
+  EXPECT_FALSE(FaxAbgelehnt("???", 'D', a.Funktion()));
+  EXPECT_FALSE(FaxAbgelehnt("+49 221 2", 'D', a.Funktion()));
+  EXPECT_TRUE(FaxAbgelehnt("0221 2", 'D', a.Funktion()));
+  EXPECT_EQ(a.texte.size(), 1u);
+}
+
+TEST(MeldenderVerein, SetzeFINAKuerzel) {
+  auto liste = Verbandsliste('E');
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "AUT", 'E'), 23);
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "XYZ", 'E'), 69);
+  EXPECT_EQ(liste.back(), "other   ( XYZ )");
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "QQQ", 'E'), 69);
+  EXPECT_EQ(liste.size(), 70u);
+  EXPECT_EQ(liste.back(), "other   ( QQQ )");
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "QQQ", 'E'), 69);  // found again, not added twice
+
+  auto d = Verbandsliste('D');
+  SetzeFINAKuerzel(d, "XYZ", 'D');
+  auto f = Verbandsliste('F');
+  SetzeFINAKuerzel(f, "XYZ", 'F');
+  EXPECT_EQ(d.back(), "andere   ( XYZ )");
+  EXPECT_EQ(f.back(), "autre   ( XYZ )");
+}
+
+TEST(MeldenderVerein, VerbandspositionFuerGespeichertenCode) {
+  auto liste = Verbandsliste('F');
+  EXPECT_EQ(VerbandspositionFuer(liste, "#16", 'F'), 9);
+  EXPECT_EQ(VerbandspositionFuer(liste, "#98", 'F'), 18);
+  EXPECT_EQ(VerbandspositionFuer(liste, "AUT", 'F'), 23);
+  EXPECT_EQ(liste.size(), 69u);
+  // A "#" code the table lacks is kept as it stands when the club is stored again.
+  const int position = VerbandspositionFuer(liste, "#42", 'F');
+  EXPECT_EQ(VerbandscodeAusPosition(position, liste[position]), "#42");
+}
+
+TEST(MeldenderVerein, DatensatzAusEingaben) {
+  Vereinseingaben e = Vollstaendig();
+  e.Vereinsname = "  " + std::string(41, 'N');
+  e.Telefon = "   +49 221 1";
+  e.Fax = "  ";
+  e.eMail = "";
+  const VereinsDatensatz s = VereinsdatensatzAus(e);
+  EXPECT_EQ(s.Vereinsname, std::string(40, 'N'));
+  EXPECT_EQ(s.Telefon, "+49 221 1");
+  EXPECT_EQ(s.Fax, "???");
+  EXPECT_EQ(s.eMail, "???");
+  EXPECT_EQ(s.Verband, "#16");
+  EXPECT_EQ(s.ID, "1234");
+}
+
+// Record 0 as an organizer ships it: bytes the program must not touch.
+TEST(MeldenderVerein, SpeichernHaengtAnUndUeberschreibtDanach) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  std::string satz0(380, '\x5A');
+  ErsetzeDatei(pfad, satz0);
+  EXPECT_FALSE(LiesMeldendenVerein(pfad));
+
+  VereinsDatensatz s = VereinsdatensatzAus(Vollstaendig());
+  SpeichereMeldendenVerein(pfad, s);
+  std::string inhalt = Inhalt(pfad);
+  ASSERT_EQ(inhalt.size(), 760u);
+  EXPECT_EQ(inhalt.substr(0, 380), satz0);
+  EXPECT_EQ(inhalt.substr(380, 2), std::string(2, '\0'));
+  EXPECT_EQ(inhalt.substr(380 + 43, 4), std::string("\x03#16"));
+  EXPECT_EQ(inhalt.substr(380 + 375, 5), std::string("\x04" "1234"));
+
+  // Reserved bytes another program put there survive a rewrite in place.
+  inhalt[380] = '\xAB';
+  inhalt[381] = '\xCD';
+  ErsetzeDatei(pfad, inhalt);
+  s.Vereinsname = "SG Neu";
+  SpeichereMeldendenVerein(pfad, s);
+  inhalt = Inhalt(pfad);
+  ASSERT_EQ(inhalt.size(), 760u);
+  EXPECT_EQ(inhalt.substr(380, 2), "\xAB\xCD");
+  EXPECT_EQ(inhalt.substr(382, 7), std::string("\x06SG Neu"));
+  EXPECT_EQ(LiesMeldendenVerein(pfad)->Vereinsname, "SG Neu");
+}
