@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Testordner.h"
+#include "meet/Wettkampf.h"
+#include "officials/Kampfrichter.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+// A meet whose events carry these section numbers; the day is the section number.
+Musterveranstaltung MitAbschnitten(const std::vector<int>& abschnitte) {
+  Musterveranstaltung v = KleineVeranstaltung();
+  v.Wettkaempfe.clear();
+  int nr = 0;
+  for (int a : abschnitte) {
+    Musterwettkampf wk;
+    wk.WkNr = std::to_string(++nr);
+    wk.TitelD = "100 m Freistil";
+    wk.Abschnitt = a;
+    wk.Datum = (a % 100 < 10 ? "0" : "") + std::to_string(a % 100) + ".05.2001";
+    v.Wettkaempfe.push_back(wk);
+  }
+  return v;
+}
+
+// Record 0 of every new Kari.Dat: length 30, thirty blanks, zeros.
+std::string Fuellsatz() { return std::string(1, '\x1E') + std::string(30, ' ') + std::string(257, '\0'); }
+
+// One official's record by hand: length byte, name, zeros to 31, group, flags.
+std::string Satz(const std::string& name1252, int gruppe, const std::vector<int>& gesetzt) {
+  std::string s(288, '\0');
+  s[0] = static_cast<char>(name1252.size());
+  s.replace(1, name1252.size(), name1252);
+  s[31] = static_cast<char>(gruppe);
+  for (int i : gesetzt) s[32 + i] = 1;
+  return s;
+}
+
+void Schreibe(const std::string& pfad, const std::string& bytes) {
+  std::ofstream(pfad, std::ios::binary) << bytes;
+}
+
+// Answers the messages in turn and keeps their texts.
+struct Skript {
+  std::vector<int> antworten;
+  std::vector<std::string> texte;
+  Hinweisfunktion Funktion() {
+    return [this](const std::string& text, int, int, int, int, int, char) {
+      texte.push_back(Utf8(text));
+      const int a = antworten.empty() ? ErgebnisOK : antworten.front();
+      if (!antworten.empty()) antworten.erase(antworten.begin());
+      return a;
+    };
+  }
+};
+
+class KampfrichterTest : public ::testing::Test {
+ protected:
+  KampfrichterTest() : ordner(MitAbschnitten({1, 1, 2, 2, 3})), kari(ordner.Datei("Kari.Dat")) {
+    Schreibe(kari, Fuellsatz());
+  }
+  std::size_t Speichere(std::size_t position, const std::string& name, int gruppe, std::vector<bool> flags,
+                        char sprache = 'D') {
+    Skript ja{{ErgebnisJa}};
+    EXPECT_TRUE(AngabenSpeichern(position, {Win1252(name), gruppe, std::move(flags)}, sprache, ja.Funktion()));
+    return position;
+  }
+  Testordner ordner;
+  std::string kari;
+};
+
+TEST_F(KampfrichterTest, NeueWerdenAngehaengtGeaenderteAnOrtUndStelleGeschrieben) {
+  EXPECT_EQ(Speichere(0, "  Jürgen Weiß  ", 3, {true, false, true}), 1u);
+  const std::string weiss = Win1252("Jürgen Weiß");
+  EXPECT_EQ(Inhalt(kari), Fuellsatz() + Satz(weiss, 3, {1, 3}));
+
+  EXPECT_EQ(Speichere(0, "Anna Berg", 1, {false, true, false}), 2u);
+  EXPECT_EQ(Speichere(1, "Jürgen Weiß", 4, {false, true, false}), 1u);
+  EXPECT_EQ(Inhalt(kari), Fuellsatz() + Satz(weiss, 4, {2}) + Satz("Anna Berg", 1, {2}));
+}
+
+TEST_F(KampfrichterTest, NamenWerdenAufDreissigZeichenGekuerzt) {
+  Speichere(0, std::string(29, 'x') + "yz", 2, {true, true, true});
+  EXPECT_EQ(Inhalt(kari), Fuellsatz() + Satz(std::string(29, 'x') + "y", 2, {1, 2, 3}));
+}
+
+TEST_F(KampfrichterTest, EineLeereDateiBekommtIhrenFuellsatzZurueck) {
+  Schreibe(kari, "");
+  EXPECT_EQ(Speichere(0, "Anna Berg", 1, {true, false, false}), 1u);
+  EXPECT_EQ(Inhalt(kari), Fuellsatz() + Satz("Anna Berg", 1, {1}));
+}
+
+TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
+  struct Fall {
+    char sprache;
+    std::string name;
+    std::vector<bool> flags;
+    std::string meldung;
+  };
+  const std::string falsch = "Speichern nicht möglich !\n\n( falscher Name )";
+  const std::vector<Fall> faelle = {
+      {'D', "Anna Berg", {false, false, false}, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )"},
+      {'E', "Anna Berg", {false, false, false}, "Saving not possible !\n\n(At least 1 section must be selected. )"},
+      {'F', "Anna Berg", {false, false, false}, "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"},
+      {'D', "neuer Name", {true}, falsch},
+      {'E', "neuer Name", {true}, "Saving not possible !\n\n( wrong name )"},
+      {'D', "  new name ", {true}, falsch},
+      {'F', "nom nouveau", {true}, "Pas possible de valider !\n\n( Nom incorrect )"},
+      {'D', "", {true}, falsch},
+      {'D', "     ", {true}, falsch},
+      {'D', "\tAnna", {true}, falsch},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name + " " + f.sprache);
+    Skript ja{{ErgebnisJa}};
+    std::size_t position = 0;
+    EXPECT_FALSE(AngabenSpeichern(position, {Win1252(f.name), 1, f.flags}, f.sprache, ja.Funktion()));
+    ASSERT_EQ(ja.texte.size(), 2u);
+    EXPECT_EQ(ja.texte[1], f.meldung);
+    EXPECT_EQ(position, 0u);
+    EXPECT_EQ(Inhalt(kari), Fuellsatz());
+  }
+}
+
+TEST_F(KampfrichterTest, NurJaSpeichert) {
+  for (char sprache : {'D', 'E', 'F'}) {
+    Skript nein{{ErgebnisNein}};
+    std::size_t position = 0;
+    EXPECT_TRUE(AngabenSpeichern(position, {"Anna Berg", 1, {true}}, sprache, nein.Funktion()));
+    ASSERT_EQ(nein.texte.size(), 1u);
+    EXPECT_EQ(nein.texte[0], NachSprache<std::string>(sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
+                                                      "Data has been changed.\n\nSave data ?",
+                                                      "Les dates ont été changées.\n\nEntreposer les dates ?"));
+  }
+  EXPECT_EQ(Inhalt(kari), Fuellsatz());
+}
+
+TEST_F(KampfrichterTest, GleicheNamenStehenBeideInDerListeDerErsteWirdGefunden) {
+  Speichere(0, "Meier", 1, {true, false, false});
+  Speichere(0, "Meier", 2, {false, false, true});
+  const auto saetze = LiesKampfrichter();
+  EXPECT_EQ(KampfrichterNamen(saetze), (std::vector<std::string>{"Meier", "Meier"}));
+  EXPECT_EQ(SucheKampfrichter(saetze, "Meier"), 1u);
+  EXPECT_EQ(SucheKampfrichter(saetze, "meier"), 0u);
+}
+
+TEST_F(KampfrichterTest, LoeschenDesEinzigenLaesstNurDenFuellsatz) {
+  Speichere(0, "Anna Berg", 1, {true, false, false});
+  Skript ja{{ErgebnisJa}};
+  EXPECT_TRUE(LoescheKampfrichter(1, 'D', ja.Funktion()));
+  EXPECT_EQ(ja.texte, std::vector<std::string>{"Soll dieser Kampfrichter gelöscht werden ?"});
+  EXPECT_EQ(Inhalt(kari), Fuellsatz());
+  EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Neu")));
+}
+
+TEST_F(KampfrichterTest, LoeschenBehaeltReihenfolgeUndBytesDerAnderen) {
+  // Bytes after a name's length are undefined; the rewrite copies them as they are.
+  std::string a = Satz("Anna", 1, {1});
+  a[20] = 'q';
+  const std::string b = Satz("Bernd", 2, {2});
+  const std::string c = Satz("Carla", 3, {3});
+  Schreibe(ordner.Datei("Kari.Neu"), "Rest eines abgebrochenen Laufs");
+  Schreibe(kari, Fuellsatz() + a + b + c);
+
+  Skript nein{{ErgebnisNein}};
+  EXPECT_FALSE(LoescheKampfrichter(2, 'E', nein.Funktion()));
+  EXPECT_EQ(nein.texte, std::vector<std::string>{"Should this official be deleted ?"});
+  EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + b + c);
+
+  Skript ja{{ErgebnisJa}};
+  EXPECT_TRUE(LoescheKampfrichter(2, 'F', ja.Funktion()));
+  EXPECT_EQ(ja.texte, std::vector<std::string>{"Faut-il enlever cet arbitre ?"});
+  EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + c);
+  EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Neu")));
+}
+
+TEST(Abschnittszeilen, NurSteigendeAbschnittsnummern) {
+  struct Fall {
+    std::vector<int> abschnitte;
+    std::vector<std::string> zeilen;
+  };
+  const std::vector<Fall> faelle = {
+      {{1, 1, 2, 2, 3}, {"Abschnitt 1\tam   01.05.2001", "Abschnitt 2\tam   02.05.2001", "Abschnitt 3\tam   03.05.2001"}},
+      {{2, 1, 1, 3}, {"Abschnitt 2\tam   02.05.2001", "Abschnitt 3\tam   03.05.2001"}},
+      {{1, 3, 2, 4}, {"Abschnitt 1\tam   01.05.2001", "Abschnitt 3\tam   03.05.2001", "Abschnitt 4\tam   04.05.2001"}},
+      {{0, 0}, {}},
+      {{255}, {"Abschnitt 255\tam   55.05.2001"}},
+      {{}, {}},
+  };
+  for (const Fall& f : faelle) {
+    Testordner ordner(MitAbschnitten(f.abschnitte));
+    EXPECT_EQ(Abschnittszeilen(Wettkampfliste::Lies(ordner.Datei("WkTitel.Dat")), 'D'), f.zeilen);
+  }
+}
+
+TEST(Abschnittszeilen, InDenDreiSprachen) {
+  Testordner ordner(MitAbschnitten({1, 2}));
+  const auto liste = Wettkampfliste::Lies(ordner.Datei("WkTitel.Dat"));
+  EXPECT_EQ(Abschnittszeilen(liste, 'E'), (std::vector<std::string>{"section 1\tat   01.05.2001", "section 2\tat   02.05.2001"}));
+  EXPECT_EQ(Abschnittszeilen(liste, 'F'), (std::vector<std::string>{"section 1\tle   01.05.2001", "section 2\tle   02.05.2001"}));
+}
+
+TEST(AbschnittsTabstopp, AusDemSkalierungspaar) {
+  // trunc((1.5 - N / 1280) * 65 * N / D) + 1
+  EXPECT_EQ(AbschnittsTabstopp(640, 640), 66);
+  EXPECT_EQ(AbschnittsTabstopp(1024, 640), 73);   // 72.8
+  EXPECT_EQ(AbschnittsTabstopp(414, 414), 77);    // 76.48
+  EXPECT_EQ(AbschnittsTabstopp(480, 640), 55);    // 54.84
+}
+
+TEST(Tabwerte, GuteUndSchlechteTexte) {
+  using W = std::vector<int>;
+  EXPECT_EQ(LiesTabwerte("1,34,40,60"), W({1, 34, 40, 60}));
+  EXPECT_EQ(LiesTabwerte("70"), W({70}));
+  EXPECT_EQ(LiesTabwerte(""), W());
+  EXPECT_EQ(LiesTabwerte("5,"), W({5}));
+  for (const char* schlecht : {"1,x,3", "1,,2", ",5", "abc", "3.5", "99999999999"})
+    EXPECT_FALSE(LiesTabwerte(schlecht)) << schlecht;
+
+  // At most 50 values; what follows them is not read at all.
+  std::string lang;
+  for (int i = 1; i <= 50; ++i) lang += std::to_string(i) + ",";
+  const auto werte = LiesTabwerte(lang + "x");
+  ASSERT_TRUE(werte);
+  EXPECT_EQ(werte->size(), 50u);
+  EXPECT_EQ(werte->back(), 50);
+}
+
+TEST(ZahlEinsaetzeText, InDenDreiSprachen) {
+  EXPECT_EQ(Utf8(ZahlEinsaetzeText(2, 3, 'D')), "2 von 3\nAbschnitt(en) ausgewählt");
+  EXPECT_EQ(ZahlEinsaetzeText(0, 0, 'E'), "0 of 0\nsection(s) selected");
+  EXPECT_EQ(ZahlEinsaetzeText(1, 12, 'F'), "1 sur 12\nsection(s) choisi(s)");
+}
+
+TEST(Platzhalter, DreiSprachen) {
+  EXPECT_EQ(NeuerEintrag('D'), " ### neuer Name ###");
+  EXPECT_EQ(NeuerEintrag('E'), " ### new name ###");
+  EXPECT_EQ(NeuerEintrag('F'), " ### nom nouveau ###");
+  EXPECT_TRUE(IstNeuerEintrag(" ### nom nouveau ###"));
+  EXPECT_FALSE(IstNeuerEintrag("neuer Name"));
+}
+
+}  // namespace
