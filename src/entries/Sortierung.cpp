@@ -1,0 +1,97 @@
+#include "entries/Sortierung.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+
+namespace {
+
+// The base letters of the Windows-1252 letters from 0xC0 (capitals; the small ones are
+// folded onto them first). "" keeps the character as it is.
+const char* Grundbuchstaben(unsigned char c) {
+  static const char* const tabelle[32] = {
+      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+      "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS"};
+  if (c >= 0xC0 && c <= 0xDF) return tabelle[c - 0xC0];
+  switch (c) {
+    case 0x8A: return "S";   // Š
+    case 0x8C: return "OE";  // Œ
+    case 0x8E: return "Z";   // Ž
+    case 0x9F: return "Y";   // Ÿ
+    default: return "";
+  }
+}
+
+template <class Satz>
+void SortiereMeldungen(std::string_view dateiname, std::string_view tmpname) {
+  const std::string pfad = Pfad(dateiname);
+  Datensatzdatei alt(pfad, Satz::Groesse);
+  const std::size_t anzahl = alt.Anzahl();
+  std::vector<Bytefolge> roh;
+  roh.reserve(anzahl);
+  for (std::size_t n = 0; n < anzahl; ++n) roh.push_back(alt.LiesRoh(n));
+  alt.Schliesse();
+
+  struct Eintrag {
+    std::string form;
+    std::size_t position;
+  };
+  std::vector<Eintrag> liste;
+  for (std::size_t n = 0; n < anzahl; ++n) {
+    const Satz satz = Entpacke<Satz>(roh[n]);
+    if (satz.SatzNr >= 1) liste.push_back({Sortierform(Sortierschluessel(satz, n)), n});
+  }
+  std::sort(liste.begin(), liste.end(),
+            [](const Eintrag& a, const Eintrag& b) { return FormVor(a.form, b.form); });
+
+  // The records are copied as they lie in the file; only SatzNr changes.
+  const std::string tmp = Pfad(tmpname);
+  Datensatzdatei neu(tmp, Satz::Groesse, Dateimodus::Anlegen);
+  if (anzahl > 0) neu.HaengeAnRoh(roh[0]);
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    Bytefolge satz = roh[liste[i].position];
+    SchreibeInt16(satz.data(), static_cast<std::int16_t>(i + 1));
+    neu.HaengeAnRoh(satz);
+  }
+  neu.Schliesse();
+  BenenneUm(tmp, pfad);
+}
+
+}  // namespace
+
+std::string Sortierform(std::string_view text) {
+  std::string form;
+  form.reserve(text.size());
+  for (char c : text) {
+    const char gross = GrossBuchstabe1252(c);
+    const char* grund = Grundbuchstaben(static_cast<unsigned char>(gross));
+    if (*grund) form += grund;
+    else form += gross;
+  }
+  return form;
+}
+
+bool FormVor(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+bool ListenVergleich::operator()(const std::string& a, const std::string& b) const {
+  return FormVor(Sortierform(a), Sortierform(b));
+}
+
+std::string Sortierschluessel(const EinzelDatensatz& satz, std::size_t position) {
+  return satz.Familienname + satz.Vorname + satz.Jahrgang + "\t" + std::to_string(position);
+}
+
+std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position) {
+  return std::to_string(satz.StaffelNummer) + satz.Altersklasse + "\t" + std::to_string(position);
+}
+
+void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen, "EMeldung.tmp"); }
+
+void SortiereStaffelmeldungen() { SortiereMeldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen, "SMeldung.tmp"); }
