@@ -1,0 +1,258 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+#include "Testordner.h"
+#include "officials/Kampfrichter.h"
+#include "officials/TKampfrichterDlg.h"
+#include "officials/TTabListBox.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+
+namespace {
+
+const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";
+
+// Answers each modal dialog that opens with the next button of the script and keeps
+// what the dialog said.
+class Antwortgeber : public QObject {
+ public:
+  explicit Antwortgeber(QStringList schalter) : schalter_(std::move(schalter)) {
+    connect(&takt_, &QTimer::timeout, this, &Antwortgeber::Antworte);
+    takt_.start(5);
+  }
+  QStringList texte;
+  bool Fertig() const { return schalter_.isEmpty(); }
+
+ private:
+  void Antworte() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || schalter_.isEmpty()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      texte << box->windowTitle() + "|" + box->text();
+      schalter_.removeFirst();
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    texte << dialog->findChild<QTextEdit*>("Textfeld")->toPlainText().trimmed();
+    dialog->findChild<QPushButton*>(schalter_.takeFirst())->click();
+  }
+  QStringList schalter_;
+  QTimer takt_;
+};
+
+KampfrichterDatensatz Kampfrichter(const char* name, int gruppe, std::initializer_list<int> flags) {
+  KampfrichterDatensatz s;
+  s.Name = name;
+  s.Gruppe = static_cast<std::uint8_t>(gruppe);
+  for (int i : flags) s.Einsaetze[static_cast<std::size_t>(i)] = 1;
+  return s;
+}
+
+Musterveranstaltung DreiAbschnitte() {
+  Musterveranstaltung v = KleineVeranstaltung();
+  const int abschnitte[] = {1, 1, 2, 2, 3};
+  v.Wettkaempfe.clear();
+  for (int a : abschnitte) {
+    Musterwettkampf wk;
+    wk.WkNr = std::to_string(v.Wettkaempfe.size() + 1);
+    wk.TitelD = "50 m Brust";
+    wk.Abschnitt = a;
+    wk.Datum = "1" + std::to_string(a) + ".05.2001";
+    v.Wettkaempfe.push_back(wk);
+  }
+  return v;
+}
+
+}  // namespace
+
+class KampfrichterDlgTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Testordner> ordner;
+  std::unique_ptr<TKampfrichterDlg> dlg;
+
+  template <class W>
+  W* Element(const char* name) {
+    W* w = dlg->findChild<W*>(name);
+    if (!w) qFatal("no control %s", name);
+    return w;
+  }
+  QComboBox* Namen() { return Element<QComboBox>("ComboKampfrichter"); }
+  TTabListBox* Liste() { return Element<TTabListBox>("Einsaetze"); }
+  QLineEdit* Name() { return Element<QLineEdit>("EditName"); }
+
+  void Oeffne(char sprache) {
+    Anwendung().Sprache = sprache;
+    dlg = std::make_unique<TKampfrichterDlg>();
+    dlg->Scalieren();
+    dlg->show();
+    QCoreApplication::processEvents();
+  }
+  void Waehle(const QString& text) {
+    const int i = Namen()->findText(text);
+    QVERIFY(i >= 0);
+    Namen()->setCurrentIndex(i);
+    emit Namen()->activated(i);
+  }
+  void Klicke(int zeile) {
+    QTest::mouseClick(Liste()->viewport(), Qt::LeftButton, {}, Liste()->visualItemRect(Liste()->item(zeile)).center());
+  }
+  void Tippe(const QString& text) {
+    Name()->selectAll();
+    QTest::keyClicks(Name(), text);
+  }
+  QStringList Eintraege() {
+    QStringList s;
+    for (int i = 0; i < Namen()->count(); ++i) s << Namen()->itemText(i);
+    return s;
+  }
+  std::vector<KampfrichterDatensatz> Datei() { return LiesAlleSaetze<KampfrichterDatensatz>(ordner->Datei("Kari.Dat")); }
+
+ private slots:
+  void init() {
+    ordner = std::make_unique<Testordner>(DreiAbschnitte());
+    Anwendung().SkalierungZaehler = Anwendung().SkalierungNenner = 640;
+    LegeSatzdateiAn(ordner->Datei("Kari.Dat"), std::vector{KampfrichterFueller(), Kampfrichter("Meier", 2, {1}),
+                                                           Kampfrichter("Albers", 4, {2, 3})});
+  }
+  void cleanup() {
+    dlg.reset();
+    ordner.reset();
+  }
+
+  void BeimOeffnen() {
+    Oeffne('D');
+    QCOMPARE(dlg->windowTitle(), " Kampfrichter ");
+    QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Albers", "Meier"}));
+    QCOMPARE(Liste()->count(), 3);
+    QCOMPARE(Liste()->item(2)->text(), "Abschnitt 3\tam   13.05.2001");
+    QCOMPARE(Liste()->Tabvalues(), "66");
+    QVERIFY(!Element<QWidget>("GruppeAngaben")->isVisible());
+    QVERIFY(!Element<QWidget>("PanelHinweis")->isVisible());
+  }
+
+  void NeuerKampfrichterWirdBeimWechselGespeichert() {
+    Oeffne('D');
+    Waehle(" ### neuer Name ###");
+    QCOMPARE(Name()->text(), "neuer Name");
+    QVERIFY(!Element<QPushButton>("SchalterLoeschen")->isEnabled());
+    QVERIFY(Element<QWidget>("PanelHinweis")->isVisible());
+    Tippe("Zander");
+    Element<QComboBox>("ComboGruppe")->setCurrentIndex(2);
+    emit Element<QComboBox>("ComboGruppe")->activated(2);
+    Klicke(2);
+    QCOMPARE(Element<QLabel>("AbschnittLabel")->text(), QString::fromUtf8("1 von 3\nAbschnitt(en) ausgewählt"));
+
+    Antwortgeber antworten({Ja});
+    Waehle("Meier");
+    QVERIFY(antworten.Fertig());
+    QCOMPARE(antworten.texte, QStringList(QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?")));
+    const auto saetze = Datei();
+    QCOMPARE(saetze.size(), 4u);
+    QCOMPARE(saetze[3].Name, "Zander");
+    QCOMPARE(saetze[3].Gruppe, 3);
+    QCOMPARE(saetze[3].Einsaetze[3], 1);
+    QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Albers", "Meier", "Zander"}));
+    QCOMPARE(Namen()->currentText(), "Meier");
+    QCOMPARE(Name()->text(), "Meier");
+    QCOMPARE(Liste()->selectedItems(), QList<QListWidgetItem*>{Liste()->item(0)});
+    QVERIFY(Element<QPushButton>("SchalterLoeschen")->isEnabled());
+  }
+
+  void PlatzhalternameWirdAuchAufEnglischVerweigert() {
+    Oeffne('E');
+    Waehle("Meier");
+    Tippe("neuer Name");
+    Antwortgeber antworten({Ja, OK});
+    Waehle("Albers");
+    QVERIFY(antworten.Fertig());
+    QCOMPARE(antworten.texte.value(1), "Saving not possible !\n\n( wrong name )");
+    QCOMPARE(Namen()->currentText(), "Meier");
+    QCOMPARE(Name()->text(), "neuer Name");
+    QCOMPARE(Datei()[1].Name, "Meier");
+  }
+
+  void SchliessenSpeichertAnOrtUndStelle() {
+    Oeffne('D');
+    Waehle("Albers");
+    Klicke(0);
+    Antwortgeber antworten({Ja});
+    Element<QPushButton>("SchalterOK")->click();
+    QVERIFY(antworten.Fertig());
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    const auto saetze = Datei();
+    QCOMPARE(saetze.size(), 3u);
+    QCOMPARE(saetze[2].Name, "Albers");
+    QCOMPARE(saetze[2].Einsaetze[1] + saetze[2].Einsaetze[2] + saetze[2].Einsaetze[3], 3);
+  }
+
+  void VerweigertesSchliessenLaesstDenDialogOffen() {
+    Oeffne('D');
+    Waehle("Meier");
+    Klicke(0);  // no section left
+    Antwortgeber antworten({Ja, OK});
+    Element<QPushButton>("SchalterOK")->click();
+    QVERIFY(antworten.Fertig());
+    QVERIFY(dlg->isVisible());
+    QVERIFY(antworten.texte.value(1).contains("mindestens 1 Abschnitt"));
+
+    Antwortgeber nein({Nein});
+    Element<QPushButton>("SchalterOK")->click();
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(Datei()[1].Einsaetze[1], 1);
+  }
+
+  void UnzulaessigeZeichenImNamen() {
+    Oeffne('D');
+    Waehle("Meier");
+    Name()->end(false);
+    for (const QString& zeichen : {QString(";"), QString::fromUtf8("Ł")}) {
+      Antwortgeber antworten({OK});
+      QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, zeichen);
+      QApplication::sendEvent(Name(), &taste);
+      QVERIFY(antworten.Fertig());
+      QCOMPARE(Name()->text(), "Meier");
+      QVERIFY(antworten.texte.value(0).contains(zeichen == ";" ? "\";\"" : "Zeichensatzes"));
+    }
+    QTest::keyClicks(Name(), "s");
+    QCOMPARE(Name()->text(), "Meiers");
+  }
+
+  void LoeschenKehrtZumPlatzhalterZurueck() {
+    Oeffne('D');
+    Waehle("Albers");
+    Antwortgeber antworten({Ja});
+    Element<QPushButton>("SchalterLoeschen")->click();
+    QVERIFY(antworten.Fertig());
+    QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Meier"}));
+    QCOMPARE(Namen()->currentIndex(), 0);
+    QCOMPARE(Name()->text(), "neuer Name");
+    QCOMPARE(Datei().size(), 2u);
+  }
+
+  void Tabvalues() {
+    TTabListBox liste;
+    liste.setProperty("Tabvalues", "1,34");
+    QCOMPARE(liste.Tabstopps(), (std::vector<int>{1, 34}));
+
+    Antwortgeber antworten({OK});
+    liste.SetzeTabvalues("1,x");
+    QVERIFY(antworten.Fertig());
+    QCOMPARE(antworten.texte, QStringList("Achtung|Fehler in TabValues\r\nEingabebeispiel: 1,34,40,60"));
+    QCOMPARE(liste.Tabvalues(), "1,x");
+    QVERIFY(liste.Tabstopps().empty());
+  }
+};
+
+QTEST_MAIN(KampfrichterDlgTest)
+#include "KampfrichterDlgTest.moc"
