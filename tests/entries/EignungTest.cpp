@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "entries/Eignung.h"
+#include "entries/Slotordnung.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+WettkampfDatensatz Wk(const std::string& nr, char art, const std::string& von = Win1252("u.ä."),
+                      const std::string& bis = "u.j.", bool gesperrt = false) {
+  WettkampfDatensatz wk;
+  wk.WkNr = nr;
+  wk.WkArt = art;
+  wk.JahrgangVon = von;
+  wk.JahrgangBis = bis;
+  wk.Gesperrt = gesperrt;
+  for (auto& k : wk.Altersklassen) k = std::string(FreieAltersklasse);
+  return wk;
+}
+
+Meldender Schwimmer(int geschlecht, const std::string& jahrgang) { return {false, geschlecht, jahrgang, ""}; }
+Meldender Team(int geschlecht, const std::string& klasse) { return {true, geschlecht, "", klasse}; }
+
+TEST(Eignung, WelcheWettkaempfeAngebotenWerden) {
+  WettkampfDatensatz staffel = Wk("9", 'x');
+  staffel.Altersklassen[3] = "Jugend A";
+  WettkampfDatensatz staffelM = staffel;
+  staffelM.WkArt = 'm';
+  WettkampfDatensatz fremdeArt = Wk("7", 'Q');
+  fremdeArt.Altersklassen[0] = "offen";
+  struct Fall {
+    WettkampfDatensatz wk;
+    Meldender wer;
+    bool angeboten;
+  } faelle[] = {
+      {Wk("1", 'M'), Schwimmer(0, "1990"), true},
+      {Wk("1", 'M'), Schwimmer(1, "1990"), false},
+      {Wk("2", 'W'), Schwimmer(1, "1990"), true},
+      {Wk("2", 'W'), Schwimmer(0, "1990"), false},
+      {Wk("3", 'X'), Schwimmer(0, "1990"), true},
+      {Wk("3", 'X'), Schwimmer(1, "1990"), true},
+      {Wk("4", 'Q'), Schwimmer(1, "1990"), true},   // unknown kinds for both sexes
+      {Wk("5", 'm'), Schwimmer(0, "1990"), false},  // relay events never for swimmers
+      {Wk("1", 'M', "1990", "u.j."), Schwimmer(0, "1990"), true},  // bounds inclusive
+      {Wk("1", 'M', "1990", "u.j."), Schwimmer(0, "2100"), true},
+      {Wk("1", 'M', "1990", "u.j."), Schwimmer(0, "1989"), false},
+      {Wk("1", 'M', Win1252("u.ä."), "1980"), Schwimmer(0, "1900"), true},
+      {Wk("1", 'M', Win1252("u.ä."), "1980"), Schwimmer(0, "1980"), true},
+      {Wk("1", 'M', Win1252("u.ä."), "1980"), Schwimmer(0, "1981"), false},
+      {Wk("1", 'M', "1990", "1995"), Schwimmer(0, "1996"), false},
+      {Wk("1", 'M', Win1252("u.ä."), "u.j.", true), Schwimmer(0, "1990"), false},  // Gesperrt
+      {staffel, Team(2, "Jugend A"), true},
+      {staffel, Team(0, "Jugend A"), false},   // "x" only for mixed teams
+      {staffel, Team(2, "jugend a"), false},   // age class with the same case only
+      {staffel, Team(2, "Jugend B"), false},
+      {staffelM, Team(0, "Jugend A"), true},
+      {staffelM, Team(1, "Jugend A"), false},
+      {Wk("3", 'X'), Team(2, "Jugend A"), false},  // individual events never for teams
+      {fremdeArt, Team(1, "offen"), true},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Angeboten(f.wk, f.wer), f.angeboten)
+        << f.wk.WkNr << f.wk.WkArt << " " << f.wer.Geschlecht << f.wer.Jahrgang << f.wer.Altersklasse;
+}
+
+TEST(Eignung, EreignislisteBeginntMitNullUndFolgtDenNummern) {
+  const Wettkampfliste liste({Wk("", 'X'), Wk("12", 'X'), Wk("3", 'X'), Wk("101", 'M'), Wk("4", 'W'),
+                              Wk("12345", 'X')});
+  EXPECT_EQ(AngeboteneWettkaempfe(liste, Schwimmer(0, "1990")),
+            (std::vector<std::string>{"   0", "   3", "  12", " 101", "1234"}));
+  EXPECT_EQ(AngeboteneWettkaempfe(Wettkampfliste({Wk("", 'X')}), Schwimmer(0, "1990")),
+            std::vector<std::string>{"   0"});
+}
+
+TEST(Eignung, AltersklassenJeEinmalInFundreihenfolge) {
+  WettkampfDatensatz a = Wk("1", 'm'), b = Wk("2", 'w'), einzel = Wk("3", 'X');
+  a.Altersklassen[0] = "offen";
+  a.Altersklassen[5] = "Jugend A";
+  b.Altersklassen[0] = "OFFEN";
+  b.Altersklassen[1] = "Masters";
+  einzel.Altersklassen[0] = "Einzel";
+  EXPECT_EQ(Altersklassenliste(Wettkampfliste({Wk("", 'X'), a, einzel, b})),
+            (std::vector<std::string>{"offen", "Jugend A", "Masters"}));
+}
+
+Meldungsliste Slots(std::vector<std::pair<int, std::string>> belegt) {
+  Meldungsliste m;
+  for (auto& slot : m) slot = {0, " 0:00,00"};
+  for (std::size_t i = 0; i < belegt.size(); ++i) m[i] = {static_cast<std::int16_t>(belegt[i].first), belegt[i].second};
+  return m;
+}
+
+TEST(Slotordnung, AufsteigendStabilLeereZuletzt) {
+  struct Fall {
+    std::vector<std::pair<int, std::string>> vorher, nachher;
+  } faelle[] = {
+      {{{9, " 1:00,00"}, {0, " 0:00,00"}, {4, " 2:00,00"}}, {{4, " 2:00,00"}, {9, " 1:00,00"}}},
+      {{{5, " 0:31,00"}, {2, " 0:40,00"}, {5, " 0:30,00"}}, {{2, " 0:40,00"}, {5, " 0:31,00"}, {5, " 0:30,00"}}},
+      {{{0, " 0:00,00"}, {0, " 0:00,00"}, {300, " 9:00,00"}}, {{300, " 9:00,00"}}},
+  };
+  for (const Fall& f : faelle) {
+    Meldungsliste m = Slots(f.vorher);
+    OrdneMeldungen(m);
+    EXPECT_EQ(m, Slots(f.nachher));
+  }
+}
+
+TEST(Slotordnung, DoppelteMeldung) {
+  EXPECT_TRUE(HatDoppelteMeldung(Slots({{3, ""}, {7, ""}, {3, ""}})));
+  EXPECT_FALSE(HatDoppelteMeldung(Slots({{3, ""}, {7, ""}})));  // the empty slots repeat 0 only
+}
+
+}  // namespace

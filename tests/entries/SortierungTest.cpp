@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Meldebytes.h"
+#include "Testordner.h"
+#include "entries/Sortierung.h"
+#include "shell/Datei.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+using namespace meldebytes;
+
+// Keys in the order the sorted rewrite must put them.
+TEST(Sortierung, Schluesselreihenfolge) {
+  const std::vector<std::vector<std::string>> reihen = {
+      {"MeierAnna1990\t7", "MeiersBob1985\t2"},           // fields joined without a separator
+      {"10Jugend\t1", "2Jugend\t2"},                       // the text of the team number
+      {"MeierAnna1990\t10", "MeierAnna1990\t9"},           // the text of the position
+      {"Mahler\t1", Win1252("Müller\t2"), "Myers\t3"},     // umlaut with its base letter
+      {"maier\t2", "Meier\t1"},                             // case ignored
+      {Win1252("Maß\t1"), "Masson\t2"},                     // ß as ss
+      {Win1252("Éclair\t9"), Win1252("Öhler\t4"), "Ohm\t3"},  // accents with their base letters
+  };
+  for (const auto& reihe : reihen) {
+    std::vector<std::string> sortiert = reihe;
+    std::reverse(sortiert.begin(), sortiert.end());
+    std::stable_sort(sortiert.begin(), sortiert.end(), ListenVergleich());
+    EXPECT_EQ(sortiert, reihe) << Utf8(reihe[0]);
+  }
+  EXPECT_EQ(Sortierschluessel(EinzelDatensatz{5, "Meier", "von#Anna", "", "1990", 'W', {}}, 5), "Meiervon#Anna1990\t5");
+  EXPECT_EQ(Sortierschluessel(StaffelDatensatz{3, 10, "Jugend", 'M', {}}, 3), "10Jugend\t3");
+}
+
+TEST(Sortierung, DateiWirdSortiertNeuGeschrieben) {
+  Testordner ordner(KleineVeranstaltung());
+  // Record 0 carries noise after its texts and SatzNr -1 (a never-saved entry was
+  // deleted); it is kept byte for byte. The live records carry noise too.
+  const std::string vorlage = Einzel(-1, "???", "???", "", "????", 'M', {}, 'z');
+  const std::string meiers = Einzel(1, "Meiers", "Bob", "A1", "1985", 'M', {{1, " 1:05,30"}}, 'q');
+  const std::string geloescht = Einzel(-1, "???", "???", "", "????", 'M');
+  const std::string mueller = Einzel(3, Win1252("Müller"), "Max", "", "1991", 'M', {{2, " 0:59,00"}});
+  const std::string meier = Einzel(4, "Meier", "Anna", "", "1990", 'W', {{1, " 1:10,00"}, {3, " 2:00,00"}});
+  const std::string meier9 = Einzel(9, "Meier", "Anna", "", "1990", 'W');  // SatzNr out of step with its place
+  ErsetzeDatei(ordner.Datei("EMeldung.Dat"), vorlage + meiers + geloescht + mueller + meier + meier9);
+
+  SortiereEinzelmeldungen();
+
+  auto neu = [](std::string satz, int nr) {
+    Int16(satz, 0, nr);
+    return satz;
+  };
+  // Meier at position 4 and Meier at position 5: "4" before "5"; then Meiers, Müller.
+  EXPECT_EQ(Inhalt(ordner.Datei("EMeldung.Dat")),
+            vorlage + neu(meier, 1) + neu(meier9, 2) + neu(meiers, 3) + neu(mueller, 4));
+  EXPECT_FALSE(DateiExistiert(ordner.Datei("EMeldung.tmp")));
+}
+
+TEST(Sortierung, StaffelnNachNummerntextUndAltersklasse) {
+  Testordner ordner(KleineVeranstaltung());
+  const std::string vorlage = StaffelVorlageBytes();
+  const std::string zwei = Staffel(1, 2, "Jugend", 'M', {{3, " 2:10,00"}});
+  const std::string zehn = Staffel(2, 10, "offen", 'X');
+  const std::string eins = Staffel(3, 1, "offen", 'W');
+  const std::string geloescht = Staffel(-1, 1, "????", 'M');
+  ErsetzeDatei(ordner.Datei("SMeldung.Dat"), vorlage + zwei + zehn + geloescht + eins);
+  SortiereStaffelmeldungen();
+  auto neu = [](std::string satz, int nr) {
+    Int16(satz, 0, nr);
+    return satz;
+  };
+  // "10offen" < "1offen" < "2Jugend": the digits of the number run into the age class.
+  EXPECT_EQ(Inhalt(ordner.Datei("SMeldung.Dat")), vorlage + neu(zehn, 1) + neu(eins, 2) + neu(zwei, 3));
+}
+
+TEST(Sortierung, FehlerBeimSchreibenLaesstDieAlteDateiGanz) {
+  Testordner ordner(KleineVeranstaltung());
+  const std::string inhalt = EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1990", 'W') +
+                             Einzel(2, "Adler", "Al", "", "1990", 'M');
+  ErsetzeDatei(ordner.Datei("EMeldung.Dat"), inhalt);
+  LegeOrdnerAn(ordner.Datei("EMeldung.tmp"));  // the temporary file cannot be created
+  EXPECT_THROW(SortiereEinzelmeldungen(), std::system_error);
+  EXPECT_EQ(Inhalt(ordner.Datei("EMeldung.Dat")), inhalt);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "Meldebytes.h"
+#include "Testordner.h"
+#include "entries/Speichern.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+
+namespace {
+
+using namespace meldebytes;
+
+const Speicherfragen fragen{"geaendert", "gleich"};
+
+// Answers the questions in turn and notes which were asked.
+struct Skript {
+  std::deque<int> antworten;
+  std::vector<std::string> gefragt;
+  Hinweisfunktion Funktion() {
+    return [this](const std::string& text, int, int, int, int, int, char) {
+      gefragt.push_back(text);
+      const int a = antworten.empty() ? ErgebnisOK : antworten.front();
+      if (!antworten.empty()) antworten.pop_front();
+      return a;
+    };
+  }
+};
+
+EinzelDatensatz Lies(const std::string& inhalt, std::size_t n) {
+  return Entpacke<EinzelDatensatz>(Bytefolge(inhalt.begin() + 306 * n, inhalt.begin() + 306 * (n + 1)));
+}
+
+const std::string anna = Einzel(1, "Meier", "Anna", "P1", "1990", 'W', {{1, " 1:05,30"}});
+const std::string bob = Einzel(2, "Kurz", "Bob", "", "1988", 'M');
+const std::string geloescht = Einzel(-1, "???", "???", "", "????", 'M');
+
+struct Fall {
+  const char* name;
+  std::string datei;
+  std::size_t satz;                                  // record to edit; 0 = a new one from the template
+  void (*aendere)(EinzelDatensatz&);
+  std::deque<int> antworten;
+  int ergebnis;
+  std::vector<std::string> gefragt;
+  int geschriebenAn;                                 // position written, -1 none
+};
+
+void Nichts(EinzelDatensatz&) {}
+void NeueZeit(EinzelDatensatz& s) { s.Meldungen[0].Meldezeit = " 1:04,00"; }
+void NurBlanks(EinzelDatensatz& s) { s.Familienname = "  Meier "; s.WkPass = " P1"; }
+void Neu(EinzelDatensatz& s) {
+  s.Familienname = "Neu";
+  s.Vorname = "Nina";
+  s.Jahrgang = "2001";
+  s.Geschlecht = 'W';
+}
+void WieAnna(EinzelDatensatz& s) {
+  s.Familienname = "Meier";
+  s.Vorname = "Anna";
+  s.Jahrgang = "1990";
+  s.Geschlecht = 'W';
+}
+void AnnaMitZusatz(EinzelDatensatz& s) { WieAnna(s); s.Vorname = "von#Anna"; }
+
+TEST(Speichern, EntscheidungenBeimVerlassen) {
+  const std::string vorlage = EinzelVorlageBytes();
+  const std::vector<Fall> faelle = {
+      {"unveraendert", vorlage + anna + bob, 1, Nichts, {}, ErgebnisJa, {}, -1},
+      {"nur Blanks", vorlage + anna + bob, 1, NurBlanks, {}, ErgebnisJa, {}, -1},
+      {"Nein verwirft", vorlage + anna + bob, 1, NeueZeit, {ErgebnisNein}, ErgebnisNein, {"geaendert"}, -1},
+      {"Abbruch bleibt", vorlage + anna + bob, 1, NeueZeit, {ErgebnisAbbruch}, ErgebnisAbbruch, {"geaendert"}, -1},
+      {"Ja schreibt an Ort", vorlage + anna + bob, 1, NeueZeit, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 1},
+      {"neu angehaengt", vorlage + anna + bob, 0, Neu, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 3},
+      {"neu in die Luecke", vorlage + anna + geloescht + bob + bob, 0, Neu, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 2},
+      {"gleicher Name, Nein", vorlage + anna + bob, 0, WieAnna, {ErgebnisJa, ErgebnisNein}, ErgebnisNein,
+       {"geaendert", "gleich"}, -1},
+      {"gleicher Name, Ja", vorlage + anna + bob, 0, WieAnna, {ErgebnisJa, ErgebnisJa}, ErgebnisJa,
+       {"geaendert", "gleich"}, 3},
+      {"Zusatz macht den Namen verschieden", vorlage + anna, 0, AnnaMitZusatz, {ErgebnisJa}, ErgebnisJa,
+       {"geaendert"}, 2},
+      {"nicht mit sich selbst verglichen", vorlage + anna + bob, 1, NeueZeit, {ErgebnisJa}, ErgebnisJa,
+       {"geaendert"}, 1},
+  };
+  for (const Fall& f : faelle) {
+    Testordner ordner(KleineVeranstaltung());
+    const std::string pfad = ordner.Datei("EMeldung.Dat");
+    ErsetzeDatei(pfad, f.datei);
+    EinzelDatensatz arbeit = Lies(f.datei, f.satz);
+    f.aendere(arbeit);
+    Skript skript{f.antworten, {}};
+    EXPECT_EQ(DatensatzSpeichernEinzel(arbeit, fragen, skript.Funktion()), f.ergebnis) << f.name;
+    EXPECT_EQ(skript.gefragt, f.gefragt) << f.name;
+    const std::string danach = Inhalt(pfad);
+    if (f.geschriebenAn < 0) {
+      EXPECT_EQ(danach, f.datei) << f.name;
+      continue;
+    }
+    EXPECT_EQ(arbeit.SatzNr, f.geschriebenAn) << f.name;
+    const EinzelDatensatz gespeichert = Lies(danach, static_cast<std::size_t>(f.geschriebenAn));
+    EXPECT_EQ(gespeichert.SatzNr, f.geschriebenAn) << f.name;
+    EXPECT_EQ(gespeichert.Familienname, Trimme(arbeit.Familienname)) << f.name;
+    EXPECT_EQ(gespeichert.Meldungen, arbeit.Meldungen) << f.name;
+    EXPECT_EQ(danach.size(), std::max<std::size_t>(f.datei.size(), 306u * (f.geschriebenAn + 1))) << f.name;
+  }
+}
+
+TEST(Speichern, StaffelGleicheMannschaftIstGleicherName) {
+  Testordner ordner(KleineVeranstaltung());
+  const std::string pfad = ordner.Datei("SMeldung.Dat");
+  const std::string datei = StaffelVorlageBytes() + Staffel(1, 1, "offen", 'X', {{3, " 2:00,00"}});
+  ErsetzeDatei(pfad, datei);
+  StaffelDatensatz team = StaffelVorlage();
+  team.Altersklasse = " offen ";
+  team.Geschlecht = 'X';
+  Skript skript{{ErgebnisJa, ErgebnisNein}, {}};
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, fragen, skript.Funktion()), ErgebnisNein);
+  EXPECT_EQ(skript.gefragt, (std::vector<std::string>{"geaendert", "gleich"}));
+  EXPECT_EQ(Inhalt(pfad), datei);
+
+  team.StaffelNummer = 2;
+  skript = Skript{{ErgebnisJa}, {}};
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, fragen, skript.Funktion()), ErgebnisJa);
+  EXPECT_EQ(team.SatzNr, 2);
+  EXPECT_EQ(LiesSatz<StaffelDatensatz>(pfad, 2).Altersklasse, "offen");
+}
+
+TEST(Speichern, LoeschenSchreibtDieVorlageMitMinusEins) {
+  Testordner ordner(KleineVeranstaltung());
+  const std::string pfad = ordner.Datei("EMeldung.Dat");
+  ErsetzeDatei(pfad, EinzelVorlageBytes() + anna + bob);
+  const EinzelDatensatz arbeit = LoescheEinzelmeldung(1);
+  EXPECT_EQ(arbeit.SatzNr, -1);
+  EXPECT_EQ(Inhalt(pfad), EinzelVorlageBytes() + geloescht + bob);
+  // An entry never saved is deleted at position 0; record 0 then reads as the template.
+  LoescheEinzelmeldung(0);
+  EXPECT_EQ(Inhalt(pfad), geloescht + geloescht + bob);
+}
+
+}  // namespace
