@@ -11,9 +11,13 @@
 #include "shell/Emblem.h"
 #include "shell/QtText.h"
 
-Schriftbeschreibung Schrift;
-
 namespace {
+struct Schriftbeschreibung {
+  int Hoehe = 0;  // cell height (ascent + descent) in device pixels
+  int Gewicht = 400;
+  bool Unterstrichen = false;
+};
+Schriftbeschreibung Schrift;
 std::unique_ptr<QPainter> druckerkontext;
 double faktorX = 1.0, faktorY = 1.0;
 Ausrichtung ausrichtung = Ausrichtung::Links;

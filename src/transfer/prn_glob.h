@@ -15,14 +15,7 @@ class QPainter;
 int DruckX(double v);
 int DruckY(double v);
 
-// The font of the job: Arial, varied only in height (device units), weight and underline.
-struct Schriftbeschreibung {
-  int Hoehe = 0;  // cell height (ascent + descent) in device pixels
-  int Gewicht = 400;
-  bool Unterstrichen = false;
-};
-extern Schriftbeschreibung Schrift;
-
+// The font of the job is always Arial, varied only in height, weight and underline.
 void SchriftAnfang();  // height 45 units, normal, not underlined
 void SchriftGross();   // 80 units
 void SchriftNormal();  // 45 units
