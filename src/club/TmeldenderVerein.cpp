@@ -156,6 +156,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   connect(SchalterHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe("meldender_Verein"); });
 
   SetzeTexte(Anwendung().Sprache);
+  fuellt_ = false;
 }
 
 QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {

@@ -53,5 +53,5 @@ class TmeldenderVerein : public QDialog {
   std::vector<std::string> verbandsliste_;  // the items of Verband, an added one included
   // Each field's text before the last change, to undo input the club file cannot hold.
   std::vector<std::pair<QLineEdit*, QString>> bisher_;
-  bool fuellt_ = false;  // controls being filled from the record: no input checks
+  bool fuellt_ = true;  // controls being built or filled from the record: no checks
 };
