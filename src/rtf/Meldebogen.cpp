@@ -32,8 +32,9 @@ std::vector<Absatz> Anschrift(const VereinsDatensatz& v, Absatz kopf, Absatz sch
 
 void SchreibeAnschriften(RtfDatei& d, const VereinsDatensatz& empfaenger, const VereinsDatensatz& absender) {
   const Tabelle t{248, 38};
-  // The "à" of the recipient's caption is character 0x42 of the multinational font.
-  Absatz an = N8("an / to / {\\f3 \\'42}");
+  // The "à" as a Windows-1252 byte: the multinational font that once drew it is found on
+  // no reader's system, and a reader shows an empty box in its place.
+  Absatz an = N8("an / to / \xE0");
   SchreibeTabellenzeile(d, t, {
       {5244, Oben | Links, true, Verbund::Keiner, false, Anschrift(empfaenger, an, Leerabsatz())},
       {10489, Oben | Links | Rechts, true, Verbund::Keiner, false,
@@ -143,7 +144,8 @@ void SchreibeMeldebogenRtf(const std::string& vereinsteil, const Transferzustand
   const auto absender = LiesSatz<VereinsDatensatz>(vereine, SatzMeldenderVerein);
   RtfDatei d(Exportpfad(MeldebogenRohname()));
   SchreibeDokumentkopf(d, Schriftsatz::Meldebogen);
-  SchreibeTitel(d, "Meldebogen", "Entering-Form", "Formulaire de inscription", 5);
+  // Three empty lines, not five: five push the signature box onto a second page.
+  SchreibeTitel(d, "Meldebogen", "Entering-Form", "Formulaire de inscription", 3);
   SchreibeAnschriften(d, empfaenger, absender);
   SchreibeZwischenraum(d);
   SchreibeUebersicht(d, zustand, vereinsteil);

@@ -172,7 +172,9 @@ void SchreibeDokumentkopf(RtfDatei& datei, Schriftsatz satz) {
               "\\footery1440\\endnhere\\endnhere");
   SchreibeNummerierung(datei);
   datei.Zeile("");
-  datei.Zeile("{\\field{\\*\\fldinst {\\lang4105  SEQ CHAPTER \\\\h \\\\r 1}}{\\fldrslt }}\\pard \\fs18\\qj");
+  // No chapter field: it numbers nothing, and readers that ignore its hiding switch print
+  // its "1" over the emblem.
+  datei.Zeile("\\pard \\fs18\\qj");
   SchreibeEmblem(datei);
 }
 

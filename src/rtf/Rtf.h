@@ -77,7 +77,7 @@ class RtfDatei {
 
 void SchreibeTabellenzeile(RtfDatei& datei, const Tabelle& tabelle, const std::vector<Zelle>& zellen);
 
-// The font tables differ: the form has the multinational font that draws its "à".
+// The font tables differ: the form's holds a multinational font as f3, the list's does not.
 enum class Schriftsatz { Meldebogen, Meldeliste };
 
 // Head (fonts, colours, style, page, numbering levels, the chapter field) and emblem.

@@ -1,0 +1,106 @@
+#include "Rtfordner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Win1252.h"
+
+namespace fs = std::filesystem;
+
+Rtfszenario::Rtfszenario() {
+  verein.Vereinsname = Win1252("SC \\Möwe{1921} e.V.");
+  verein.Verband = "#17";
+  verein.Partner = Win1252("Jörg Übel");
+  verein.Strasse = "Am Bad 3";
+  verein.PLZ = "06108";
+  verein.Ort = "Halle";
+  verein.Land = "Germany";
+  verein.Telefon = "+49 345 1234";
+  verein.Fax = "???";
+  verein.eMail = "meldung@scmoewe.example";
+  verein.ID = "1234";
+}
+
+namespace {
+
+Meldungsliste Slots(const std::vector<std::pair<int, std::string>>& starts, Meldungsliste slots) {
+  for (std::size_t i = 0; i < starts.size() && i < slots.size(); ++i)
+    slots[i] = {static_cast<std::int16_t>(starts[i].first), starts[i].second};
+  return slots;
+}
+
+}  // namespace
+
+EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
+                          const std::vector<std::pair<int, std::string>>& starts) {
+  EinzelDatensatz e = EinzelVorlage();
+  e.SatzNr = 1;
+  e.Familienname = Win1252(name);
+  e.Vorname = Win1252(vorname);
+  e.WkPass = "P" + jahrgang;
+  e.Jahrgang = jahrgang;
+  e.Meldungen = Slots(starts, e.Meldungen);
+  return e;
+}
+
+StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts) {
+  StaffelDatensatz s = StaffelVorlage();
+  s.SatzNr = 1;
+  s.StaffelNummer = static_cast<std::uint8_t>(nummer);
+  s.Altersklasse = Win1252(altersklasse);
+  s.Geschlecht = 'X';
+  s.Meldungen = Slots(starts, s.Meldungen);
+  return s;
+}
+
+KampfrichterDatensatz Kampfrichter(const std::string& name, int gruppe, const std::vector<int>& abschnitte) {
+  KampfrichterDatensatz k;
+  k.Name = Win1252(name);
+  k.Gruppe = static_cast<std::uint8_t>(gruppe);
+  for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;
+  return k;
+}
+
+void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s) {
+  SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, s.verein);
+  std::vector<KampfrichterDatensatz> kampfrichter{KampfrichterFueller()};
+  kampfrichter.insert(kampfrichter.end(), s.kampfrichter.begin(), s.kampfrichter.end());
+  LegeSatzdateiAn(ordner.Datei("Kari.Dat"), kampfrichter);
+  std::vector<EinzelDatensatz> einzel{EinzelVorlage()};
+  einzel.insert(einzel.end(), s.einzel.begin(), s.einzel.end());
+  LegeSatzdateiAn(ordner.Datei("EMeldung.Dat"), einzel);
+  std::vector<StaffelDatensatz> staffeln{StaffelVorlage()};
+  staffeln.insert(staffeln.end(), s.staffeln.begin(), s.staffeln.end());
+  LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), staffeln);
+  LegeOrdnerAn(ordner.Datei("Export"));
+}
+
+Transferzustand Zustand(const Rtfszenario& s) {
+  Transferzustand z;
+  for (const auto& e : s.einzel)
+    for (const auto& m : e.Meldungen) z.AnzahlEinzelstarts += m.WkNum > 0;
+  for (const auto& st : s.staffeln)
+    for (const auto& m : st.Meldungen) z.AnzahlStaffelstarts += m.WkNum > 0;
+  return z;
+}
+
+std::vector<std::string> MitLibreOffice(const std::vector<std::string>& dateien, const std::string& format,
+                                        const std::string& endung, const std::string& ziel) {
+  std::random_device zufall;
+  const std::string profil = (fs::temp_directory_path() / ("lo-" + std::to_string(zufall()))).string();
+  std::string befehl = "soffice -env:UserInstallation=file://" + profil + " --headless --convert-to '" + format +
+                       "' --outdir '" + ziel + "'";
+  for (const auto& d : dateien) befehl += " '" + d + "'";
+  befehl += " >/dev/null 2>&1";
+  const int ergebnis = std::system(befehl.c_str());
+  std::error_code egal;
+  fs::remove_all(profil, egal);
+  if (ergebnis != 0) throw std::runtime_error("soffice failed: " + befehl);
+  std::vector<std::string> ausgaben;
+  for (const auto& d : dateien) ausgaben.push_back(ziel + "/" + fs::path(d).stem().string() + endung);
+  return ausgaben;
+}
