@@ -1,21 +1,337 @@
 #include "transfer/TTransferDialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTextEdit>
 
+#include "shell/Anwendung.h"
+#include "shell/Bild.h"
+#include "shell/Hilfe.h"
+#include "shell/HinweisTrans.h"
+#include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Win1252.h"
+#include "transfer/BlinkLabel.h"
+#include "transfer/Druckdokumente.h"
+#include "transfer/Exportnamen.h"
+#include "transfer/Transfer.h"
 
-// Stand-in until the dialog is built: it says plainly that it is missing.
-TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent) : QDialog(parent), versand_(versand) {
-  setWindowTitle("TTransferDialog");
-  resize(360, 120);
-  auto* text = new QLabel("Dieser Dialog ist noch nicht gebaut.", this);
-  text->setGeometry(16, 16, 328, 40);
-  auto* ok = new QPushButton("OK", this);
-  ok->setGeometry(144, 72, 73, 33);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+namespace {
+
+struct Sprachtexte {
+  const char *Abbruch, *Hilfe, *Drucker, *Kopien, *NameAnschluss, *Bemerkungen, *Zeile1, *Zeile3, *Zeile4, *Zeile6,
+      *PdfDrucker, *Zeichen;
+};
+
+const Sprachtexte TexteD{"Abbruch", "Hilfe", " Drucker ", " Kopien", " Name &\n Anschluss", " Bemerkungen ",
+                         "Die Meldedatei wird erstellt für", "x Einzelmeldungen", "x Staffeldungen",
+                         "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export",
+                         "Dieses Zeichen kann nicht gespeichert werden !"};
+const Sprachtexte TexteE{"Cancel", "Help", " Printer ", " Copies", " Name &\n Connection", " Comments ",
+                         "The Entering-File will be created for", "x idividual entries", "x relay-entries",
+                         "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export",
+                         "This character can't be stored !"};
+const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n Raccordement", " Remarques ",
+                         "le fichier des inscriptions est aménaget pour", "x inscriptions particulaires",
+                         "x inscriptions des relais", "Droits d'annonces: x,xx Euro",
+                         "pas d'imprimeur: fichiers PDF dans le dossier Export",
+                         "Ce caractère ne peut pas être enregistré !"};
+
+const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
+QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+bool BekannteSprache(char s) { return s == 'D' || s == 'E' || s == 'F'; }
+
+// Paths are the system's bytes, not Windows-1252.
+QString AlsPfad(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
+
+void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, farbe);
+  w->setPalette(p);
+}
+
+void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
+  QStringList text;
+  for (const auto& z : zeilen) text << AlsQString(z);
+  memo->setPlainText(text.join('\n'));
+}
+
+}  // namespace
+
+TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
+    : QDialog(parent), versand_(versand), drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
+  setObjectName("TransferDialog");
+  setWindowTitle("Transfer");
+  setFont(QFont("Arial", 8, QFont::Bold));
+  resize(513, 402);
+  // Without an installed printer the documents go to PDF files.
+  if (QPrinterInfo::defaultPrinter().isNull()) drucker_->setOutputFormat(QPrinter::PdfFormat);
+
+  GruppeAngaben = Gruppe("GruppeAngaben", this, 16, 8, 209, 105);
+  MemoAngaben = new QTextEdit(GruppeAngaben);
+  MemoAngaben->setObjectName("MemoAngaben");
+  MemoAngaben->setGeometry(2, 12, 205, 89);
+  MemoAngaben->setReadOnly(true);
+  MemoAngaben->setFocusPolicy(Qt::NoFocus);
+  MemoAngaben->setFrameShape(QFrame::NoFrame);
+  MemoAngaben->setStyleSheet("QTextEdit { background: transparent; }");
+  MemoAngaben->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+
+  GruppeDrucker = Gruppe("GruppeDrucker", this, 232, 8, 265, 105);
+  Label7 = Beschriftung("Label7", GruppeDrucker, 8, 20);
+  Label7->setWordWrap(true);
+  Label7->resize(89, 37);
+  Druckername = Beschriftung("Druckername", GruppeDrucker, 104, 20);
+  Druckername->setWordWrap(true);
+  Druckername->resize(153, 37);
+  Druckername->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label6 = Beschriftung("Label6", GruppeDrucker, 8, 70);
+  Kopien = new QSpinBox(GruppeDrucker);
+  Kopien->setObjectName("Kopien");
+  Kopien->setGeometry(104, 67, 49, 23);
+  Kopien->setRange(1, 999);
+  SchalterSetup = new QFrame(GruppeDrucker);
+  SchalterSetup->setObjectName("SchalterSetup");
+  SchalterSetup->setGeometry(192, 56, 60, 42);
+  SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SchalterSetup->setLineWidth(2);
+  ImageSetup = new Bild("drucker", SchalterSetup);
+  ImageSetup->setObjectName("ImageSetup");
+  ImageSetup->setGeometry(4, 7, 52, 28);
+  SchalterSetup->installEventFilter(this);
+  ImageSetup->installEventFilter(this);
+
+  GruppeBemerkungen = Gruppe("GruppeBemerkungen", this, 16, 128, 481, 193);
+  MemoBemerkungen = new QPlainTextEdit(GruppeBemerkungen);
+  MemoBemerkungen->setObjectName("MemoBemerkungen");
+  MemoBemerkungen->setGeometry(8, 16, 465, 77);
+  MemoBemerkungen->setFrameShape(QFrame::NoFrame);
+  MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoBemerkungen->setFont(QFont("Arial", 8));
+  connect(MemoBemerkungen, &QPlainTextEdit::textChanged, this, &TTransferDialog::MemoBemerkungenChange);
+
+  Versicherung[0] = Blinkend("Versicherung1", GruppeBemerkungen, 8, 105, true);
+  Versicherung[1] = Blinkend("Versicherung2", GruppeBemerkungen, 8, 121, false);
+  for (int i = 0; i < 3; ++i) {
+    CheckVersicherung[i] = new QCheckBox(GruppeBemerkungen);
+    CheckVersicherung[i]->setObjectName(QString("CheckVersicherung%1").arg(i + 1));
+    CheckVersicherung[i]->setGeometry(8, 135 + 16 * i, 16, 16);
+    connect(CheckVersicherung[i], &QCheckBox::clicked, this, &TTransferDialog::CheckVersicherung1Click);
+    Versicherung[i + 2] =
+        Blinkend(QString("Versicherung%1").arg(i + 3).toLatin1().constData(), GruppeBemerkungen, 25, 136 + 16 * i, false);
+  }
+
+  GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
+  GruppeOK->setTitle(" Transfer ");
+  const auto schalter = [this](const char* name, const char* bild, int x) {
+    auto* s = new QPushButton(GruppeOK);
+    s->setObjectName(name);
+    s->setGeometry(x, 16, 73, 33);
+    s->setIcon(Bildsymbol(bild, 16));
+    s->setAutoDefault(false);
+    return s;
+  };
+  SchalterOK = schalter("SchalterOK", "knopf-ok", 24);
+  SchalterOK->setText("OK");
+  SchalterAbbruch = schalter("SchalterAbbruch", "knopf-abbruch", 104);
+  SchalterHilfe = schalter("SchalterHilfe", "knopf-hilfe", 184);
+  connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
+  connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+  connect(SchalterHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe("Transfer_Dialog"); });
+
+  MemoBemerkungen->setPlainText("");
+  SetzeSprache();
+}
+
+TTransferDialog::~TTransferDialog() = default;
+
+QGroupBox* TTransferDialog::Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe) {
+  auto* g = new QGroupBox(eltern);
+  g->setObjectName(name);
+  g->setGeometry(x, y, breite, hoehe);
+  return g;
+}
+
+QLabel* TTransferDialog::Beschriftung(const char* name, QWidget* eltern, int x, int y) {
+  auto* l = new QLabel(eltern);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->move(x, y);
+  return l;
+}
+
+BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett) {
+  auto* l = new BlinkLabel(eltern);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->move(x, y);
+  l->setFont(QFont("Arial", 8, fett ? QFont::Bold : QFont::Normal));
+  return l;
 }
 
 void TTransferDialog::Scalieren() { ::Scalieren(this); }
-void TTransferDialog::SetzeSprache() {}
-std::vector<std::string> TTransferDialog::Bemerkungszeilen() const { return {""}; }
+
+void TTransferDialog::SetzeSprache() {
+  const Sprachtexte& t = Texte();
+  SchalterAbbruch->setText(Text(t.Abbruch));
+  SchalterHilfe->setText(Text(t.Hilfe));
+  GruppeDrucker->setTitle(Text(t.Drucker));
+  Label6->setText(Text(t.Kopien));
+  Label6->adjustSize();
+  Label7->setText(Text(t.NameAnschluss));
+  GruppeBemerkungen->setTitle(Text(t.Bemerkungen));
+  std::array<std::string, 6> zeilen{};
+  if (BekannteSprache(Anwendung().Sprache))
+    zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
+  SetzeZeilen(MemoAngaben, zeilen);
+  const auto& versicherungen = Versicherungstexte(Anwendung().Sprache);
+  for (std::size_t i = 0; i < Versicherung.size(); ++i) {
+    Versicherung[i]->setText(AlsQString(versicherungen[i]));
+    Versicherung[i]->adjustSize();
+  }
+  ZeigeDrucker();
+}
+
+std::vector<std::string> TTransferDialog::Bemerkungszeilen() const {
+  std::vector<std::string> zeilen;
+  for (const QString& zeile : MemoBemerkungen->toPlainText().split('\n')) zeilen.push_back(AlsWin1252(zeile));
+  return zeilen;
+}
+
+void TTransferDialog::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (!ereignis->spontaneous()) FormActivate();
+}
+
+void TTransferDialog::FormActivate() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  gezaehlt_ = false;
+  try {
+    QStringList zeilen;
+    for (const std::string& zeile : LiesBemerkungen()) zeilen << AlsQString(zeile);
+    MemoBemerkungen->setPlainText(zeilen.join('\n'));
+    MemoBemerkungen->moveCursor(QTextCursor::Start);
+    ZaehleMeldungen(zustand_);
+    gezaehlt_ = true;
+  } catch (const std::exception& fehler) {
+    QApplication::restoreOverrideCursor();
+    ZeigeFehler(fehler);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  SetzeZeilen(MemoAngaben, Angaben(zustand_, Anwendung().Sprache));
+  ZeigeDrucker();
+  Kopien->setValue(1);
+  for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
+  CheckVersicherung1Click();
+  QApplication::restoreOverrideCursor();
+}
+
+void TTransferDialog::CheckVersicherung1Click() {
+  const auto zeige = [](BlinkLabel* label, bool erledigt) {
+    label->SetzeBlinken(!erledigt);
+    SetzeFarbe(label, erledigt ? Qt::black : Qt::red);
+  };
+  bool alle = true;
+  for (std::size_t i = 0; i < CheckVersicherung.size(); ++i) {
+    zeige(Versicherung[i + 2], CheckVersicherung[i]->isChecked());
+    alle = alle && CheckVersicherung[i]->isChecked();
+  }
+  zeige(Versicherung[0], alle);
+  zeige(Versicherung[1], alle);
+  SchalterOK->setEnabled(alle && gezaehlt_);
+}
+
+void TTransferDialog::MemoBemerkungenChange() {
+  const QString text = MemoBemerkungen->toPlainText();
+  if (!PasstIn1252(text)) {
+    MemoBemerkungen->setPlainText(bemerkungen_);
+    MemoBemerkungen->moveCursor(QTextCursor::End);
+    ZeigeHinweis(Win1252(Texte().Zeichen), 1, 1, SchalterartOK, 0, 0, 'W');
+    return;
+  }
+  const std::vector<std::string> zeilen = Bemerkungszeilen();
+  const std::vector<std::string> begrenzt = Begrenzt(zeilen);
+  if (begrenzt != zeilen) {
+    QStringList neu;
+    for (const std::string& zeile : begrenzt) neu << AlsQString(zeile);
+    const int position = MemoBemerkungen->textCursor().position();
+    MemoBemerkungen->setPlainText(neu.join('\n'));  // comes back here once, then nothing is left to cut
+    QTextCursor cursor = MemoBemerkungen->textCursor();
+    cursor.setPosition(std::min(position, static_cast<int>(MemoBemerkungen->toPlainText().size())));
+    MemoBemerkungen->setTextCursor(cursor);
+    return;
+  }
+  bemerkungen_ = text;
+}
+
+// The panel and its picture press down like a button; the set-up opens on release.
+bool TTransferDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt != SchalterSetup && objekt != ImageSetup) return QDialog::eventFilter(objekt, ereignis);
+  const bool gedrueckt = ereignis->type() == QEvent::MouseButtonPress;
+  if (!gedrueckt && ereignis->type() != QEvent::MouseButtonRelease) return false;
+  SchalterSetup->setFrameShadow(gedrueckt ? QFrame::Sunken : QFrame::Raised);
+  ImageSetup->move(ImageSetup->pos() + (gedrueckt ? QPoint(2, 2) : QPoint(-2, -2)));
+  SchalterSetup->repaint();
+  if (!gedrueckt) SchalterSetupClick();
+  return true;
+}
+
+void TTransferDialog::SchalterSetupClick() {
+  QPrintDialog einrichtung(drucker_.get(), this);
+  einrichtung.exec();
+  drucker_->setCopyCount(1);  // the copies are printed one by one
+  ZeigeDrucker();
+  Kopien->setValue(1);
+}
+
+void TTransferDialog::ZeigeDrucker() {
+  const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
+  Druckername->setText(pdf ? Text(Texte().PdfDrucker) : drucker_->printerName());
+}
+
+void TTransferDialog::Drucke(int k, int n) {
+  const auto vorbereitung = [](QPrinter& drucker, const Druckjob& job) {
+    if (drucker.outputFormat() == QPrinter::PdfFormat)
+      drucker.setOutputFileName(AlsPfad(Exportpfad(job.Dokument + "_" + std::to_string(job.Kopie) + ".pdf")));
+  };
+  DruckeMeldebogen(*drucker_, k, n, zustand_, vorbereitung);
+  QApplication::processEvents();
+  DruckeMeldeliste(*drucker_, k, n, zustand_, vorbereitung);
+}
+
+void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
+  ZeigeHinweis(Win1252(fehler.what()), 1, 1, SchalterartOK, 0, 0, 'E');
+}
+
+void TTransferDialog::SchalterOKClick() {
+  setEnabled(false);
+  QApplication::processEvents();
+  try {
+    zustand_.Bemerkungen = Bemerkungszeilen();
+    zustand_.Versicherungen = Versicherungstexte(Anwendung().Sprache);
+    const std::string archiv = FuehreTransferDurch(zustand_, Kopien->value(), [this](int k, int n) { Drucke(k, n); });
+    versand_.Fuelle(archiv);
+  } catch (const std::exception& fehler) {
+    // What was written stays in Export; the dialog stays open for another try.
+    setEnabled(true);
+    ZeigeFehler(fehler);
+    return;
+  }
+  versand_.NachTransfer = true;
+  versand_.exec();
+  setEnabled(true);
+  accept();
+}

@@ -1,19 +1,70 @@
 #pragma once
+// The transfer: the summary of starts and fee, printer and copies, remarks, the three
+// declarations, and OK, which produces and packs everything and shows where to send it.
 
 #include <QDialog>
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
 #include "transfer/TVersandadresse.h"
+#include "transfer/Transferzustand.h"
+
+class BlinkLabel;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+class Bild;
 
 class TTransferDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TTransferDialog(TVersandadresse& versand, QWidget* parent = nullptr);
+  ~TTransferDialog() override;
   void Scalieren();
   void SetzeSprache();
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
+  const Transferzustand& Zustand() const { return zustand_; }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  void FormActivate();
+  void CheckVersicherung1Click();
+  void MemoBemerkungenChange();
+  void SchalterSetupClick();
+  void SchalterOKClick();
+  void ZeigeDrucker();
+  void Drucke(int k, int n);
+  void ZeigeFehler(const std::exception& fehler);
+  QGroupBox* Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe);
+  QLabel* Beschriftung(const char* name, QWidget* eltern, int x, int y);
+  BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
+
   TVersandadresse& versand_;
+  Transferzustand zustand_;
+  std::unique_ptr<QPrinter> drucker_;
+  bool gezaehlt_ = false;     // the summary could be built: OK may run
+  QString bemerkungen_;       // the memo's last accepted text
+
+  QGroupBox *GruppeAngaben, *GruppeDrucker, *GruppeBemerkungen, *GruppeOK;
+  QTextEdit* MemoAngaben;
+  QLabel *Label6, *Label7, *Druckername;
+  QSpinBox* Kopien;
+  QFrame* SchalterSetup;
+  Bild* ImageSetup;
+  QPlainTextEdit* MemoBemerkungen;
+  std::array<BlinkLabel*, 5> Versicherung{};
+  std::array<QCheckBox*, 3> CheckVersicherung{};
+  QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
 };

@@ -1,20 +1,190 @@
 #include "transfer/TVersandadresse.h"
 
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 
+#include "club/Verein.h"
+#include "shell/Anwendung.h"
+#include "shell/Bild.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/HinweisTrans.h"
+#include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Win1252.h"
+#include "transfer/Transfer.h"
 
-// Stand-in until the dialog is built: it says plainly that it is missing.
+namespace {
+
+struct Sprachtexte {
+  const char *Titel, *TeMail, *TDiskette, *Warten, *SchaltereMail, *Anweisung, *ErinnerungVorn, *ErinnerungHinten;
+};
+
+const Sprachtexte TexteD{"Versandadresse", "via eMail an:", "per Diskette an:", " Bitte warten ! ", "jetzt eMail senden",
+                         "Bitte senden Sie die Datei", "Bitte vergessen Sie nicht, die Meldedatei",
+                         "an die eMail anzuhängen !"};
+const Sprachtexte TexteE{"Shipping-Adress", "via eMail to:", "per diskette to:", " Please wait ! ", "send eMail now",
+                         "Please send the file", "Please don't forget to attach the file", "to your eMail !"};
+const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:", " Attendez, s.v.p. ! ",
+                         "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
+                         "à votre mél, s.v.p. !"};
+
+bool BekannteSprache(char s) { return s == 'D' || s == 'E' || s == 'F'; }
+const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
+QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+
+// Paths are the system's bytes, not Windows-1252.
+QString AlsPfad(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
+
+void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
+  QStringList text;
+  for (const auto& z : zeilen) text << AlsQString(z);
+  memo->setPlainText(text.join('\n'));
+}
+
+}  // namespace
+
 TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("TVersandadresse");
-  resize(360, 120);
-  auto* text = new QLabel("Dieser Dialog ist noch nicht gebaut.", this);
-  text->setGeometry(16, 16, 328, 40);
-  auto* ok = new QPushButton("OK", this);
-  ok->setGeometry(144, 72, 73, 33);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  setObjectName("Versandadresse");
+  setFont(QFont("Arial", 8, QFont::Bold));
+  resize(427, 345);
+
+  MemoTitel = Memo("MemoTitel", 16, 8, 396, 61);
+  MemoTitel->setFrameShape(QFrame::NoFrame);
+  MemoTitel->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+  MemoTitel->setStyleSheet("QTextEdit { background: red; color: yellow; }");
+  TeMail = Beschriftung("TeMail", 16, 80);
+  eMail = Memo("eMail", 136, 80, 273, 32);
+
+  RahmeneMail = new QFrame(this);
+  RahmeneMail->setObjectName("RahmeneMail");
+  RahmeneMail->setGeometry(136, 114, 157, 36);
+  RahmeneMail->setStyleSheet("QFrame#RahmeneMail { border: 2px solid blue; }");
+  SchaltereMail = new QPushButton(RahmeneMail);
+  SchaltereMail->setObjectName("SchaltereMail");
+  SchaltereMail->setGeometry(7, 6, 145, 25);
+  SchaltereMail->setAutoDefault(false);
+  connect(SchaltereMail, &QPushButton::clicked, this, &TVersandadresse::SchaltereMailClick);
+
+  TDiskette = Beschriftung("TDiskette", 16, 156);
+  Diskette = Memo("Diskette", 136, 156, 273, 130);
+
+  Warten1 = Beschriftung("Warten1", 72, 312);
+  Warten2 = Beschriftung("Warten2", 264, 312);
+  for (QLabel* warten : {Warten1, Warten2}) {
+    warten->setFont(QFont("Arial", 10, QFont::Bold));
+    warten->setStyleSheet("color: red;");
+    warten->hide();
+  }
+  // Right-aligned: its right edge stays beside the OK button whatever the language.
+  Warten1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  SchalterOK = new QPushButton("OK", this);
+  SchalterOK->setObjectName("SchalterOK");
+  SchalterOK->setGeometry(177, 304, 73, 33);
+  SchalterOK->setIcon(Bildsymbol("knopf-ok", 16));
+  SchalterOK->setDefault(true);
+  connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  SetzeSprache();
+}
+
+QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int hoehe) {
+  auto* memo = new QTextEdit(this);
+  memo->setObjectName(name);
+  memo->setGeometry(x, y, breite, hoehe);
+  memo->setReadOnly(true);
+  memo->setFocusPolicy(Qt::NoFocus);  // never shows a selection
+  memo->setFrameShape(QFrame::Box);
+  return memo;
+}
+
+QLabel* TVersandadresse::Beschriftung(const char* name, int x, int y) {
+  auto* label = new QLabel(this);
+  label->setObjectName(name);
+  label->move(x, y);
+  return label;
 }
 
 void TVersandadresse::Scalieren() { ::Scalieren(this); }
-void TVersandadresse::SetzeSprache() {}
+
+void TVersandadresse::SetzeSprache() {
+  const Sprachtexte& t = Texte();
+  setWindowTitle(Text(t.Titel));
+  TeMail->setText(Text(t.TeMail));
+  TDiskette->setText(Text(t.TDiskette));
+  SchaltereMail->setText(Text(t.SchaltereMail));
+  Warten2->setText(Text(t.Warten));
+  Warten1->setText(Text(t.Warten));
+  for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
+  // Warten1 keeps its right edge just left of the OK button.
+  const int rechts = SchalterOK->x() - Skaliert(5);
+  Warten1->adjustSize();
+  Warten1->move(rechts - Warten1->width(), Warten1->y());
+}
+
+void TVersandadresse::Fuelle(const std::string& archivpfad) {
+  const auto empfaenger = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzEmpfaenger);
+  SetzeZeilen(eMail, {empfaenger.eMail});
+  SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
+                         empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
+                         "Fax:\t" + empfaenger.Fax});
+  pfadtext_ = AlsWin1252(AlsPfad(Pfadtext(archivpfad)));
+  if (BekannteSprache(Anwendung().Sprache))
+    SetzeZeilen(MemoTitel, {Win1252(Texte().Anweisung), "", pfadtext_});
+  else
+    MemoTitel->clear();
+}
+
+void TVersandadresse::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (ereignis->spontaneous() || !NachTransfer) return;
+  NachTransfer = false;
+  wartet_ = true;
+  SchalterOK->setEnabled(false);
+  RahmeneMail->hide();
+  Warten1->show();
+  Warten2->show();
+  QTimer::singleShot(0, this, &TVersandadresse::Warte);
+}
+
+// The dialog keeps being moved and repainted while the user waits.
+void TVersandadresse::Warte() {
+  QEventLoop schleife;
+  QTimer::singleShot(WartezeitMs, &schleife, &QEventLoop::quit);
+  schleife.exec();
+  wartet_ = false;
+  SchalterOK->setEnabled(true);
+  RahmeneMail->show();
+  Warten1->hide();
+  Warten2->hide();
+}
+
+// Escape does not end the wait early.
+void TVersandadresse::reject() {
+  if (!wartet_) QDialog::reject();
+}
+
+void TVersandadresse::SchaltereMailClick() {
+  if (BekannteSprache(Anwendung().Sprache)) {
+    const Sprachtexte& t = Texte();
+    ZeigeHinweis(Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten), 1, 1,
+                 SchalterartOK, 0, 0, 'W');
+  }
+  // Address and subject go in encoded, so the address can only ever be the recipient of a new mail.
+  QUrl link;
+  link.setScheme("mailto");
+  link.setPath(eMail->toPlainText().remove('\n'), QUrl::DecodedMode);
+  QUrlQuery anfrage;
+  anfrage.addQueryItem("subject", "Meldungen");
+  link.setQuery(anfrage);
+  QDesktopServices::openUrl(link);
+}

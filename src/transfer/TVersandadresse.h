@@ -1,8 +1,15 @@
 #pragma once
+// The last dialog of a transfer: which file to send, and where to (the recipient of club
+// record 0), by e-mail or on a disk.
 
 #include <QDialog>
 #include <string>
 #include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTextEdit;
 
 class TVersandadresse : public QDialog {
   Q_OBJECT
@@ -10,4 +17,27 @@ class TVersandadresse : public QDialog {
   explicit TVersandadresse(QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache();
+
+  // Fills the memos from club record 0 and the archive's path; a file error throws.
+  void Fuelle(const std::string& archivpfad);
+  // Set by the transfer just before it shows the dialog: the first showing then waits.
+  bool NachTransfer = false;
+  int WartezeitMs = 20000;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void reject() override;
+
+ private:
+  void Warte();
+  void SchaltereMailClick();
+  QTextEdit* Memo(const char* name, int x, int y, int breite, int hoehe);
+  QLabel* Beschriftung(const char* name, int x, int y);
+
+  QTextEdit *MemoTitel, *eMail, *Diskette;
+  QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
+  QFrame* RahmeneMail;
+  QPushButton *SchaltereMail, *SchalterOK;
+  std::string pfadtext_;  // the path text of the title memo (Windows-1252)
+  bool wartet_ = false;
 };

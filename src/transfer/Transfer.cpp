@@ -115,6 +115,16 @@ void SchreibeBemerkungen(const std::vector<std::string>& zeilen) {
   ErsetzeDatei(Pfad(Dateiname::Bemerkungen), inhalt);
 }
 
+std::string Pfadtext(const std::string& archivpfad) {
+  constexpr std::size_t laenge = 150;
+  std::string text;
+  for (char c : Gekuerzt(archivpfad, laenge)) text += (c == '\\' || c == '/') ? std::string(" \\ ") : std::string(1, c);
+  text = Gekuerzt(text, laenge);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke) {
   BereiteExportVor(zustand);
   SchreibeMeldebogenRtf(zustand.Vereinsteil, zustand);

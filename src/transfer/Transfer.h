@@ -32,6 +32,10 @@ std::vector<std::string> Begrenzt(std::vector<std::string> zeilen);
 std::vector<std::string> LiesBemerkungen();
 void SchreibeBemerkungen(const std::vector<std::string>& zeilen);
 
+// The archive's path as the shipping dialog shows it: every folder separator becomes
+// " \ " (so the centred memo can break there), a-z become capitals, at most 150 characters.
+std::string Pfadtext(const std::string& archivpfad);
+
 // Prints copy k of n: the entry form, then the entry list.
 using Druckfunktion = std::function<void(int k, int n)>;
 

@@ -1,0 +1,277 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrlQuery>
+#include <filesystem>
+
+#include "Meldeordner.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/QtText.h"
+#include "shell/Win1252.h"
+#include "transfer/BlinkLabel.h"
+#include "transfer/TTransferDialog.h"
+#include "transfer/Transfer.h"
+#include "transfer/TVersandadresse.h"
+
+namespace {
+
+QString TexteVon(QWidget* w) {
+  QStringList texte;
+  for (auto* l : w->findChildren<QLabel*>()) texte << l->text();
+  for (auto* t : w->findChildren<QTextEdit*>()) texte << t->toPlainText();
+  texte.removeAll(QString());
+  return texte.join('\n');
+}
+
+// Answers the modal dialogs that open while it lives: every message is noted and closed
+// with OK; the shipping dialog is noted while it waits and closed once it lets the user.
+class Antworten {
+ public:
+  Antworten() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Beantworte(); });
+    timer_.start(5);
+  }
+  QStringList meldungen;
+  bool versandWartete = false;  // OK disabled and the wait text shown while it waited
+  bool versandGezeigt = false;
+
+ private:
+  void Beantworte() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* versand = qobject_cast<TVersandadresse*>(modal)) {
+      auto* ok = versand->findChild<QPushButton*>("SchalterOK");
+      if (!ok->isEnabled()) {
+        versandWartete = versand->findChild<QLabel*>("Warten1")->isVisible() &&
+                         !versand->findChild<QWidget*>("RahmeneMail")->isVisible();
+        return;
+      }
+      versandGezeigt = true;
+      return ok->click();
+    }
+    if (qobject_cast<TTransferDialog*>(modal)) return;
+    meldungen << TexteVon(modal);
+    for (auto* s : modal->findChildren<QPushButton*>())
+      if (s->isVisible() && s->text() == "OK") return s->click();
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
+  }
+  QTimer timer_;
+};
+
+void Tippe(QWidget* feld, const QString& text) {
+  for (QChar z : text) {
+    const int taste = z == '\n' ? Qt::Key_Return : Qt::Key_unknown;
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, QString(z));
+    QApplication::sendEvent(feld, &druck);
+  }
+}
+
+}  // namespace
+
+class TransferDialogTest : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void Oeffne(const QUrl& link) { geoeffnet_ << link; }
+
+ private:
+  QList<QUrl> geoeffnet_;
+
+  struct Aufbau {
+    Meldeszenario szenario;
+    std::unique_ptr<Testordner> ordner;
+    TVersandadresse versand;
+    TTransferDialog dialog{versand};
+    explicit Aufbau(char sprache = 'D', const std::function<void(Meldeszenario&)>& aendere = {}) {
+      szenario.veranstaltung.Pauschale = 0;  // the fees 5 and 7.5 of the two starts: 12.5
+      if (aendere) aendere(szenario);
+      ordner = std::make_unique<Testordner>(szenario.veranstaltung);
+      SchreibeMeldungen(*ordner, szenario);
+      SchreibeBemerkungen({"alte Bemerkung"});
+      Anwendung().Sprache = sprache;
+      versand.SetzeSprache();
+      versand.WartezeitMs = 300;
+      dialog.SetzeSprache();
+      dialog.show();
+    }
+    template <class T = QWidget> T* Teil(const char* name) { return dialog.findChild<T*>(name); }
+    BlinkLabel* Versicherung(int n) { return Teil<BlinkLabel>(QString("Versicherung%1").arg(n).toLatin1().constData()); }
+    void Ankreuzen(int n, bool an) {
+      auto* c = Teil<QCheckBox>(QString("CheckVersicherung%1").arg(n).toLatin1().constData());
+      if (c->isChecked() != an) c->click();
+    }
+  };
+
+  static QColor Farbe(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+ private slots:
+  void initTestCase() { QDesktopServices::setUrlHandler("mailto", this, "Oeffne"); }
+  void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
+
+  void AngabenMitBetragImFeld() {
+    for (char sprache : {'D', 'E'}) {
+      Aufbau a(sprache);
+      const QString zeilen = a.Teil<QTextEdit>("MemoAngaben")->toPlainText();
+      QCOMPARE(zeilen.split('\n').size(), 6);
+      QCOMPARE(zeilen.split('\n')[5], sprache == 'D' ? QString("Meldegeld:        12,50 Euro")
+                                                     : QString("Entering-Fee:        12.50 Euro"));
+      QCOMPARE(a.Teil<QPlainTextEdit>("MemoBemerkungen")->toPlainText(), QString("alte Bemerkung"));
+      QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 1);
+      QVERIFY(!a.Teil<QLabel>("Druckername")->text().isEmpty());
+    }
+  }
+
+  void VersicherungenSchaltenOK() {
+    Aufbau a;
+    auto* ok = a.Teil<QPushButton>("SchalterOK");
+    QVERIFY(!ok->isEnabled());
+    for (int n = 1; n <= 5; ++n) {
+      QVERIFY(a.Versicherung(n)->Blinkt());
+      QCOMPARE(Farbe(a.Versicherung(n)), QColor(Qt::red));
+    }
+    a.Ankreuzen(1, true);
+    a.Ankreuzen(2, true);
+    QVERIFY(!a.Versicherung(3)->Blinkt());
+    QVERIFY(a.Versicherung(5)->Blinkt());
+    QVERIFY(a.Versicherung(1)->Blinkt());
+    QVERIFY(!ok->isEnabled());
+    a.Ankreuzen(3, true);
+    for (int n = 1; n <= 5; ++n) {
+      QVERIFY(!a.Versicherung(n)->Blinkt());
+      QVERIFY(a.Versicherung(n)->Sichtbar());
+      QCOMPARE(Farbe(a.Versicherung(n)), QColor(Qt::black));
+    }
+    QVERIFY(ok->isEnabled());
+    a.Ankreuzen(2, false);
+    QVERIFY(a.Versicherung(1)->Blinkt() && a.Versicherung(2)->Blinkt() && a.Versicherung(4)->Blinkt());
+    QVERIFY(!a.Versicherung(3)->Blinkt());
+    QVERIFY(!ok->isEnabled());
+    // Blinking means the caption comes and goes.
+    const bool vorher = a.Versicherung(4)->Sichtbar();
+    QTest::qWait(BlinkLabel::Intervall + 150);
+    QVERIFY(a.Versicherung(4)->Sichtbar() != vorher);
+  }
+
+  void BemerkungenBleibenInIhrenGrenzen() {
+    Aufbau a;
+    auto* memo = a.Teil<QPlainTextEdit>("MemoBemerkungen");
+    const QString zehn = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10";
+    memo->setPlainText(zehn + "\nelf\nzw\u00f6lf");  // pasted
+    QCOMPARE(memo->toPlainText(), zehn);
+    memo->moveCursor(QTextCursor::End);
+    Tippe(memo, "\n");  // typed: the new line goes at once
+    QCOMPARE(memo->toPlainText(), zehn);
+    memo->setPlainText(QString(91, 'x'));
+    QCOMPARE(memo->toPlainText(), QString(90, 'x'));
+    Antworten antworten;
+    memo->setPlainText("x");
+    memo->moveCursor(QTextCursor::End);
+    Tippe(memo, QString::fromUtf8("\u20ac\u0101"));  // the euro sign fits, a-macron does not
+    QCOMPARE(memo->toPlainText(), QString::fromUtf8("x\u20ac"));
+    QTRY_COMPARE(antworten.meldungen.size(), 1);
+  }
+
+  void AbbruchErzeugtNichts() {
+    Aufbau a;
+    a.Teil<QPlainTextEdit>("MemoBemerkungen")->setPlainText("neu");
+    a.Teil<QPushButton>("SchalterAbbruch")->click();
+    QVERIFY(!a.dialog.isVisible());
+    QVERIFY(!OrdnerExistiert(a.ordner->Datei("Export")));
+    QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), std::string("alte Bemerkung\r\n"));
+  }
+
+  void OKUebertraegtUndZeigtDieVersandadresse() {
+    Aufbau a;
+    a.Teil<QPlainTextEdit>("MemoBemerkungen")->setPlainText(QString::fromUtf8("Grüße"));
+    a.Teil<QSpinBox>("Kopien")->setValue(2);
+    for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
+    Antworten antworten;
+    a.Teil<QPushButton>("SchalterOK")->click();
+    QVERIFY(antworten.versandWartete);
+    QVERIFY(antworten.versandGezeigt);
+    QVERIFY(antworten.meldungen.isEmpty());
+    QCOMPARE(a.dialog.result(), int(QDialog::Accepted));
+    QVERIFY(a.dialog.isEnabled());
+    const std::string basis = a.ordner->Datei("Export/010513-Musterstadt-Me-SVBeispiel09");
+    QVERIFY(DateiExistiert(basis + ".Zip"));
+    QVERIFY(!DateiExistiert(basis + ".DSV"));
+    if (QPrinterInfo::defaultPrinter().isNull())  // the printed copies became PDF files
+      for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
+        QVERIFY2(DateiExistiert(a.ordner->Datei("Export/") + pdf), pdf);
+    QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), Win1252("Grüße\r\n"));
+    QCOMPARE(a.dialog.Zustand().Versicherungen[1], std::string("Alle gemeldeten Aktiven und Mannschaften"));
+  }
+
+  void FehlgeschlagenerTransferLaesstDenDialogBenutzbar() {
+    Aufbau a;
+    ErsetzeDatei(a.ordner->Datei("Export"), "");  // a file where the folder should be
+    for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
+    Antworten antworten;
+    a.Teil<QPushButton>("SchalterOK")->click();
+    QCOMPARE(antworten.meldungen.size(), 1);
+    QVERIFY(antworten.meldungen[0].contains("Export"));
+    QVERIFY(!antworten.versandGezeigt);
+    QVERIFY(a.dialog.isVisible());
+    QVERIFY(a.dialog.isEnabled());
+    QVERIFY(a.Teil<QPushButton>("SchalterOK")->isEnabled());
+    QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), std::string("alte Bemerkung\r\n"));
+  }
+
+  void VersandadressePfadUndMailLink() {
+    const struct {
+      const char* adresse;
+      const char* link;
+    } faelle[] = {{"meldung@verein.de", "mailto:meldung@verein.de?subject=Meldungen"},
+                  {"???", "mailto:%3F%3F%3F?subject=Meldungen"},
+                  {"a@b.de?cc=c@d.de&body=x#y", "mailto:a@b.de%3Fcc=c@d.de&body=x%23y?subject=Meldungen"}};
+    for (const auto& f : faelle) {
+      Testordner ordner(KleineVeranstaltung());
+      VereinsDatensatz empfaenger = Musterempfaenger();
+      empfaenger.eMail = f.adresse;
+      SchreibeSatz(ordner.Datei("M_Verein.dat"), 0, empfaenger);
+      Anwendung().Sprache = 'E';
+      TVersandadresse versand;
+      versand.SetzeSprache();
+      versand.Fuelle(ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip");
+      versand.show();
+      const QString pfad = " \\ " + QString::fromStdString(ordner.Pfad().substr(1)).toUpper().replace("/", " \\ ") +
+                           " \\ EXPORT \\ 010513-ORT-ME-SCMOEWE.ZIP";
+      QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText(), "Please send the file\n\n" + pfad);
+      QCOMPARE(versand.findChild<QTextEdit*>("eMail")->toPlainText(), QString(f.adresse));
+      QVERIFY(versand.findChild<QTextEdit*>("Diskette")->toPlainText().contains("Tel.:\t"));
+      geoeffnet_.clear();
+      Antworten antworten;
+      versand.findChild<QPushButton*>("SchaltereMail")->click();
+      QCOMPARE(antworten.meldungen.size(), 1);
+      QVERIFY(antworten.meldungen[0].contains("Please don't forget to attach the file"));
+      QVERIFY(antworten.meldungen[0].contains(pfad));
+      QCOMPARE(geoeffnet_.size(), 1);
+      QCOMPARE(geoeffnet_[0].toString(QUrl::FullyEncoded), QString(f.link));
+      QCOMPARE(geoeffnet_[0].path(), QString(f.adresse));
+      QCOMPARE(QUrlQuery(geoeffnet_[0]).queryItems().size(), 1);
+    }
+  }
+
+  void VersandPfadtextBehaeltKleineUmlaute() {
+    Testordner ordner(KleineVeranstaltung());
+    Anwendung().Sprache = 'D';
+    TVersandadresse versand;
+    versand.Fuelle("/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
+    QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last(),
+             QString::fromUtf8(" \\ TMP \\ MELDUNG_üBER \\ EXPORT \\ A.ZIP"));
+  }
+};
+
+QTEST_MAIN(TransferDialogTest)
+#include "TransferDialogTest.moc"
