@@ -14,7 +14,7 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
   setObjectName("Schwimmverband");
   setWindowTitle("Schwimmverband");
   setFont(QFont("Arial", 8));
-  setFixedSize(300, 118);
+  resize(300, 118);
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");

@@ -91,12 +91,12 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   LabelVerband = Beschriftung("LabelVerband", Zeile(1), true);
   Verband = new QComboBox(this);
   Verband->setObjectName("Verband");
-  Verband->setGeometry(FeldX, Zeile(1), 196, Zeilenhoehe);
+  Verband->setGeometry(FeldX, Zeile(1), FeldBreite, Zeilenhoehe);
   Verband->setMaxVisibleItems(20);
   connect(Verband, &QComboBox::activated, this, &TmeldenderVerein::VerbandChange);
   SchalterVerband = new QPushButton(this);
   SchalterVerband->setObjectName("SchalterVerband");
-  SchalterVerband->setGeometry(FeldX + 200, Zeile(1), FeldBreite - 200, Zeilenhoehe + 2);
+  SchalterVerband->setGeometry(FeldX + FeldBreite - 128, Zeile(2) - 1, 128, Zeilenhoehe + 2);
   SchalterVerband->setAutoDefault(false);
   connect(SchalterVerband, &QPushButton::clicked, this, &TmeldenderVerein::SchalterVerbandClick);
 
