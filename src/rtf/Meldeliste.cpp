@@ -172,7 +172,8 @@ bool Listenschreiber::Seitenpruefung() {
 }
 
 // The name line is open; the first start continues it. A swimmer or team that crosses a
-// file break gets its line again at the top of the next file.
+// file break gets its line again at the top of the next file when any later slot is filled,
+// as on the printed list; a start after an empty slot would otherwise stand there nameless.
 void Listenschreiber::SchreibeStarts(const Meldungsliste& meldungen, const std::string& wiederholung) {
   bool ersterStart = true;
   for (auto m = meldungen.begin(); m != meldungen.end(); ++m) {

@@ -17,6 +17,8 @@ Rtfszenario GrosseMeldung() {
   for (int i = 0; i < 40; ++i) {
     std::vector<std::pair<int, std::string>> starts = {{1, " 1:01,00"}, {2, " 2:02,00"}};
     if (i < 20) starts.push_back({1, " 3:03,00"});
+    // an empty slot after the start that ends file 1 must not lose the swimmer's line
+    if (i == 3) starts.insert(starts.begin() + 1, {0, ""});
     s.einzel.push_back(Schwimmer("Schwimmer" + Zweistellig(i), "Anna", "1990", starts));
   }
   return s;
