@@ -184,6 +184,7 @@ void TKampfrichterDlg::SetzeComboKampfrichter() {
   ComboKampfrichter->clear();
   ComboKampfrichter->addItem(AlsQString(NeuerEintrag(Anwendung().Sprache)));
   ComboKampfrichter->addItems(namen);
+  ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 
 void TKampfrichterDlg::showEvent(QShowEvent* ereignis) {

@@ -130,9 +130,14 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void BeimOeffnen() {
+    Datensatzdatei kari(ordner->Datei("Kari.Dat"), KampfrichterDatensatz::Groesse, Dateimodus::Aendern);
+    kari.HaengeAn(Kampfrichter("\xD6zdemir", 1, {1}));  // Ö, sorted with O
+    kari.HaengeAn(Kampfrichter("albrecht", 1, {1}));
+    kari.Schliesse();
     Oeffne('D');
     QCOMPARE(dlg->windowTitle(), " Kampfrichter ");
-    QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Albers", "Meier"}));
+    QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Albers", "albrecht", "Meier", QString::fromUtf8("Özdemir")}));
+    QCOMPARE(Namen()->currentIndex(), -1);
     QCOMPARE(Liste()->count(), 3);
     QCOMPARE(Liste()->item(2)->text(), "Abschnitt 3\tam   13.05.2001");
     QCOMPARE(Liste()->Tabvalues(), "66");
