@@ -1,0 +1,57 @@
+// The whole transfer on a fuzzed meet folder: export names, the RTF entry form and list,
+// the DSV entry file and the archive, as the transfer dialog's OK runs them. The input is
+// a packed folder (see ZerlegeOrdner) after a byte whose bits 0-1 choose the language.
+// Bad content may end the transfer only as Erwartet allows; everything it writes must
+// stay inside the folder's Export, apart from Bemerk.Dat.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Fuzzordner.h"
+#include "meet/Veranstaltung.h"
+#include "shell/Datei.h"
+#include "shell/Anwendung.h"
+#include "transfer/Exportnamen.h"
+#include "transfer/Transfer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Transfer(char sprache) {
+  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
+  Transferzustand zustand;
+  ZaehleMeldungen(zustand);
+  const bool bemerkungen = DateiExistiert(Pfad(Dateiname::Bemerkungen));
+  zustand.Bemerkungen = bemerkungen ? Begrenzt(LiesBemerkungen()) : std::vector<std::string>{""};
+  zustand.Versicherungen = Versicherungstexte(sprache);
+  const std::string archiv = FuehreTransferDurch(zustand, 1, [](int, int) {});
+  if (zustand.Basisname.find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner()) std::abort();
+}
+
+// Nothing but the input files, Bemerk.Dat and the Export folder with flat files in it.
+void PruefeOrdner(const std::string& ordner) {
+  for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+    const fs::path relativ = fs::relative(e.path(), ordner);
+    const std::string erstes = relativ.begin()->string();
+    const bool imExport = erstes == Dateiname::Export && std::distance(relativ.begin(), relativ.end()) <= 2;
+    bool bekannt = false;
+    for (std::string_view name : Fuzzdateien) bekannt = bekannt || erstes == name;
+    if (!imExport && !bekannt) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  if (groesse < 1) return 0;
+  const std::string& ordner = LeererProgrammordner();
+  const char sprache = "DEFX"[daten[0] & 3];
+  Anwendung().Sprache = sprache;
+  for (const Fuzzteil& t : ZerlegeOrdner(daten + 1, groesse - 1)) SchreibeFuzzdatei(Fuzzdateien[t.datei], t.inhalt);
+  Erwartet([sprache] { Transfer(sprache); });
+  PruefeOrdner(ordner);
+  return 0;
+}

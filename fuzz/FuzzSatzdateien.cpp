@@ -1,0 +1,92 @@
+// The readers of every record file and of Bemerk.Dat on hostile content. Input: the file
+// (index into Fuzzdateien), an options byte (bit 0 times with hours, bits 1-2 the
+// language), then the file's bytes. Bad content may end a step only as Erwartet allows.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Fuzzordner.h"
+#include "club/MeldenderVerein.h"
+#include "club/Verbaende.h"
+#include "club/Verein.h"
+#include "entries/Meldedatensaetze.h"
+#include "meet/Meldegeld.h"
+#include "meet/Veranstaltung.h"
+#include "meet/Wettkampf.h"
+#include "officials/Kampfrichter.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Real48.h"
+#include "shell/Zeiten.h"
+#include "transfer/Transfer.h"
+
+namespace {
+
+void Veranstaltung() {
+  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
+  NullzeitAnzeige();
+  NullzeitGespeichert();
+}
+
+void Wettkaempfe(char sprache) {
+  const Wettkampfliste liste = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
+  Datumsbereich(liste);
+  for (std::size_t n = 1; n < liste.Anzahl(); ++n) {
+    const WettkampfDatensatz& wk = *liste.Wettkampf(static_cast<long>(n));
+    Titel(wk, sprache);
+    JahrgangZugelassen(wk, "1990");
+    liste.SucheWkNrNum(wk.WkNr);
+  }
+  Abschnittszeilen(liste, sprache);
+}
+
+void Gebuehren() {
+  const Meldegeldliste liste = Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld));
+  Real48 summe;
+  for (std::size_t n = 0; n < liste.Anzahl(); ++n) {
+    summe = summe + liste.Gebuehr(static_cast<long>(n));
+    MitZweiDezimalen(liste.Gebuehr(static_cast<long>(n)), 10);
+  }
+  MitZweiDezimalen(summe, 10);
+  liste.Gebuehr(static_cast<long>(liste.Anzahl()));  // past the end: the input/output error
+}
+
+void Vereine() {
+  for (const VereinsDatensatz& v : LiesAlleSaetze<VereinsDatensatz>(Pfad(Dateiname::Verein))) VerbandText(v.Verband);
+  LiesMeldendenVerein(Pfad(Dateiname::Verein));
+}
+
+template <class Satz>
+void Meldungen(std::string_view datei) {
+  for (const Satz& s : LiesAlleSaetze<Satz>(Pfad(datei)))
+    for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit);
+}
+
+void Kampfrichter() { KampfrichterNamen(LiesKampfrichter()); }
+
+void Bemerkungen() { Begrenzt(LiesBemerkungen()); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  if (groesse < 2) return 0;
+  LeererProgrammordner();
+  const std::size_t datei = daten[0] % AnzahlFuzzdateien;
+  Anwendung().Veranstaltung.ZeitMitStunden = daten[1] & 1;
+  const char sprache = "DEFX"[(daten[1] >> 1) & 3];
+  Anwendung().Sprache = sprache;
+  SchreibeFuzzdatei(Fuzzdateien[datei], std::string_view(reinterpret_cast<const char*>(daten + 2), groesse - 2));
+  Erwartet([&] {
+    switch (datei) {
+      case 0: Veranstaltung(); break;
+      case 1: Wettkaempfe(sprache); break;
+      case 2: Gebuehren(); break;
+      case 3: Vereine(); break;
+      case 4: Meldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen); break;
+      case 5: Meldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen); break;
+      case 6: Kampfrichter(); break;
+      case 7: Bemerkungen(); break;
+    }
+  });
+  return 0;
+}

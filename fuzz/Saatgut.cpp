@@ -1,0 +1,127 @@
+// Writes the seed corpus of the fuzz targets from the demo meet and a few entries,
+// officials and remarks: fuzz-saatgut <corpus folder>.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Fuzzordner.h"
+#include "Musterordner.h"
+#include "club/Verein.h"
+#include "entries/Meldedatensaetze.h"
+#include "officials/Kampfrichter.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Win1252.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Zeit(bool stunden, const char* ohne) { return stunden ? std::string("@0") + (ohne + 1) : ohne; }
+
+EinzelDatensatz Schwimmer(std::int16_t nr, const char* name, const char* vorname, char geschlecht, bool stunden,
+                          std::vector<std::int16_t> wk) {
+  EinzelDatensatz s = EinzelVorlage();
+  s.SatzNr = nr;
+  s.Familienname = Win1252(name);
+  s.Vorname = Win1252(vorname);
+  s.WkPass = "123456";
+  s.Jahrgang = "2009";
+  s.Geschlecht = geschlecht;
+  for (std::size_t k = 0; k < wk.size(); ++k) s.Meldungen[k] = {wk[k], Zeit(stunden, " 1:05,30")};
+  return s;
+}
+
+StaffelDatensatz Staffel(std::int16_t nr, const char* klasse, char geschlecht, bool stunden, std::int16_t wk) {
+  StaffelDatensatz s = StaffelVorlage();
+  s.SatzNr = nr;
+  s.Altersklasse = klasse;
+  s.Geschlecht = geschlecht;
+  s.Meldungen[0] = {wk, Zeit(stunden, " 2:10,00")};
+  return s;
+}
+
+KampfrichterDatensatz Kampfrichter(const char* name, std::uint8_t gruppe) {
+  KampfrichterDatensatz k;
+  k.Name = Win1252(name);
+  k.Gruppe = gruppe;
+  k.Einsaetze[1] = k.Einsaetze[3] = 1;
+  return k;
+}
+
+// A meet folder with entries of every kind; short is the demo meet cut to six events.
+void SchreibeMeetordner(const std::string& ordner, bool stunden, bool kurz) {
+  Musterveranstaltung v = Demoveranstaltung(stunden);
+  if (kurz) v.Wettkaempfe = {v.Wettkaempfe[0], v.Wettkaempfe[1], v.Wettkaempfe[8],
+                             v.Wettkaempfe[10], v.Wettkaempfe[18], v.Wettkaempfe[26]};
+  SchreibeVeranstaltungsdateien(ordner, v);
+  Anwendung().Programmordner = ordner;
+  Anwendung().Veranstaltung.ZeitMitStunden = stunden;
+  VereinsDatensatz verein;
+  verein.Vereinsname = Win1252("SV Blau-Weiß Musterstadt");
+  verein.Verband = "#05";
+  verein.Partner = "Erika Muster";
+  verein.Strasse = Win1252("Hauptstraße 1");
+  verein.PLZ = "42103";
+  verein.Ort = "Wuppertal";
+  verein.Land = "Deutschland";
+  verein.Telefon = "+49 202 123456";
+  verein.Fax = "???";
+  verein.eMail = "verein@example.org";
+  verein.ID = "1234";
+  SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, verein);  // record 0 is there already
+  LegeSatzdateiAn<EinzelDatensatz>(
+      ordner + "/EMeldung.Dat",
+      {EinzelVorlage(), Schwimmer(1, "Müller", "von#Anna", 'W', stunden, {1, 4, 5}),
+       Schwimmer(-1, "???", "???", 'M', stunden, {}), Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6})});
+  LegeSatzdateiAn<StaffelDatensatz>(ordner + "/SMeldung.Dat",
+                                    {StaffelVorlage(), Staffel(1, "Jugend A", 'W', stunden, 3),
+                                     Staffel(2, "offen", 'X', stunden, 6)});
+  LegeSatzdateiAn<KampfrichterDatensatz>(ordner + "/Kari.Dat", {KampfrichterFueller(), Kampfrichter("Hans Groß", 1),
+                                                                Kampfrichter("Eva Klein", 4)});
+  ErsetzeDatei(ordner + "/Bemerk.Dat", Win1252("Wir kommen mit dem Bus.\r\nBitte Bahn 4 frei lassen.\r\n"));
+}
+
+void SchreibeSaat(const fs::path& ordner, const std::string& name, const std::string& inhalt) {
+  fs::create_directories(ordner);
+  std::FILE* f = std::fopen((ordner / name).c_str(), "wb");
+  if (!f || std::fwrite(inhalt.data(), 1, inhalt.size(), f) != inhalt.size() || std::fclose(f) != 0)
+    throw std::runtime_error("Schreiben von " + (ordner / name).string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "Aufruf: fuzz-saatgut KORPUSORDNER\n");
+    return 2;
+  }
+  const fs::path korpus = argv[1];
+  const fs::path arbeit = fs::temp_directory_path() / ("fuzz-saatgut-" + std::to_string(::getpid()));
+  for (bool stunden : {false, true}) {
+    fs::remove_all(arbeit);
+    fs::create_directories(arbeit);
+    SchreibeMeetordner(arbeit.string(), stunden, false);
+    for (std::size_t i = 0; i < AnzahlFuzzdateien; ++i) {
+      const std::string inhalt = LiesGanzeDatei(arbeit.string() + "/" + std::string(Fuzzdateien[i]));
+      const std::string optionen(1, static_cast<char>(stunden ? 1 : 0));
+      SchreibeSaat(korpus / "fuzz_satzdateien", std::string(Fuzzdateien[i]) + (stunden ? "-stunden" : ""),
+                   std::string(1, static_cast<char>(i)) + optionen + inhalt);
+    }
+    fs::remove_all(arbeit);
+    fs::create_directories(arbeit);
+    SchreibeMeetordner(arbeit.string(), stunden, true);
+    std::vector<Fuzzteil> teile;
+    for (std::size_t i = 0; i < AnzahlFuzzdateien; ++i)
+      teile.push_back({i, LiesGanzeDatei(arbeit.string() + "/" + std::string(Fuzzdateien[i]))});
+    SchreibeSaat(korpus / "fuzz_ausgabe", stunden ? "demo-stunden-E" : "demo-D",
+                 std::string(1, stunden ? 1 : 0) + PackeOrdner(teile));
+  }
+  fs::remove_all(arbeit);
+  return 0;
+}
