@@ -1,6 +1,7 @@
 #include "club/TmeldenderVerein.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -227,12 +228,14 @@ void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
 }
 
 void TmeldenderVerein::FormActivate() {
+  // Read first: a failing read leaves the controls as they are.
+  const auto satz = LiesMeldendenVerein(Pfad(Dateiname::Verein));
   fuellt_ = true;
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText("???");
   Land->setEditText("Germany");
   EditID->setText("????");
   Verband->setCurrentIndex(PositionNordrheinWestfalen);
-  if (const auto satz = LiesMeldendenVerein(Pfad(Dateiname::Verein))) {
+  if (satz) {
     const std::pair<QLineEdit*, const std::string*> felder[] = {
         {EditID, &satz->ID},   {Vereinsname, &satz->Vereinsname}, {Partner, &satz->Partner},
         {Strasse, &satz->Strasse}, {PLZ, &satz->PLZ},             {Ort, &satz->Ort},
@@ -287,7 +290,8 @@ Vereinseingaben TmeldenderVerein::Eingaben() const {
   e.ID = IDText();
   e.IDAktiv = EditID->isEnabled();
   e.Verbandsposition = Verband->currentIndex();
-  if (e.Verbandsposition >= 0) e.Verbandseintrag = verbandsliste_[static_cast<std::size_t>(e.Verbandsposition)];
+  if (e.Verbandsposition >= 0 && e.Verbandsposition < static_cast<int>(verbandsliste_.size()))
+    e.Verbandseintrag = verbandsliste_[static_cast<std::size_t>(e.Verbandsposition)];
   return e;
 }
 
