@@ -93,8 +93,6 @@ void Listendruck::DruckeListenkopf() {
       {600, 710, N45, veranstaltung_.Veranstaltungsort},
       {200, 810, N45, "Seite"},
       {500, 810, N45, "von"},
-      {400, 838, N80, std::to_string(seite_), mitte},
-      {700, 838, N80, std::to_string(seitenzahl_), mitte},
       {1800, 810, N45, "Wk-Nr.", mitte},
       {2110, 810, N45, "Meldezeit", mitte},
       {1800, 855, N40, "Event-No", mitte},
@@ -106,6 +104,11 @@ void Listendruck::DruckeListenkopf() {
       {200, 900, N40, "Page"},
       {500, 900, N40, "sur"},
   });
+  WaehleSchrift(N80);
+  SetzeAusrichtung(mitte);
+  DruckeZahl(400, 838, seite_);
+  DruckeZahl(700, 838, seitenzahl_);
+  SetzeAusrichtung(Ausrichtung::Links);
   WaehleSchrift(N45);
   zeile_ = 1000;
 }
