@@ -1,7 +1,10 @@
 // transfer-export: the output steps of the transfer dialog's OK for scripts: the RTF
 // documents, the entry file and the Zip archive of a distribution folder, by the same
-// core code. Printing is skipped. Prints the archive's path.
+// core code. Printing is skipped, or goes to PDF files in Export with --pdf. Prints the
+// archive's path.
 
+#include <QGuiApplication>
+#include <QPrinter>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -13,21 +16,33 @@
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
+#include "transfer/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
 namespace {
 
 const char* const Aufruf =
-    "Aufruf: transfer-export [--sprache D|E|F] --versicherungen-bestaetigt ORDNER\n"
+    "Aufruf: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] --versicherungen-bestaetigt ORDNER\n"
     "  ORDNER  der Ordner des Veranstalters mit den Meldungen des Vereins\n"
     "  --versicherungen-bestaetigt  die drei Versicherungen des Transfers sind abgegeben\n"
-    "  --sprache  Sprache der Dokumente (Vorgabe D)\n";
+    "  --sprache  Sprache der Dokumente (Vorgabe D)\n"
+    "  --pdf  Meldebogen und Meldeliste als PDF-Dateien in Export (sonst kein Druck)\n"
+    "  --kopien  Zahl der Exemplare, 1 bis 999 (Vorgabe 1)\n";
 
 struct Auftrag {
   std::string ordner;
   char sprache = 'D';
   bool bestaetigt = false;
+  bool pdf = false;
+  int kopien = 1;
 };
+
+std::optional<int> Kopienzahl(const char* text) {
+  char* ende = nullptr;
+  const long n = std::strtol(text, &ende, 10);
+  if (*text == '\0' || *ende != '\0' || n < 1 || n > 999) return std::nullopt;
+  return static_cast<int>(n);
+}
 
 std::optional<Auftrag> LiesAufruf(int argc, char** argv) {
   Auftrag a;
@@ -38,6 +53,10 @@ std::optional<Auftrag> LiesAufruf(int argc, char** argv) {
     } else if (arg == "--sprache" && i + 1 < argc && std::strlen(argv[i + 1]) == 1 &&
                std::strchr("DEF", argv[i + 1][0])) {
       a.sprache = argv[++i][0];
+    } else if (arg == "--pdf") {
+      a.pdf = true;
+    } else if (arg == "--kopien" && i + 1 < argc && Kopienzahl(argv[i + 1])) {
+      a.kopien = *Kopienzahl(argv[++i]);
     } else if (!arg.starts_with("-") && a.ordner.empty()) {
       a.ordner = arg;
     } else {
@@ -74,7 +93,15 @@ int Exportiere(const Auftrag& a) {
   const std::string bemerkungen = Pfad(Dateiname::Bemerkungen);
   zustand.Bemerkungen = DateiExistiert(bemerkungen) ? Begrenzt(LiesBemerkungen()) : std::vector<std::string>{""};
   zustand.Versicherungen = Versicherungstexte(a.sprache);
-  std::printf("%s\n", FuehreTransferDurch(zustand, 0, [](int, int) {}).c_str());
+  std::string archiv;
+  if (a.pdf) {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    archiv = FuehreTransferDurch(zustand, a.kopien, [&](int k, int n) { DruckeKopie(drucker, k, n, zustand); });
+  } else {
+    archiv = FuehreTransferDurch(zustand, 0, [](int, int) {});
+  }
+  std::printf("%s\n", archiv.c_str());
   return 0;
 }
 
@@ -88,6 +115,10 @@ int main(int argc, char** argv) {
   }
   if (!auftrag->bestaetigt)
     return Fehler("ohne --versicherungen-bestaetigt wird nichts erzeugt: die drei Versicherungen fehlen");
+  // Drawing the pages needs Qt's fonts, not a display.
+  if (auftrag->pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::optional<QGuiApplication> anwendung;
+  if (auftrag->pdf) anwendung.emplace(argc, argv);
   try {
     return Exportiere(*auftrag);
   } catch (const std::exception& e) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,8 +23,7 @@
 #include "shell/Scalierung.h"
 #include "shell/Win1252.h"
 #include "transfer/BlinkLabel.h"
-#include "transfer/Druckdokumente.h"
-#include "transfer/Exportnamen.h"
+#include "transfer/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
 namespace {
@@ -52,9 +50,6 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
 const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
 QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
 bool BekannteSprache(char s) { return s == 'D' || s == 'E' || s == 'F'; }
-
-// Paths are the system's bytes, not Windows-1252.
-QString AlsPfad(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -302,16 +297,6 @@ void TTransferDialog::ZeigeDrucker() {
   Druckername->setText(pdf ? Text(Texte().PdfDrucker) : drucker_->printerName());
 }
 
-void TTransferDialog::Drucke(int k, int n) {
-  const auto vorbereitung = [](QPrinter& drucker, const Druckjob& job) {
-    if (drucker.outputFormat() == QPrinter::PdfFormat)
-      drucker.setOutputFileName(AlsPfad(Exportpfad(job.Dokument + "_" + std::to_string(job.Kopie) + ".pdf")));
-  };
-  DruckeMeldebogen(*drucker_, k, n, zustand_, vorbereitung);
-  QApplication::processEvents();
-  DruckeMeldeliste(*drucker_, k, n, zustand_, vorbereitung);
-}
-
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
   ZeigeHinweis(Win1252(fehler.what()), 1, 1, SchalterartOK, 0, 0, 'E');
 }
@@ -322,7 +307,7 @@ void TTransferDialog::SchalterOKClick() {
   try {
     zustand_.Bemerkungen = Bemerkungszeilen();
     zustand_.Versicherungen = Versicherungstexte(Anwendung().Sprache);
-    const std::string archiv = FuehreTransferDurch(zustand_, Kopien->value(), [this](int k, int n) { Drucke(k, n); });
+    const std::string archiv = FuehreTransferDurch(zustand_, Kopien->value(), [this](int k, int n) { DruckeKopie(*drucker_, k, n, zustand_); });
     versand_.Fuelle(archiv);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.

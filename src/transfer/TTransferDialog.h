@@ -45,7 +45,6 @@ class TTransferDialog : public QDialog {
   void SchalterSetupClick();
   void SchalterOKClick();
   void ZeigeDrucker();
-  void Drucke(int k, int n);
   void ZeigeFehler(const std::exception& fehler);
   QGroupBox* Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe);
   QLabel* Beschriftung(const char* name, QWidget* eltern, int x, int y);

@@ -39,6 +39,16 @@ TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "\r\n");
 }
 
+TEST(TransferExport, DruckAlsPdfDateien) {
+  Meldeszenario s;
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  const Lauf lauf = Starte("--pdf --kopien 2 --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
+  EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+  for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
+    EXPECT_EQ(Inhalt(ordner.Datei("Export/") + pdf).substr(0, 5), "%PDF-") << pdf;
+}
+
 TEST(TransferExport, SchlechteEingabeKlarUndOhneAbsturz) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
@@ -52,6 +62,7 @@ TEST(TransferExport, SchlechteEingabeKlarUndOhneAbsturz) {
   } faelle[] = {
       {"ohne Versicherungen", [] {}, pfad, "Versicherungen", 1},
       {"falsche Sprache", [] {}, "--sprache X --versicherungen-bestaetigt" + pfad, "Aufruf", 2},
+      {"falsche Kopienzahl", [] {}, "--pdf --kopien 0 --versicherungen-bestaetigt" + pfad, "Aufruf", 2},
       {"kein Ordner", [] {}, "--versicherungen-bestaetigt /gibt/es/nicht", "Ordner nicht gefunden", 1},
       {"keine Meldungen",
        [&] {

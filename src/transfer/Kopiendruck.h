@@ -1,0 +1,10 @@
+#pragma once
+// One printed copy of a transfer: the entry form, then the entry list. A printer that
+// writes PDF puts each job into a file of its own in Export, named after the document
+// and the copy ("Meldebogen_1.pdf").
+
+#include "transfer/Transferzustand.h"
+
+class QPrinter;
+
+void DruckeKopie(QPrinter& drucker, int k, int n, const Transferzustand& zustand);
