@@ -509,9 +509,12 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* event) {
 
 bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* event) {
   const int k = objekt->property("zeile").toInt();
-  if (event->type() == QEvent::FocusIn && Beachtet(static_cast<QFocusEvent*>(event))) {
-    if (k > 0 && objekt == zeilen_[k - 1].zeit) ZeitfeldBetreten(k);
-    else if (k > 0) ZeigeZeile(k);
+  // A time field is in its editing form whenever it has the focus, also when the focus
+  // comes back with its window (after an invalid time the help window may be in front).
+  if (event->type() == QEvent::FocusIn && k > 0 && objekt == zeilen_[k - 1].zeit) {
+    ZeitfeldBetreten(k);
+  } else if (event->type() == QEvent::FocusIn && Beachtet(static_cast<QFocusEvent*>(event))) {
+    if (k > 0) ZeigeZeile(k);
   } else if (event->type() == QEvent::FocusOut && Beachtet(static_cast<QFocusEvent*>(event))) {
     if (k > 0 && objekt == zeilen_[k - 1].zeit) ZeitfeldVerlassen(k);
     else if (objekt == Familienname || objekt == Vorname) ZeigeScrollBox();

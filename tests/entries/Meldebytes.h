@@ -22,9 +22,9 @@ inline void Int16(std::string& satz, std::size_t ofs, int wert) {
 
 using Slots = std::vector<std::pair<int, std::string>>;
 
-inline void Meldungen(std::string& satz, std::size_t ofs, const Slots& slots, const std::string& null, char rest) {
+inline void Meldungen(std::string& satz, std::size_t ofs, const Slots& belegt, const std::string& null, char rest) {
   for (std::size_t k = 0; k < 20; ++k) {
-    const auto slot = k < slots.size() ? slots[k] : std::pair<int, std::string>{0, null};
+    const auto slot = k < belegt.size() ? belegt[k] : std::pair<int, std::string>{0, null};
     Int16(satz, ofs + 11 * k, slot.first);
     Text(satz, ofs + 11 * k + 2, 8, slot.second, rest);
   }
@@ -32,7 +32,7 @@ inline void Meldungen(std::string& satz, std::size_t ofs, const Slots& slots, co
 
 // 306 bytes; rest fills the bytes after each text (which readers ignore).
 inline std::string Einzel(int satzNr, const std::string& familienname, const std::string& vorname,
-                          const std::string& pass, const std::string& jahrgang, char geschlecht, const Slots& slots = {},
+                          const std::string& pass, const std::string& jahrgang, char geschlecht, const Slots& belegt = {},
                           char rest = '\0') {
   std::string satz(306, '\0');
   Int16(satz, 0, satzNr);
@@ -41,19 +41,19 @@ inline std::string Einzel(int satzNr, const std::string& familienname, const std
   Text(satz, 54, 25, pass, rest);
   Text(satz, 80, 4, jahrgang, rest);
   satz[85] = geschlecht;
-  Meldungen(satz, 86, slots, " 0:00,00", rest);
+  Meldungen(satz, 86, belegt, " 0:00,00", rest);
   return satz;
 }
 
 // 245 bytes.
 inline std::string Staffel(int satzNr, int nummer, const std::string& altersklasse, char geschlecht,
-                           const Slots& slots = {}, char rest = '\0') {
+                           const Slots& belegt = {}, char rest = '\0') {
   std::string satz(245, '\0');
   Int16(satz, 0, satzNr);
   satz[2] = static_cast<char>(nummer);
   Text(satz, 3, 20, altersklasse, rest);
   satz[24] = geschlecht;
-  Meldungen(satz, 25, slots, " 0:00,00", rest);
+  Meldungen(satz, 25, belegt, " 0:00,00", rest);
   return satz;
 }
 

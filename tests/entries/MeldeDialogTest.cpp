@@ -1,0 +1,416 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <memory>
+
+#include "Meldebytes.h"
+#include "Testordner.h"
+#include "entries/TMeldeDialog.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+using namespace meldebytes;
+
+// The message dialog's buttons: Yes / No / Cancel are 1 / 2 / 3 of three, Yes / No 1 / 3
+// of two; a lone OK is 2, OK beside Help is 1.
+const QString Ja = "Schalter1", Nein3 = "Schalter2", Abbruch = "Schalter3", NeinVonZwei = "Schalter3",
+              OK = "Schalter2", OKmitHilfe = "Schalter1";
+
+// Answers each message with the next button of the script and keeps its text.
+class Antwortgeber : public QObject {
+ public:
+  explicit Antwortgeber(QStringList schalter) : schalter_(std::move(schalter)) {
+    connect(&takt_, &QTimer::timeout, this, &Antwortgeber::Antworte);
+    takt_.start(5);
+  }
+  QStringList texte;
+  bool Fertig() const { return schalter_.isEmpty(); }
+
+ private:
+  void Antworte() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog->objectName() != "HinweisTrans" || schalter_.isEmpty()) return;
+    texte << dialog->findChild<QTextEdit*>("Textfeld")->toPlainText().trimmed();
+    dialog->findChild<QPushButton*>(schalter_.takeFirst())->click();
+  }
+  QStringList schalter_;
+  QTimer takt_;
+};
+
+Musterwettkampf Wk(const char* nr, const char* titel, char art, int abschnitt, long double gebuehr,
+                   const char* von = "u.ä.", const char* bis = "u.j.", std::vector<std::string> klassen = {}) {
+  Musterwettkampf wk;
+  wk.WkNr = nr;
+  wk.TitelD = titel;
+  wk.WkArt = art;
+  wk.Abschnitt = abschnitt;
+  wk.Datum = abschnitt == 1 ? "12.05.2001" : "13.05.2001";
+  wk.Gebuehr = gebuehr;
+  wk.Von = von;
+  wk.Bis = bis;
+  wk.Altersklassen = std::move(klassen);
+  return wk;
+}
+
+Musterveranstaltung Testmeet() {
+  Musterveranstaltung v = KleineVeranstaltung();
+  v.Meldezahl = 4;
+  Musterwettkampf gesperrt = Wk("5", "100 m Lagen", 'W', 2, 5);
+  gesperrt.Gesperrt = true;
+  v.Wettkaempfe = {
+      Wk("1", "100 m Freistil", 'W', 1, 5),
+      Wk("2", "200 m Brust", 'M', 1, 5, "1990", "1995"),
+      Wk("3", "50 m Rücken", 'X', 1, 4.5L),
+      Wk("4", "4x50 m Lagen", 'x', 2, 7.5L, "u.ä.", "u.j.", {"offen", "Jugend"}),
+      gesperrt,
+      Wk("6", "200 m Freistil", 'W', 2, 12.5L, "2000", "u.j."),
+      Wk("10", "4x100 m Freistil", 'w', 2, 8, "u.ä.", "u.j.", {"Jugend", "Masters"}),
+  };
+  return v;
+}
+
+const std::string adler = Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 1:00,00"}});
+const std::string zander = Einzel(2, "Zander", "Zoe", "", "1991", 'W', {{1, " 1:10,00"}});
+
+}  // namespace
+
+class MeldeDialogTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Testordner> ordner;
+  std::unique_ptr<TMeldeDialog> dlg;
+
+  template <class W>
+  W* E(const QString& name) {
+    W* w = dlg->findChild<W*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+  }
+  QComboBox* Wk(int k) { return E<QComboBox>(QString::asprintf("ComboWk%02d", k)); }
+  QLineEdit* Zeit(int k) { return E<QLineEdit>(QString::asprintf("MaskEdit%02d", k)); }
+  QString Memo(int k) { return E<QPlainTextEdit>(QString::asprintf("Memo%02d", k))->toPlainText(); }
+  bool Sichtbar(const char* name) { return E<QWidget>(name)->isVisible(); }
+
+  void Datei(const char* name, const std::string& inhalt) { ErsetzeDatei(ordner->Datei(name), inhalt); }
+  std::string Datei(const char* name) { return Inhalt(ordner->Datei(name)); }
+
+  void Oeffne(TMeldeDialog::Modus modus) {
+    Anwendung().Sprache = 'D';
+    dlg = std::make_unique<TMeldeDialog>();
+    dlg->Scalieren();
+    dlg->SetzeModus(modus);
+    dlg->show();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+  }
+  void Waehle(QComboBox* liste, int i) {
+    liste->setCurrentIndex(i);
+    emit liste->activated(i);
+  }
+  void Waehle(QComboBox* liste, const QString& text) {
+    const int i = liste->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    Waehle(liste, i);
+  }
+  void WaehleNamen(const QString& anfang) {
+    QComboBox* namen = E<QComboBox>("ComboAktiver");
+    for (int i = 0; i < namen->count(); ++i)
+      if (namen->itemText(i).startsWith(anfang)) return Waehle(namen, i);
+    QFAIL(qPrintable(anfang));
+  }
+  // Types into a field that has the focus and leaves it for the next one.
+  void Tippe(QLineEdit* feld, const QString& text, QWidget* weiter) {
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, text);
+    weiter->setFocus();
+  }
+  void TippeZeit(int k, const QString& ziffern) {
+    Zeit(k)->setFocus();
+    Zeit(k)->selectAll();
+    QTest::keyClicks(Zeit(k), ziffern);
+    QTest::keyClick(Zeit(k), Qt::Key_Return);
+  }
+  QStringList Eintraege(QComboBox* liste) {
+    QStringList s;
+    for (int i = 0; i < liste->count(); ++i) s << liste->itemText(i);
+    return s;
+  }
+
+ private slots:
+  void init() {
+    ordner = std::make_unique<Testordner>(Testmeet());
+    Datei("EMeldung.Dat", EinzelVorlageBytes());
+    Datei("SMeldung.Dat", StaffelVorlageBytes());
+  }
+  void cleanup() {
+    dlg.reset();
+    ordner.reset();
+  }
+
+  void NeuerSchwimmerMitDreiStarts() {
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")), QStringList{" ### neuer Name ###"});
+    QVERIFY(!Sichtbar("Familienname"));
+    Waehle(E<QComboBox>("ComboAktiver"), 0);
+    QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("???"));
+    QCOMPARE(E<QLineEdit>("Vorname")->text(), QString("???"));
+    QVERIFY(!Sichtbar("ScrollBox1"));
+    QVERIFY(!Sichtbar("SchalterOK"));
+
+    Tippe(E<QLineEdit>("Familienname"), "Neumann", E<QLineEdit>("Vorname"));
+    Tippe(E<QLineEdit>("Vorname"), "Nina", E<QLineEdit>("Jahrgang"));
+    QVERIFY(!Sichtbar("ScrollBox1"));
+    Tippe(E<QLineEdit>("Jahrgang"), "2001", E<QLineEdit>("WkPass"));
+    QVERIFY(Sichtbar("ScrollBox1"));
+    QCOMPARE(Eintraege(Wk(1)), (QStringList{"   0", "   3"}));  // still male
+    Waehle(E<QComboBox>("Geschlecht"), 1);
+    QCOMPARE(Eintraege(Wk(1)), (QStringList{"   0", "   1", "   3", "   6"}));
+    QVERIFY(!Wk(5)->isVisibleTo(dlg.get()));  // Meldezahl 4
+
+    Waehle(Wk(1), "   6");
+    QCOMPARE(Memo(1), U("200 m Freistil\nweiblich\t\t2000 und jünger\n13.05.2001, 2\t12,50 Euro"));
+    QCOMPARE(Zeit(1)->text(), QString(" 0:00,00"));
+    Zeit(1)->setFocus();
+    QCOMPARE(Zeit(1)->text(), QString("00000"));
+    QVERIFY(!Zeit(1)->inputMask().isEmpty());
+    Zeit(1)->selectAll();
+    QTest::keyClicks(Zeit(1), "10530");
+    QTest::keyClick(Zeit(1), Qt::Key_Return);
+    QVERIFY(Wk(2)->hasFocus());
+    QCOMPARE(Zeit(1)->text(), QString(" 1:05,30"));
+    QVERIFY(Zeit(1)->inputMask().isEmpty());
+
+    Waehle(Wk(2), "   1");
+    TippeZeit(2, "05930");
+    Waehle(Wk(3), "   3");
+    QCOMPARE(Memo(3), U("50 m Rücken\nmixed\t\talle Jahrgänge\n12.05.2001, 1\t4,50 Euro"));
+    TippeZeit(3, "112345");
+    QVERIFY(!Sichtbar("Hinweis"));
+    Waehle(Wk(4), "   6");
+    QVERIFY(Sichtbar("Hinweis"));
+    TippeZeit(4, "20000");
+    QVERIFY(Wk(1)->hasFocus());  // row 5 is hidden: back to row 1
+    Waehle(Wk(4), "   0");
+    QVERIFY(!Sichtbar("Hinweis"));
+    QVERIFY(!Zeit(4)->isVisible());
+
+    Antwortgeber antwort({Ja});
+    E<QPushButton>("SchalterOK")->click();
+    QVERIFY(antwort.Fertig());
+    QCOMPARE(antwort.texte, QStringList{U("Datensatz wurde geändert.\n\nDatensatz speichern ?")});
+    QCOMPARE(Datei("EMeldung.Dat"),
+             EinzelVorlageBytes() +
+                 Einzel(1, "Neumann", "Nina", "", "2001", 'W', {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}));
+    QVERIFY(!Sichtbar("Familienname"));
+    QCOMPARE(E<QComboBox>("ComboAktiver")->currentIndex(), -1);
+    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1),
+             " Neumann, Nina" + QString(68, ' ') + "\t1");
+  }
+
+  void GeschlechtswechselStreichtWMeldungen() {
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Neumann", "von#Nina", "", "2001", 'W',
+                                                         {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}));
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    WaehleNamen(" Neumann, von#Nina");
+    QCOMPARE(E<QLineEdit>("Namenzusatz")->text(), QString("von"));
+    QCOMPARE(E<QLineEdit>("Vorname")->text(), QString("Nina"));
+    QCOMPARE(Wk(1)->currentText(), QString("   1"));
+    QCOMPARE(Wk(3)->currentText(), QString("   6"));
+    {
+      Antwortgeber antwort({OK, OK});
+      Waehle(E<QComboBox>("Geschlecht"), 0);
+      QVERIFY(antwort.Fertig());
+      QCOMPARE(antwort.texte, (QStringList{U("Eine fehlerhafte Meldung wird gelöscht."),
+                                          U("Eine fehlerhafte Meldung wird gelöscht.")}));
+    }
+    QCOMPARE(Wk(1)->currentText(), QString("   0"));
+    QCOMPARE(Wk(2)->currentText(), QString("   3"));
+    QCOMPARE(Wk(3)->currentText(), QString("   0"));
+    // Passing the surname again rebuilds the rows without telling the same twice.
+    Tippe(E<QLineEdit>("Familienname"), "Neumann", E<QLineEdit>("Vorname"));
+    Antwortgeber antwort({Ja});
+    E<QPushButton>("SchalterEnde")->click();
+    QVERIFY(antwort.Fertig());
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    QCOMPARE(Datei("EMeldung.Dat"),
+             EinzelVorlageBytes() + Einzel(1, "Neumann", "von#Nina", "", "2001", 'M', {{3, "11:23,45"}}));
+  }
+
+  void StaffelMitAltersklasse() {
+    Oeffne(TMeldeDialog::Modus::Staffel);
+    QCOMPARE(dlg->windowTitle(), QString("Eingabe von Staffel-Meldungen"));
+    QCOMPARE(Eintraege(E<QComboBox>("Altersklasse")), (QStringList{"offen", "Jugend", "Masters"}));
+    QCOMPARE(Eintraege(E<QComboBox>("Geschlecht")), (QStringList{U(" männlich"), " weiblich", " mixed"}));
+    Waehle(E<QComboBox>("ComboAktiver"), 0);
+    QVERIFY(Sichtbar("StaffelNummer"));
+    QVERIFY(!Sichtbar("Familienname"));
+    QVERIFY(!Sichtbar("ScrollBox1"));  // "????" is no age class of the meet
+    Waehle(E<QComboBox>("Altersklasse"), "Jugend");
+    QVERIFY(Sichtbar("ScrollBox1"));
+    QCOMPARE(Eintraege(Wk(1)), QStringList{"   0"});  // a male Jugend team has no event here
+    Waehle(E<QComboBox>("Geschlecht"), 2);
+    QCOMPARE(Eintraege(Wk(1)), (QStringList{"   0", "   4"}));
+    QVERIFY(Wk(20)->isVisibleTo(dlg.get()));  // relay entries always have 20 rows
+    Waehle(Wk(1), "   4");
+    QCOMPARE(Memo(1), QString("4x50 m Lagen\nmixed\n13.05.2001, 2\t7,50 Euro"));
+    TippeZeit(1, "20000");
+    E<QSpinBox>("StaffelNummer")->setValue(2);
+    Antwortgeber antwort({Ja});
+    E<QPushButton>("SchalterOK")->click();
+    QVERIFY(antwort.Fertig());
+    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1),
+             " Mannschaft 2, Jugend, mixed" + QString(80, ' ') + "\t1");
+    QCOMPARE(Datei("SMeldung.Dat"), StaffelVorlageBytes() + Staffel(1, 2, "Jugend", 'X', {{4, " 2:00,00"}}));
+  }
+
+  void AbbruchNeinJa() {
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + adler + zander);
+    const std::string vorher = Datei("EMeldung.Dat");
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    WaehleNamen(" Adler");
+    TippeZeit(1, "11000");
+    {
+      Antwortgeber antwort({Abbruch});
+      WaehleNamen(" Zander");
+      QVERIFY(antwort.Fertig());
+    }
+    QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Adler"));
+    QVERIFY(E<QComboBox>("ComboAktiver")->currentText().startsWith(" Adler"));
+    QCOMPARE(Datei("EMeldung.Dat"), vorher);
+    {
+      Antwortgeber antwort({Nein3});
+      WaehleNamen(" Zander");
+      QVERIFY(antwort.Fertig());
+    }
+    QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Zander"));
+    QCOMPARE(Datei("EMeldung.Dat"), vorher);
+    Tippe(E<QLineEdit>("WkPass"), "X1", E<QLineEdit>("Familienname"));
+    {
+      Antwortgeber antwort({Ja});
+      WaehleNamen(" Adler");
+      QVERIFY(antwort.Fertig());
+    }
+    QCOMPARE(Zeit(1)->text(), QString(" 1:00,00"));  // No had discarded the new time
+    QCOMPARE(Datei("EMeldung.Dat"),
+             EinzelVorlageBytes() + adler + Einzel(2, "Zander", "Zoe", "X1", "1991", 'W', {{1, " 1:10,00"}}));
+    // Leaving an unchanged entry asks nothing.
+    Antwortgeber keine({});
+    WaehleNamen(" Zander");
+    QVERIFY(keine.texte.isEmpty());
+  }
+
+  void LoeschenUndSortiertSchliessen() {
+    const std::string meier = Einzel(3, "Meier", "Mia", "", "1992", 'W');
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + zander + adler + meier);
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    WaehleNamen(" Adler");
+    {
+      Antwortgeber antwort({Ja});
+      QTest::keyClick(E<QLineEdit>("Familienname"), Qt::Key_Escape);
+      QVERIFY(antwort.Fertig());
+      QCOMPARE(antwort.texte, QStringList{U("Soll dieser Name mit allen Meldungen gelöscht werden ?")});
+    }
+    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).size(), 3);
+    QVERIFY(!Eintraege(E<QComboBox>("ComboAktiver")).join("").contains("Adler"));
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + zander + Einzel(-1, "???", "???", "", "????", 'M') + meier);
+    Antwortgeber keine({});
+    E<QPushButton>("SchalterEnde")->click();
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(keine.texte.isEmpty());
+    std::string meier1 = meier, zander2 = zander;
+    Int16(meier1, 0, 1);
+    Int16(zander2, 0, 2);
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + meier1 + zander2);
+    QVERIFY(!DateiExistiert(ordner->Datei("EMeldung.tmp")));
+  }
+
+  void FalscheEingabenWerdenAbgewiesen() {
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + adler);
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    WaehleNamen(" Adler");
+    {
+      Antwortgeber antwort({OKmitHilfe});
+      Zeit(1)->setFocus();
+      Zeit(1)->selectAll();
+      QTest::keyClicks(Zeit(1), "16030");
+      Wk(2)->setFocus();
+      QVERIFY(antwort.Fertig());
+      QCOMPARE(antwort.texte, QStringList{"Syntax-Error !\n\n\" 1:60,30\""});
+    }
+    // The help window is in front; back in the dialog the field is edited again.
+    QTRY_COMPARE(dlg->focusWidget(), Zeit(1));
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    QVERIFY(Zeit(1)->hasFocus());
+    QCOMPARE(Zeit(1)->text(), QString("16030"));
+    // Too few digits are no time either.
+    {
+      Antwortgeber antwort({OKmitHilfe});
+      Zeit(1)->selectAll();
+      QTest::keyClicks(Zeit(1), "105");
+      Wk(2)->setFocus();
+      QVERIFY(antwort.Fertig());
+    }
+    QTRY_COMPARE(dlg->focusWidget(), Zeit(1));
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    QCOMPARE(Zeit(1)->text(), QString("105"));
+    TippeZeit(1, "10530");  // corrected, the field can be left
+    QCOMPARE(Zeit(1)->text(), QString(" 1:05,30"));
+    {
+      Antwortgeber antwort({OK});
+      Tippe(E<QLineEdit>("Jahrgang"), "1899", E<QLineEdit>("WkPass"));
+      QVERIFY(antwort.Fertig());
+      QVERIFY(antwort.texte.value(0).startsWith("Der Jahrgang muss zwischen 1900 und "));
+    }
+    QTRY_COMPARE(dlg->focusWidget(), E<QLineEdit>("Jahrgang"));
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    Tippe(E<QLineEdit>("Jahrgang"), "1990", E<QLineEdit>("WkPass"));
+    {
+      Antwortgeber antwort({OK});
+      Tippe(E<QLineEdit>("Familienname"), "Ad;ler", E<QLineEdit>("Vorname"));
+      QTRY_VERIFY(antwort.Fertig());
+      QVERIFY(antwort.texte.value(0).contains("nicht erlaubt"));
+    }
+    QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Adler"));
+    {
+      Antwortgeber antwort({OK});
+      E<QLineEdit>("WkPass")->setFocus();
+      E<QLineEdit>("WkPass")->insert(QString::fromUtf8("A\u0141B"));  // as pasted
+      QTRY_VERIFY(antwort.Fertig());
+    }
+    QCOMPARE(E<QLineEdit>("WkPass")->text(), QString("AB"));
+  }
+
+  void SpracheEnglisch() {
+    Anwendung().Sprache = 'E';
+    dlg = std::make_unique<TMeldeDialog>();
+    dlg->Scalieren();
+    dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
+    dlg->show();
+    QCOMPARE(dlg->windowTitle(), QString("Entering for individual events"));
+    QCOMPARE(E<QComboBox>("ComboAktiver")->itemText(0), QString(" ### new name ###"));
+    QCOMPARE(E<QPushButton>("SchalterLoeschen")->text(), QString("Delete"));
+    QCOMPARE(E<QTextEdit>("Hinweis1")->toPlainText(), QString("\nThere are more entries for the same event!"));
+  }
+
+ private:
+  static QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+};
+
+QTEST_MAIN(MeldeDialogTest)
+#include "MeldeDialogTest.moc"
