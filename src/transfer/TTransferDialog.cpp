@@ -49,7 +49,6 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
 
 const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
 QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
-bool BekannteSprache(char s) { return s == 'D' || s == 'E' || s == 'F'; }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();

@@ -37,7 +37,6 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
                          "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
                          "à votre mél, s.v.p. !"};
 
-bool BekannteSprache(char s) { return s == 'D' || s == 'E' || s == 'F'; }
 const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
 QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
 

@@ -30,9 +30,9 @@ void Zaehle(std::string_view datei, const Meldegeldliste& gebuehren, std::int32_
       }
 }
 
-bool BekannteSprache(char sprache) { return sprache == 'D' || sprache == 'E' || sprache == 'F'; }
-
 }  // namespace
+
+bool BekannteSprache(char sprache) { return sprache == 'D' || sprache == 'E' || sprache == 'F'; }
 
 void ZaehleMeldungen(Transferzustand& z) {
   z.AnzahlEinzelstarts = z.AnzahlStaffelstarts = z.AnzahlKampfrichter = z.AnzahlMeldesaetze = 0;

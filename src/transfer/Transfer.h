@@ -15,6 +15,9 @@
 // the flat fee. Each sum is formed in extended precision and stored as a 6-byte real.
 void ZaehleMeldungen(Transferzustand& zustand);
 
+// Whether the letter is one of the three languages; the dialogs leave their texts empty otherwise.
+bool BekannteSprache(char sprache);
+
 // The total with two decimals in a field of 10, a decimal comma for 'D' and 'F'.
 std::string Betragstext(const Real48& betrag, char sprache);
 

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,6 +47,7 @@ class Antworten {
   QStringList meldungen;
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
+  bool druckereinrichtung = false;
 
  private:
   void Beantworte() {
@@ -61,6 +64,10 @@ class Antworten {
       return ok->click();
     }
     if (qobject_cast<TTransferDialog*>(modal)) return;
+    if (auto* einrichtung = qobject_cast<QPrintDialog*>(modal)) {
+      druckereinrichtung = true;
+      return einrichtung->reject();
+    }
     meldungen << TexteVon(modal);
     for (auto* s : modal->findChildren<QPushButton*>())
       if (s->isVisible() && s->text() == "OK") return s->click();
@@ -180,6 +187,23 @@ class TransferDialogTest : public QObject {
     Tippe(memo, QString::fromUtf8("\u20ac\u0101"));  // the euro sign fits, a-macron does not
     QCOMPARE(memo->toPlainText(), QString::fromUtf8("x\u20ac"));
     QTRY_COMPARE(antworten.meldungen.size(), 1);
+  }
+
+  void DruckereinrichtungSetztKopienZurueck() {
+    Aufbau a;
+    a.Teil<QSpinBox>("Kopien")->setValue(5);
+    auto* bild = a.Teil("ImageSetup");
+    auto* panel = a.Teil<QFrame>("SchalterSetup");
+    const QPoint lage = bild->pos();
+    QTest::mousePress(bild, Qt::LeftButton);
+    QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+    QCOMPARE(bild->pos(), lage + QPoint(2, 2));
+    Antworten antworten;
+    QTest::mouseRelease(bild, Qt::LeftButton);
+    QVERIFY(antworten.druckereinrichtung);
+    QCOMPARE(panel->frameShadow(), QFrame::Raised);
+    QCOMPARE(bild->pos(), lage);
+    QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 1);
   }
 
   void AbbruchErzeugtNichts() {
