@@ -24,7 +24,7 @@ Bild::Bild(const QString& name, QWidget* parent)
 void Bild::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  renderer_->render(&p, Eingepasst(renderer_->defaultSize(), rect()));
+  renderer_->render(&p, fuellen_ ? QRectF(rect()) : Eingepasst(renderer_->defaultSize(), rect()));
 }
 
 QIcon Bildsymbol(const QString& name, int groesse) {

@@ -13,6 +13,8 @@ class Bild : public QWidget {
   // name: the picture's file name without ".svg", for example "hand".
   Bild(const QString& name, QWidget* parent = nullptr);
   const QString& Name() const { return name_; }
+  // Fills the whole widget (flags, whose panels have nearly the flag's shape).
+  void Fuelle() { fuellen_ = true; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -20,6 +22,7 @@ class Bild : public QWidget {
  private:
   QString name_;
   QSvgRenderer* renderer_;
+  bool fuellen_ = false;
 };
 
 // The picture as an icon of the given pixel size (button glyphs).

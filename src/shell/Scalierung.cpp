@@ -78,10 +78,9 @@ void ScaliereFormular(QWidget* dialog) {
   // An explicit position only where the form chose one; otherwise it stays centred.
   if (dialog->testAttribute(Qt::WA_Moved)) dialog->move(Skaliert(g.x()), Skaliert(g.y()));
   dialog->resize(Skaliert(g.width()), Skaliert(g.height()));
-  SetzeSchriftgroesse(dialog, Skaliert);
+  ScaliereSchrift(dialog);
 }
 
-void ScaliereSteuerelemente(QWidget* form) {
-  ScaliereKinder(form);
-  SetzeSchriftgroesse(form, Skaliert);
-}
+void ScaliereSteuerelemente(QWidget* form) { ScaliereKinder(form); }
+
+void ScaliereSchrift(QWidget* form) { SetzeSchriftgroesse(form, Skaliert); }

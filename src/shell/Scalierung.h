@@ -12,8 +12,12 @@ void Scalieren(QWidget* dialog);
 // Scalieren without the title-bar step (the message dialog has no title-bar buttons).
 void ScaliereFormular(QWidget* dialog);
 
-// Only the controls and the font (the main screen keeps its maximized geometry).
+// Only the controls (the main screen keeps its maximized geometry; its font is scaled
+// separately, early in start-up, by ScaliereSchrift).
 void ScaliereSteuerelemente(QWidget* form);
+
+// The form's font size x M / D, truncated.
+void ScaliereSchrift(QWidget* form);
 
 // value x M / D, truncated toward zero (the form's own geometry and fonts).
 int Skaliert(int wert);

@@ -1,6 +1,14 @@
-#include <QApplication>
+#include "shell/Fehlerschutz.h"
+#include "shell/Hauptbildschirm.h"
+
+#include <QScreen>
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  TProgramm programm(argc, argv);
+  THauptbildschirm hauptbildschirm;
+  // Without a window manager nothing maximizes the window; the available screen is
+  // then its client area.
+  hauptbildschirm.setGeometry(hauptbildschirm.screen()->availableGeometry());
+  hauptbildschirm.showMaximized();
+  return programm.exec();
 }

@@ -1,0 +1,19 @@
+#include "shell/Fehlerschutz.h"
+
+#include <QMessageBox>
+#include <exception>
+
+TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {
+  try {
+    return QApplication::notify(empfaenger, ereignis);
+  } catch (const std::exception& fehler) {
+    ZeigeFehler(fehler.what());
+  }
+  return false;
+}
+
+void ZeigeFehler(const char* text) {
+  QMessageBox::critical(QApplication::activeWindow(), "Orvalt-Transfer", QString::fromUtf8(text));
+}

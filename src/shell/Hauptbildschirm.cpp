@@ -1,0 +1,332 @@
+#include "shell/Hauptbildschirm.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include "club/TmeldenderVerein.h"
+#include "entries/TMeldeDialog.h"
+#include "meet/Wettkampf.h"
+#include "officials/TKampfrichterDlg.h"
+#include "shell/Anwendung.h"
+#include "shell/Arbeitsdateien.h"
+#include "shell/Bild.h"
+#include "shell/Bildschalter.h"
+#include "shell/HinweisTrans.h"
+#include "shell/QtText.h"
+#include "shell/Scalierung.h"
+#include "shell/Startpruefung.h"
+#include "shell/TitelAbout.h"
+#include "shell/Win1252.h"
+#include "transfer/TTransferDialog.h"
+#include "transfer/TVersandadresse.h"
+
+namespace {
+const QColor Blau(0, 0, 255);
+const QColor Marine(0, 0, 128);
+const QColor Gelb(255, 255, 0);
+
+// The logo: the bars of the frame, of "O" and "T" and of the steps below, on the
+// 632 x 418 design surface.
+constexpr QRect Logobalken[17] = {
+    {206, 230, 220, 6}, {206, 394, 220, 6}, {206, 230, 6, 170}, {420, 230, 6, 170},
+    {236, 250, 60, 12}, {236, 318, 60, 12}, {236, 250, 12, 80}, {284, 250, 12, 80},
+    {320, 250, 76, 12}, {352, 250, 12, 80},
+    {226, 340, 180, 4}, {236, 347, 160, 4}, {246, 354, 140, 4}, {256, 361, 120, 4},
+    {266, 368, 100, 4}, {276, 375, 80, 4},  {286, 382, 60, 4},
+};
+
+bool ArialVorhanden() {
+  if (QFontDatabase::families().contains("Arial", Qt::CaseInsensitive)) return true;
+  // fontconfig maps Arial to a metric-compatible face where Arial itself is missing
+  const QString ersatz = QFontInfo(QFont("Arial")).family();
+  return ersatz.compare("Liberation Sans", Qt::CaseInsensitive) == 0 || ersatz.compare("Arimo", Qt::CaseInsensitive) == 0;
+}
+
+QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
+  return QString::fromUtf8(NachSprache<const char*>(sprache, d, e, f));
+}
+}  // namespace
+
+THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
+  setObjectName("Hauptbildschirm");
+  setWindowTitle("Orvalt-Transfer");
+  setFont(QFont("Arial", 8, QFont::Bold));
+  setAutoFillBackground(true);
+  QPalette farben = palette();
+  farben.setColor(QPalette::Window, Blau);
+  setPalette(farben);
+  LegeSteuerelementeAn();
+
+  // The dialogs of the whole run, in the order the program creates them (the shipping
+  // dialog before the transfer dialog, which keeps a reference to it).
+  info_ = new TAboutBoxTrans(this);
+  Hinweisdialog();
+  versand_ = new TVersandadresse(this);
+  transfer_ = new TTransferDialog(*versand_, this);
+  verein_ = new TmeldenderVerein(this);
+  titel_ = new TTitelbildschirm(this);
+}
+
+THauptbildschirm::~THauptbildschirm() = default;
+
+TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
+  auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
+  s->setGeometry(ort);
+  s->Image()->setGeometry(4, 4, ort.width() - 8, ort.height() - 8);
+  s->hide();
+  return s;
+}
+
+void THauptbildschirm::LegeSteuerelementeAn() {
+  for (int i = 0; i < 17; ++i) {
+    auto* balken = new QFrame(this);
+    balken->setObjectName(QString("Panel%1").arg(i + 1));
+    balken->setGeometry(Logobalken[i]);
+    balken->setAutoFillBackground(true);
+    QPalette p = balken->palette();
+    p.setColor(QPalette::Window, Marine);
+    balken->setPalette(p);
+    balken->hide();
+    logo_.push_back(balken);
+  }
+
+  anzeige_ = new QTextEdit(this);
+  anzeige_->setObjectName("AnzeigeVeranstaltung");
+  anzeige_->setGeometry(16, 6, 600, 60);
+  anzeige_->setReadOnly(true);
+  anzeige_->setFrameShape(QFrame::NoFrame);
+  anzeige_->setLineWrapMode(QTextEdit::NoWrap);
+  anzeige_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  anzeige_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  anzeige_->setFocusPolicy(Qt::NoFocus);
+  anzeige_->setTextInteractionFlags(Qt::NoTextInteraction);
+  anzeige_->viewport()->setAutoFillBackground(false);
+  anzeige_->setFont(QFont("Arial", 10, QFont::Bold));
+  QPalette gelb = anzeige_->palette();
+  gelb.setColor(QPalette::Text, Gelb);
+  gelb.setColor(QPalette::WindowText, Gelb);
+  anzeige_->setPalette(gelb);
+  anzeige_->hide();
+
+  const char* fahnennamen[3][3] = {
+      {"PanelDeutsch", "Deutsch", "deutschland"},
+      {"PanelEnglisch", "Englisch", "england"},
+      {"PanelFranzoesisch", "Franzoesisch", "frankreich"},
+  };
+  const char* labelnamen[3] = {"LabelDeutsch", "LabelEnglisch", "LabelFranzoesisch"};
+  const char* aufforderung[3] = {"Bitte klicken Sie auf die deutsche Fahne.", "Please click on the Union Jack.",
+                                 "Cliquez sur la tricolore, s.v.p."};
+  for (int i = 0; i < 3; ++i) {
+    fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
+    fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
+    fahnen_[i]->hide();
+    auto* l = new QLabel(QString::fromUtf8(aufforderung[i]), this);
+    l->setObjectName(labelnamen[i]);
+    l->setGeometry(364, 78 + 52 * i, 182, 38);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setWordWrap(true);
+    l->setPalette(gelb);
+    l->hide();
+    aufforderungen_[i] = l;
+  }
+  connect(fahnen_[0], &TFahne::Geklickt, this, &THauptbildschirm::DeutschClick);
+  connect(fahnen_[1], &TFahne::Geklickt, this, &THauptbildschirm::EnglischClick);
+  connect(fahnen_[2], &TFahne::Geklickt, this, &THauptbildschirm::FranzoesischClick);
+
+  verein_s_ = Schalter("Verein", "verein", {16, 76, 72, 60});
+  meldungen_s_ = Schalter("Meldungen", "meldungen", {16, 142, 72, 60});
+  staffel_s_ = Schalter("Staffel", "staffel", {16, 208, 72, 60});
+  kari_s_ = Schalter("Kari", "kari", {16, 274, 72, 60});
+  transfer_s_ = Schalter("Transfer", "transfer", {16, 340, 72, 60});
+  info_s_ = Schalter("Info", "info", {554, 258, 62, 62});
+  exit_s_ = Schalter("Exit", "exit", {554, 332, 62, 68});
+  exit_s_->NurBildReagiert();
+
+  connect(verein_s_, &TBildschalter::Losgelassen, this, [this] {
+    verein_->exec();
+    SetzeSchalter();
+  });
+  connect(meldungen_s_, &TBildschalter::Losgelassen, this, [this] { Meldungen(false); });
+  connect(staffel_s_, &TBildschalter::Losgelassen, this, [this] { Meldungen(true); });
+  connect(kari_s_, &TBildschalter::Losgelassen, this, &THauptbildschirm::Kampfrichter);
+  connect(transfer_s_, &TBildschalter::Losgelassen, this, [this] { transfer_->exec(); });
+  connect(info_s_, &TBildschalter::Losgelassen, this, [this] { info_->exec(); });
+  connect(exit_s_, &TBildschalter::Losgelassen, this, &QWidget::close);
+}
+
+void THauptbildschirm::showEvent(QShowEvent* ereignis) {
+  QWidget::showEvent(ereignis);
+  if (aktiviert_) return;
+  aktiviert_ = true;
+  QTimer::singleShot(0, this, &THauptbildschirm::FormActivate);
+}
+
+void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
+  if (fatal) QApplication::beep();
+  // no language chosen yet: the start-up messages speak English
+  const char sprache = Anwendung().Sprache;
+  Anwendung().Sprache = 'E';
+  ZeigeHinweis(text, 1, 1, SchalterartOK, 0, 0, 'E');
+  Anwendung().Sprache = sprache;
+}
+
+bool THauptbildschirm::PruefeVerteilung(const QString& verzeichnis) {
+  const std::string text = AlsWin1252(verzeichnis);
+  const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  const std::string fehlende = FehlendeDateien(verzeichnis.toStdString(), programm);
+  if (!fehlende.empty()) {
+    Startmeldung(FehlendeDateienText(text, fehlende), true);
+    return false;
+  }
+  if (PfadZuLang(text)) {
+    Startmeldung(PfadZuLangText(text), true);
+    return false;
+  }
+  return true;
+}
+
+void THauptbildschirm::FormActivate() {
+  const QRect schirm = screen()->geometry();
+  const Skalierungspaar paar = BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
+  Anwendung().SkalierungZaehler = paar.Zaehler;
+  Anwendung().SkalierungNenner = paar.Nenner;
+
+  Hinweisdialog().Scalieren();
+  ScaliereSchrift(this);
+  QFont schrift = Hinweisdialog().font();
+  schrift.setPointSize(font().pointSize());
+  Hinweisdialog().setFont(schrift);
+  QApplication::processEvents();
+
+  const QString verzeichnis = QDir::currentPath().left(255);
+  if (!PruefeVerteilung(verzeichnis)) {
+    close();
+    return;
+  }
+  if (!ArialVorhanden()) Startmeldung(ArialFehltText(), false);
+
+  titel_->SetzeTitel("Orvalt-Transfer");
+  titel_->ZeigeMittig();
+  QElapsedTimer uhr;
+  uhr.start();
+  QApplication::processEvents();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  startLaeuft_ = true;
+  try {
+    ScaliereSteuerelemente(this);
+    for (QFrame* balken : logo_) balken->show();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Anwendung().Programmordner = ProgrammordnerAus(verzeichnis.toStdString());
+    ZeigeVeranstaltung();
+    ScaliereAlleFormulare();
+    // the title stays at least this long; no window messages are serviced meanwhile
+    while (uhr.elapsed() < Titelwartezeit) QThread::msleep(10);
+  } catch (...) {
+    BeendeStart();
+    throw;
+  }
+  BeendeStart();
+  exit_s_->show();
+  for (int i = 0; i < 3; ++i) {
+    fahnen_[i]->show();
+    aufforderungen_[i]->show();
+  }
+}
+
+// The title screen and the busy pointer go also when start-up fails half-way.
+void THauptbildschirm::BeendeStart() {
+  if (!startLaeuft_) return;
+  startLaeuft_ = false;
+  titel_->close();
+  QApplication::restoreOverrideCursor();
+}
+
+void THauptbildschirm::ZeigeVeranstaltung() {
+  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
+  const std::string bereich = Datumsbereich(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe)));
+  const VeranstaltungsDatensatz& v = Anwendung().Veranstaltung;
+  anzeige_->setPlainText(AlsQString(v.Bezeichnung) + "\n" + AlsQString(bereich) + "\n" +
+                         AlsQString(v.Veranstaltungsort));
+  anzeige_->selectAll();
+  anzeige_->setAlignment(Qt::AlignHCenter);
+  anzeige_->moveCursor(QTextCursor::Start);
+}
+
+void THauptbildschirm::ScaliereAlleFormulare() {
+  info_->Scalieren();
+  verein_->Scalieren();
+  transfer_->Scalieren();
+  versand_->Scalieren();
+}
+
+void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
+  for (TFahne* f : fahnen_) f->SetzeGesenkt(f == fahne);
+  Anwendung().Sprache = sprache;
+  Sprachenwahl();
+}
+
+void THauptbildschirm::DeutschClick() { Waehle('D', fahnen_[0]); }
+void THauptbildschirm::EnglischClick() { Waehle('E', fahnen_[1]); }
+void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
+
+void THauptbildschirm::Sprachenwahl() {
+  QApplication::processEvents();
+  for (QLabel* l : aufforderungen_) l->hide();
+  const char s = Anwendung().Sprache;
+  verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
+  meldungen_s_->Image()->setToolTip(Hinweistext(s, " Eingabe von Einzel-Meldungen ",
+                                                " Entering for individual events ", " Annonces particulières "));
+  staffel_s_->Image()->setToolTip(
+      Hinweistext(s, " Eingabe von Staffel-Meldungen ", " Entering for relay-events ", " Annonces des relais "));
+  kari_s_->Image()->setToolTip(Hinweistext(s, " Kampfrichter ", " Officials ", " Arbitres "));
+  transfer_s_->Image()->setToolTip(Hinweistext(s, " Meldedatei erstellen ", " Creating Entering-File ",
+                                               " construire le fichier des inscriptions "));
+  verein_->SetzeSprache();
+  info_->SetzeSprache();
+  transfer_->SetzeSprache();
+  versand_->SetzeSprache();
+  SetzeSchalter();
+  if (meldungen_s_->isHidden()) {
+    verein_->exec();
+    SetzeSchalter();
+  }
+}
+
+void THauptbildschirm::SetzeSchalter() {
+  anzeige_->show();
+  info_s_->show();
+  verein_s_->show();
+  LegeArbeitsdateienAn(transfer_->Bemerkungszeilen());
+  const Schaltersicht sicht = SichtbareSchalter();
+  meldungen_s_->setVisible(sicht.Meldungen);
+  staffel_s_->setVisible(sicht.Meldungen);
+  kari_s_->setVisible(sicht.Meldungen);
+  transfer_s_->setVisible(sicht.Transfer);
+}
+
+void THauptbildschirm::Meldungen(bool staffel) {
+  {
+    TMeldeDialog dialog(this);
+    dialog.Scalieren();
+    dialog.SetzeModus(staffel ? TMeldeDialog::Modus::Staffel : TMeldeDialog::Modus::Einzel);
+    dialog.exec();
+  }
+  SetzeSchalter();
+}
+
+void THauptbildschirm::Kampfrichter() {
+  TKampfrichterDlg dialog(this);
+  dialog.Scalieren();
+  dialog.exec();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The main screen: start-up, the language flags and the picture buttons of the tasks.
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QTextEdit;
+class TAboutBoxTrans;
+class TBildschalter;
+class TFahne;
+class TmeldenderVerein;
+class TTitelbildschirm;
+class TTransferDialog;
+class TVersandadresse;
+
+class THauptbildschirm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit THauptbildschirm(QWidget* parent = nullptr);
+  ~THauptbildschirm() override;
+
+  // How long the title screen stays at least, in milliseconds.
+  int Titelwartezeit = 5000;
+
+  void FormActivate();
+  void DeutschClick();
+  void EnglischClick();
+  void FranzoesischClick();
+  void Sprachenwahl();
+  void SetzeSchalter();
+  void ScaliereAlleFormulare();
+
+  TAboutBoxTrans& Infodialog() { return *info_; }
+  TmeldenderVerein& Vereinsdialog() { return *verein_; }
+  TTransferDialog& Transferdialog() { return *transfer_; }
+  TVersandadresse& Versanddialog() { return *versand_; }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
+ private:
+  void LegeSteuerelementeAn();
+  TBildschalter* Schalter(const char* name, const char* datei, QRect ort);
+  void Waehle(char sprache, TFahne* fahne);
+  bool PruefeVerteilung(const QString& verzeichnis);
+  void Startmeldung(const std::string& text, bool fatal);
+  void ZeigeVeranstaltung();
+  void BeendeStart();
+
+  void Meldungen(bool staffel);
+  void Kampfrichter();
+
+  TAboutBoxTrans* info_;
+  TVersandadresse* versand_;
+  TTransferDialog* transfer_;
+  TmeldenderVerein* verein_;
+  TTitelbildschirm* titel_;
+
+  std::vector<QFrame*> logo_;
+  QTextEdit* anzeige_ = nullptr;
+  std::array<TFahne*, 3> fahnen_{};
+  std::array<QLabel*, 3> aufforderungen_{};
+  TBildschalter *verein_s_ = nullptr, *meldungen_s_ = nullptr, *staffel_s_ = nullptr, *kari_s_ = nullptr,
+                *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
+  bool aktiviert_ = false;
+  bool startLaeuft_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The start-up rules that need no window: the distribution check, the path length, the
+// texts of the start-up messages, the scale pair and the version text.
+
+#include <string>
+#include <string_view>
+
+// The list of missing distribution files of the folder, in check order, each list
+// text followed by two blanks; empty when the distribution is complete. programmdatei
+// is the running program's own file name. Names are found whatever their case.
+std::string FehlendeDateien(const std::string& ordner, const std::string& programmdatei);
+
+// The working directory's text (Windows-1252) may have at most this many characters.
+inline constexpr std::size_t LaengsterPfad = 68;
+bool PfadZuLang(std::string_view verzeichnis);
+
+// The start-up messages; lines separated by line feeds; verzeichnis in Windows-1252.
+std::string FehlendeDateienText(std::string_view verzeichnis, std::string_view liste);
+std::string PfadZuLangText(std::string_view verzeichnis);
+std::string ArialFehltText();
+
+struct Skalierungspaar {
+  int Zaehler, Nenner;
+};
+// From the full screen size and the maximized main screen's client size: the limiting
+// dimension of the screen maps the 640 x 414 design onto it.
+Skalierungspaar BerechneSkalierung(int schirmBreite, int schirmHoehe, int clientBreite, int clientHoehe);
+
+// The version number with three decimals and a point after the first one: 3.101 -> "3.1.01".
+std::string Versionstext(double version);
+inline constexpr double Programmversion = 3.101;

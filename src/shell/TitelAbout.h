@@ -1,0 +1,42 @@
+#pragma once
+// The title screen of start-up and the Info dialog.
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+
+// Borderless, on top, centred, takes no input; never scaled.
+class TTitelbildschirm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TTitelbildschirm(QWidget* parent = nullptr);
+  // The first line of the title memo, set at start-up.
+  void SetzeTitel(const QString& zeile);
+  void ZeigeMittig();
+
+ private:
+  QTextEdit* titel_;
+};
+
+class TAboutBoxTrans : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TAboutBoxTrans(QWidget* parent = nullptr);
+  void Scalieren();
+  void SetzeSprache();
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+
+ private:
+  QTabWidget* seiten_;
+  QLabel* produkt_;
+  QLabel* dankUeberschrift_;
+  QPushButton* ok_;
+  QPushButton* hilfe_;
+};

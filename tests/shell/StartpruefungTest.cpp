@@ -1,0 +1,144 @@
+// Start-up checks, the scale pair and the working files of a fresh meet folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Testordner.h"
+#include "club/Verein.h"
+#include "entries/Meldedatensaetze.h"
+#include "shell/Anwendung.h"
+#include "shell/Arbeitsdateien.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Startpruefung.h"
+
+namespace {
+void Lege(const Testordner& ordner, const std::string& name, const std::string& inhalt = "x") {
+  std::ofstream(ordner.Datei(name), std::ios::binary) << inhalt;
+}
+
+const char* const Verteilung[] = {"Transfer", "Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp",
+                                  "m_Verein.dat", "MeldGeld.dat", "Veranst.Tit", "WkTitel.dat"};
+}  // namespace
+
+TEST(Startpruefung, FehlendeDateienInPruefreihenfolge) {
+  Testordner ordner;
+  EXPECT_EQ(FehlendeDateien(ordner.Pfad(), "Transfer"),
+            "Transfer  Trans-D.hlp  Trans-E.hlp  Trans-F.hlp  m-Verein.dat  MeldGeld.dat  Veranst.Tit  WkTitel.dat  ");
+  Lege(ordner, "Transfer");
+  Lege(ordner, "TRANS-E.HLP");   // found whatever the case
+  Lege(ordner, "M_Verein.dat");
+  Lege(ordner, "wktitel.DAT");
+  EXPECT_EQ(FehlendeDateien(ordner.Pfad(), "Transfer"), "Trans-D.hlp  Trans-F.hlp  MeldGeld.dat  Veranst.Tit  ");
+}
+
+TEST(Startpruefung, VollstaendigeVerteilung) {
+  Testordner ordner;
+  for (const char* datei : Verteilung) Lege(ordner, datei);
+  EXPECT_EQ(FehlendeDateien(ordner.Pfad(), "Transfer"), "");
+  // the program file is the running one's own name
+  EXPECT_EQ(FehlendeDateien(ordner.Pfad(), "Transfer.exe"), "Transfer.exe  ");
+}
+
+TEST(Startpruefung, Meldungstexte) {
+  EXPECT_EQ(FehlendeDateienText("/tmp/m", "Trans-D.hlp  WkTitel.dat  "),
+            "Directory of TRANSFER.EXE\nwas not found correctly !\n\n( /tmp/m )\n(  Trans-D.hlp  WkTitel.dat   )");
+  EXPECT_EQ(PfadZuLangText("/a"), "Path of TRANSFER.EXE\nis too long !\n\n( /a )\nPlease choose a shorter Pathname.");
+  EXPECT_EQ(ArialFehltText(), "The Windows-Font ARIAL was not found.\n\nPlease install this font.");
+}
+
+TEST(Startpruefung, PfadlaengeBis68) {
+  EXPECT_FALSE(PfadZuLang(std::string(68, 'a')));
+  EXPECT_TRUE(PfadZuLang(std::string(69, 'a')));
+  EXPECT_FALSE(PfadZuLang("/"));
+}
+
+TEST(Startpruefung, Skalierungspaar) {
+  struct Fall {
+    int w, h, cw, ch, zaehler, nenner;
+  };
+  const Fall faelle[] = {
+      {800, 600, 800, 570, 800, 640},     // width limits
+      {1024, 768, 1024, 740, 1024, 640},
+      {1280, 720, 1280, 690, 690, 414},   // wide screen: height limits
+      {1920, 1080, 1920, 1050, 1050, 414},
+      {640, 414, 640, 414, 640, 640},     // equal shape: M = D
+      {828, 414, 828, 414, 414, 414},
+  };
+  for (const Fall& f : faelle) {
+    const Skalierungspaar p = BerechneSkalierung(f.w, f.h, f.cw, f.ch);
+    EXPECT_EQ(p.Zaehler, f.zaehler) << f.w << "x" << f.h;
+    EXPECT_EQ(p.Nenner, f.nenner) << f.w << "x" << f.h;
+  }
+}
+
+TEST(Startpruefung, Versionstext) { EXPECT_EQ(Versionstext(Programmversion), "3.1.01"); }
+
+namespace {
+// 20 empty slots: event 0, the zero time
+std::string Vorlagenslots(const std::string& zeit) {
+  std::string slots;
+  for (int k = 0; k < 20; ++k) slots += std::string("\0\0\x08", 3) + zeit;
+  return slots;
+}
+}  // namespace
+
+TEST(Arbeitsdateien, FrischerOrdnerBekommtAlleVier) {
+  for (bool stunden : {false, true}) {
+    Testordner ordner(KleineVeranstaltung(stunden));
+    LegeArbeitsdateienAn({""});
+    const std::string zeit = stunden ? "@0000,00" : " 0:00,00";
+
+    const std::string e = Inhalt(ordner.Datei("EMeldung.Dat"));
+    ASSERT_EQ(e.size(), 306u);
+    EXPECT_EQ(e.substr(0, 6), std::string("\0\0\x03???", 6));
+    EXPECT_EQ(e.substr(28, 4), "\x03???");
+    EXPECT_EQ(e[54], 0);
+    EXPECT_EQ(e.substr(80, 5), "\x04????");
+    EXPECT_EQ(e[85], 'M');
+    EXPECT_EQ(e.substr(86), Vorlagenslots(zeit));
+
+    const std::string s = Inhalt(ordner.Datei("SMeldung.Dat"));
+    ASSERT_EQ(s.size(), 245u);
+    EXPECT_EQ(s.substr(0, 8), std::string("\0\0\x01\x04????", 8));
+    EXPECT_EQ(s[24], 'M');
+    EXPECT_EQ(s.substr(25), Vorlagenslots(zeit));
+
+    EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "\r\n");
+    EXPECT_EQ(Inhalt(ordner.Datei("Kari.Dat")), "\x1e" + std::string(30, ' ') + std::string(257, '\0'));
+  }
+}
+
+TEST(Arbeitsdateien, VorhandeneBleibenUnberuehrt) {
+  Testordner ordner(KleineVeranstaltung());
+  Lege(ordner, "Bemerk.Dat", "");
+  Lege(ordner, "kari.dat", "alt");
+  LegeArbeitsdateienAn({"neu"});
+  EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "");
+  EXPECT_EQ(Inhalt(ordner.Datei("kari.dat")), "alt");
+  EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Dat")));
+}
+
+TEST(Arbeitsdateien, SchalterFolgenDenSaetzen) {
+  Testordner ordner(KleineVeranstaltung());
+  LegeArbeitsdateienAn({""});
+  Schaltersicht sicht = SichtbareSchalter();
+  EXPECT_FALSE(sicht.Meldungen);
+  EXPECT_FALSE(sicht.Transfer);
+
+  VereinsDatensatz verein;
+  verein.Vereinsname = "SV Musterstadt";
+  Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(verein);
+  sicht = SichtbareSchalter();
+  EXPECT_TRUE(sicht.Meldungen);
+  EXPECT_FALSE(sicht.Transfer);
+
+  StaffelDatensatz team = StaffelVorlage();
+  team.SatzNr = 1;
+  Datensatzdatei(ordner.Datei("SMeldung.Dat"), StaffelDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(team);
+  EXPECT_TRUE(SichtbareSchalter().Transfer);
+
+  // the sorted rewrite left record 0 only: the transfer button goes again
+  LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), std::vector<StaffelDatensatz>{StaffelVorlage()});
+  EXPECT_FALSE(SichtbareSchalter().Transfer);
+}
