@@ -16,7 +16,3 @@ void DruckeMeldeliste(QPrinter& drucker, int k, int n, const Transferzustand& zu
 // The pages of the entry list: 50 lines a page are planned for the entry records, the
 // starts, the officials and four more.
 int BerechneSeitenzahl(const Transferzustand& zustand);
-
-// Copies 1 .. kopien, each the entry form followed by the entry list.
-void DruckeKopien(QPrinter& drucker, int kopien, const Transferzustand& zustand,
-                  const Jobvorbereitung& vorbereitung = {});

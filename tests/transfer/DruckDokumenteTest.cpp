@@ -8,11 +8,14 @@
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
 #include "shell/Anwendung.h"
+#include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
 #include "shell/QtText.h"
 #include "shell/Win1252.h"
 #include "shell/Zeiten.h"
 #include "transfer/Druckdokumente.h"
+#include "transfer/Exportnamen.h"
+#include "transfer/Kopiendruck.h"
 
 namespace {
 
@@ -285,20 +288,22 @@ class DruckDokumenteTest : public QObject {
     QCOMPARE(BerechneSeitenzahl(z), seiten);
   }
 
+  // Three copies as the transfer prints them: six jobs, form and list in turn, each with its
+  // title; without a printer each goes to its own PDF file in Export.
   void dreiKopienSindSechsAuftraegeImWechsel() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
+    LegeOrdnerAn(Exportordner());
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
-    QStringList dateien;
-    DruckeKopien(drucker, 3, Zustand(), [&](QPrinter& p, const Druckjob& job) {
-      dateien << pdfs_.filePath(QString("%1-%2.pdf").arg(AlsQString(job.Dokument)).arg(job.Kopie));
-      p.setOutputFileName(dateien.back());
-    });
+    for (int k = 1; k <= 3; ++k) DruckeKopie(drucker, k, 3, Zustand());
+
+    QDir export_(QString::fromStdString(Exportordner()));
+    const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
     QStringList titel, ueberschriften;
-    for (const QString& datei : dateien) {
-      titel << PdfTitel(datei);
-      ueberschriften << LiesPdfSeiten(datei).at(0).at(0).text;
+    for (const QFileInfo& datei : dateien) {
+      titel << PdfTitel(datei.filePath());
+      ueberschriften << LiesPdfSeiten(datei.filePath()).at(0).at(0).text;
     }
     QCOMPARE(titel, QStringList({"Meldebogen  (1/3)", "Meldeliste  (1/3)", "Meldebogen  (2/3)", "Meldeliste  (2/3)",
                                  "Meldebogen  (3/3)", "Meldeliste  (3/3)"}));
