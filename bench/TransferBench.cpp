@@ -9,6 +9,7 @@
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
 #include "shell/Datensatzdatei.h"
+#include "transfer/Meldedatei.h"
 #include "transfer/Transfer.h"
 
 namespace {
@@ -93,5 +94,8 @@ int main() {
     FuehreTransferDurch(zustand, 0, [](int, int) {});
     std::printf("Lauf %d: Zaehlen %.1f ms, Ausgabe bis zum Archiv %.1f ms (%d Listendateien)\n", lauf, zaehlen,
                 Millisekunden(beginn) - zaehlen, zustand.AnzahlListendateien);
+    const auto dsv = std::chrono::steady_clock::now();
+    SchreibeMeldedatei(zustand.Basisname, zustand);
+    std::printf("        die Meldedatei allein %.1f ms\n", Millisekunden(dsv));
   }
 }

@@ -189,6 +189,15 @@ class TransferDialogTest : public QObject {
     QTRY_COMPARE(antworten.meldungen.size(), 1);
   }
 
+  void StartOhneGebuehrMeldetDenFehlerUndSperrtOK() {
+    Antworten antworten;
+    Aufbau a('D', [](Meldeszenario& s) { s.einzel[0].Meldungen[1] = {9, " 1:00,00"}; });
+    QTRY_COMPARE(antworten.meldungen.size(), 1);
+    QVERIFY(antworten.meldungen[0].contains("MeldGeld.Dat"));
+    for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
+    QVERIFY(!a.Teil<QPushButton>("SchalterOK")->isEnabled());
+  }
+
   void DruckereinrichtungSetztKopienZurueck() {
     Aufbau a;
     a.Teil<QSpinBox>("Kopien")->setValue(5);
