@@ -32,12 +32,15 @@ QPainter& Kontext() {
 QFontMetricsF Masse() { return QFontMetricsF(Kontext().font(), Kontext().device()); }
 
 // The height is the cell height (ascent + descent), as printers take it; Qt sizes a font
-// by its em, so the em is derived from the font's own proportions.
-int EmFuerZellenhoehe(QFont schrift, int zellenhoehe) {
-  constexpr int probe = 1000;
-  schrift.setPixelSize(probe);
+// by its em, so the em is derived from the font's own proportions. Points rather than
+// pixels keep the fraction of a pixel that matters on a coarse device.
+void SetzeZellenhoehe(QFont& schrift, int zellenhoehe) {
+  const double dpi = Kontext().device()->logicalDpiY();
+  constexpr double probe = 1000;
+  schrift.setPointSizeF(probe * 72 / dpi);
   const double zelle = QFontMetricsF(schrift, Kontext().device()).height();
-  return std::max(1, RundeHalbZuGerade(zellenhoehe * probe / (zelle > 0 ? zelle : probe)));
+  const double em = zelle > 0 ? zellenhoehe * probe / zelle : zellenhoehe;
+  schrift.setPointSizeF(std::max(em, 1.0) * 72 / dpi);
 }
 
 void WendeSchriftAn() {
@@ -46,7 +49,7 @@ void WendeSchriftAn() {
   schrift.setWeight(static_cast<QFont::Weight>(Schrift.Gewicht));
   schrift.setUnderline(Schrift.Unterstrichen);
   schrift.setKerning(false);
-  schrift.setPixelSize(EmFuerZellenhoehe(schrift, Schrift.Hoehe));
+  SetzeZellenhoehe(schrift, Schrift.Hoehe);
   Kontext().setFont(schrift);
 }
 

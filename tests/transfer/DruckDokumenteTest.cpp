@@ -141,6 +141,7 @@ class DruckDokumenteTest : public QObject {
   }
   void meldebogenZeigtJedeAngabeAnIhremPlatz_data() {
     QTest::addColumn<int>("dpi");
+    QTest::newRow("96 dpi") << 96;
     QTest::newRow("300 dpi") << 300;
     QTest::newRow("600 dpi") << 600;
   }

@@ -60,7 +60,7 @@ class DruckHilfenTest : public QObject {
 
   // x is the left edge, the centre or the right edge; y is the top of the text.
   void textStehtNachAusrichtung() {
-    for (int dpi : {300, 600}) {
+    for (int dpi : {96, 300, 600}) {
       const PdfSeite seite = Drucke(Datei("ausrichtung.pdf"), [] {
         SetzeAusrichtung(Ausrichtung::Links);
         DruckeText(1200, 500, "Links");
