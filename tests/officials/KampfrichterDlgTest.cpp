@@ -257,6 +257,33 @@ class KampfrichterDlgTest : public QObject {
     QCOMPARE(liste.Tabvalues(), "1,x");
     QVERIFY(liste.Tabstopps().empty());
   }
+
+  // Where the text after the tab begins, for two tab stops: the distance is the difference
+  // of the stops in dialog units.
+  void TabsWerdenAnDenStoppsGezeichnet() {
+    TTabListBox liste;
+    liste.resize(300, 60);
+    liste.addItem("A\tB");
+    liste.doItemsLayout();
+    auto beginnVonB = [&](const QString& tabvalues) {
+      liste.SetzeTabvalues(tabvalues);
+      const QImage bild = liste.viewport()->grab().toImage();
+      const QRect zeile = liste.visualItemRect(liste.item(0));
+      const QRgb grund = bild.pixel(bild.width() - 2, zeile.center().y());
+      int x = bild.width() - 3;
+      for (bool inB = false; x > 0; --x) {
+        bool dunkel = false;
+        for (int y = zeile.top(); y <= zeile.bottom(); ++y) dunkel |= bild.pixel(x, y) != grund;
+        if (dunkel) inB = true;
+        else if (inB) break;
+      }
+      return x + 1;
+    };
+    const int bei40 = beginnVonB("40");
+    const int bei80 = beginnVonB("80");
+    QVERIFY(bei40 > liste.InPixeln(20));
+    QVERIFY(qAbs(bei80 - bei40 - liste.InPixeln(40)) <= 1.5);
+  }
 };
 
 QTEST_MAIN(KampfrichterDlgTest)
