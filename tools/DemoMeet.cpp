@@ -13,9 +13,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Installed, the help files lie beside the program; in the build tree, in the sources.
+fs::path Hilfequelle() {
+  std::error_code fehler;
+  const fs::path installiert = fs::read_symlink("/proc/self/exe", fehler).parent_path() / HILFE_INSTALLIERT;
+  return !fehler && fs::is_directory(installiert, fehler) ? installiert : fs::path(HILFE_QUELLE);
+}
+
 void KopiereHilfe(const fs::path& ziel) {
+  const fs::path quelle = Hilfequelle();
   for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
-    fs::copy_file(fs::path(HILFE_QUELLE) / name, ziel / name, fs::copy_options::overwrite_existing);
+    fs::copy_file(quelle / name, ziel / name, fs::copy_options::overwrite_existing);
 }
 
 void VerlinkeProgramm(const fs::path& programm, const fs::path& ziel) {
