@@ -27,7 +27,8 @@ class Tabzeichner : public QStyledItemDelegate {
     QStyle* stil = opt.widget ? opt.widget->style() : QApplication::style();
     stil->drawControl(QStyle::CE_ItemViewItem, &opt, maler, opt.widget);
 
-    const QRect feld = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    // A small margin as list boxes have; the tab stops count from the text's start.
+    const QRect feld = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget).adjusted(2, 0, 0, 0);
     const bool gewaehlt = opt.state & QStyle::State_Selected;
     const auto gruppe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     maler->save();
