@@ -80,7 +80,9 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   MemoAngaben->setReadOnly(true);
   MemoAngaben->setFocusPolicy(Qt::NoFocus);
   MemoAngaben->setFrameShape(QFrame::NoFrame);
-  MemoAngaben->setStyleSheet("QTextEdit { background: transparent; }");
+  MemoAngaben->viewport()->setAutoFillBackground(false);  // the group's background shows
+  MemoAngaben->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoAngaben->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoAngaben->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
   GruppeDrucker = Gruppe("GruppeDrucker", this, 232, 8, 265, 105);

@@ -43,6 +43,13 @@ QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
 // Paths are the system's bytes, not Windows-1252.
 QString AlsPfad(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
 
+// Palette colours rather than style sheets, which would keep the widgets from following the scaled font.
+void SetzeFarben(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Qt::GlobalColor>> farben) {
+  QPalette p = w->palette();
+  for (const auto& [rolle, farbe] : farben) p.setColor(rolle, farbe);
+  w->setPalette(p);
+}
+
 void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
   QStringList text;
   for (const auto& z : zeilen) text << AlsQString(z);
@@ -59,14 +66,16 @@ TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
   MemoTitel = Memo("MemoTitel", 16, 8, 396, 61);
   MemoTitel->setFrameShape(QFrame::NoFrame);
   MemoTitel->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-  MemoTitel->setStyleSheet("QTextEdit { background: red; color: yellow; }");
+  SetzeFarben(MemoTitel, {{QPalette::Base, Qt::red}, {QPalette::Text, Qt::yellow}});
   TeMail = Beschriftung("TeMail", 16, 80);
   eMail = Memo("eMail", 136, 80, 273, 32);
 
   RahmeneMail = new QFrame(this);
   RahmeneMail->setObjectName("RahmeneMail");
   RahmeneMail->setGeometry(136, 114, 157, 36);
-  RahmeneMail->setStyleSheet("QFrame#RahmeneMail { border: 2px solid blue; }");
+  RahmeneMail->setFrameStyle(QFrame::Box | QFrame::Plain);
+  RahmeneMail->setLineWidth(2);
+  SetzeFarben(RahmeneMail, {{QPalette::WindowText, Qt::blue}});
   SchaltereMail = new QPushButton(RahmeneMail);
   SchaltereMail->setObjectName("SchaltereMail");
   SchaltereMail->setGeometry(7, 6, 145, 25);
@@ -80,7 +89,7 @@ TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
   Warten2 = Beschriftung("Warten2", 264, 312);
   for (QLabel* warten : {Warten1, Warten2}) {
     warten->setFont(QFont("Arial", 10, QFont::Bold));
-    warten->setStyleSheet("color: red;");
+    SetzeFarben(warten, {{QPalette::WindowText, Qt::red}});
     warten->hide();
   }
   // Right-aligned: its right edge stays beside the OK button whatever the language.

@@ -81,7 +81,7 @@ const std::array<std::string, 5>& Versicherungstexte(char sprache) {
       " do have the license requirements of their association"};
   static const std::array<std::string, 5> franzoesisch{
       Win1252("Déclaration conforme aux règles des competitions allemandes :"),
-      "Les participants et équipes inscrits",
+      Win1252("Les participants et équipes inscrits"),
       Win1252(" doivent prouver leur état de santé sportive par un certificat médical valable ( < 1 an )."),
       Win1252(" ont le droit de départ pour l'association / la collectivité de départ qui fait l'inscription."),
       Win1252(" ont rempli les règlements de licence de leur fédération.")};

@@ -71,6 +71,13 @@ TEST(Meldegeld, AngabenNachSprache) {
   EXPECT_EQ(Angaben(z, 'X'), (std::array<std::string, 6>{}));
 }
 
+TEST(Versicherungen, DreiSprachenInWindows1252) {
+  EXPECT_EQ(Versicherungstexte('D')[0], Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"));
+  EXPECT_EQ(Versicherungstexte('E')[4], " do have the license requirements of their association");
+  EXPECT_EQ(Versicherungstexte('F')[1], "Les participants et \xE9quipes inscrits");
+  EXPECT_EQ(Versicherungstexte('F')[2].substr(0, 35), " doivent prouver leur \xE9tat de sant\xE9");
+}
+
 TEST(Bemerkungen, HoechstensZehnZeilenZuNeunzigZeichen) {
   std::vector<std::string> zeilen(11, "x");
   zeilen[0] = std::string(91, 'a');
