@@ -58,6 +58,7 @@ void Erwartet(const std::function<void()>& schritt) {
   } catch (const std::range_error& e) {
     if (std::string_view(e.what()) != "Betrag außerhalb des Zahlenbereichs") throw;
   } catch (const std::invalid_argument& e) {
-    if (std::string_view(e.what()).find("is not a valid integer value") == std::string_view::npos) throw;
+    // "'<text>' is not a valid integer value"; a NUL byte in the text cuts what() short.
+    if (!std::string_view(e.what()).starts_with("'")) throw;
   }
 }

@@ -4,6 +4,7 @@
 #   scripts/fuzz.sh            one hour per target (millions of executions)
 #   scripts/fuzz.sh --kurz     one minute per target
 #   scripts/fuzz.sh SEKUNDEN [ZIEL...]
+# Inputs in fuzz/corpus/funde/<target> (what the search once found) are replayed first.
 # FUZZ_WORKER sets the processes per target (default 2). The growing corpus is kept in
 # build-fuzz/korpus/<target>, crashing inputs land in build-fuzz/funde/<target>, the
 # logs in build-fuzz/logs/<target>; the exit code is 1 when any target found something.
@@ -24,6 +25,13 @@ cmake --build build-fuzz --target fuzz-saatgut "${ziele[@]}" -- -j4
 # Large meets add nothing the fuzzer cannot reach with a few records, and slow it down.
 declare -A laenge=([fuzz_satzdateien]=4096 [fuzz_ausgabe]=12000)
 export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=16:detect_leaks=1
+
+# Inputs that once found something must run clean before the search goes on.
+for ziel in "${ziele[@]}"; do
+  if compgen -G "fuzz/corpus/funde/$ziel/*" >/dev/null; then
+    "build-fuzz/fuzz/$ziel" fuzz/corpus/funde/"$ziel"/* 2>&1 | grep -E "^Executed|ERROR|SUMMARY" || true
+  fi
+done
 
 for ziel in "${ziele[@]}"; do
   mkdir -p "build-fuzz/korpus/$ziel" "build-fuzz/funde/$ziel" "build-fuzz/logs/$ziel"

@@ -29,10 +29,10 @@ const char* Modustext(Dateimodus modus) {
 }  // namespace
 
 Datei::Datei(std::string pfad, Dateimodus modus) : pfad_(std::move(pfad)) {
-  Fehlerinjektion::VorOperation("Öffnen", pfad_.c_str());
+  Fehlerinjektion::VorOperation("Öffnen von", pfad_.c_str());
   errno = 0;
   datei_ = std::fopen(pfad_.c_str(), Modustext(modus));
-  if (!datei_) Fehler("Öffnen", errno ? errno : EIO);
+  if (!datei_) Fehler("Öffnen von", errno ? errno : EIO);
 }
 
 Datei::~Datei() {
@@ -40,7 +40,7 @@ Datei::~Datei() {
 }
 
 void Datei::Fehler(const char* schritt, int fehlernummer) const {
-  WirfFehler(std::string(schritt) + " von " + pfad_, fehlernummer);
+  WirfFehler(std::string(schritt) + " " + pfad_, fehlernummer);
 }
 
 std::uint64_t Datei::Groesse() {

@@ -64,10 +64,14 @@ void SchreibeSatz(const std::string& pfad, std::size_t n, const Satz& s) {
   d.Schliesse();
 }
 
-// Creates the file with the given records (used for missing working files).
+// Creates the file with the given records (used for missing working files). They are
+// written beside it first: a file cut short under the real name would count as present
+// at the next start and never be created whole.
 template <class Satz>
 void LegeSatzdateiAn(const std::string& pfad, const std::vector<Satz>& saetze) {
-  Datensatzdatei d(pfad, Satz::Groesse, Dateimodus::Anlegen);
+  const std::string neu = pfad + ".neu";
+  Datensatzdatei d(neu, Satz::Groesse, Dateimodus::Anlegen);
   for (const Satz& s : saetze) d.HaengeAn(s);
   d.Schliesse();
+  BenenneUm(neu, pfad);
 }

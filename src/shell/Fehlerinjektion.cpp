@@ -35,7 +35,7 @@ void VorOperation(const char* schritt, const char* pfad) {
     schreibenScheitert = true;  // the write itself reports it after half the bytes
     return;
   }
-  throw std::system_error(fehler, std::generic_category(), std::string(schritt) + " von " + pfad);
+  throw std::system_error(fehler, std::generic_category(), std::string(schritt) + " " + pfad);
 }
 
 }  // namespace Fehlerinjektion

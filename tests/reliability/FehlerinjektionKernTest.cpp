@@ -1,0 +1,313 @@
+// Every writing path of the core, with each of its file operations failing in turn: the
+// failure must reach the caller as std::system_error with the system's text, every file
+// must afterwards hold its old or its new records, whole (a short piece after the last
+// record is no record), and the same step must succeed once the disk is well again.
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <system_error>
+
+#include "Testordner.h"
+#include "club/MeldenderVerein.h"
+#include "club/Verein.h"
+#include "entries/Meldedatensaetze.h"
+#include "entries/Sortierung.h"
+#include "entries/Speichern.h"
+#include "officials/Kampfrichter.h"
+#include "shell/Anwendung.h"
+#include "shell/Arbeitsdateien.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Fehlerinjektion.h"
+#include "shell/Win1252.h"
+#include "transfer/Exportnamen.h"
+#include "transfer/Transfer.h"
+
+namespace {
+
+constexpr std::string_view Fehlt = "<fehlt>";
+
+// A file the step may change, with its record size (0: a text file, compared whole).
+struct Geschuetzt {
+  std::string_view name;
+  std::size_t satzgroesse;
+};
+
+const std::vector<Geschuetzt> AlleDateien = {
+    {Dateiname::Verein, VereinsDatensatz::Groesse},         {Dateiname::Einzelmeldungen, EinzelDatensatz::Groesse},
+    {Dateiname::Staffelmeldungen, StaffelDatensatz::Groesse}, {Dateiname::Kampfrichter, KampfrichterDatensatz::Groesse},
+    {Dateiname::Bemerkungen, 0},                            {Dateiname::Veranstaltung, 562},
+    {Dateiname::Wettkaempfe, 774},                          {Dateiname::Meldegeld, 6}};
+
+// The records of a file (a short last piece dropped), or the whole text.
+std::vector<std::string> Saetze(const Geschuetzt& g) {
+  const std::string pfad = Anwendung().Programmordner + "/" + std::string(g.name);
+  if (!DateiExistiert(pfad)) return {std::string(Fehlt)};
+  const std::string inhalt = Inhalt(pfad);
+  if (g.satzgroesse == 0) return {inhalt};
+  std::vector<std::string> saetze;
+  for (std::size_t i = 0; i + g.satzgroesse <= inhalt.size(); i += g.satzgroesse)
+    saetze.push_back(inhalt.substr(i, g.satzgroesse));
+  return saetze;
+}
+
+using Zustand = std::vector<std::vector<std::string>>;
+Zustand Stand() {
+  Zustand z;
+  for (const Geschuetzt& g : AlleDateien) z.push_back(Saetze(g));
+  return z;
+}
+
+int Antworte(const std::string&, int schalterzahl, int, int, int, int, char) {
+  return schalterzahl > 1 ? ErgebnisJa : ErgebnisOK;
+}
+
+EinzelDatensatz Schwimmer(std::int16_t nr, const char* name, const char* jahrgang, std::int16_t wk) {
+  EinzelDatensatz s = EinzelVorlage();
+  s.SatzNr = nr;
+  s.Familienname = Win1252(name);
+  s.Vorname = "Anna";
+  s.Jahrgang = jahrgang;
+  s.Geschlecht = 'W';
+  // Every slot filled, so that a change can lie in the second half of the record too.
+  for (int k = 0; k < AnzahlMeldungen; ++k) s.Meldungen[k] = {static_cast<std::int16_t>(k < 10 ? 1 : wk), " 1:05,30"};
+  return s;
+}
+
+StaffelDatensatz Staffel(std::int16_t nr, std::uint8_t nummer, const char* klasse) {
+  StaffelDatensatz s = StaffelVorlage();
+  s.SatzNr = nr;
+  s.StaffelNummer = nummer;
+  s.Altersklasse = klasse;
+  s.Geschlecht = 'X';
+  s.Meldungen[0] = {3, " 2:10,00"};
+  return s;
+}
+
+KampfrichterDatensatz Kampfrichter(const char* name) {
+  KampfrichterDatensatz k;
+  k.Name = name;
+  k.Gruppe = 2;
+  k.Einsaetze[1] = 1;
+  return k;
+}
+
+VereinsDatensatz Verein(const char* name, const char* eMail) {
+  VereinsDatensatz v;
+  v.Vereinsname = name;
+  v.eMail = eMail;
+  v.Verband = "#05";
+  v.Ort = "Musterstadt";
+  v.ID = "1234";
+  return v;
+}
+
+// A folder as a club leaves it after some work: club, swimmers (one deleted, out of
+// order), relay teams, officials, remarks.
+void Arbeitsstand() {
+  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein, Verein("SV Muster", "a@example.org"));
+  LegeSatzdateiAn<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen),
+                                   {EinzelVorlage(), Schwimmer(1, "Zander", "1992", 1), Schwimmer(-1, "???", "????", 0),
+                                    Schwimmer(3, "Äbel", "1993", 2), Schwimmer(4, "Berg", "1991", 1)});
+  LegeSatzdateiAn<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen),
+                                    {StaffelVorlage(), Staffel(1, 2, "offen"), Staffel(2, 1, "Jugend")});
+  LegeSatzdateiAn<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter),
+                                         {KampfrichterFueller(), Kampfrichter("Eva Klein"), Kampfrichter("Hans Gross")});
+  SchreibeBemerkungen({"Wir kommen mit dem Bus."});
+}
+
+const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?"};
+
+// The archive under its real name, when there is one, must be whole: every entry reads
+// back with its checksum. Returns what is wrong with it.
+std::string ArchivFehler() {
+  const std::string pfad = Exportpfad(ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster")));
+  if (!DateiExistiert(pfad)) return "";
+  int fehler = 0;
+  zip_t* archiv = zip_open(pfad.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &fehler);
+  if (!archiv) return "Archiv unlesbar (" + std::to_string(fehler) + ")";
+  std::string falsch;
+  for (zip_int64_t i = 0; falsch.empty() && i < zip_get_num_entries(archiv, 0); ++i) {
+    zip_file_t* f = zip_fopen_index(archiv, static_cast<zip_uint64_t>(i), 0);
+    char puffer[4096];
+    zip_int64_t gelesen = 0;
+    while (f && (gelesen = zip_fread(f, puffer, sizeof puffer)) > 0) {
+    }
+    if (!f || gelesen != 0) falsch = std::string("Eintrag unlesbar: ") + zip_get_name(archiv, i, 0);
+    if (f) zip_fclose(f);
+  }
+  zip_discard(archiv);
+  return falsch;
+}
+
+struct Schreibpfad {
+  const char* name;
+  bool anOrt;  // writes one record in place: a half write tears that record
+  std::function<void()> vorbereiten;
+  std::function<void()> schritt;
+};
+
+struct Bilanz {
+  long gescheitert = 0;     // runs with one failing operation
+  long nichtGemeldet = 0;   // the step went on as if nothing had failed
+  long ohneSystemtext = 0;  // the error did not carry the system's error number and text
+  long zerrissen = 0;       // only the record written in place was half old, half new
+  long beschaedigt = 0;     // a file held neither its old nor its new records afterwards
+  long nichtWeiter = 0;     // the step failed again with the disk well
+};
+
+// A failing write always reports a full disk, as a half-written one would.
+const int Fehlernummern[] = {ENOSPC, EIO, EACCES};
+
+// Only the one record the step writes in place is neither old nor new.
+bool NurEinSatzZerrissen(const std::vector<std::string>& alt, const std::vector<std::string>& neu,
+                         const std::vector<std::string>& danach) {
+  if (danach.size() != alt.size() && danach.size() != neu.size()) return false;
+  std::size_t anders = 0;
+  for (std::size_t k = 0; k < danach.size(); ++k)
+    if (k >= alt.size() || danach[k] != alt[k]) {
+      if (k >= neu.size() || danach[k] == neu[k]) return false;
+      ++anders;
+    }
+  return anders == 1;
+}
+
+// One failing operation: what the caller heard and what the files hold afterwards.
+void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand& neu, Bilanz& b) {
+  Testordner ordner(KleineVeranstaltung());
+  p.vorbereiten();
+  const int fehler = Fehlernummern[n % 3];
+  Fehlerinjektion::Scharf(n, fehler);
+  bool gemeldet = false;
+  try {
+    p.schritt();
+  } catch (const std::system_error& e) {
+    gemeldet = true;
+    const int nummer = e.code().value();
+    const std::string systemtext = std::generic_category().message(nummer);
+    if ((nummer != fehler && nummer != ENOSPC) || std::string(e.what()).find(systemtext) == std::string::npos) {
+      ++b.ohneSystemtext;
+      ADD_FAILURE() << p.name << ", Operation " << n << ": " << e.what();
+    }
+  }
+  Fehlerinjektion::Aus();
+  ++b.gescheitert;
+  if (!gemeldet) {
+    ++b.nichtGemeldet;
+    ADD_FAILURE() << p.name << ", Operation " << n << ": kein Fehler gemeldet";
+  }
+  const Zustand danach = Stand();
+  for (std::size_t i = 0; i < danach.size(); ++i) {
+    if (danach[i] == alt[i] || danach[i] == neu[i]) continue;
+    if (p.anOrt && NurEinSatzZerrissen(alt[i], neu[i], danach[i])) {
+      ++b.zerrissen;
+    } else {
+      ++b.beschaedigt;
+      ADD_FAILURE() << p.name << ", Operation " << n << ": " << AlleDateien[i].name << " beschädigt";
+    }
+    break;
+  }
+  if (const std::string archiv = ArchivFehler(); !archiv.empty()) {
+    ++b.beschaedigt;
+    ADD_FAILURE() << p.name << ", Operation " << n << ": " << archiv;
+  }
+  try {
+    p.schritt();
+  } catch (const std::exception& e) {
+    ++b.nichtWeiter;
+    ADD_FAILURE() << p.name << ", Operation " << n << ", danach: " << e.what();
+  }
+}
+
+Bilanz FehlerReihe(const Schreibpfad& p) {
+  Zustand alt, neu;
+  long operationen = 0;
+  {
+    Testordner ordner(KleineVeranstaltung());
+    p.vorbereiten();
+    alt = Stand();
+    Fehlerinjektion::Zaehle();
+    p.schritt();
+    operationen = Fehlerinjektion::Operationen();
+    Fehlerinjektion::Aus();
+    neu = Stand();
+  }
+  Bilanz b;
+  for (long n = 1; n <= operationen; ++n) FehlerLauf(p, n, alt, neu, b);
+  return b;
+}
+
+const Schreibpfad Pfade[] = {
+    {"Verein speichern (neu)", false, [] {},
+     [] { SpeichereMeldendenVerein(Pfad(Dateiname::Verein), Verein("SV Muster", "a@example.org")); }},
+    {"Verein speichern (geändert)", true, Arbeitsstand,
+     [] { SpeichereMeldendenVerein(Pfad(Dateiname::Verein), Verein("SV Neu", "b@example.org")); }},
+    {"Arbeitsdateien anlegen", false, [] {}, [] { LegeArbeitsdateienAn({"Bemerkung"}); }},
+    {"Einzelmeldung neu", true, Arbeitsstand,
+     [] {
+       EinzelDatensatz s = Schwimmer(0, "Neu", "1994", 1);
+       DatensatzSpeichernEinzel(s, Fragen, Antworte);
+     }},
+    {"Einzelmeldung geändert", true, Arbeitsstand,
+     [] {
+       EinzelDatensatz s = LiesSatz<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen), 3);
+       s.Meldungen[1].Meldezeit = " 1:01,00";
+       s.Meldungen[15].Meldezeit = " 0:59,00";
+       DatensatzSpeichernEinzel(s, Fragen, Antworte);
+     }},
+    {"Einzelmeldung löschen", true, Arbeitsstand, [] { LoescheEinzelmeldung(4); }},
+    {"Einzelmeldungen sortieren", false, Arbeitsstand, [] { SortiereEinzelmeldungen(); }},
+    {"Staffelmeldung neu", true, Arbeitsstand,
+     [] {
+       StaffelDatensatz s = Staffel(0, 3, "offen");
+       DatensatzSpeichernStaffel(s, Fragen, Antworte);
+     }},
+    {"Staffelmeldung löschen", true, Arbeitsstand, [] { LoescheStaffelmeldung(1); }},
+    {"Staffelmeldungen sortieren", false, Arbeitsstand, [] { SortiereStaffelmeldungen(); }},
+    {"Kampfrichter neu", false, Arbeitsstand,
+     [] {
+       std::size_t position = 0;
+       AngabenSpeichern(position, {"Ute Lang", 3, {true, true}}, 'D', Antworte);
+     }},
+    {"Kampfrichter geändert", true, Arbeitsstand,
+     [] {
+       std::size_t position = 2;
+       AngabenSpeichern(position, {"Hans Gross", 4, {false, true}}, 'D', Antworte);
+     }},
+    {"Kampfrichter löschen", false, Arbeitsstand, [] { LoescheKampfrichter(1, 'D', Antworte); }},
+    {"Bemerkungen", false, Arbeitsstand, [] { SchreibeBemerkungen({"Neue Zeile", "Zweite"}); }},
+    {"Transfer", false, Arbeitsstand,
+     [] {
+       Transferzustand z;
+       ZaehleMeldungen(z);
+       z.Bemerkungen = Begrenzt(LiesBemerkungen());
+       z.Versicherungen = Versicherungstexte('D');
+       FuehreTransferDurch(z, 1, [](int, int) {});
+     }},
+};
+
+TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
+  Bilanz gesamt;
+  std::printf("%-30s %8s %8s %8s %8s %8s %8s\n", "Pfad", "Fehler", "still", "Text", "Riss", "Schaden", "weiter");
+  for (const Schreibpfad& p : Pfade) {
+    const Bilanz b = FehlerReihe(p);
+    std::printf("%-30s %8ld %8ld %8ld %8ld %8ld %8ld\n", p.name, b.gescheitert, b.nichtGemeldet, b.ohneSystemtext,
+                b.zerrissen, b.beschaedigt, b.nichtWeiter);
+    EXPECT_GT(b.gescheitert, 0) << p.name;
+    gesamt.gescheitert += b.gescheitert;
+    gesamt.nichtGemeldet += b.nichtGemeldet;
+    gesamt.ohneSystemtext += b.ohneSystemtext;
+    gesamt.zerrissen += b.zerrissen;
+    gesamt.beschaedigt += b.beschaedigt;
+    gesamt.nichtWeiter += b.nichtWeiter;
+  }
+  std::printf("%-30s %8ld %8ld %8ld %8ld %8ld %8ld\n", "gesamt", gesamt.gescheitert, gesamt.nichtGemeldet,
+              gesamt.ohneSystemtext, gesamt.zerrissen, gesamt.beschaedigt, gesamt.nichtWeiter);
+}
+
+}  // namespace
