@@ -1,5 +1,6 @@
 #include "shell/Fehlerinjektion.h"
 
+#include <csignal>
 #include <string>
 #include <system_error>
 
@@ -8,6 +9,7 @@ long zaehler = 0;
 long ziel = 0;  // 0: nothing fails
 int fehler = 0;
 bool schreibenScheitert = false;
+bool toeten = false;
 }  // namespace
 
 namespace Fehlerinjektion {
@@ -16,6 +18,12 @@ void Scharf(long n, int fehlernummer) {
   zaehler = 0;
   ziel = n;
   fehler = fehlernummer;
+  toeten = false;
+}
+
+void Toete(long n) {
+  Scharf(n, 0);
+  toeten = true;
 }
 
 void Zaehle() { Scharf(0, 0); }
@@ -31,6 +39,7 @@ bool SchreibenScheitert() {
 void VorOperation(const char* schritt, const char* pfad) {
   ++zaehler;
   if (ziel == 0 || zaehler != ziel) return;
+  if (toeten) std::raise(SIGKILL);
   if (std::string(schritt) == "Schreiben in") {
     schreibenScheitert = true;  // the write itself reports it after half the bytes
     return;

@@ -2,8 +2,12 @@
 // failure must reach the caller as std::system_error with the system's text, every file
 // must afterwards hold its old or its new records, whole (a short piece after the last
 // record is no record), and the same step must succeed once the disk is well again.
+// Then the same paths killed (SIGKILL) before each of their operations: the next start
+// finds every file with its old or its new records.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -308,6 +312,54 @@ TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
   }
   std::printf("%-30s %8ld %8ld %8ld %8ld %8ld %8ld\n", "gesamt", gesamt.gescheitert, gesamt.nichtGemeldet,
               gesamt.ohneSystemtext, gesamt.zerrissen, gesamt.beschaedigt, gesamt.nichtWeiter);
+}
+
+// Runs the step in a child that kills itself before operation n; true when it died so.
+bool StirbtBei(const Schreibpfad& p, long n) {
+  const pid_t kind = fork();
+  if (kind == 0) {
+    Fehlerinjektion::Toete(n);
+    try {
+      p.schritt();
+    } catch (...) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  return kind > 0 && waitpid(kind, &status, 0) == kind && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
+  long kills = 0, verluste = 0;
+  for (const Schreibpfad& p : Pfade) {
+    Zustand alt, neu;
+    long operationen = 0;
+    {
+      Testordner ordner(KleineVeranstaltung());
+      p.vorbereiten();
+      alt = Stand();
+      Fehlerinjektion::Zaehle();
+      p.schritt();
+      operationen = Fehlerinjektion::Operationen();
+      Fehlerinjektion::Aus();
+      neu = Stand();
+    }
+    for (long n = 1; n <= operationen; ++n) {
+      Testordner ordner(KleineVeranstaltung());
+      p.vorbereiten();
+      ASSERT_TRUE(StirbtBei(p, n)) << p.name << ", Operation " << n;
+      ++kills;
+      const Zustand danach = Stand();
+      bool verloren = !ArchivFehler().empty();
+      for (std::size_t i = 0; i < danach.size(); ++i) verloren = verloren || (danach[i] != alt[i] && danach[i] != neu[i]);
+      if (verloren) {
+        ++verluste;
+        ADD_FAILURE() << p.name << ": nach dem Abbruch vor Operation " << n << " ist ein Satz verloren";
+      }
+      EXPECT_NO_THROW(p.schritt()) << p.name << ", Operation " << n;
+    }
+  }
+  std::printf("Abbrüche: %ld, Verluste: %ld\n", kills, verluste);
 }
 
 }  // namespace
