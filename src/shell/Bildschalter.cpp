@@ -18,6 +18,9 @@ TBildschalter::TBildschalter(const QString& panel, const QString& bildname, cons
   setObjectName(panel);
   bild_->setObjectName(bildname);
   setAutoFillBackground(true);
+  QPalette farben = palette();
+  farben.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(farben);
   Rahmen(this, false);
 }
 

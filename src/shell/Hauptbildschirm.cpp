@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "club/TmeldenderVerein.h"
 #include "entries/TMeldeDialog.h"
@@ -35,6 +36,8 @@ namespace {
 const QColor Blau(0, 0, 255);
 const QColor Marine(0, 0, 128);
 const QColor Gelb(255, 255, 0);
+constexpr int Flaechenbreite = 632;
+constexpr int Flaechenhoehe = 418;
 
 // The logo: the bars of the frame, of "O" and "T" and of the steps below, on the
 // 632 x 418 design surface.
@@ -133,7 +136,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
     fahnen_[i]->hide();
     auto* l = new QLabel(QString::fromUtf8(aufforderung[i]), this);
     l->setObjectName(labelnamen[i]);
-    l->setGeometry(364, 78 + 52 * i, 182, 38);
+    l->setGeometry(318, 78 + 52 * i, 228, 38);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setWordWrap(true);
     l->setPalette(gelb);
@@ -225,6 +228,7 @@ void THauptbildschirm::FormActivate() {
   startLaeuft_ = true;
   try {
     ScaliereSteuerelemente(this);
+    ZentriereFlaeche();
     for (QFrame* balken : logo_) balken->show();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Anwendung().Programmordner = ProgrammordnerAus(verzeichnis.toStdString());
@@ -242,6 +246,15 @@ void THauptbildschirm::FormActivate() {
     fahnen_[i]->show();
     aufforderungen_[i]->show();
   }
+}
+
+// The scaled design surface fills the limiting dimension; in the other one it is
+// centred rather than left at the top or left edge.
+void THauptbildschirm::ZentriereFlaeche() {
+  const QPoint versatz(std::max(0, (width() - Skaliert(Flaechenbreite)) / 2),
+                       std::max(0, (height() - Skaliert(Flaechenhoehe)) / 2));
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isWindow()) w->move(w->pos() + versatz);
 }
 
 // The title screen and the busy pointer go also when start-up fails half-way.

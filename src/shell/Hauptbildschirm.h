@@ -48,6 +48,7 @@ class THauptbildschirm : public QWidget {
   bool PruefeVerteilung(const QString& verzeichnis);
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
+  void ZentriereFlaeche();
   void BeendeStart();
 
   void Meldungen(bool staffel);

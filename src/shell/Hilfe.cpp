@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 
 #include "shell/Anwendung.h"
@@ -27,7 +28,8 @@ QTextBrowser& Hilfefenster() {
     fenster->setObjectName("Hilfe");
     fenster->setOpenExternalLinks(true);
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
-    fenster->resize(schirm.width() / 2, schirm.height() * 2 / 3);
+    fenster->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                             QSize(schirm.width() / 2, schirm.height() * 2 / 3), schirm));
     geladen.clear();
   }
   if (fenster->parentWidget() != modal) fenster->setParent(modal);

@@ -97,7 +97,8 @@ void THinweisTrans::SetzeText(const std::string& text) {
   QTextBlockFormat mitte;
   mitte.setAlignment(Qt::AlignHCenter);
   alles.mergeBlockFormat(mitte);
-  textfeld_->setVerticalScrollBarPolicy(zeilen.size() < ZeilenMitRollbalken ? Qt::ScrollBarAlwaysOff
+  // Below eight lines there is no scroll bar unless wrapped long lines overflow the field.
+  textfeld_->setVerticalScrollBarPolicy(zeilen.size() < ZeilenMitRollbalken ? Qt::ScrollBarAsNeeded
                                                                             : Qt::ScrollBarAlwaysOn);
   textfeld_->verticalScrollBar()->setValue(0);
 }

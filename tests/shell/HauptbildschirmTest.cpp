@@ -1,0 +1,187 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "Testordner.h"
+#include "club/Verein.h"
+#include "club/TmeldenderVerein.h"
+#include "entries/Meldedatensaetze.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Hauptbildschirm.h"
+#include "shell/TitelAbout.h"
+#include "transfer/TTransferDialog.h"
+#include "transfer/TVersandadresse.h"
+
+namespace {
+// Acts on the next modal dialog once it is open; a failed check still closes it.
+void AmDialog(std::function<void(QDialog*)> handlung) {
+  auto* uhr = new QTimer;
+  QObject::connect(uhr, &QTimer::timeout, [uhr, handlung] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    uhr->stop();
+    uhr->deleteLater();
+    handlung(dialog);
+    if (dialog->isVisible()) dialog->done(0);
+  });
+  uhr->start(5);
+}
+
+void Lege(const Testordner& ordner, const std::string& name) { std::ofstream(ordner.Datei(name)) << "x"; }
+
+// A meet folder as the organizer ships it, with this test program as the program file.
+void Verteilung(const Testordner& ordner) {
+  Lege(ordner, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+  for (const char* hilfe : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"}) Lege(ordner, hilfe);
+}
+
+template <class T = QWidget>
+T* Element(QWidget* form, const char* name) {
+  T* w = form->findChild<T*>(name);
+  if (!w) qFatal("no control %s", name);
+  return w;
+}
+
+bool Sichtbar(QWidget* form, const char* name) { return !Element(form, name)->isHidden(); }
+
+// Every caption a dialog shows, to see whether a language switch reached it.
+QStringList Beschriftungen(QWidget* dialog) {
+  QStringList texte{dialog->windowTitle()};
+  for (auto* b : dialog->findChildren<QAbstractButton*>()) texte << b->text();
+  for (auto* l : dialog->findChildren<QLabel*>()) texte << l->text();
+  return texte;
+}
+
+void Klicke(QWidget* form, const char* name) {
+  QWidget* w = Element(form, name);
+  QTest::mousePress(w, Qt::LeftButton);
+  QTest::mouseRelease(w, Qt::LeftButton);
+}
+}  // namespace
+
+class HauptbildschirmTest : public QObject {
+  Q_OBJECT
+  QString altesVerzeichnis_;
+
+ private slots:
+  void init() {
+    altesVerzeichnis_ = QDir::currentPath();
+    Anwendung().Sprache = 0;
+  }
+  void cleanup() { QDir::setCurrent(altesVerzeichnis_); }
+
+  void StartUndSchalterImFrischenOrdner() {
+    Testordner ordner(KleineVeranstaltung());
+    Verteilung(ordner);
+    QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
+    THauptbildschirm h;
+    h.Titelwartezeit = 0;
+    h.resize(800, 570);
+    h.show();
+    QTRY_VERIFY(Sichtbar(&h, "PanelExit"));
+
+    for (const char* name : {"PanelDeutsch", "PanelEnglisch", "PanelFranzoesisch", "LabelDeutsch", "LabelEnglisch",
+                             "LabelFranzoesisch", "Panel1", "Panel17"})
+      QVERIFY2(Sichtbar(&h, name), name);
+    for (const char* name : {"AnzeigeVeranstaltung", "PanelVerein", "PanelInfo", "PanelMeldungen", "PanelTransfer"})
+      QVERIFY2(!Sichtbar(&h, name), name);
+    QCOMPARE(Element<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText(),
+             "Bezirksmeisterschaften 2001\n12.05.2001  -  13.05.2001\nMusterstadt");
+    QCOMPARE(Anwendung().Programmordner, ordner.Pfad());
+    QCOMPARE(Anwendung().SkalierungZaehler, 800);  // 800 x 600 offscreen: the width limits
+    QCOMPARE(Anwendung().SkalierungNenner, 640);
+
+    // no club yet: the club dialog opens at once
+    bool vereinsdialog = false;
+    AmDialog([&](QDialog* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    Klicke(&h, "Deutsch");
+    QVERIFY(vereinsdialog);
+    for (const char* datei : {"EMeldung.Dat", "SMeldung.Dat", "Bemerk.Dat", "Kari.Dat"})
+      QVERIFY2(DateiExistiert(ordner.Datei(datei)), datei);
+    for (const char* name : {"AnzeigeVeranstaltung", "PanelVerein", "PanelInfo", "PanelExit"})
+      QVERIFY2(Sichtbar(&h, name), name);
+    for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari", "PanelTransfer", "LabelDeutsch"})
+      QVERIFY2(!Sichtbar(&h, name), name);
+    QCOMPARE(Element(&h, "ImageVerein")->toolTip(), " meldender Verein ");
+    QCOMPARE(Element<QFrame>(&h, "PanelDeutsch")->frameShadow(), QFrame::Sunken);
+    QCOMPARE(Element<QFrame>(&h, "PanelEnglisch")->frameShadow(), QFrame::Raised);
+
+    // the club record appears: the entry tasks, but no transfer yet, and no club dialog
+    Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern)
+        .HaengeAn(VereinsDatensatz{});
+    Klicke(&h, "Englisch");
+    for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari"}) QVERIFY2(Sichtbar(&h, name), name);
+    QVERIFY(!Sichtbar(&h, "PanelTransfer"));
+    QCOMPARE(Element(&h, "ImageTransfer")->toolTip(), " Creating Entering-File ");
+
+    EinzelDatensatz schwimmer = EinzelVorlage();
+    schwimmer.SatzNr = 1;
+    Datensatzdatei(ordner.Datei("EMeldung.Dat"), EinzelDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(schwimmer);
+    h.SetzeSchalter();
+    QVERIFY(Sichtbar(&h, "PanelTransfer"));
+
+    // the Info button opens the Info dialog on its first tab, OK focused
+    AmDialog([&](QDialog* d) {
+      QCOMPARE(d, static_cast<QDialog*>(&h.Infodialog()));
+      QCOMPARE(Element<QTabWidget>(d, "PageControl1")->currentIndex(), 0);
+      QCOMPARE(d->focusWidget(), Element(d, "SchalterOK"));
+      Element<QPushButton>(d, "SchalterOK")->click();
+    });
+    Klicke(&h, "ImageInfo");
+  }
+
+  void SprachwechselBeschriftetStartdialogeUm() {
+    Testordner ordner(KleineVeranstaltung());
+    Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern)
+        .HaengeAn(VereinsDatensatz{});
+    THauptbildschirm h;
+    h.DeutschClick();
+    QWidget* dialoge[] = {&h.Vereinsdialog(), &h.Infodialog(), &h.Transferdialog(), &h.Versanddialog()};
+    QList<QStringList> deutsch;
+    for (QWidget* d : dialoge) deutsch << Beschriftungen(d);
+    QCOMPARE(Element<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Hilfe");
+    h.FranzoesischClick();
+    for (int i = 0; i < 4; ++i) QVERIFY2(Beschriftungen(dialoge[i]) != deutsch[i], dialoge[i]->metaObject()->className());
+    QCOMPARE(Element<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Appui");
+    QCOMPARE(Element<QTabWidget>(&h.Infodialog(), "PageControl1")->tabText(1), "merci");
+    QCOMPARE(Element(&h, "ImageKari")->toolTip(), " Arbitres ");
+  }
+
+  void FehlendeDateienBeendenDasProgramm() {
+    Testordner ordner(KleineVeranstaltung());
+    Lege(ordner, "Trans-E.hlp");
+    QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
+    THauptbildschirm h;
+    h.Titelwartezeit = 0;
+    QString text, titel, schalter;
+    AmDialog([&](QDialog* d) {
+      text = Element<QTextEdit>(d, "Textfeld")->toPlainText();
+      titel = d->windowTitle();
+      schalter = Element<QPushButton>(d, "Schalter2")->text();
+      Element<QPushButton>(d, "Schalter2")->click();
+    });
+    h.show();
+    QTRY_VERIFY(!h.isVisible());
+    const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QCOMPARE(text, "\nDirectory of TRANSFER.EXE\nwas not found correctly !\n\n( " + QString::fromStdString(ordner.Pfad()) +
+                       " )\n(  " + programm + "  Trans-D.hlp  Trans-F.hlp   )");
+    QCOMPARE(titel, "Error");
+    QCOMPARE(schalter, "OK");
+    QCOMPARE(Anwendung().Sprache, '\0');
+    QVERIFY(!Sichtbar(&h, "PanelExit"));
+  }
+};
+
+QTEST_MAIN(HauptbildschirmTest)
+#include "HauptbildschirmTest.moc"
