@@ -40,11 +40,16 @@ Absatz Einfach(Laufform form, std::string text, Ausrichtung ausrichtung) {
 Absatz Leerabsatz(Ausrichtung ausrichtung) { return Einfach(Laufform::N9, "", ausrichtung); }
 
 void RtfDatei::Zeile(std::string_view text) {
-  datei_.Schreibe(text);
-  datei_.Schreibe("\r\n");
+  text_ += text;
+  text_ += "\r\n";
 }
 
-void RtfDatei::Teil(std::string_view text) { datei_.Schreibe(text); }
+void RtfDatei::Teil(std::string_view text) { text_ += text; }
+
+void RtfDatei::Schliesse() {
+  datei_.Schreibe(text_);
+  datei_.Schliesse();
+}
 
 namespace {
 

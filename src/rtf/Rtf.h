@@ -63,16 +63,18 @@ struct Tabelle {
   int abstandNach;
 };
 
-// A document file, created anew.
+// A document file, created anew. The text is collected and written in one go when the
+// file is closed: a page is small, and one write beats hundreds of small ones.
 class RtfDatei {
  public:
   explicit RtfDatei(const std::string& pfad) : datei_(pfad, Dateimodus::Anlegen) {}
   void Zeile(std::string_view text);  // with CR LF
   void Teil(std::string_view text);   // without line end
-  void Schliesse() { datei_.Schliesse(); }
+  void Schliesse();
 
  private:
   Datei datei_;
+  std::string text_;
 };
 
 void SchreibeTabellenzeile(RtfDatei& datei, const Tabelle& tabelle, const std::vector<Zelle>& zellen);

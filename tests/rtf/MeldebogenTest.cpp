@@ -189,8 +189,13 @@ TEST_F(Meldebogen, EmblemIsTheMetafileInLines) {
   EXPECT_EQ(bytes, EmblemMetadatei());
 }
 
-TEST_F(Meldebogen, AFailedWriteIsReported) {
-  Fehlerinjektion::Scharf(40, ENOSPC);
-  EXPECT_THROW(Schreibe(), std::system_error);
+TEST_F(Meldebogen, AFailedFileOperationIsReported) {
+  Fehlerinjektion::Zaehle();
+  Schreibe();
+  const long operationen = Fehlerinjektion::Operationen();
+  for (long n = 1; n <= operationen; ++n) {
+    Fehlerinjektion::Scharf(n, ENOSPC);
+    EXPECT_THROW(Schreibe(), std::system_error) << "operation " << n;
+  }
   Fehlerinjektion::Aus();
 }
