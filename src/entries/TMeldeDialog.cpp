@@ -19,6 +19,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QTimer>
 
 #include "entries/Meldeangaben.h"
@@ -123,7 +124,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   ComboAktiver->setModel(namenModell_);
   connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
 
-  Bevel1 = Neu<QFrame>(this, "Bevel1", 8, 52, 604, 90);
+  Bevel1 = Neu<QFrame>(this, "Bevel1", 8, 52, 604, 86);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Familientext = Beschriftung(this, "Familientext", 16, 58);
   Familienname = Textfeld(this, "Familienname", 16, 72, 170, 25);
@@ -152,20 +153,33 @@ void TMeldeDialog::BaueSteuerelemente() {
   connect(Geschlecht, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
   connect(Altersklasse, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
 
-  LabelWk = Beschriftung(this, "LabelWk", 38, 150, 66);
-  LabelMeldezeit = Beschriftung(this, "LabelMeldezeit", 104, 150, 90);
+  // Two lines each, for the longer French captions above the narrow columns.
+  LabelWk = Neu<QLabel>(this, "LabelWk", 38, 139, 66, 26);
+  LabelMeldezeit = Neu<QLabel>(this, "LabelMeldezeit", 106, 139, 84, 26);
+  for (QLabel* l : {LabelWk, LabelMeldezeit}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  }
   ScrollBox1 = Neu<QScrollArea>(this, "ScrollBox1", 8, 166, 604, 190);
   ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+  // No style sheets here: they would keep the fonts from following the scaling.
   Hinweis = Neu<QFrame>(this, "Hinweis", 8, 360, 300, 38);
-  Hinweis->setStyleSheet("QFrame#Hinweis { background: #d00000; }");
+  QPalette rot = Hinweis->palette();
+  for (auto rolle : {QPalette::Window, QPalette::Base}) rot.setColor(rolle, QColor(208, 0, 0));
+  rot.setColor(QPalette::Text, Qt::white);
+  Hinweis->setPalette(rot);
+  Hinweis->setAutoFillBackground(true);
   Hinweis1 = Neu<QTextEdit>(Hinweis, "Hinweis1", 2, 2, 296, 34);
   Hinweis1->setReadOnly(true);
   Hinweis1->setFrameStyle(QFrame::NoFrame);
   Hinweis1->setFocusPolicy(Qt::NoFocus);
   Hinweis1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Hinweis1->setStyleSheet("QTextEdit { background: #d00000; color: white; font-weight: bold; }");
+  Hinweis1->setPalette(rot);
+  QFont fett = font();
+  fett.setBold(true);
+  Hinweis1->setFont(fett);
   Hinweis1->document()->setDocumentMargin(1);
 
   SchalterHilfe = Schalter(this, "SchalterHilfe", 316);
@@ -201,8 +215,9 @@ void TMeldeDialog::BaueZeilen() {
     z.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     z.memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     z.memo->document()->setDocumentMargin(1);
-    z.memo->viewport()->setAutoFillBackground(false);
-    z.memo->setStyleSheet("QPlainTextEdit { background: transparent; }");
+    QPalette grund = z.memo->palette();
+    grund.setColor(QPalette::Base, grund.color(QPalette::Window));
+    z.memo->setPalette(grund);
     z.bevel = Neu<QFrame>(z.rahmen, qPrintable("Bevel" + nr), 0, Zeilenhoehe - 1, Zeilenbreite, 1);
     z.bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     for (QWidget* w : std::initializer_list<QWidget*>{z.wk, z.zeit}) {
@@ -216,7 +231,19 @@ void TMeldeDialog::BaueZeilen() {
 
 void TMeldeDialog::Scalieren() {
   ::Scalieren(this);
+  SetzeTabulatoren();
   SetzeSprache();
+}
+
+// One column for the admitted years and the fee: the sex word and the date stand
+// before it, the year text (after two tabs) and the fee (after one) start at it.
+void TMeldeDialog::SetzeTabulatoren() {
+  for (Zeile& z : zeilen_) {
+    const qreal spalte = z.memo->fontMetrics().horizontalAdvance("00.00.0000, 00   ");
+    QTextOption option = z.memo->document()->defaultTextOption();
+    option.setTabArray({spalte, spalte + 1});
+    z.memo->document()->setDefaultTextOption(option);
+  }
 }
 
 void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }

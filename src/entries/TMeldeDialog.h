@@ -60,6 +60,7 @@ class TMeldeDialog : public QDialog {
   void BaueSteuerelemente();
   void BaueZeilen();
   void SetzeSprache();
+  void SetzeTabulatoren();
   bool Staffel() const { return modus_ == Modus::Staffel; }
   Meldungsliste& Meldungen() { return Staffel() ? staffel_.Meldungen : einzel_.Meldungen; }
   const Meldungsliste& Meldungen() const { return Staffel() ? staffel_.Meldungen : einzel_.Meldungen; }
