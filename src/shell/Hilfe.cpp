@@ -34,6 +34,8 @@ QTextBrowser& Hilfefenster() {
   }
   if (fenster->parentWidget() != modal) fenster->setParent(modal);
   fenster->setWindowFlags(Qt::Window);
+  // closing the main screen ends the program even while help is open
+  fenster->setAttribute(Qt::WA_QuitOnClose, false);
   return *fenster;
 }
 

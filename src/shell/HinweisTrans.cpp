@@ -19,8 +19,8 @@
 #include "shell/Scalierung.h"
 
 namespace {
-// Below the scroll-bar limit every line must be visible.
-constexpr int SichtbareZeilen = ZeilenMitRollbalken - 1;
+// Below the scroll-bar limit every line must be visible, one wrapped line included.
+constexpr int SichtbareZeilen = ZeilenMitRollbalken;
 
 const char* Glyphe(int art) {
   static const char* namen[] = {"knopf-ok", "knopf-abbruch", "knopf-hilfe", "knopf-ja", "knopf-nein",
