@@ -4,12 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <type_traits>
 
 #include "Fuzzordner.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
 #include "club/Verein.h"
+#include "entries/Eignung.h"
+#include "entries/Meldeangaben.h"
 #include "entries/Meldedatensaetze.h"
+#include "entries/Namenliste.h"
+#include "entries/Sortierung.h"
 #include "meet/Meldegeld.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
@@ -38,6 +44,15 @@ void Wettkaempfe(char sprache) {
     liste.SucheWkNrNum(wk.WkNr);
   }
   Abschnittszeilen(liste, sprache);
+  const std::vector<std::string> klassen = Altersklassenliste(liste);
+  for (int geschlecht = -1; geschlecht <= 2; ++geschlecht) {
+    AngeboteneWettkaempfe(liste, {false, geschlecht, "1990", ""});
+    AngeboteneWettkaempfe(liste, {true, geschlecht, "", klassen.empty() ? "????" : klassen.front()});
+  }
+  for (std::size_t n = 1; n < liste.Anzahl(); ++n) {
+    const WettkampfDatensatz& wk = liste.Saetze()[n];
+    Meldeangaben(wk, Real48{}, sprache, wk.WkArt >= 'a');
+  }
 }
 
 void Gebuehren() {
@@ -56,10 +71,23 @@ void Vereine() {
   LiesMeldendenVerein(Pfad(Dateiname::Verein));
 }
 
+// The readers of the entry dialog, then the sorted rewrite at its close: afterwards the
+// live records are numbered 1 .. n behind record 0.
 template <class Satz>
-void Meldungen(std::string_view datei) {
-  for (const Satz& s : LiesAlleSaetze<Satz>(Pfad(datei)))
+void Meldungen(std::string_view datei, char sprache) {
+  const std::string pfad = Pfad(datei);
+  for (const Satz& s : LiesAlleSaetze<Satz>(pfad))
     for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit);
+  if constexpr (std::is_same_v<Satz, EinzelDatensatz>) {
+    EinzelNamenliste(pfad, sprache);
+    SortiereEinzelmeldungen();
+  } else {
+    StaffelNamenliste(pfad, sprache);
+    SortiereStaffelmeldungen();
+  }
+  const std::vector<Satz> sortiert = LiesAlleSaetze<Satz>(pfad);
+  for (std::size_t n = 1; n < sortiert.size(); ++n)
+    if (sortiert[n].SatzNr != static_cast<std::int16_t>(n)) std::abort();
 }
 
 void Kampfrichter() { KampfrichterNamen(LiesKampfrichter()); }
@@ -82,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       case 1: Wettkaempfe(sprache); break;
       case 2: Gebuehren(); break;
       case 3: Vereine(); break;
-      case 4: Meldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen); break;
-      case 5: Meldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen); break;
+      case 4: Meldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen, sprache); break;
+      case 5: Meldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen, sprache); break;
       case 6: Kampfrichter(); break;
       case 7: Bemerkungen(); break;
     }

@@ -54,11 +54,31 @@ KampfrichterDatensatz Kampfrichter(const char* name, std::uint8_t gruppe) {
   return k;
 }
 
-// A meet folder with entries of every kind; short is the demo meet cut to six events.
-void SchreibeMeetordner(const std::string& ordner, bool stunden, bool kurz) {
+// Length bytes beyond their fields: club name and the first swimmer's surname.
+void UeberlangeTexte(const std::string& ordner) {
+  for (const auto& [datei, stelle] : {std::pair{"/M_Verein.dat", VereinsDatensatz::Groesse + 2},
+                                      std::pair{"/EMeldung.Dat", EinzelDatensatz::Groesse + 2}}) {
+    std::string inhalt = LiesGanzeDatei(ordner + datei);
+    inhalt[stelle] = '\xFF';
+    ErsetzeDatei(ordner + datei, inhalt);
+  }
+}
+
+enum class Art { Demo, Kurz, Feindlich };
+
+// A meet folder with entries of every kind: the demo meet, cut to six events, or cut so
+// and made hostile: a negative event number in a slot, a section number that falls
+// back, dates that are not dates, texts whose length bytes lie.
+void SchreibeMeetordner(const std::string& ordner, bool stunden, Art art) {
   Musterveranstaltung v = Demoveranstaltung(stunden);
-  if (kurz) v.Wettkaempfe = {v.Wettkaempfe[0], v.Wettkaempfe[1], v.Wettkaempfe[8],
-                             v.Wettkaempfe[10], v.Wettkaempfe[18], v.Wettkaempfe[26]};
+  if (art != Art::Demo)
+    v.Wettkaempfe = {v.Wettkaempfe[0], v.Wettkaempfe[1], v.Wettkaempfe[8],
+                     v.Wettkaempfe[10], v.Wettkaempfe[18], v.Wettkaempfe[26]};
+  if (art == Art::Feindlich) {
+    v.Wettkaempfe[4].Abschnitt = 1;
+    v.Wettkaempfe[4].Datum = "14-03-27";
+    v.Wettkaempfe[5].Datum = "";
+  }
   SchreibeVeranstaltungsdateien(ordner, v);
   Anwendung().Programmordner = ordner;
   Anwendung().Veranstaltung.ZeitMitStunden = stunden;
@@ -78,13 +98,15 @@ void SchreibeMeetordner(const std::string& ordner, bool stunden, bool kurz) {
   LegeSatzdateiAn<EinzelDatensatz>(
       ordner + "/EMeldung.Dat",
       {EinzelVorlage(), Schwimmer(1, "Müller", "von#Anna", 'W', stunden, {1, 4, 5}),
-       Schwimmer(-1, "???", "???", 'M', stunden, {}), Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6})});
+       Schwimmer(-1, "???", "???", 'M', stunden, {}), Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6}),
+       Schwimmer(4, "Fehl", "Ida", 'W', stunden, art == Art::Feindlich ? std::vector<std::int16_t>{1, -3} : std::vector<std::int16_t>{1})});
   LegeSatzdateiAn<StaffelDatensatz>(ordner + "/SMeldung.Dat",
                                     {StaffelVorlage(), Staffel(1, "Jugend A", 'W', stunden, 3),
                                      Staffel(2, "offen", 'X', stunden, 6)});
   LegeSatzdateiAn<KampfrichterDatensatz>(ordner + "/Kari.Dat", {KampfrichterFueller(), Kampfrichter("Hans Groß", 1),
                                                                 Kampfrichter("Eva Klein", 4)});
   ErsetzeDatei(ordner + "/Bemerk.Dat", Win1252("Wir kommen mit dem Bus.\r\nBitte Bahn 4 frei lassen.\r\n"));
+  if (art == Art::Feindlich) UeberlangeTexte(ordner);
 }
 
 void SchreibeSaat(const fs::path& ordner, const std::string& name, const std::string& inhalt) {
@@ -106,21 +128,23 @@ int main(int argc, char** argv) {
   for (bool stunden : {false, true}) {
     fs::remove_all(arbeit);
     fs::create_directories(arbeit);
-    SchreibeMeetordner(arbeit.string(), stunden, false);
+    SchreibeMeetordner(arbeit.string(), stunden, Art::Demo);
     for (std::size_t i = 0; i < AnzahlFuzzdateien; ++i) {
       const std::string inhalt = LiesGanzeDatei(arbeit.string() + "/" + std::string(Fuzzdateien[i]));
       const std::string optionen(1, static_cast<char>(stunden ? 1 : 0));
       SchreibeSaat(korpus / "fuzz_satzdateien", std::string(Fuzzdateien[i]) + (stunden ? "-stunden" : ""),
                    std::string(1, static_cast<char>(i)) + optionen + inhalt);
     }
-    fs::remove_all(arbeit);
-    fs::create_directories(arbeit);
-    SchreibeMeetordner(arbeit.string(), stunden, true);
-    std::vector<Fuzzteil> teile;
-    for (std::size_t i = 0; i < AnzahlFuzzdateien; ++i)
-      teile.push_back({i, LiesGanzeDatei(arbeit.string() + "/" + std::string(Fuzzdateien[i]))});
-    SchreibeSaat(korpus / "fuzz_ausgabe", stunden ? "demo-stunden-E" : "demo-D",
-                 std::string(1, stunden ? 1 : 0) + PackeOrdner(teile));
+    for (Art art : {Art::Kurz, Art::Feindlich}) {
+      fs::remove_all(arbeit);
+      fs::create_directories(arbeit);
+      SchreibeMeetordner(arbeit.string(), stunden, art);
+      std::vector<Fuzzteil> teile;
+      for (std::size_t i = 0; i < AnzahlFuzzdateien; ++i)
+        teile.push_back({i, LiesGanzeDatei(arbeit.string() + "/" + std::string(Fuzzdateien[i]))});
+      const std::string name = std::string(art == Art::Feindlich ? "feindlich" : "demo") + (stunden ? "-stunden-E" : "-D");
+      SchreibeSaat(korpus / "fuzz_ausgabe", name, std::string(1, stunden ? 1 : 0) + PackeOrdner(teile));
+    }
   }
   fs::remove_all(arbeit);
   return 0;
