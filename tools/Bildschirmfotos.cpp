@@ -1,0 +1,74 @@
+// bildschirmfotos BILDERORDNER MELDEORDNER
+// Walks the demo meet through the real program and saves a picture of every dialog on
+// the way (PNG, into BILDERORDNER). MELDEORDNER is written anew as a distribution folder
+// with the demo meet; its path must stay within 68 characters.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdio>
+#include <filesystem>
+
+#include "Musterordner.h"
+#include "Rundgang.h"
+#include "shell/Fehlerschutz.h"
+#include "shell/Hauptbildschirm.h"
+#include "shell/TitelAbout.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The meet files, the help files and this program's own file, which start-up looks for.
+void LegeMeldeordnerAn(const fs::path& ordner, const fs::path& programm) {
+  fs::remove_all(ordner);
+  fs::create_directories(ordner);
+  SchreibeVeranstaltungsdateien(ordner.string(), Demoveranstaltung(false));
+  for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
+    fs::copy_file(fs::path(HILFE_QUELLE) / name, ordner / name);
+  fs::create_symlink(programm, ordner / programm.filename());
+}
+
+void Speichere(QWidget* fenster, const QString& datei) {
+  // the picture shows the first entry rows, wherever typing has scrolled to
+  for (auto* flaeche : fenster->findChildren<QScrollArea*>()) flaeche->verticalScrollBar()->setValue(0);
+  if (!fenster->grab().save(datei)) {
+    std::fprintf(stderr, "bildschirmfotos: %s nicht geschrieben\n", qPrintable(datei));
+    std::exit(1);
+  }
+  std::printf("%s\n", qPrintable(datei));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "Aufruf: bildschirmfotos BILDERORDNER MELDEORDNER\n");
+    return 2;
+  }
+  TProgramm programm(argc, argv);
+  const QString bilder = QFileInfo(argv[1]).absoluteFilePath();
+  QDir().mkpath(bilder);
+  const fs::path ordner = fs::absolute(argv[2]);
+  LegeMeldeordnerAn(ordner, QCoreApplication::applicationFilePath().toStdString());
+  fs::current_path(ordner);
+
+  {
+    TTitelbildschirm titel;
+    titel.SetzeTitel("Orvalt-Transfer");
+    titel.ZeigeMittig();
+    Speichere(&titel, bilder + "/titel.png");
+  }
+
+  THauptbildschirm haupt;
+  Fahrplan plan;
+  PlaneRundgang(plan, haupt, Beispielrundgang('E', false),
+                [&](const QString& name, QWidget* fenster) { Speichere(fenster, bilder + "/" + name + ".png"); });
+  haupt.setGeometry(haupt.screen()->availableGeometry());
+  haupt.showMaximized();
+  plan.Fahre(60000);
+  for (const QString& fehler : plan.Fehler) std::fprintf(stderr, "bildschirmfotos: %s\n", qPrintable(fehler));
+  return plan.Fehler.isEmpty() ? 0 : 1;
+}
