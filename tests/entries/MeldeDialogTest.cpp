@@ -63,8 +63,8 @@ Musterwettkampf Wk(const char* nr, const char* titel, char art, int abschnitt, l
   return wk;
 }
 
-Musterveranstaltung Testmeet() {
-  Musterveranstaltung v = KleineVeranstaltung();
+Musterveranstaltung Testmeet(bool mitStunden = false) {
+  Musterveranstaltung v = KleineVeranstaltung(mitStunden);
   v.Meldezahl = 4;
   Musterwettkampf gesperrt = Wk("5", "100 m Lagen", 'W', 2, 5);
   gesperrt.Gesperrt = true;
@@ -221,9 +221,15 @@ class MeldeDialogTest : public QObject {
 
   void GeschlechtswechselStreichtWMeldungen() {
     Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Neumann", "von#Nina", "", "2001", 'W',
-                                                         {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}));
+                                                         {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"},
+                                                          {99, " 1:00,00"}}));  // beyond the last event
     Oeffne(TMeldeDialog::Modus::Einzel);
-    WaehleNamen(" Neumann, von#Nina");
+    {
+      Antwortgeber antwort({OK});
+      WaehleNamen(" Neumann, von#Nina");
+      QVERIFY(antwort.Fertig());
+    }
+    QCOMPARE(Wk(4)->currentText(), QString("   0"));
     QCOMPARE(E<QLineEdit>("Namenzusatz")->text(), QString("von"));
     QCOMPARE(E<QLineEdit>("Vorname")->text(), QString("Nina"));
     QCOMPARE(Wk(1)->currentText(), QString("   1"));
@@ -267,6 +273,11 @@ class MeldeDialogTest : public QObject {
     Waehle(Wk(1), "   4");
     QCOMPARE(Memo(1), QString("4x50 m Lagen\nmixed\n13.05.2001, 2\t7,50 Euro"));
     TippeZeit(1, "20000");
+    Waehle(Wk(20), "   4");
+    QVERIFY(Sichtbar("Hinweis"));
+    TippeZeit(20, "30000");
+    QVERIFY(Wk(1)->hasFocus());  // from row 20 to row 1
+    Waehle(Wk(20), "   0");
     E<QSpinBox>("StaffelNummer")->setValue(2);
     Antwortgeber antwort({Ja});
     E<QPushButton>("SchalterOK")->click();
@@ -394,6 +405,31 @@ class MeldeDialogTest : public QObject {
       QTRY_VERIFY(antwort.Fertig());
     }
     QCOMPARE(E<QLineEdit>("WkPass")->text(), QString("AB"));
+  }
+
+  void ZeitenMitStunden() {
+    ordner = std::make_unique<Testordner>(Testmeet(true));
+    LegeSatzdateiAn(ordner->Datei("EMeldung.Dat"), std::vector{EinzelVorlage()});
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    Waehle(E<QComboBox>("ComboAktiver"), 0);
+    Tippe(E<QLineEdit>("Familienname"), "Lang", E<QLineEdit>("Vorname"));
+    Tippe(E<QLineEdit>("Vorname"), "Lea", E<QLineEdit>("Jahrgang"));
+    Tippe(E<QLineEdit>("Jahrgang"), "1999", E<QLineEdit>("WkPass"));
+    Waehle(Wk(1), "   3");
+    QCOMPARE(Zeit(1)->text(), QString(" 0:00:00,00"));
+    Zeit(1)->setFocus();
+    QCOMPARE(Zeit(1)->text(), QString("0000000"));
+    Zeit(1)->selectAll();
+    QTest::keyClicks(Zeit(1), "0010530");
+    QTest::keyClick(Zeit(1), Qt::Key_Return);
+    QCOMPARE(Zeit(1)->text(), QString(" 0:01:05,30"));
+    Antwortgeber antwort({Ja});
+    E<QPushButton>("SchalterOK")->click();
+    QVERIFY(antwort.Fertig());
+    const EinzelDatensatz satz = LiesSatz<EinzelDatensatz>(ordner->Datei("EMeldung.Dat"), 1);
+    QCOMPARE(satz.Meldungen[0].WkNum, std::int16_t(3));
+    QCOMPARE(satz.Meldungen[0].Meldezeit, std::string("@0105,30"));
+    QCOMPARE(satz.Meldungen[1].Meldezeit, std::string("@0000,00"));
   }
 
   void SpracheEnglisch() {
