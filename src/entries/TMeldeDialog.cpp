@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -47,7 +46,7 @@ QString U(const char* utf8) { return AlsQString(Win1252(utf8)); }
 
 // One of three program texts (UTF-8 literals) for the language, as shown in a widget.
 QString Text3(char sprache, const char* d, const char* e, const char* f) {
-  return U(sprache == 'E' ? e : sprache == 'F' ? f : d);
+  return U(NachSprache<const char*>(sprache, d, e, f));
 }
 
 // The name list items carry blanks, a tab and the record number behind the name; the
@@ -268,7 +267,7 @@ void TMeldeDialog::SetzeSprache() {
   SchalterLoeschen->setText(T("Löschen", "Delete", "Effacer"));
   SchalterOK->setText("OK");
 
-  const auto W = [s](const char* d, const char* e, const char* f) { return AlsWin1252(Text3(s, d, e, f)); };
+  const auto W = [s](const char* d, const char* e, const char* f) { return Win1252(NachSprache<const char*>(s, d, e, f)); };
   const std::string jahr = std::to_string(QDate::currentDate().year());
   texte_.Jahrgang = NachSprache<std::string>(s, "Der Jahrgang muss zwischen 1900 und " + jahr + " liegen.",
                                              "The year must be between 1900 and " + jahr + ".",
