@@ -384,10 +384,7 @@ void TMeldeDialog::LadePersonendaten(int nr) {
     if (staffel_.SatzNr < 0) staffel_.SatzNr = 0;
     aktuell_ = staffel_.SatzNr;
     StaffelNummer->setValue(staffel_.StaffelNummer);
-    Altersklasse->setCurrentIndex(-1);
-    for (int i = 0; i < Altersklasse->count(); ++i)
-      if (GleichOhneGrossKlein(AlsWin1252(Altersklasse->itemText(i)), staffel_.Altersklasse))
-        Altersklasse->setCurrentIndex(i);
+    Altersklasse->setCurrentIndex(Altersklasse->findText(Q(staffel_.Altersklasse), Qt::MatchFixedString));
     const std::string arten = "MWX";
     const auto pos = arten.find(staffel_.Geschlecht);
     if (pos != std::string::npos) Geschlecht->setCurrentIndex(static_cast<int>(pos));
