@@ -40,10 +40,12 @@ constexpr int Flaechenbreite = 632;
 constexpr int Flaechenhoehe = 418;
 
 // The logo: the bars of the frame, of "O" and "T" and of the steps below, on the
-// 632 x 418 design surface.
+// 632 x 418 design surface. Where bars meet, the vertical ones form the outer edges and
+// the horizontal ones reach into them, so that rounding each bar on its own leaves no
+// notch at a corner.
 constexpr QRect Logobalken[17] = {
-    {206, 230, 220, 6}, {206, 394, 220, 6}, {206, 230, 6, 170}, {420, 230, 6, 170},
-    {236, 250, 60, 12}, {236, 318, 60, 12}, {236, 250, 12, 80}, {284, 250, 12, 80},
+    {209, 230, 214, 6}, {209, 394, 214, 6}, {206, 230, 6, 170}, {420, 230, 6, 170},
+    {240, 250, 52, 12}, {240, 318, 52, 12}, {236, 250, 12, 80}, {284, 250, 12, 80},
     {320, 250, 76, 12}, {352, 250, 12, 80},
     {226, 340, 180, 4}, {236, 347, 160, 4}, {246, 354, 140, 4}, {256, 361, 120, 4},
     {266, 368, 100, 4}, {276, 375, 80, 4},  {286, 382, 60, 4},
