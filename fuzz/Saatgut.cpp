@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
       for (std::size_t i = 0; i < AnzahlFuzzdateien; ++i)
         teile.push_back({i, LiesGanzeDatei(arbeit.string() + "/" + std::string(Fuzzdateien[i]))});
       const std::string name = std::string(art == Art::Feindlich ? "feindlich" : "demo") + (stunden ? "-stunden-E" : "-D");
-      SchreibeSaat(korpus / "fuzz_ausgabe", name, std::string(1, stunden ? 1 : 0) + PackeOrdner(teile));
+      for (const char* ziel : {"fuzz_ausgabe", "fuzz_bearbeiten"})
+        SchreibeSaat(korpus / ziel, name, std::string(1, stunden ? 1 : 0) + PackeOrdner(teile));
     }
   }
   fs::remove_all(arbeit);

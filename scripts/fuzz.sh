@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh --kurz     one minute per target
 #   scripts/fuzz.sh SEKUNDEN [ZIEL...]
 # Inputs in fuzz/corpus/funde/<target> (what the search once found) are replayed first.
-# FUZZ_WORKER sets the processes per target (default 2). The growing corpus is kept in
+# FUZZ_WORKER sets the processes per target (default 1). The growing corpus is kept in
 # build-fuzz/korpus/<target>, crashing inputs land in build-fuzz/funde/<target>, the
 # logs in build-fuzz/logs/<target>; the exit code is 1 when any target found something.
 set -euo pipefail
@@ -15,15 +15,15 @@ sekunden=3600
 if [ "${1:-}" = "--kurz" ]; then sekunden=60; shift
 elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then sekunden=$1; shift; fi
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_satzdateien fuzz_ausgabe)
-worker=${FUZZ_WORKER:-2}
+[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_satzdateien fuzz_ausgabe fuzz_bearbeiten)
+worker=${FUZZ_WORKER:-1}
 
 cxx=$(command -v clang++-14 || command -v clang++)
 cmake -S . -B build-fuzz -G Ninja -DFUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
 cmake --build build-fuzz --target fuzz-saatgut "${ziele[@]}" -- -j4
 
 # Large meets add nothing the fuzzer cannot reach with a few records, and slow it down.
-declare -A laenge=([fuzz_satzdateien]=4096 [fuzz_ausgabe]=12000)
+declare -A laenge=([fuzz_satzdateien]=4096 [fuzz_ausgabe]=12000 [fuzz_bearbeiten]=12000)
 export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=16:detect_leaks=1
 
 # Inputs that once found something must run clean before the search goes on.
