@@ -198,13 +198,16 @@ void Fahrplan::Schritt(const QString& name, Bedingung wann, Aktion was) {
 }
 
 void Fahrplan::ImDialog(const QString& dialog, const QString& name, std::function<void(QWidget*)> was) {
+  // Leaving a field counts only in the active window, as the dialog is for the user.
   Schritt(
-      name, [dialog] { return Modal() == dialog; },
-      [was] {
+      name,
+      [dialog] {
+        if (Modal() != dialog) return false;
         QWidget* d = QApplication::activeModalWidget();
-        d->activateWindow();
-        was(d);
-      });
+        if (!d->isActiveWindow()) d->activateWindow();
+        return d->isActiveWindow();
+      },
+      [was] { was(QApplication::activeModalWidget()); });
 }
 
 void Fahrplan::Hinweis(const QString& schalter) {
