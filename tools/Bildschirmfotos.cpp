@@ -1,7 +1,7 @@
 // bildschirmfotos BILDERORDNER MELDEORDNER
 // Walks the demo meet through the real program and saves a picture of every dialog on
-// the way (PNG, into BILDERORDNER). MELDEORDNER is written anew as a distribution folder
-// with the demo meet; its path must stay within 68 characters.
+// the way (PNG, into BILDERORDNER). MELDEORDNER must not exist yet; it becomes a
+// distribution folder with the demo meet (its path must stay within 68 characters).
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,10 @@ namespace {
 
 // The meet files, the help files and this program's own file, which start-up looks for.
 void LegeMeldeordnerAn(const fs::path& ordner, const fs::path& programm) {
-  fs::remove_all(ordner);
+  if (fs::exists(ordner)) {
+    std::fprintf(stderr, "bildschirmfotos: %s gibt es schon\n", ordner.c_str());
+    std::exit(2);
+  }
   fs::create_directories(ordner);
   SchreibeVeranstaltungsdateien(ordner.string(), Demoveranstaltung(false));
   for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
