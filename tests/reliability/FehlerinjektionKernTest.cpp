@@ -3,9 +3,12 @@
 // must afterwards hold its old or its new records, whole (a short piece after the last
 // record is no record), and the same step must succeed once the disk is well again.
 // Then the same paths killed (SIGKILL) before each of their operations: the next start
-// finds every file with its old or its new records.
+// finds every file with its old or its new records. Last, on a real full disk and a real
+// read-only folder (a small file system of the test's own, where the system allows it).
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -360,6 +363,92 @@ TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
     }
   }
   std::printf("Abbrüche: %ld, Verluste: %ld\n", kills, verluste);
+}
+
+// The new state of every file after the step on a sound disk.
+Zustand NeuerStand(const Schreibpfad& p) {
+  Testordner ordner(KleineVeranstaltung());
+  p.vorbereiten();
+  p.schritt();
+  return Stand();
+}
+
+// A meet folder on a small file system of its own, mounted in a mount namespace of this
+// process only; false where the system does not allow it (no privileges).
+class EigenesDateisystem {
+ public:
+  EigenesDateisystem() {
+    bereit_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+              mount("tmpfs", ordner_.Pfad().c_str(), "tmpfs", 0, "size=1m") == 0;
+    if (!bereit_) return;
+    const Musterveranstaltung v = KleineVeranstaltung();
+    SchreibeVeranstaltungsdateien(ordner_.Pfad(), v);
+    Anwendung().Veranstaltung = AlsDatensatz(v);
+  }
+  ~EigenesDateisystem() {
+    if (bereit_) umount2(ordner_.Pfad().c_str(), MNT_DETACH);
+  }
+  bool Bereit() const { return bereit_; }
+  void Fuelle() {
+    std::FILE* f = std::fopen(ordner_.Datei("Fueller").c_str(), "wb");
+    const std::string block(4096, 'x');
+    while (f && std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+    }
+    if (f) std::fclose(f);
+  }
+  void Leere() { std::remove(ordner_.Datei("Fueller").c_str()); }
+  bool NurLesen() {
+    return mount(nullptr, ordner_.Pfad().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+ private:
+  Testordner ordner_;
+  bool bereit_ = false;
+};
+
+TEST(VollePlatte, JederSchreibpfadMeldetUndBehaeltDieDaten) {
+  int gemeldet = 0, gelungen = 0;
+  for (const Schreibpfad& p : Pfade) {
+    const Zustand neu = NeuerStand(p);
+    EigenesDateisystem fs;
+    if (!fs.Bereit()) GTEST_SKIP() << "kein eigenes Dateisystem erlaubt";
+    p.vorbereiten();
+    const Zustand alt = Stand();
+    fs.Fuelle();
+    try {
+      p.schritt();
+      EXPECT_EQ(Stand(), neu) << p.name;  // writes in place need no new room
+      ++gelungen;
+    } catch (const std::system_error& e) {
+      EXPECT_EQ(e.code().value(), ENOSPC) << p.name << ": " << e.what();
+      ++gemeldet;
+      const Zustand danach = Stand();
+      for (std::size_t i = 0; i < danach.size(); ++i)
+        EXPECT_TRUE(danach[i] == alt[i] || danach[i] == neu[i]) << p.name << ": " << AlleDateien[i].name;
+      EXPECT_EQ(ArchivFehler(), "") << p.name;
+    }
+    fs.Leere();
+    EXPECT_NO_THROW(p.schritt()) << p.name;
+  }
+  std::printf("Volle Platte: %d Pfade gemeldet, %d ohne neuen Platz gelungen\n", gemeldet, gelungen);
+}
+
+TEST(SchreibgeschuetzterOrdner, JederSchreibpfadMeldetUndAendertNichts) {
+  for (const Schreibpfad& p : Pfade) {
+    EigenesDateisystem fs;
+    if (!fs.Bereit()) GTEST_SKIP() << "kein eigenes Dateisystem erlaubt";
+    p.vorbereiten();
+    const Zustand alt = Stand();
+    ASSERT_TRUE(fs.NurLesen());
+    try {
+      p.schritt();
+      ADD_FAILURE() << p.name << ": kein Fehler gemeldet";
+    } catch (const std::system_error& e) {
+      EXPECT_EQ(e.code().value(), EROFS) << p.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::generic_category().message(EROFS)), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Stand(), alt) << p.name;
+  }
 }
 
 }  // namespace
