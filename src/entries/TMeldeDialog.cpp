@@ -106,7 +106,13 @@ bool Beachtet(QFocusEvent* e) {
 
 }  // namespace
 
-TMeldeDialog::TMeldeDialog(QWidget* parent) : QDialog(parent) {
+TMeldeDialog::TMeldeDialog(QWidget* parent)
+    : QDialog(parent),
+      hinweis_([this](const std::string& text, int zahl, int vorgabe, int art1, int art2, int art3, char symbol) {
+        const int antwort = ZeigeHinweis(text, zahl, vorgabe, art1, art2, art3, symbol);
+        if (isVisible()) activateWindow();
+        return antwort;
+      }) {
   setObjectName("TMeldeDialog");
   setFont(QFont("Arial", 8));
   setGeometry(10, 5, 620, 404);
@@ -451,7 +457,7 @@ void TMeldeDialog::JahrgangExit() {
   long jahr = 0;
   const bool zahl = AlsGanzzahl(Kopie(AlsWin1252(Jahrgang->text()), 1, 4), jahr);
   if (!zahl || jahr < 1900 || jahr > QDate::currentDate().year()) {
-    ZeigeHinweis(texte_.Jahrgang, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+    hinweis_(texte_.Jahrgang, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
     QTimer::singleShot(0, Jahrgang, [this] { Jahrgang->setFocus(); });
     return;
   }
@@ -477,7 +483,7 @@ void TMeldeDialog::PruefeEingabe(QLineEdit* feld, const QString& text) {
   hinweisAnstehend_ = true;
   const std::string meldung = semikolon ? texte_.Semikolon : texte_.Zeichensatz;
   QTimer::singleShot(0, this, [this, meldung] {
-    ZeigeHinweis(meldung, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
+    hinweis_(meldung, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
     hinweisAnstehend_ = false;
   });
 }
@@ -493,7 +499,7 @@ void TMeldeDialog::SchalterOKClick() {
 
 void TMeldeDialog::SchalterLoeschenClick() {
   QApplication::beep();
-  if (ZeigeHinweis(texte_.Loeschen, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C') != ErgebnisJa) return;
+  if (hinweis_(texte_.Loeschen, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C') != ErgebnisJa) return;
   if (Staffel()) staffel_ = LoescheStaffelmeldung(staffel_.SatzNr);
   else einzel_ = LoescheEinzelmeldung(einzel_.SatzNr);
   LeereBildschirm();
@@ -595,7 +601,7 @@ void TMeldeDialog::MarkiereMeldeWK(int k) {
   if (position < 0) {
     position = 0;
     if (gemeldeteFehler_.insert({k, wkNum}).second)
-      ZeigeHinweis(texte_.Fehlerhaft, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+      hinweis_(texte_.Fehlerhaft, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
   }
   zeilen_[k - 1].wk->setCurrentIndex(position);
   SetzeMeldeangaben(k);
@@ -679,7 +685,7 @@ void TMeldeDialog::ZeitfeldVerlassen(int k) {
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (feld->inputMask().isEmpty()) return;
   bool gueltig = false;
-  const std::string text = ZeitMitTrenner(AlsWin1252(feld->text()), gueltig, HinweisDialog(), HilfeDialog());
+  const std::string text = ZeitMitTrenner(AlsWin1252(feld->text()), gueltig, hinweis_, HilfeDialog());
   feld->setInputMask(QString());
   feld->setText(Q(text));
   if (gueltig) SetzeRecord(k);
@@ -730,7 +736,7 @@ int TMeldeDialog::DatensatzSpeichern() {
   if (aktuell_ < 0 || ScrollBox1->isHidden()) return ErgebnisNein;
   if (Staffel()) {
     if (ComboAktiver->currentIndex() < 0) return ErgebnisNein;
-    return DatensatzSpeichernStaffel(staffel_, texte_.Fragen, HinweisDialog());
+    return DatensatzSpeichernStaffel(staffel_, texte_.Fragen, hinweis_);
   }
-  return DatensatzSpeichernEinzel(einzel_, texte_.Fragen, HinweisDialog());
+  return DatensatzSpeichernEinzel(einzel_, texte_.Fragen, hinweis_);
 }

@@ -111,6 +111,9 @@ class TMeldeDialog : public QDialog {
   Meldungsliste MeldungenAusZeilen() const;
   int DatensatzSpeichern();
 
+  // ZeigeHinweis, after which the dialog takes the activation back: without a window
+  // manager nobody else would, and the person data are checked as the focus leaves a field.
+  const Hinweisfunktion hinweis_;
   Modus modus_ = Modus::Einzel;
   bool geoeffnet_ = false;
   int aktuell_ = -1;
