@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTest>
 #include <filesystem>
 #include <set>
@@ -68,13 +69,19 @@ class EndeTest : public QObject {
     QTest::addColumn<bool>("stunden");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QStringList>("zeiten");
+    QTest::addColumn<QStringList>("fragen");  // the save questions: three entries, one official
     QTest::newRow("englisch") << 'E' << false << QString::fromUtf8("42. Internationales Frühjahrsschwimmfest")
                               << QStringList{" 1:05,30", " 0:32,10", " 2:20,00", " 0:58,15", " 5:12,34", " 2:00,00",
-                                             " 4:30,00"};
+                                             " 4:30,00"}
+                              << QStringList{"Data has been chanched.\n\nSave data ?",
+                                             "Data has been chanched.\n\nSave data ?",
+                                             "Data has been chanched.\n\nSave data ?",
+                                             "Data has been changed.\n\nSave data ?"};
     QTest::newRow("deutsch, Zeiten mit Stunden")
         << 'D' << true << "Bergisches Langstreckenschwimmen 2027"
         << QStringList{" 0h01:05,30", " 0h00:32,10", " 1h02:20,00", " 0h00:58,15", " 2h05:12,34", " 0h02:00,00",
-                       " 0h04:30,00"};
+                       " 0h04:30,00"}
+        << QStringList(4, QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
   }
 
   void Rundgang() {
@@ -82,6 +89,7 @@ class EndeTest : public QObject {
     QFETCH(bool, stunden);
     QFETCH(QString, titel);
     QFETCH(QStringList, zeiten);
+    QFETCH(QStringList, fragen);
 
     // a distribution folder as the organizer ships it, with this program as its program file
     Testordner ordner(Demoveranstaltung(stunden));
@@ -100,6 +108,10 @@ class EndeTest : public QObject {
       gesehen << name;
       if (name == "hauptbildschirm")
         plan.Pruefe(fenster->findChild<QWidget*>("PanelTransfer")->isVisible(), "kein Transfer-Schalter");
+      if (name == "versand")
+        plan.Pruefe(fenster->findChild<QTextEdit*>("MemoTitel")->toPlainText().endsWith(
+                        " \\ EXPORT \\ 270314-WUPPERTAL-SUED-ME-SCDELPHINWUERSELEN08.ZIP"),
+                    "Versanddialog ohne den Pfad des Archivs");
     });
     haupt.setGeometry(haupt.screen()->availableGeometry());
     haupt.show();
@@ -109,7 +121,7 @@ class EndeTest : public QObject {
     QVERIFY2(plan.Fehler.isEmpty(), qPrintable(plan.Fehler.join('\n')));
     QCOMPARE(gesehen, (QStringList{"hauptbildschirm-start", "verein", "einzelmeldung", "staffelmeldung",
                                    "kampfrichter", "hauptbildschirm", "transfer", "versand"}));
-    QCOMPARE(plan.Hinweise.size(), 4);  // one save question per swimmer, team and official
+    QCOMPARE(plan.Hinweise, fragen);
     QVERIFY(!haupt.isVisible());        // Exit ended the program
 
     // last event date, venue and club, spelled out for a file name
