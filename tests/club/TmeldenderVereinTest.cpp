@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "Dialoghilfe.h"
 #include "Testordner.h"
 #include "club/TSchwimmverband.h"
 #include "club/TmeldenderVerein.h"
@@ -20,32 +21,16 @@
 
 namespace {
 
-// Every text a modal dialog shows (the message dialog's text is a label or a memo).
-QString TexteVon(QWidget* w) {
-  QStringList texte;
-  for (auto* l : w->findChildren<QLabel*>()) texte << l->text();
-  for (auto* t : w->findChildren<QTextEdit*>()) texte << t->toPlainText();
-  for (auto* t : w->findChildren<QPlainTextEdit*>()) texte << t->toPlainText();
-  texte.removeAll(QString());
-  return texte.join('\n').trimmed();
-}
-
 // Answers the modal dialogs that open while it lives: the nation-code prompt gets the
 // letters in `kuerzel`, every message is noted and closed with OK.
 class Antworten {
  public:
-  Antworten() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Beantworte(); });
-    timer_.start();
-  }
+  Antworten() : beobachter_([this](QWidget* modal) { Beantworte(modal); }) {}
   QStringList meldungen;
   QString kuerzel;
 
  private:
-  void Beantworte() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
+  void Beantworte(QWidget* modal) {
     if (auto* abfrage = qobject_cast<TSchwimmverband*>(modal)) {
       auto* feld = abfrage->findChild<QLineEdit*>("EditFina");
       QTest::keyClicks(feld, kuerzel);
@@ -58,20 +43,10 @@ class Antworten {
       if (s->isVisible() && s->text() == "OK") return s->click();
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
   }
-  QTimer timer_;
+  Modalbeobachter beobachter_;
 };
 
 void Warte() { QTest::qWait(40); }
-
-// Typing character by character, also those outside ASCII (which QTest::keyClicks refuses).
-void Tippe(QWidget* feld, const QString& text) {
-  for (QChar z : text) {
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
-    QApplication::sendEvent(feld, &druck);
-    QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(z));
-    QApplication::sendEvent(feld, &los);
-  }
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "Dialoghilfe.h"
 #include "Testordner.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TKampfrichterDlg.h"
@@ -20,34 +21,6 @@
 namespace {
 
 const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";
-
-// Answers each modal dialog that opens with the next button of the script and keeps
-// what the dialog said.
-class Antwortgeber : public QObject {
- public:
-  explicit Antwortgeber(QStringList schalter) : schalter_(std::move(schalter)) {
-    connect(&takt_, &QTimer::timeout, this, &Antwortgeber::Antworte);
-    takt_.start(5);
-  }
-  QStringList texte;
-  bool Fertig() const { return schalter_.isEmpty(); }
-
- private:
-  void Antworte() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || schalter_.isEmpty()) return;
-    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-      texte << box->windowTitle() + "|" + box->text();
-      schalter_.removeFirst();
-      box->button(QMessageBox::Ok)->click();
-      return;
-    }
-    texte << dialog->findChild<QTextEdit*>("Textfeld")->toPlainText().trimmed();
-    dialog->findChild<QPushButton*>(schalter_.takeFirst())->click();
-  }
-  QStringList schalter_;
-  QTimer takt_;
-};
 
 KampfrichterDatensatz Kampfrichter(const char* name, int gruppe, std::initializer_list<int> flags) {
   KampfrichterDatensatz s;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 
+#include "Dialoghilfe.h"
 #include "Testordner.h"
 #include "club/Verein.h"
 #include "club/TmeldenderVerein.h"
@@ -24,20 +25,6 @@
 #include "transfer/TVersandadresse.h"
 
 namespace {
-// Acts on the next modal dialog once it is open; a failed check still closes it.
-void AmDialog(std::function<void(QDialog*)> handlung) {
-  auto* uhr = new QTimer;
-  QObject::connect(uhr, &QTimer::timeout, [uhr, handlung] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    uhr->stop();
-    uhr->deleteLater();
-    handlung(dialog);
-    if (dialog->isVisible()) dialog->done(0);
-  });
-  uhr->start(5);
-}
-
 void Lege(const Testordner& ordner, const std::string& name) { std::ofstream(ordner.Datei(name)) << "x"; }
 
 // A meet folder as the organizer ships it, with this test program as the program file.
@@ -104,7 +91,7 @@ class HauptbildschirmTest : public QObject {
 
     // no club yet: the club dialog opens at once
     bool vereinsdialog = false;
-    AmDialog([&](QDialog* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    AmNaechstenDialog([&](QWidget* d) { vereinsdialog = d == &h.Vereinsdialog(); });
     Klicke(&h, "Deutsch");
     QVERIFY(vereinsdialog);
     for (const char* datei : {"EMeldung.Dat", "SMeldung.Dat", "Bemerk.Dat", "Kari.Dat"})
@@ -132,8 +119,8 @@ class HauptbildschirmTest : public QObject {
     QVERIFY(Sichtbar(&h, "PanelTransfer"));
 
     // the Info button opens the Info dialog on its first tab, OK focused
-    AmDialog([&](QDialog* d) {
-      QCOMPARE(d, static_cast<QDialog*>(&h.Infodialog()));
+    AmNaechstenDialog([&](QWidget* d) {
+      QCOMPARE(d, static_cast<QWidget*>(&h.Infodialog()));
       QCOMPARE(Element<QTabWidget>(d, "PageControl1")->currentIndex(), 0);
       QCOMPARE(d->focusWidget(), Element(d, "SchalterOK"));
       Element<QPushButton>(d, "SchalterOK")->click();
@@ -165,7 +152,7 @@ class HauptbildschirmTest : public QObject {
     THauptbildschirm h;
     h.Titelwartezeit = 0;
     QString text, titel, schalter;
-    AmDialog([&](QDialog* d) {
+    AmNaechstenDialog([&](QWidget* d) {
       text = Element<QTextEdit>(d, "Textfeld")->toPlainText();
       titel = d->windowTitle();
       schalter = Element<QPushButton>(d, "Schalter2")->text();

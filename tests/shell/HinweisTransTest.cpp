@@ -6,28 +6,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "Dialoghilfe.h"
 #include "shell/Anwendung.h"
 #include "shell/Bild.h"
 #include "shell/HinweisTrans.h"
 #include "shell/Win1252.h"
 
 namespace {
-// Acts on the modal dialog once it is open (the message dialog processes events
-// already while it prepares itself).
-void AmDialog(std::function<void(QWidget*)> handlung) {
-  auto* uhr = new QTimer;
-  QObject::connect(uhr, &QTimer::timeout, [uhr, handlung] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog) return;
-    uhr->stop();
-    uhr->deleteLater();
-    handlung(dialog);
-    // a failed check must not leave the dialog waiting
-    if (auto* d = qobject_cast<QDialog*>(dialog); d && d->isVisible()) d->done(-1);
-  });
-  uhr->start(5);
-}
-
 QPushButton* Schalter(QWidget* dialog, int n) {
   return dialog->findChild<QPushButton*>(QString("Schalter%1").arg(n));
 }
@@ -35,7 +20,7 @@ QPushButton* Schalter(QWidget* dialog, int n) {
 // Runs ZeigeHinweis and acts on the open dialog from the event loop.
 int Zeige(const std::string& text, int zahl, int vorgabe, int a1, int a2, int a3, char symbol,
           std::function<void(QWidget*)> handlung) {
-  AmDialog(handlung);
+  AmNaechstenDialog(handlung);
   return ZeigeHinweis(text, zahl, vorgabe, a1, a2, a3, symbol);
 }
 

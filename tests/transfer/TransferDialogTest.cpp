@@ -15,6 +15,7 @@
 #include <QUrlQuery>
 #include <filesystem>
 
+#include "Dialoghilfe.h"
 #include "Meldeordner.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
@@ -28,31 +29,18 @@
 
 namespace {
 
-QString TexteVon(QWidget* w) {
-  QStringList texte;
-  for (auto* l : w->findChildren<QLabel*>()) texte << l->text();
-  for (auto* t : w->findChildren<QTextEdit*>()) texte << t->toPlainText();
-  texte.removeAll(QString());
-  return texte.join('\n');
-}
-
 // Answers the modal dialogs that open while it lives: every message is noted and closed
 // with OK; the shipping dialog is noted while it waits and closed once it lets the user.
 class Antworten {
  public:
-  Antworten() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Beantworte(); });
-    timer_.start(5);
-  }
+  Antworten() : beobachter_([this](QWidget* modal) { Beantworte(modal); }) {}
   QStringList meldungen;
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
   bool druckereinrichtung = false;
 
  private:
-  void Beantworte() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
+  void Beantworte(QWidget* modal) {
     if (auto* versand = qobject_cast<TVersandadresse*>(modal)) {
       auto* ok = versand->findChild<QPushButton*>("SchalterOK");
       if (!ok->isEnabled()) {
@@ -73,16 +61,8 @@ class Antworten {
       if (s->isVisible() && s->text() == "OK") return s->click();
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
   }
-  QTimer timer_;
+  Modalbeobachter beobachter_;
 };
-
-void Tippe(QWidget* feld, const QString& text) {
-  for (QChar z : text) {
-    const int taste = z == '\n' ? Qt::Key_Return : Qt::Key_unknown;
-    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, QString(z));
-    QApplication::sendEvent(feld, &druck);
-  }
-}
 
 }  // namespace
 
