@@ -205,6 +205,9 @@ class MeldeDialogTest : public QObject {
     Waehle(Wk(4), "   0");
     QVERIFY(!Sichtbar("Hinweis"));
     QVERIFY(!Zeit(4)->isVisible());
+    Waehle(Wk(4), "   6");  // the time typed before is gone with the event
+    QCOMPARE(Zeit(4)->text(), QString(" 0:00,00"));
+    Waehle(Wk(4), "   0");
 
     Antwortgeber antwort({Ja});
     E<QPushButton>("SchalterOK")->click();
