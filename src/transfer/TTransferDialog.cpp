@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -147,6 +148,10 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   connect(SchalterHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe("Transfer_Dialog"); });
+  Fortschritt = new QProgressBar(GruppeOK);
+  Fortschritt->setObjectName("Fortschritt");
+  Fortschritt->setGeometry(24, 20, 233, 25);
+  Fortschritt->hide();
 
   MemoBemerkungen->setPlainText("");
   SetzeSprache();
@@ -302,22 +307,35 @@ void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
   ZeigeHinweis(Win1252(fehler.what()), 1, 1, SchalterartOK, 0, 0, 'E');
 }
 
-void TTransferDialog::SchalterOKClick() {
-  setEnabled(false);
+void TTransferDialog::ZeigeFortschritt(bool laeuft) {
+  for (QPushButton* s : {SchalterOK, SchalterAbbruch, SchalterHilfe}) s->setVisible(!laeuft);
+  Fortschritt->setValue(0);
+  Fortschritt->setVisible(laeuft);
+  setEnabled(!laeuft);
   QApplication::processEvents();
+}
+
+void TTransferDialog::SchalterOKClick() {
+  ZeigeFortschritt(true);
   try {
     zustand_.Bemerkungen = Bemerkungszeilen();
     zustand_.Versicherungen = Versicherungstexte(Anwendung().Sprache);
-    const std::string archiv = FuehreTransferDurch(zustand_, Kopien->value(), [this](int k, int n) { DruckeKopie(*drucker_, k, n, zustand_); });
+    const std::string archiv = FuehreTransferDurch(
+        zustand_, Kopien->value(), [this](int k, int n) { DruckeKopie(*drucker_, k, n, zustand_); },
+        [this](int erledigt, int gesamt) {
+          Fortschritt->setMaximum(gesamt);
+          Fortschritt->setValue(erledigt);
+          QApplication::processEvents();  // the dialog is disabled: this only repaints
+        });
     versand_.Fuelle(archiv);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
-    setEnabled(true);
+    ZeigeFortschritt(false);
     ZeigeFehler(fehler);
     return;
   }
   versand_.NachTransfer = true;
   versand_.exec();
-  setEnabled(true);
+  ZeigeFortschritt(false);
   accept();
 }

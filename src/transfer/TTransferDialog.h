@@ -23,6 +23,8 @@ class QSpinBox;
 class QTextEdit;
 class Bild;
 
+class QProgressBar;
+
 class TTransferDialog : public QDialog {
   Q_OBJECT
  public:
@@ -44,6 +46,7 @@ class TTransferDialog : public QDialog {
   void MemoBemerkungenChange();
   void SchalterSetupClick();
   void SchalterOKClick();
+  void ZeigeFortschritt(bool laeuft);
   void ZeigeDrucker();
   void ZeigeFehler(const std::exception& fehler);
   QGroupBox* Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe);
@@ -66,4 +69,5 @@ class TTransferDialog : public QDialog {
   std::array<BlinkLabel*, 5> Versicherung{};
   std::array<QCheckBox*, 3> CheckVersicherung{};
   QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
+  QProgressBar* Fortschritt;  // in place of the buttons while a transfer runs
 };

@@ -125,13 +125,27 @@ std::string Pfadtext(const std::string& archivpfad) {
   return text;
 }
 
-std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke) {
+std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke,
+                                const Fortschrittsfunktion& fortschritt) {
+  const int gesamt = 7 + kopien;
+  int erledigt = 0;
+  const auto Erledigt = [&] {
+    if (fortschritt) fortschritt(++erledigt, gesamt);
+  };
   BereiteExportVor(zustand);
+  Erledigt();
   SchreibeMeldebogenRtf(zustand.Vereinsteil, zustand);
+  Erledigt();
   SchreibeMeldelisteRtf(zustand);
+  Erledigt();
   SchreibeMeldedatei(zustand.Basisname, zustand);
+  Erledigt();
   BenenneDokumenteUm(zustand);
-  for (int k = 1; k <= kopien; ++k) drucke(k, kopien);
+  Erledigt();
+  for (int k = 1; k <= kopien; ++k) {
+    drucke(k, kopien);
+    Erledigt();
+  }
   const std::vector<std::string> dateien = Exportdateien(zustand);
   const std::string archiv = Exportpfad(ArchivName(zustand.Basisname));
   SchreibeArchiv(archiv, dateien);
@@ -139,6 +153,8 @@ std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druc
     std::error_code egal;  // a file that will not go away is harmless: the archive holds it
     std::filesystem::remove(datei, egal);
   }
+  Erledigt();
   SchreibeBemerkungen(zustand.Bemerkungen);
+  Erledigt();
   return archiv;
 }

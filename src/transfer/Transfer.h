@@ -42,9 +42,15 @@ std::string Pfadtext(const std::string& archivpfad);
 // Prints copy k of n: the entry form, then the entry list.
 using Druckfunktion = std::function<void(int k, int n)>;
 
+// Told after each step of the transfer how many of its steps are done.
+using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
+
 // OK of the transfer dialog: export folder and names, the RTF form and list, the entry
 // file, the final document names, the printed copies, the archive (then the loose
 // files go), the remarks. The state must hold the counts, remarks and declarations.
 // Any failure throws and leaves what was written so far; the loose files are deleted
 // only once the archive is complete. Returns the archive's path.
-std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke);
+// The steps are counted for `fortschritt`: five before printing, one per copy, the
+// archive and the remarks.
+std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke,
+                                const Fortschrittsfunktion& fortschritt = {});

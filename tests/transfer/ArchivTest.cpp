@@ -108,12 +108,20 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   ZaehleMeldungen(z);
   z.Bemerkungen = {"Gruss"};
   std::vector<std::pair<int, int>> gedruckt;
-  const std::string archiv = FuehreTransferDurch(z, 3, [&](int k, int n) {
-    EXPECT_TRUE(DateiExistiert(Exportpfad(MeldedateiName(z.Basisname))));  // printed before packing
-    gedruckt.emplace_back(k, n);
-  });
+  std::vector<int> fortschritt;
+  const std::string archiv = FuehreTransferDurch(
+      z, 3,
+      [&](int k, int n) {
+        EXPECT_TRUE(DateiExistiert(Exportpfad(MeldedateiName(z.Basisname))));  // printed before packing
+        gedruckt.emplace_back(k, n);
+      },
+      [&](int erledigt, int gesamt) {
+        EXPECT_EQ(gesamt, 10);  // five steps, three copies, the archive, the remarks
+        fortschritt.push_back(erledigt);
+      });
   EXPECT_EQ(archiv, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip"));
   EXPECT_EQ(gedruckt, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+  EXPECT_EQ(fortschritt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(ExportInhalt(), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
   const auto eintraege = Eintraege(archiv);
   ASSERT_FALSE(eintraege.empty());

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -38,10 +39,17 @@ class Antworten {
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
   bool druckereinrichtung = false;
+  bool fortschrittVoll = false;  // the transfer dialog, disabled, shows every step done
 
  private:
   void Beantworte(QWidget* modal) {
     if (auto* versand = qobject_cast<TVersandadresse*>(modal)) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* transfer = qobject_cast<TTransferDialog*>(w)) {
+          auto* balken = transfer->findChild<QProgressBar*>("Fortschritt");
+          fortschrittVoll = !transfer->isEnabled() && balken->isVisible() && balken->value() == balken->maximum() &&
+                            !transfer->findChild<QPushButton*>("SchalterOK")->isVisible();
+        }
       auto* ok = versand->findChild<QPushButton*>("SchalterOK");
       if (!ok->isEnabled()) {
         versandWartete = versand->findChild<QLabel*>("Warten1")->isVisible() &&
@@ -213,7 +221,10 @@ class TransferDialogTest : public QObject {
     a.Teil<QPushButton>("SchalterOK")->click();
     QVERIFY(antworten.versandWartete);
     QVERIFY(antworten.versandGezeigt);
+    QVERIFY(antworten.fortschrittVoll);
     QVERIFY(antworten.meldungen.isEmpty());
+    QVERIFY(!a.Teil<QPushButton>("SchalterOK")->isHidden());  // the buttons are back for the next opening
+    QVERIFY(a.Teil<QProgressBar>("Fortschritt")->isHidden());
     QCOMPARE(a.dialog.result(), int(QDialog::Accepted));
     QVERIFY(a.dialog.isEnabled());
     const std::string basis = a.ordner->Datei("Export/010513-Musterstadt-Me-SVBeispiel09");
