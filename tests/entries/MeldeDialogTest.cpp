@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "Dialoghilfe.h"
 #include "Meldebytes.h"
 #include "Testordner.h"
 #include "entries/TMeldeDialog.h"
@@ -26,27 +27,6 @@ using namespace meldebytes;
 // of two; a lone OK is 2, OK beside Help is 1.
 const QString Ja = "Schalter1", Nein3 = "Schalter2", Abbruch = "Schalter3", NeinVonZwei = "Schalter3",
               OK = "Schalter2", OKmitHilfe = "Schalter1";
-
-// Answers each message with the next button of the script and keeps its text.
-class Antwortgeber : public QObject {
- public:
-  explicit Antwortgeber(QStringList schalter) : schalter_(std::move(schalter)) {
-    connect(&takt_, &QTimer::timeout, this, &Antwortgeber::Antworte);
-    takt_.start(5);
-  }
-  QStringList texte;
-  bool Fertig() const { return schalter_.isEmpty(); }
-
- private:
-  void Antworte() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog->objectName() != "HinweisTrans" || schalter_.isEmpty()) return;
-    texte << dialog->findChild<QTextEdit*>("Textfeld")->toPlainText().trimmed();
-    dialog->findChild<QPushButton*>(schalter_.takeFirst())->click();
-  }
-  QStringList schalter_;
-  QTimer takt_;
-};
 
 Musterwettkampf Wk(const char* nr, const char* titel, char art, int abschnitt, long double gebuehr,
                    const char* von = "u.ä.", const char* bis = "u.j.", std::vector<std::string> klassen = {}) {
