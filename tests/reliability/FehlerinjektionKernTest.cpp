@@ -274,6 +274,12 @@ const Schreibpfad Pfade[] = {
        StaffelDatensatz s = Staffel(0, 3, "offen");
        DatensatzSpeichernStaffel(s, Fragen, Antworte);
      }},
+    {"Staffelmeldung geändert", true, Arbeitsstand,
+     [] {
+       StaffelDatensatz s = LiesSatz<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen), 2);
+       s.Meldungen[0].Meldezeit = " 2:01,00";
+       DatensatzSpeichernStaffel(s, Fragen, Antworte);
+     }},
     {"Staffelmeldung löschen", true, Arbeitsstand, [] { LoescheStaffelmeldung(1); }},
     {"Staffelmeldungen sortieren", false, Arbeitsstand, [] { SortiereStaffelmeldungen(); }},
     {"Kampfrichter neu", false, Arbeitsstand,
