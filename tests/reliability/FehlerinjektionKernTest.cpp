@@ -16,7 +16,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <system_error>
 
 #include "Testordner.h"
@@ -25,6 +24,9 @@
 #include "entries/Meldedatensaetze.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
+#include "meet/Meldegeld.h"
+#include "meet/Veranstaltung.h"
+#include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
 #include "shell/Anwendung.h"
 #include "shell/Arbeitsdateien.h"
@@ -48,8 +50,10 @@ struct Geschuetzt {
 const std::vector<Geschuetzt> AlleDateien = {
     {Dateiname::Verein, VereinsDatensatz::Groesse},         {Dateiname::Einzelmeldungen, EinzelDatensatz::Groesse},
     {Dateiname::Staffelmeldungen, StaffelDatensatz::Groesse}, {Dateiname::Kampfrichter, KampfrichterDatensatz::Groesse},
-    {Dateiname::Bemerkungen, 0},                            {Dateiname::Veranstaltung, 562},
-    {Dateiname::Wettkaempfe, 774},                          {Dateiname::Meldegeld, 6}};
+    {Dateiname::Bemerkungen, 0},
+    {Dateiname::Veranstaltung, VeranstaltungsDatensatz::Groesse},
+    {Dateiname::Wettkaempfe, WettkampfDatensatz::Groesse},
+    {Dateiname::Meldegeld, MeldegeldDatensatz::Groesse}};
 
 // The records of a file (a short last piece dropped), or the whole text.
 std::vector<std::string> Saetze(const Geschuetzt& g) {
