@@ -22,13 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QByteArray Unzip(const QStringList& argumente) {
-  QProcess unzip;
-  unzip.start("unzip", argumente);
-  if (!unzip.waitForFinished(20000) || unzip.exitCode() != 0)
-    qFatal("unzip %s: %s", qPrintable(argumente.join(' ')), unzip.readAllStandardError().constData());
-  return unzip.readAllStandardOutput();
+QByteArray Aufruf(const QString& programm, const QStringList& argumente) {
+  QProcess p;
+  p.start(programm, argumente);
+  if (!p.waitForFinished(20000) || p.exitCode() != 0)
+    qFatal("%s %s: %s", qPrintable(programm), qPrintable(argumente.join(' ')), p.readAllStandardError().constData());
+  return p.readAllStandardOutput();
 }
+
+QByteArray Unzip(const QStringList& argumente) { return Aufruf("unzip", argumente); }
 
 std::set<std::string> Dateien(const fs::path& ordner) {
   std::set<std::string> namen;
@@ -128,9 +130,15 @@ class EndeTest : public QObject {
     const std::string basis = "270314-Wuppertal-Sued-Me-SCDelphinWuerselen08";
     const std::string verein = "SCDelphinWuerselen08";
     std::set<std::string> export_ = {basis + ".Zip"};
-    if (QPrinterInfo::defaultPrinter().isNull())  // the copies went to PDF files
-      export_.insert({"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"});
+    const bool pdf = QPrinterInfo::defaultPrinter().isNull();  // the copies went to PDF files
+    if (pdf) export_.insert({"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"});
     QCOMPARE(Dateien(pfad / "Export"), export_);
+    if (pdf) {
+      const QString seiten = QString::fromUtf8(
+          Aufruf("pdftotext", {QString::fromStdString((pfad / "Export" / "Meldeliste_2.pdf").string()), "-"}));
+      for (const char* name : {"Müller, Anna", "Schmidt, jun.#Paul", "Muster, Hans", "(Jugend A)"})
+        QVERIFY2(seiten.contains(QString::fromUtf8(name)), name);
+    }
 
     const QString archiv = QString::fromStdString((pfad / "Export" / (basis + ".Zip")).string());
     Unzip({"-tq", archiv});
