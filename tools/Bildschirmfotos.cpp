@@ -3,8 +3,10 @@
 // the way (PNG, into BILDERORDNER). MELDEORDNER must not exist yet; it becomes a
 // distribution folder with the demo meet (its path must stay within 68 characters).
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,6 +46,16 @@ void Speichere(QWidget* fenster, const QString& datei) {
   std::printf("%s\n", qPrintable(datei));
 }
 
+// The help window as the club dialog's Help button opens it.
+void ZeigeHilfe(QWidget* dialog, const QString& datei) {
+  dialog->findChild<QPushButton*>("SchalterHilfe")->click();
+  for (QWidget* fenster : QApplication::topLevelWidgets())
+    if (fenster->objectName() == "Hilfe" && fenster->isVisible()) {
+      Speichere(fenster, datei);
+      fenster->close();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,8 +79,10 @@ int main(int argc, char** argv) {
 
   THauptbildschirm haupt;
   Fahrplan plan;
-  PlaneRundgang(plan, haupt, Beispielrundgang('E', false),
-                [&](const QString& name, QWidget* fenster) { Speichere(fenster, bilder + "/" + name + ".png"); });
+  PlaneRundgang(plan, haupt, Beispielrundgang('E', false), [&](const QString& name, QWidget* fenster) {
+    Speichere(fenster, bilder + "/" + name + ".png");
+    if (name == "verein") ZeigeHilfe(fenster, bilder + "/hilfe.png");
+  });
   haupt.setGeometry(haupt.screen()->availableGeometry());
   haupt.showMaximized();
   plan.Fahre(60000);
