@@ -18,6 +18,7 @@
 #include "shell/Scalierung.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
+#include "shell/Zeichensperre.h"
 
 namespace {
 
@@ -27,30 +28,24 @@ constexpr int Zeile(int n) { return 12 + 26 * n; }
 
 struct Sprachtexte {
   const char *Titel, *Verein, *Verband, *SchalterVerband, *Partner, *Strasse, *PLZ, *Wohnort, *Land, *Telefon,
-      *Abbruch, *Hilfe, *Trenner, *Landesverband, *Zeichen, *Semikolon;
+      *Abbruch, *Hilfe, *Trenner, *Landesverband;
 };
 
 const Sprachtexte TexteD{
     "meldender Verein", " Vereinsname", " Verband", "anderer Verband", " Ansprechpartner", " Strasse & Nr.",
     " PLZ", " Wohnort", " Land", " Telefon", "Abbruch", "Hilfe",
     "Dieser Wert kann nicht ausgewählt werden !",
-    "Bitte wählen Sie den betreffenden Landesschwimmverband aus !",
-    "Dieses Zeichen kann nicht gespeichert werden !",
-    "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !"};
+    "Bitte wählen Sie den betreffenden Landesschwimmverband aus !"};
 const Sprachtexte TexteE{
     "Entering Club", " Name of Club", " Association", "other Association", " Person of Contact", " Street & No",
     " Postcode", " Town", " Country", " Telephone", "Cancel", "Help",
     "This item can't be chosen !",
-    "Please, select the concerning German national swimming Federation !\n(   DSV - ???   )",
-    "This character can't be stored !",
-    "The character \";\" is not allowed here,\nit separates the fields of the entry file !"};
+    "Please, select the concerning German national swimming Federation !\n(   DSV - ???   )"};
 const Sprachtexte TexteF{
     "association inscriptant", " Nom de l'association", " Fédération", "autre Fédération",
     " Nom de l'interlocuteur", " Rue & No", " Code postal", " Domicile", " Pays", " Téléphone", "Arrêter", "Appui",
     "Ne peut pas être choisi !",
-    "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )",
-    "Ce caractère ne peut pas être enregistré !",
-    "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !"};
+    "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )"};
 
 const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
@@ -68,16 +63,6 @@ const QStringList& Laender() {
   return liste;
 }
 
-// The part of neu that replaced a part of alt (typed or pasted).
-QString Eingefuegt(const QString& alt, const QString& neu) {
-  qsizetype vorn = 0;
-  while (vorn < alt.size() && vorn < neu.size() && alt[vorn] == neu[vorn]) ++vorn;
-  qsizetype hinten = 0;
-  while (hinten < alt.size() - vorn && hinten < neu.size() - vorn &&
-         alt[alt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten])
-    ++hinten;
-  return neu.mid(vorn, neu.size() - vorn - hinten);
-}
 
 }  // namespace
 
@@ -125,9 +110,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Land->addItems(Laender());
   Land->setMaxVisibleItems(20);
   Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  bisher_.emplace_back(Land->lineEdit(), QString());
-  connect(Land->lineEdit(), &QLineEdit::textChanged, this,
-          [this](const QString& neu) { PruefeEingabe(Land->lineEdit(), neu); });
+  SperreUngeeigneteZeichen(Land->lineEdit(), Feldinhalt::Meldedatei);
   connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
 
   LabelTelefon = Beschriftung("LabelTelefon", Zeile(8), true);
@@ -175,10 +158,7 @@ QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
   feld->setObjectName(name);
   feld->setGeometry(x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  if (std::string_view(name) != "EditID") {
-    bisher_.emplace_back(feld, QString());
-    connect(feld, &QLineEdit::textChanged, this, [this, feld](const QString& neu) { PruefeEingabe(feld, neu); });
-  }
+  if (std::string_view(name) != "EditID") SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
   return feld;
 }
@@ -360,29 +340,6 @@ void TmeldenderVerein::SchalterOKClick() {
   if (Trimme(AlsWin1252(eMail->text())).empty()) eMail->setText("???");
   SpeichereMeldendenVerein(Pfad(Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
   accept();
-}
-
-void TmeldenderVerein::PruefeEingabe(QLineEdit* feld, const QString& neu) {
-  auto eintrag = std::find_if(bisher_.begin(), bisher_.end(), [feld](const auto& e) { return e.first == feld; });
-  const QString eingefuegt = Eingefuegt(eintrag->second, neu);
-  const char* fehler = fuellt_                    ? nullptr
-                       : !PasstIn1252(eingefuegt) ? Texte(sprache_).Zeichen
-                       : eingefuegt.contains(';') ? Texte(sprache_).Semikolon
-                                                  : nullptr;
-  if (!fehler) {
-    eintrag->second = neu;
-    return;
-  }
-  const QSignalBlocker ruhe(feld);
-  const int cursor = feld->cursorPosition() - static_cast<int>(eingefuegt.size());
-  feld->setText(eintrag->second);
-  feld->setCursorPosition(std::max(cursor, 0));
-  // Shown after the keystroke has been handled, so the field is whole meanwhile.
-  const std::string text = Win1252(fehler);
-  QTimer::singleShot(0, this, [this, feld, text] {
-    Meldung(text, 'E');
-    feld->setFocus();
-  });
 }
 
 void TmeldenderVerein::Meldung(const std::string& text, char symbol) const {

@@ -35,7 +35,6 @@ class TmeldenderVerein : public QDialog {
   bool TelefonExit();
   bool FaxExit();
   void SchalterOKClick();
-  void PruefeEingabe(QLineEdit* feld, const QString& neu);
   Vereinseingaben Eingaben() const;
   std::string IDText() const;
   void Meldung(const std::string& text, char symbol) const;
@@ -52,6 +51,5 @@ class TmeldenderVerein : public QDialog {
   char sprache_ = 'D';
   std::vector<std::string> verbandsliste_;  // the items of Verband, an added one included
   // Each field's text before the last change, to undo input the club file cannot hold.
-  std::vector<std::pair<QLineEdit*, QString>> bisher_;
   bool fuellt_ = true;  // controls being built or filled from the record: no checks
 };

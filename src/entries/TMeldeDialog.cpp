@@ -33,6 +33,7 @@
 #include "shell/Scalierung.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
+#include "shell/Zeichensperre.h"
 #include "shell/Zeiten.h"
 
 namespace {
@@ -150,9 +151,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   AltersklasseText = Beschriftung(this, "AltersklasseText", 194, 58, 250);
   Altersklasse = Neu<QComboBox>(this, "Altersklasse", 194, 72, 250, 21);
 
-  for (QLineEdit* feld : {Familienname, Vorname, Namenzusatz, WkPass}) {
-    connect(feld, &QLineEdit::textEdited, this, [this, feld](const QString& text) { PruefeEingabe(feld, text); });
-  }
+  for (QLineEdit* feld : {Familienname, Vorname, Namenzusatz, WkPass}) SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
   for (QWidget* w : std::initializer_list<QWidget*>{Familienname, Vorname, Namenzusatz, Jahrgang})
     w->installEventFilter(this);
   connect(Geschlecht, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
@@ -290,11 +289,6 @@ void TMeldeDialog::SetzeSprache() {
   texte_.Loeschen = W("Soll dieser Name mit allen Meldungen gelöscht werden ?",
                       "Do you want to delete this name with all applications ?",
                       "Le nom doit être annulé aves toutes les annonces ?");
-  texte_.Semikolon = W("Das Zeichen ; ist hier nicht erlaubt:\nes trennt die Felder der Meldedatei.",
-                       "The character ; is not allowed here:\nit separates the fields of the entry file.",
-                       "Le caractère ; n'est pas permis ici:\nil sépare les champs du fichier d'inscription.");
-  texte_.Zeichensatz = W("Dieses Zeichen kann nicht gespeichert werden.", "This character cannot be stored.",
-                         "Ce caractère ne peut pas être enregistré.");
   Hinweis1->setPlainText(T("\nEs existieren mehrere Meldungen zur selben Wk-Nr. !",
                            "\nThere are more entries for the same event!",
                            "\nIl existent plusieurs inscriptions pour le même numéro !"));
@@ -465,28 +459,6 @@ void TMeldeDialog::JahrgangExit() {
 }
 
 void TMeldeDialog::NamenzusatzExit() { Namenzusatz->setText(Q(Trimme(AlsWin1252(Namenzusatz->text())))); }
-
-// Characters that cannot go into the entry file are taken out again at once, with a
-// word why: ";" separates its fields, and Windows-1252 is its character set.
-void TMeldeDialog::PruefeEingabe(QLineEdit* feld, const QString& text) {
-  QString sauber;
-  bool semikolon = false;
-  for (QChar z : text) {
-    if (z == ';') semikolon = true;
-    else if (PasstIn1252(QString(z))) sauber += z;
-  }
-  if (sauber == text) return;
-  const int cursor = std::max(0, feld->cursorPosition() - static_cast<int>(text.size() - sauber.size()));
-  feld->setText(sauber);
-  feld->setCursorPosition(cursor);
-  if (hinweisAnstehend_) return;
-  hinweisAnstehend_ = true;
-  const std::string meldung = semikolon ? texte_.Semikolon : texte_.Zeichensatz;
-  QTimer::singleShot(0, this, [this, meldung] {
-    hinweis_(meldung, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
-    hinweisAnstehend_ = false;
-  });
-}
 
 // ---- buttons and closing ----
 

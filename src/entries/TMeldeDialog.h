@@ -53,7 +53,7 @@ class TMeldeDialog : public QDialog {
     QFrame* bevel;
   };
   struct Meldetexte {
-    std::string Jahrgang, Fehlerhaft, Loeschen, Semikolon, Zeichensatz;
+    std::string Jahrgang, Fehlerhaft, Loeschen;
     Speicherfragen Fragen;
   };
 
@@ -83,7 +83,6 @@ class TMeldeDialog : public QDialog {
   bool FormClose();
   void SchliesseNachFormClose();
   void ZurueckZurNamenwahl();
-  void PruefeEingabe(QLineEdit* feld, const QString& text);
 
   // entry rows
   Meldender Person() const;
@@ -126,7 +125,6 @@ class TMeldeDialog : public QDialog {
   Wettkampfliste wettkaempfe_;
   Meldegeldliste gebuehren_;
   std::set<std::pair<int, int>> gemeldeteFehler_;  // (row, WkNum) already reported as dropped
-  bool hinweisAnstehend_ = false;
 
   QLabel *LabelNamenwahl, *Familientext, *VornameText, *NamenzusatzText, *JahrgangText, *WkPassText,
       *GeschlechtText, *StaffelNummerText, *AltersklasseText, *LabelWk, *LabelMeldezeit;

@@ -20,6 +20,7 @@
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Win1252.h"
+#include "shell/Zeichensperre.h"
 
 namespace {
 
@@ -35,33 +36,25 @@ struct Dialogtexte {
   const char* Ende;
   const char* Hilfe;
   std::array<const char*, 4> Gruppen;
-  const char* Semikolon;
-  const char* Zeichensatz;
 };
 
 const Dialogtexte Deutsch{
     " Kampfrichter ", " Angaben ", "Name", "Lizenz", "mögliche Einsätze", "0 von 0 Abschnitt(en) ausgewählt",
     "Löschen", "Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !", "Ende", "Hilfe",
     {"Gruppe 1 (Zeitnehmer, Zielrichter, Wenderichter)", "Gruppe 2 (Schwimmrichter, Starter, Startordner)",
-     "Gruppe 3 (Auswerter, Protokollführer)", "Gruppe 4 (Schiedsrichter)"},
-    "Das Zeichen \";\" ist im Namen nicht erlaubt,\nweil es in der Meldedatei die Felder trennt.",
-    "Dieses Zeichen kann nicht gespeichert werden.\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes."};
+     "Gruppe 3 (Auswerter, Protokollführer)", "Gruppe 4 (Schiedsrichter)"}};
 
 const Dialogtexte Englisch{
     " Officials ", " Information ", "Name", "Licence", "Possible applications", "0 of 0 section(s) selected",
     "Delete", "To safe the official,\nplease press the choose key\nor end key!", "End", "Help",
     {"group 1 (Time Keeper, Finish line judge, Turn judge)", "group 2 (Swimming judge, Starter, Start controller)",
-     "group 3 (Plotter, Record Keeper)", "group 4 (Arbitrator)"},
-    "The character \";\" is not allowed in the name,\nbecause it separates the fields of the entry file.",
-    "This character cannot be stored.\n\nOnly the characters\nof the Western European character set are allowed."};
+     "group 3 (Plotter, Record Keeper)", "group 4 (Arbitrator)"}};
 
 const Dialogtexte Franzoesisch{
     " Arbitres ", " Identité ", "nom", "licence", "Possibilté de remplacement", "0 sur 0 section(s) choisi(s)",
     "Effacer", "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !", "Fin", "Appui",
     {"groupe 1 (Chronometreur, Juge d'arrivée, Juge de Virage)", "groupe 2 (Juge de nage, Starter, Contrôlle de Depart)",
-     "groupe 3 (Plot de départ, Responsable du protocole)", "groupe 4 (Juge arbitre)"},
-    "Le caractère \";\" n'est pas permis dans le nom,\nparce qu'il sépare les champs du fichier d'inscription.",
-    "Ce caractère ne peut pas être enregistré.\n\nSeuls sont permis les caractères\ndu jeu de caractères d'Europe occidentale."};
+     "groupe 3 (Plot de départ, Responsable du protocole)", "groupe 4 (Juge arbitre)"}};
 
 const Dialogtexte& Texte() { return NachSprache(Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
 
@@ -80,11 +73,6 @@ struct Sanduhr {
   Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~Sanduhr() { QApplication::restoreOverrideCursor(); }
 };
-
-void Fehlermeldung(const char* utf8) {
-  QApplication::beep();
-  ZeigeHinweis(Win1252(utf8), 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
-}
 
 }  // namespace
 
@@ -140,7 +128,8 @@ void TKampfrichterDlg::BaueSteuerelemente() {
   SchalterLoeschen->setAutoDefault(false);
 
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
-  connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::EditNameEdited);
+  SperreUngeeigneteZeichen(EditName, Feldinhalt::Meldedatei);
+  connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::AngabenChanged);
   connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
   connect(Einsaetze, &QListWidget::itemSelectionChanged, this, &TKampfrichterDlg::AngabenChanged);
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
@@ -235,35 +224,21 @@ void TKampfrichterDlg::SetzeKampfrichterAngaben() {
   const std::string text = AlsWin1252(ComboKampfrichter->currentText());
   const std::vector<KampfrichterDatensatz> saetze = LiesKampfrichter();
   position_ = IstNeuerEintrag(text) ? 0 : SucheKampfrichter(saetze, text);
+  QString name;
   if (position_ == 0) {
-    gueltigerName_ = AlsQString(NeuerName(sprache));
+    name = AlsQString(NeuerName(sprache));
     ComboGruppe->setCurrentIndex(0);
   } else {
     const KampfrichterDatensatz& satz = saetze[position_];
-    gueltigerName_ = AlsQString(satz.Name);
+    name = AlsQString(satz.Name);
     ComboGruppe->setCurrentIndex(std::clamp(satz.Gruppe - 1, 0, ComboGruppe->count() - 1));
     for (int i = 1; i < static_cast<int>(satz.Einsaetze.size()) && i <= Einsaetze->count(); ++i)
       Einsaetze->item(i - 1)->setSelected(satz.Einsaetze[static_cast<std::size_t>(i)] != 0);
   }
-  EditName->setText(gueltigerName_);
+  EditName->setText(name);
   SchalterLoeschen->setEnabled(position_ != 0);
   ZeigeZahlEinsaetze();
   geaendert_ = false;
-}
-
-// The name goes into the entry file, whose fields ";" separates; and only what
-// Windows-1252 holds can be stored. Such input is taken back at once.
-void TKampfrichterDlg::EditNameEdited(const QString& text) {
-  const char* fehler = text.contains(';') ? Texte().Semikolon : !PasstIn1252(text) ? Texte().Zeichensatz : nullptr;
-  if (!fehler) {
-    gueltigerName_ = text;
-    AngabenChanged();
-    return;
-  }
-  const int cursor = EditName->cursorPosition() - static_cast<int>(text.size() - gueltigerName_.size());
-  EditName->setText(gueltigerName_);
-  EditName->setCursorPosition(std::max(cursor, 0));
-  Fehlermeldung(fehler);
 }
 
 void TKampfrichterDlg::AngabenChanged() {

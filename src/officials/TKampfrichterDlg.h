@@ -40,7 +40,6 @@ class TKampfrichterDlg : public QDialog {
   bool AngabenSpeichern();
   void ZeigeZahlEinsaetze();
   void SchalterLoeschenClick();
-  void EditNameEdited(const QString& text);
   void ZeigeHinweisPanel();
   Kampfrichterangaben Angaben() const;
 
@@ -64,5 +63,4 @@ class TKampfrichterDlg : public QDialog {
   bool geaendert_ = false;
   int gemerkterEintrag_ = 0;     // names list position of the official shown
   bool aktiviert_ = false;
-  QString gueltigerName_;        // the name field's last accepted text
 };

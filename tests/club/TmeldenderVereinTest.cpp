@@ -366,7 +366,7 @@ class TmeldenderVereinTest : public QObject {
     QTest::addColumn<QString>("meldung");
     QTest::newRow("Euro passt") << "Vereinsname" << QString::fromUtf8("SV €") << QString::fromUtf8("SV €") << "";
     QTest::newRow("Omega") << "Vereinsname" << QString::fromUtf8("SV Ω1") << "SV 1"
-                           << "Dieses Zeichen kann nicht gespeichert werden !";
+                           << "Dieses Zeichen kann nicht gespeichert werden !\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes.";
     QTest::newRow("Semikolon") << "Strasse" << "Weg; 1" << "Weg 1"
                                << "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !";
     QTest::newRow("Land") << "Land" << "A;B" << "AB"
@@ -376,9 +376,9 @@ class TmeldenderVereinTest : public QObject {
     Antworten antworten;
     C("Ort")->setText("Musterstadt");
     C("Ort")->setCursorPosition(6);
-    C("Ort")->insert("x;y");  // as a paste does
+    C("Ort")->insert("x;y");  // as a paste does: the rest of it stays
     Warte();
-    QCOMPARE(C("Ort")->text(), QString("Musterstadt"));
+    QCOMPARE(C("Ort")->text(), QString("Musterxystadt"));
     QCOMPARE(antworten.meldungen.size(), 1);
   }
   void UngeeigneteZeichenWerdenAbgelehnt() {

@@ -198,7 +198,7 @@ class KampfrichterDlgTest : public QObject {
       Antwortgeber antworten({OK});
       QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, zeichen);
       QApplication::sendEvent(Name(), &taste);
-      QVERIFY(antworten.Fertig());
+      QTRY_VERIFY(antworten.Fertig());
       QCOMPARE(Name()->text(), "Meier");
       QVERIFY(antworten.texte.value(0).contains(zeichen == ";" ? "\";\"" : "Zeichensatzes"));
     }
