@@ -5,25 +5,9 @@
 
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
+#include "shell/Sortierfolge.h"
 
 namespace {
-
-// The base letters of the Windows-1252 letters from 0xC0 (capitals; the small ones are
-// folded onto them first). "" keeps the character as it is.
-const char* Grundbuchstaben(unsigned char c) {
-  static const char* const tabelle[32] = {
-      "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-      "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "SS"};
-  if (c >= 0xC0 && c <= 0xDF) return tabelle[c - 0xC0];
-  switch (c) {
-    case 0x8A: return "S";   // Š
-    case 0x8C: return "OE";  // Œ
-    case 0x8E: return "Z";   // Ž
-    case 0x9F: return "Y";   // Ÿ
-    default: return "";
-  }
-}
 
 template <class Satz>
 void SortiereMeldungen(std::string_view dateiname, std::string_view tmpname) {
@@ -61,28 +45,6 @@ void SortiereMeldungen(std::string_view dateiname, std::string_view tmpname) {
 }
 
 }  // namespace
-
-std::string Sortierform(std::string_view text) {
-  std::string form;
-  form.reserve(text.size());
-  for (char c : text) {
-    const char gross = GrossBuchstabe1252(c);
-    const char* grund = Grundbuchstaben(static_cast<unsigned char>(gross));
-    if (*grund) form += grund;
-    else form += gross;
-  }
-  return form;
-}
-
-bool FormVor(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
-}
-
-bool ListenVergleich::operator()(const std::string& a, const std::string& b) const {
-  return FormVor(Sortierform(a), Sortierform(b));
-}
 
 std::string Sortierschluessel(const EinzelDatensatz& satz, std::size_t position) {
   return satz.Familienname + satz.Vorname + satz.Jahrgang + "\t" + std::to_string(position);

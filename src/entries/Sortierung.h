@@ -1,23 +1,11 @@
 #pragma once
-// The order of sorted lists (name list, event lists, the entry files) and the sorted
-// rewrite of an entry file when the entry dialog closes.
+// The sort keys of the entry records and the sorted rewrite of an entry file when the
+// entry dialog closes.
 
 #include <string>
-#include <string_view>
 
 #include "entries/Meldedatensaetze.h"
-
-// The text as it is compared: capitals and small letters alike, letters with accents
-// or umlauts as their base letters (ä as a, ß as ss), so Müller stands among the M.
-std::string Sortierform(std::string_view text);
-
-// Byte order (unsigned) of two texts already in Sortierform.
-bool FormVor(std::string_view a, std::string_view b);
-
-// Ascending order of Sortierform, for std::sort and friends.
-struct ListenVergleich {
-  bool operator()(const std::string& a, const std::string& b) const;
-};
+#include "shell/Sortierfolge.h"
 
 // The key of a live record at its position: the fields joined without a separator, a
 // tab, the position in decimal.

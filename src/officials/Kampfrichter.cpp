@@ -6,6 +6,7 @@
 #include "meet/Wettkampf.h"
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
+#include "shell/Sortierfolge.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 
@@ -106,6 +107,7 @@ std::vector<KampfrichterDatensatz> LiesKampfrichter() { return LiesAlleSaetze<Ka
 std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensatz>& saetze) {
   std::vector<std::string> namen;
   for (std::size_t n = 1; n < saetze.size(); ++n) namen.push_back(saetze[n].Name);
+  std::stable_sort(namen.begin(), namen.end(), ListenVergleich());  // equal names stay in file order
   return namen;
 }
 

@@ -66,7 +66,7 @@ KampfrichterDatensatz AlsDatensatz(const Kampfrichterangaben& angaben);
 // Every record of Kari.Dat, record 0 included.
 std::vector<KampfrichterDatensatz> LiesKampfrichter();
 
-// The names of the officials (records 1 ..), in file order.
+// The names of the officials (records 1 ..) in list order; equal names in file order.
 std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensatz>& saetze);
 
 // The position of the first official whose name equals the text exactly; 0 when none does.

@@ -1,7 +1,6 @@
 #include "officials/TKampfrichterDlg.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -165,14 +164,9 @@ void TKampfrichterDlg::SetzeSprache() {
 }
 
 void TKampfrichterDlg::SetzeComboKampfrichter() {
-  QStringList namen;
-  for (const std::string& name : KampfrichterNamen(LiesKampfrichter())) namen.append(AlsQString(name));
-  QCollator ordnung{QLocale(QLocale::German)};
-  ordnung.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(namen.begin(), namen.end(), ordnung);
   ComboKampfrichter->clear();
   ComboKampfrichter->addItem(AlsQString(NeuerEintrag(Anwendung().Sprache)));
-  ComboKampfrichter->addItems(namen);
+  for (const std::string& name : KampfrichterNamen(LiesKampfrichter())) ComboKampfrichter->addItem(AlsQString(name));
   ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 

@@ -148,6 +148,12 @@ TEST_F(KampfrichterTest, GleicheNamenStehenBeideInDerListeDerErsteWirdGefunden) 
   EXPECT_EQ(SucheKampfrichter(saetze, "meier"), 0u);
 }
 
+TEST_F(KampfrichterTest, NamenInListenfolge) {
+  for (const char* name : {"Zander", "Müller", "meier", "Abel", "Muster"}) Speichere(0, name, 1, {true, false, false});
+  EXPECT_EQ(KampfrichterNamen(LiesKampfrichter()),
+            (std::vector<std::string>{"Abel", "meier", Win1252("Müller"), "Muster", "Zander"}));
+}
+
 TEST_F(KampfrichterTest, LoeschenDesEinzigenLaesstNurDenFuellsatz) {
   Speichere(0, "Anna Berg", 1, {true, false, false});
   Skript ja{{ErgebnisJa}};
