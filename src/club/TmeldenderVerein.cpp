@@ -16,6 +16,7 @@
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Steuerelemente.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
@@ -125,9 +126,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Fax->installEventFilter(this);
 
   auto schalter = [this](const char* name, int x) {
-    auto* s = new QPushButton(this);
-    s->setObjectName(name);
-    s->setGeometry(x, 300, 88, 27);
+    auto* s = Neu<QPushButton>(this, name, x, 300, 88, 27);
     s->setAutoDefault(false);  // only the button SetzeSchalterOK names answers Enter
     return s;
   };
@@ -144,9 +143,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
 }
 
 QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
-  auto* label = new QLabel(this);
-  label->setObjectName(name);
-  label->setGeometry(LabelX, y, LabelBreite, Zeilenhoehe);
+  auto* label = Neu<QLabel>(this, name, LabelX, y, LabelBreite, Zeilenhoehe);
   QPalette farben = label->palette();
   farben.setColor(QPalette::WindowText, pflicht ? Qt::red : Qt::black);
   label->setPalette(farben);
@@ -154,9 +151,7 @@ QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
 }
 
 QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
-  auto* feld = new QLineEdit(this);
-  feld->setObjectName(name);
-  feld->setGeometry(x, y, breite, Zeilenhoehe);
+  auto* feld = Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
   if (std::string_view(name) != "EditID") SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);

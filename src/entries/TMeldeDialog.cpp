@@ -31,6 +31,7 @@
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Steuerelemente.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
@@ -74,14 +75,6 @@ class Namenwahl : public QComboBox {
     maler.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
 };
-
-template <class W>
-W* Neu(QWidget* parent, const char* name, int x, int y, int b, int h) {
-  auto* w = new W(parent);
-  w->setObjectName(name);
-  w->setGeometry(x, y, b, h);
-  return w;
-}
 
 QLabel* Beschriftung(QWidget* parent, const char* name, int x, int y, int b = 150) {
   return Neu<QLabel>(parent, name, x, y, b, 14);

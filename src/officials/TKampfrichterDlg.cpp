@@ -18,6 +18,7 @@
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Steuerelemente.h"
 #include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
 
@@ -58,14 +59,6 @@ const Dialogtexte Franzoesisch{
 const Dialogtexte& Texte() { return NachSprache(Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-template <class W>
-W* Neu(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe) {
-  auto* w = new W(eltern);
-  w->setObjectName(name);
-  w->setGeometry(x, y, breite, hoehe);
-  return w;
-}
 
 // Restores the cursor however the handler ends.
 struct Sanduhr {

@@ -22,6 +22,7 @@
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Steuerelemente.h"
 #include "shell/Win1252.h"
 #include "transfer/BlinkLabel.h"
 #include "transfer/Kopiendruck.h"
@@ -134,9 +135,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
   GruppeOK->setTitle(" Transfer ");
   const auto schalter = [this](const char* name, const char* bild, int x) {
-    auto* s = new QPushButton(GruppeOK);
-    s->setObjectName(name);
-    s->setGeometry(x, 16, 73, 33);
+    auto* s = Neu<QPushButton>(GruppeOK, name, x, 16, 73, 33);
     s->setIcon(Bildsymbol(bild, 16));
     s->setAutoDefault(false);
     return s;
@@ -160,25 +159,18 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
 TTransferDialog::~TTransferDialog() = default;
 
 QGroupBox* TTransferDialog::Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe) {
-  auto* g = new QGroupBox(eltern);
-  g->setObjectName(name);
-  g->setGeometry(x, y, breite, hoehe);
-  return g;
+  return Neu<QGroupBox>(eltern, name, x, y, breite, hoehe);
 }
 
 QLabel* TTransferDialog::Beschriftung(const char* name, QWidget* eltern, int x, int y) {
-  auto* l = new QLabel(eltern);
-  l->setObjectName(name);
+  auto* l = Neu<QLabel>(eltern, name, x, y);
   l->setTextFormat(Qt::PlainText);
-  l->move(x, y);
   return l;
 }
 
 BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett) {
-  auto* l = new BlinkLabel(eltern);
-  l->setObjectName(name);
+  auto* l = Neu<BlinkLabel>(eltern, name, x, y);
   l->setTextFormat(Qt::PlainText);
-  l->move(x, y);
   l->setFont(QFont("Arial", 8, fett ? QFont::Bold : QFont::Normal));
   return l;
 }

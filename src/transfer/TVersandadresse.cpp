@@ -19,6 +19,7 @@
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
+#include "shell/Steuerelemente.h"
 #include "shell/Win1252.h"
 #include "transfer/Transfer.h"
 
@@ -106,9 +107,7 @@ TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
 }
 
 QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int hoehe) {
-  auto* memo = new QTextEdit(this);
-  memo->setObjectName(name);
-  memo->setGeometry(x, y, breite, hoehe);
+  auto* memo = Neu<QTextEdit>(this, name, x, y, breite, hoehe);
   memo->setReadOnly(true);
   memo->setFocusPolicy(Qt::NoFocus);  // never shows a selection
   memo->setFrameShape(QFrame::Box);
@@ -116,10 +115,7 @@ QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int
 }
 
 QLabel* TVersandadresse::Beschriftung(const char* name, int x, int y) {
-  auto* label = new QLabel(this);
-  label->setObjectName(name);
-  label->move(x, y);
-  return label;
+  return Neu<QLabel>(this, name, x, y);
 }
 
 void TVersandadresse::Scalieren() { ::Scalieren(this); }
