@@ -294,8 +294,8 @@ Rundgangdaten Beispielrundgang(char sprache, bool mitStunden) {
   auto zeit = [mitStunden](const char* ohne, const char* mit) { return std::string(mitStunden ? mit : ohne); };
   Rundgangdaten d;
   d.Sprache = sprache;
-  d.Verein = {"SC Delphin Würselen 08", "4711", "Erika Muster", "Hauptstr. 1", "52146", "Würselen",
-              "+49 2405 123456", "meldung@delphin-wuerselen.de"};
+  d.Verein = {"SC Neptun Würselen 08", "4711", "Erika Muster", "Hauptstr. 1", "52146", "Würselen",
+              "+49 2405 123456", "meldung@neptun-wuerselen.de"};
   d.Einzel = {
       {"Müller", "Anna", "", "2010", "123456", true,
        {{"1", zeit("10530", "0010530")}, {"13", zeit("03210", "0003210")}, {"14", zeit("22000", "1022000")}}},

@@ -43,9 +43,9 @@ std::set<std::string> Dateien(const fs::path& ordner) {
 std::string Vereinsteil(const QStringList& zeit) {
   auto z = [&zeit](int i) { return zeit[i].toStdString(); };
   const std::string zeilen[] = {
-      "VEREIN: SC Delphin Würselen 08; VNKENNZAHL: 4711; LSV: 17; NATION: GER;",
+      "VEREIN: SC Neptun Würselen 08; VNKENNZAHL: 4711; LSV: 17; NATION: GER;",
       "ANSPRECHPARTNER: Erika Muster; Hauptstr. 1; 52146; Würselen; Germany; +49 2405 123456;???; "
-      "meldung@delphin-wuerselen.de;",
+      "meldung@neptun-wuerselen.de;",
       "KARIMELDUNG: Muster, Hans                  ; 2; ABSCHNITTE: 1; 3;",
       "PNMELDUNG: Müller, Anna                            ;         123456; W; 2010; ;",
       "STARTS:   1; " + z(0) + ";  13; " + z(1) + ";  14; " + z(2) + ";",
@@ -112,7 +112,7 @@ class EndeTest : public QObject {
         plan.Pruefe(fenster->findChild<QWidget*>("PanelTransfer")->isVisible(), "kein Transfer-Schalter");
       if (name == "versand")
         plan.Pruefe(fenster->findChild<QTextEdit*>("MemoTitel")->toPlainText().endsWith(
-                        " \\ EXPORT \\ 270314-WUPPERTAL-SUED-ME-SCDELPHINWUERSELEN08.ZIP"),
+                        " \\ EXPORT \\ 270314-WUPPERTAL-SUED-ME-SCNEPTUNWUERSELEN08.ZIP"),
                     "Versanddialog ohne den Pfad des Archivs");
     });
     haupt.setGeometry(haupt.screen()->availableGeometry());
@@ -127,8 +127,8 @@ class EndeTest : public QObject {
     QVERIFY(!haupt.isVisible());        // Exit ended the program
 
     // last event date, venue and club, spelled out for a file name
-    const std::string basis = "270314-Wuppertal-Sued-Me-SCDelphinWuerselen08";
-    const std::string verein = "SCDelphinWuerselen08";
+    const std::string basis = "270314-Wuppertal-Sued-Me-SCNeptunWuerselen08";
+    const std::string verein = "SCNeptunWuerselen08";
     std::set<std::string> export_ = {basis + ".Zip"};
     const bool pdf = QPrinterInfo::defaultPrinter().isNull();  // the copies went to PDF files
     if (pdf) export_.insert({"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"});
@@ -158,7 +158,7 @@ class EndeTest : public QObject {
     for (const QString& rtf : {bogen, liste}) {
       const QByteArray dokument = Unzip({"-p", archiv, rtf});
       QVERIFY(dokument.startsWith("{\\rtf1"));
-      QVERIFY(dokument.contains("SC Delphin W"));
+      QVERIFY(dokument.contains("SC Neptun W"));
     }
     QCOMPARE(Inhalt((pfad / "Bemerk.Dat").string()), std::string("Zwei Bahnen am Samstag, bitte.\r\n"));
   }

@@ -9,7 +9,7 @@ TEST(RtfText, EscapesBackslashAndBracesOnly) {
   const struct {
     std::string text, rtf;
   } faelle[] = {
-      {"SC Delphin", "SC Delphin"},
+      {"SC Neptun", "SC Neptun"},
       {"a\\b", "a\\\\b"},
       {"{x}", "\\{x\\}"},
       {"M\xF6we \xDF \x92", "M\xF6we \xDF \x92"},  // Windows-1252 bytes stay single bytes
