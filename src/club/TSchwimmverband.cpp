@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "shell/Anwendung.h"
+#include "shell/Maskenfeld.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Texte.h"
@@ -25,6 +26,7 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
   EditFina->setObjectName("EditFina");
   EditFina->setGeometry(124, 52, 52, 21);
   EditFina->setInputMask(">aaa;_");  // up to three letters, shown as capitals
+  WaehleBeimBetretenAlles(EditFina);
   EditFina->setAlignment(Qt::AlignCenter);
 
   SchalterOK = new QPushButton("OK", this);

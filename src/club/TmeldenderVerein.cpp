@@ -14,6 +14,7 @@
 #include "shell/Anwendung.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
+#include "shell/Maskenfeld.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
@@ -92,6 +93,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   EditID = Feld("EditID", FeldX, Zeile(2), 48);
   // Optional digits, so that an unfilled place reads as a blank (and keeps OK disabled).
   EditID->setInputMask("0000;_");
+  WaehleBeimBetretenAlles(EditID);
 
   LabelPartner = Beschriftung("LabelPartner", Zeile(3), true);
   Partner = Feld("Partner", FeldX, Zeile(3), FeldBreite);

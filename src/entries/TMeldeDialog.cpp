@@ -29,6 +29,7 @@
 #include "shell/Datensatzdatei.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
+#include "shell/Maskenfeld.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
@@ -134,6 +135,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   JahrgangText = Beschriftung(this, "JahrgangText", 16, 98);
   Jahrgang = Textfeld(this, "Jahrgang", 16, 112, 50, 4);
   Jahrgang->setInputMask("9999; ");
+  WaehleBeimBetretenAlles(Jahrgang);
   WkPassText = Beschriftung(this, "WkPassText", 194, 98);
   WkPass = Textfeld(this, "WkPass", 194, 112, 150, 25);
   GeschlechtText = Beschriftung(this, "GeschlechtText", 460, 58, 140);
@@ -205,6 +207,7 @@ void TMeldeDialog::BaueZeilen() {
     z.wk = Neu<QComboBox>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
     z.wk->setModel(wkModell_);
     z.zeit = Neu<QLineEdit>(z.rahmen, qPrintable("MaskEdit" + nr), 98, 3, 84, 21);
+    WaehleBeimBetretenAlles(z.zeit);
     z.memo = Neu<QPlainTextEdit>(z.rahmen, qPrintable("Memo" + nr), 190, 1, 390, 46);
     z.memo->setReadOnly(true);
     z.memo->setFrameStyle(QFrame::NoFrame);

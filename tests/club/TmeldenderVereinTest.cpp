@@ -397,6 +397,15 @@ class TmeldenderVereinTest : public QObject {
   }
 
   // Stored files keep what they hold: a ";" read from the file stays and does not block editing.
+  // A click anywhere into the empty club number, then the digits: they fill it from its start.
+  void KlickInsNummernfeld() {
+    QLineEdit* id = C("EditID");
+    QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(id->width() - 3, id->height() / 2));
+    Warte();
+    QTest::keyClicks(id, "1234");
+    QCOMPARE(id->text(), QString("1234"));
+  }
+
   void GespeichertesSemikolonBleibt() {
     VereinsDatensatz s;
     s.Vereinsname = "A;B";

@@ -173,7 +173,11 @@ class MeldeDialogTest : public QObject {
     QVERIFY(Zeit(1)->inputMask().isEmpty());
 
     Waehle(Wk(2), "   1");
-    TippeZeit(2, "05930");
+    // clicked behind the last place, the field still takes the digits from its start
+    QTest::mouseClick(Zeit(2), Qt::LeftButton, {}, QPoint(Zeit(2)->width() - 3, Zeit(2)->height() / 2));
+    QTest::qWait(20);
+    QTest::keyClicks(Zeit(2), "05930");
+    QTest::keyClick(Zeit(2), Qt::Key_Return);
     Waehle(Wk(3), "   3");
     QCOMPARE(Memo(3), U("50 m Rücken\nmixed\t\talle Jahrgänge\n12.05.2001, 1\t4,50 Euro"));
     TippeZeit(3, "112345");
