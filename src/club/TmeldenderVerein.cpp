@@ -320,14 +320,14 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 bool TmeldenderVerein::TelefonExit() {
   const bool abgelehnt = TelefonInternational(AlsWin1252(Telefon->text()), sprache_, HinweisDialog());
-  if (abgelehnt) Telefon->setFocus();
+  if (abgelehnt) SetzeFokusMitAuswahl(Telefon);
   return abgelehnt;
 }
 
 bool TmeldenderVerein::FaxExit() {
   Fax->setText(AlsQString(FaxVorgabe(AlsWin1252(Fax->text()))));
   const bool abgelehnt = FaxAbgelehnt(AlsWin1252(Fax->text()), sprache_, HinweisDialog());
-  if (abgelehnt) Fax->setFocus();
+  if (abgelehnt) SetzeFokusMitAuswahl(Fax);
   return abgelehnt;
 }
 

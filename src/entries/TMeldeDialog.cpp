@@ -401,8 +401,7 @@ void TMeldeDialog::LadePersonendaten(int nr) {
   // dropped entry twice.
   if (!Vollstaendig()) SetzeScrollBox();
   ZeigeScrollBox();
-  if (Staffel()) StaffelNummer->setFocus();
-  else Familienname->setFocus();
+  SetzeFokusMitAuswahl(Staffel() ? static_cast<QWidget*>(StaffelNummer) : Familienname);
 }
 
 void TMeldeDialog::ZeigePersonendaten(bool zeigen) {

@@ -194,7 +194,7 @@ void TKampfrichterDlg::ComboKampfrichterChange() {
   gemerkterEintrag_ = ComboKampfrichter->currentIndex();
   SetzeKampfrichterAngaben();
   ZeigeHinweisPanel();
-  EditName->setFocus();
+  SetzeFokusMitAuswahl(EditName);
 }
 
 void TKampfrichterDlg::ZeigeHinweisPanel() {

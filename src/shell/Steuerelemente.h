@@ -20,3 +20,7 @@ W* Neu(QWidget* eltern, const char* name, int x, int y) {
   w->move(x, y);
   return w;
 }
+
+// Puts the focus into a field with its text selected, as when the user tabs into it:
+// what is typed then replaces the text (the "???" of a new entry, a refused number).
+inline void SetzeFokusMitAuswahl(QWidget* feld) { feld->setFocus(Qt::TabFocusReason); }

@@ -145,6 +145,7 @@ class MeldeDialogTest : public QObject {
     QVERIFY(!Sichtbar("Familienname"));
     Waehle(E<QComboBox>("ComboAktiver"), 0);
     QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("???"));
+    QCOMPARE(E<QLineEdit>("Familienname")->selectedText(), QString("???"));  // typing replaces it
     QCOMPARE(E<QLineEdit>("Vorname")->text(), QString("???"));
     QVERIFY(!Sichtbar("ScrollBox1"));
     QVERIFY(!Sichtbar("SchalterOK"));

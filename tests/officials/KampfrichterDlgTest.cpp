@@ -122,6 +122,7 @@ class KampfrichterDlgTest : public QObject {
     Oeffne('D');
     Waehle(" ### neuer Name ###");
     QCOMPARE(Name()->text(), "neuer Name");
+    QCOMPARE(Name()->selectedText(), "neuer Name");  // typing replaces the placeholder
     QVERIFY(!Element<QPushButton>("SchalterLoeschen")->isEnabled());
     QVERIFY(Element<QWidget>("PanelHinweis")->isVisible());
     Tippe("Zander");
