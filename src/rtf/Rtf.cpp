@@ -13,7 +13,7 @@
 std::string RtfText(std::string_view text) {
   std::string ergebnis;
   ergebnis.reserve(text.size());
-  for (char c : text) {
+  for (char c : OhneSteuerzeichen(text)) {
     if (c == '\\' || c == '{' || c == '}') ergebnis += '\\';
     ergebnis += c;
   }

@@ -10,7 +10,8 @@
 #include "club/Verein.h"
 #include "shell/Datei.h"
 
-// A data text for the document: backslash and braces escaped, every other byte as it is.
+// A data text for the document: backslash and braces escaped, control characters as
+// blanks, every other byte as it is.
 std::string RtfText(std::string_view text);
 
 enum class Laufform {

@@ -26,6 +26,13 @@ std::string RechtsAuffuellen(std::string_view text, std::size_t breite) {
   return aus;
 }
 
+std::string OhneSteuerzeichen(std::string_view text) {
+  std::string aus(text);
+  for (char& c : aus)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return aus;
+}
+
 std::string Gekuerzt(std::string_view text, std::size_t breite) { return std::string(text.substr(0, breite)); }
 
 char GrossBuchstabe1252(char c) {

@@ -16,6 +16,11 @@ std::string Kopie(std::string_view text, std::size_t pos, std::size_t anzahl = s
 std::string LinksAuffuellen(std::string_view text, std::size_t breite);
 std::string RechtsAuffuellen(std::string_view text, std::size_t breite);
 
+// The text with every control character (below code 32: NUL, tab, line breaks) as a
+// blank. Record texts go through it into the output files, whose lines and fields such
+// bytes would break; the program never stores them, a damaged file may hold them.
+std::string OhneSteuerzeichen(std::string_view text);
+
 // The text cut to at most breite characters.
 std::string Gekuerzt(std::string_view text, std::size_t breite);
 

@@ -21,11 +21,12 @@ namespace {
 
 constexpr std::size_t Stuecklaenge = 255;
 
-// The file as it grows; written in one go at the end.
+// The file as it grows; written in one go at the end. Only the writer's own CR LF ends a
+// line: a control character inside a text becomes a blank.
 class Meldetext {
  public:
-  void Teil(const std::string& text) { inhalt_ += text; }
-  void Zeile(const std::string& text = "") { inhalt_ += text + "\r\n"; }
+  void Teil(const std::string& text) { inhalt_ += OhneSteuerzeichen(text); }
+  void Zeile(const std::string& text = "") { inhalt_ += OhneSteuerzeichen(text) + "\r\n"; }
   const std::string& Inhalt() const { return inhalt_; }
 
  private:
@@ -84,7 +85,8 @@ std::string Landesverband(const std::string& verband) {
   long index = 0;
   const std::string ziffern = Kopie(verband, 2, 2);
   if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
-    throw std::invalid_argument(Utf8("'" + ziffern + "' is not a valid integer value (Verband " + verband + ")"));
+    throw std::invalid_argument(
+        Utf8("'" + OhneSteuerzeichen(ziffern) + "' is not a valid integer value (Verband " + OhneSteuerzeichen(verband) + ")"));
   return "LSV: " + Zahl(index + 1) + "; NATION: GER;";
 }
 

@@ -14,6 +14,7 @@ TEST(RtfText, EscapesBackslashAndBracesOnly) {
       {"{x}", "\\{x\\}"},
       {"M\xF6we \xDF \x92", "M\xF6we \xDF \x92"},  // Windows-1252 bytes stay single bytes
       {"", ""},
+      {std::string("a\tb\r\nc\0d", 8), "a b  c d"},  // a damaged file's control bytes cannot break the document
   };
   for (const auto& f : faelle) EXPECT_EQ(RtfText(f.text), f.rtf) << f.text;
 }

@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         Einzelzeile{"OhneStartNurStarts",
                     [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Lisa", "1", "1990", 'W', {})}; },
                     "PNMELDUNG: Muster, Lisa                            ;              1; W; 1990; ;\r\nSTARTS:"},
+        Einzelzeile{"SteuerzeichenImNamen",  // from a damaged file: no line of its own
+                    [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("A\r\nDATEIENDE", "Lisa", "1", "1990", 'W', {})}; },
+                    "PNMELDUNG: A  DATEIENDE, Lisa                      ;              1; W; 1990; ;"},
         Einzelzeile{"LeererPass",
                     [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Lisa", "  ", "1990", 'W', {})}; },
                     "PNMELDUNG: Muster, Lisa                            ;         000000; W; 1990; ;"},
@@ -167,7 +170,8 @@ TEST(Meldedatei, GesperrterWettkampfOhneZeileAberMitAbschnittUndStart) {
 TEST(Meldedatei, FehlerBrechenAbOhneDatei) {
   const std::vector<std::pair<const char*, std::function<void(Meldeszenario&)>>> faelle{
       {"Start hinter dem letzten Wettkampf", [](Meldeszenario& s) { s.einzel[0].Meldungen[1] = {9, " 1:00,00"}; }},
-      {"Verband ohne Ziffern", [](Meldeszenario& s) { s.verein.Verband = "#AB"; }}};
+      {"Verband ohne Ziffern", [](Meldeszenario& s) { s.verein.Verband = "#AB"; }},
+      {"Verband mit NUL", [](Meldeszenario& s) { s.verein.Verband = std::string("#\0", 2); }}};
   for (const auto& [fall, aendere] : faelle) {
     Meldeszenario s;
     aendere(s);
@@ -175,7 +179,12 @@ TEST(Meldedatei, FehlerBrechenAbOhneDatei) {
     SchreibeMeldungen(ordner, s);
     LegeOrdnerAn(Exportordner());
     Transferzustand zustand;
-    EXPECT_ANY_THROW(SchreibeMeldedatei("basis", zustand)) << fall;
+    try {
+      SchreibeMeldedatei("basis", zustand);
+      ADD_FAILURE() << fall;
+    } catch (const std::exception& e) {
+      EXPECT_GT(std::string(e.what()).size(), 10u) << fall;  // the user is told what went wrong
+    }
     EXPECT_FALSE(DateiExistiert(Exportpfad("basis.DSV"))) << fall;
   }
 }
