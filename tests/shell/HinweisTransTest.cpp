@@ -126,7 +126,7 @@ class HinweisTransTest : public QObject {
       QCOMPARE(d->windowTitle(), titel);
       QCOMPARE(SichtbaresSymbol(d), bild);
       for (int i = 1; i <= 3; ++i)
-        if (Schalter(d, i)->isDefault()) QCOMPARE(QApplication::focusWidget(), Schalter(d, i));
+        if (Schalter(d, i)->isDefault()) QCOMPARE(d->focusWidget(), Schalter(d, i));  // also before activation
       for (int i = 1; i <= 3; ++i)
         if (Schalter(d, i)->isVisible() && Schalter(d, i)->text() != "Hilfe" && Schalter(d, i)->text() != "Help" &&
             Schalter(d, i)->text() != "Appui")
@@ -160,7 +160,7 @@ class HinweisTransTest : public QObject {
     QFETCH(int, ergebnis);
     Anwendung().Sprache = 'E';
     const int r = Zeige("Frage", zahl, vorgabe, art1, art2, art3, 'C',
-                        [taste](QWidget* d) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key(taste)); });
+                        [taste](QWidget* d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key(taste)); });
     QCOMPARE(r, ergebnis);
   }
 
