@@ -105,14 +105,9 @@ std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad) {
 }
 
 void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz) {
-  Datensatzdatei datei(pfad, VereinsDatensatz::Groesse, Dateimodus::Aendern);
-  if (datei.Anzahl() > SatzMeldenderVerein) {
-    satz.Reserviert = datei.Lies<VereinsDatensatz>(SatzMeldenderVerein).Reserviert;
-  } else {
-    satz.Reserviert = {};
-  }
+  const std::optional<VereinsDatensatz> bisher = LiesMeldendenVerein(pfad);
+  satz.Reserviert = bisher ? bisher->Reserviert : std::array<std::uint8_t, 2>{};
   // Record 1 starts where the record after record 0 begins, so this appends to a file of
   // one record and overwrites otherwise.
-  datei.Schreibe(SatzMeldenderVerein, satz);
-  datei.Schliesse();
+  SchreibeSatz(pfad, SatzMeldenderVerein, satz);
 }

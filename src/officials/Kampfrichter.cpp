@@ -138,14 +138,13 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
     return false;
   }
 
-  Datensatzdatei datei(KampfrichterPfad(), KampfrichterDatensatz::Groesse, Dateimodus::Aendern);
+  const std::string pfad = KampfrichterPfad();
   if (position == 0) {
     // An emptied file gets its filler back, so that no official lands on record 0.
-    if (datei.Anzahl() == 0) datei.HaengeAn(KampfrichterFueller());
-    position = datei.Anzahl();
+    if (SatzAnzahl<KampfrichterDatensatz>(pfad) == 0) SchreibeSatz(pfad, 0, KampfrichterFueller());
+    position = SatzAnzahl<KampfrichterDatensatz>(pfad);
   }
-  datei.Schreibe(position, satz);
-  datei.Schliesse();
+  SchreibeSatz(pfad, position, satz);
   return true;
 }
 

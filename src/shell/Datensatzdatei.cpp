@@ -1,5 +1,6 @@
 #include "shell/Datensatzdatei.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 Datensatzdatei::Datensatzdatei(const std::string& pfad, std::size_t satzgroesse, Dateimodus modus)
@@ -23,4 +24,15 @@ void Datensatzdatei::SchreibeRoh(std::size_t n, const Bytefolge& satz) {
 void Datensatzdatei::HaengeAnRoh(const Bytefolge& satz) {
   // A short last piece is no record: the next record goes where record Anzahl() begins.
   SchreibeRoh(Anzahl(), satz);
+}
+
+void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
+  if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe für " + pfad);
+  std::string inhalt = LiesGanzeDatei(pfad);
+  const std::size_t anfang = n * satzgroesse;
+  if (inhalt.size() < anfang) inhalt.resize(anfang, '\0');
+  // A short last piece is no record: record n replaces it.
+  inhalt.replace(anfang, std::min(satzgroesse, inhalt.size() - anfang), reinterpret_cast<const char*>(satz.data()),
+                 satzgroesse);
+  ErsetzeDatei(pfad, inhalt);
 }

@@ -57,11 +57,14 @@ std::vector<Satz> LiesAlleSaetze(const std::string& pfad) {
   return saetze;
 }
 
+// Writes record n of an existing file (appends when n is the record count) in one step
+// for the file: it is written anew beside the old one and renamed over it, so a failure
+// leaves the old file whole and never a record half old, half new.
+void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz);
+
 template <class Satz>
 void SchreibeSatz(const std::string& pfad, std::size_t n, const Satz& s) {
-  Datensatzdatei d(pfad, Satz::Groesse, Dateimodus::Aendern);
-  d.Schreibe(n, s);
-  d.Schliesse();
+  ErsetzeSatzRoh(pfad, Satz::Groesse, n, Verpacke(s));
 }
 
 // Creates the file with the given records (used for missing working files). They are

@@ -106,18 +106,25 @@ TEST(Fehlerinjektion, JedeOperationKannScheitern) {
   Fehlerinjektion::Aus();
 }
 
-TEST(Fehlerinjektion, GescheitertesSchreibenHinterlaesstEinenHalbenSatz) {
+TEST(Fehlerinjektion, EinGescheiterterSatzLaesstDieDateiHeil) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("M_Verein.dat");
-  LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}});
+  VereinsDatensatz alt;
+  alt.Vereinsname = "alt";
+  LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}, alt});
+  const std::string vorher = Inhalt(pfad);
+  VereinsDatensatz neu;
+  neu.Vereinsname = "neu";
   Fehlerinjektion::Zaehle();
-  SchreibeSatz(pfad, 1, VereinsDatensatz{});
-  const long bisSchreiben = Fehlerinjektion::Operationen() - 1;  // the close comes after the write
-  Fehlerinjektion::Scharf(bisSchreiben, ENOSPC);
-  EXPECT_THROW(SchreibeSatz(pfad, 2, VereinsDatensatz{}), std::system_error);
-  Fehlerinjektion::Aus();
-  EXPECT_EQ(std::filesystem::file_size(pfad), 760u + 190u);
-  EXPECT_EQ(SatzAnzahl<VereinsDatensatz>(pfad), 2u);  // the half record is no record
+  SchreibeSatz(pfad, 1, neu);
+  const long operationen = Fehlerinjektion::Operationen();
+  SchreibeSatz(pfad, 1, alt);
+  for (long n = 1; n <= operationen; ++n) {
+    Fehlerinjektion::Scharf(n, ENOSPC);
+    EXPECT_THROW(SchreibeSatz(pfad, 1, neu), std::system_error) << n;
+    Fehlerinjektion::Aus();
+    EXPECT_EQ(Inhalt(pfad), vorher) << n;  // never a record half old, half new
+  }
 }
 
 }  // namespace

@@ -36,13 +36,20 @@ TEST(Fehlertext, NenntSchrittUndDatei) {
   const std::string pfad = ordner.Datei("Kari.Dat");
   LegeSatzdateiAn(pfad, std::vector<VereinsDatensatz>(1));
   struct Fall {
-    long operation;  // of writing record 1 into the file: open, position, write, close
+    // of writing record 1: the file is read (open, size, read, close), written anew
+    // beside it (open, write, close) and renamed over it
+    long operation;
     std::string text;
   };
+  const std::string neu = pfad + ".neu";
   const Fall faelle[] = {{1, "Öffnen von " + pfad + ": Input/output error"},
                          {2, "Positionieren in " + pfad + ": Input/output error"},
-                         {3, "Schreiben in " + pfad + ": No space left on device"},
-                         {4, "Schließen von " + pfad + ": Input/output error"}};
+                         {3, "Lesen von " + pfad + ": Input/output error"},
+                         {4, "Schließen von " + pfad + ": Input/output error"},
+                         {5, "Öffnen von " + neu + ": Input/output error"},
+                         {6, "Schreiben in " + neu + ": No space left on device"},
+                         {7, "Schließen von " + neu + ": Input/output error"},
+                         {8, "Umbenennen von " + neu + ": Input/output error"}};
   for (const Fall& f : faelle) {
     Fehlerinjektion::Scharf(f.operation, EIO);
     try {
