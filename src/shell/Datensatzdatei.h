@@ -20,7 +20,6 @@ class Datensatzdatei {
   const std::string& Pfad() const { return datei_.Pfad(); }
 
   template <class Satz> Satz Lies(std::size_t n) { return Entpacke<Satz>(LiesRoh(n)); }
-  template <class Satz> void Schreibe(std::size_t n, const Satz& s) { SchreibeRoh(n, Verpacke(s)); }
   template <class Satz> void HaengeAn(const Satz& s) { HaengeAnRoh(Verpacke(s)); }
 
  private:
