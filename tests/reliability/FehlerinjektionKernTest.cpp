@@ -235,19 +235,29 @@ void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand&
   }
 }
 
-Bilanz FehlerReihe(const Schreibpfad& p) {
+// A path run once undisturbed: the files before and after it, and its file operations.
+struct Vermessung {
   Zustand alt, neu;
   long operationen = 0;
-  {
-    Testordner ordner(KleineVeranstaltung());
-    p.vorbereiten();
-    alt = Stand();
-    Fehlerinjektion::Zaehle();
-    p.schritt();
-    operationen = Fehlerinjektion::Operationen();
-    Fehlerinjektion::Aus();
-    neu = Stand();
-  }
+};
+
+Vermessung Vermesse(const Schreibpfad& p) {
+  Vermessung v;
+  Testordner ordner(KleineVeranstaltung());
+  p.vorbereiten();
+  v.alt = Stand();
+  Fehlerinjektion::Zaehle();
+  p.schritt();
+  v.operationen = Fehlerinjektion::Operationen();
+  Fehlerinjektion::Aus();
+  v.neu = Stand();
+  return v;
+}
+
+Bilanz FehlerReihe(const Schreibpfad& p) {
+  const Vermessung v = Vermesse(p);
+  const Zustand &alt = v.alt, &neu = v.neu;
+  const long operationen = v.operationen;
   Bilanz b;
   for (long n = 1; n <= operationen; ++n) FehlerLauf(p, n, alt, neu, b);
   return b;
@@ -345,19 +355,9 @@ bool StirbtBei(const Schreibpfad& p, long n) {
 TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
   long kills = 0, verluste = 0;
   for (const Schreibpfad& p : Pfade) {
-    Zustand alt, neu;
-    long operationen = 0;
-    {
-      Testordner ordner(KleineVeranstaltung());
-      p.vorbereiten();
-      alt = Stand();
-      Fehlerinjektion::Zaehle();
-      p.schritt();
-      operationen = Fehlerinjektion::Operationen();
-      Fehlerinjektion::Aus();
-      neu = Stand();
-    }
-    for (long n = 1; n <= operationen; ++n) {
+    const Vermessung v = Vermesse(p);
+    const Zustand &alt = v.alt, &neu = v.neu;
+    for (long n = 1; n <= v.operationen; ++n) {
       Testordner ordner(KleineVeranstaltung());
       p.vorbereiten();
       ASSERT_TRUE(StirbtBei(p, n)) << p.name << ", Operation " << n;
