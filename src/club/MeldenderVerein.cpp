@@ -51,6 +51,14 @@ bool SchalterOKErlaubt(const Vereinseingaben& e) {
   return e.Verbandsposition >= 0 && e.Verbandsposition != PositionTrenner;
 }
 
+Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
+  if (verbandsposition < 0) return bisher;
+  if (verbandsposition < PositionAuswahlmannschaft)
+    return {bisher.text == "0000" || bisher.text == "9999" ? "????" : bisher.text, true};
+  if (verbandsposition == PositionAuswahlmannschaft) return {"9999", false};
+  return {"0000", false};
+}
+
 bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis) {
   if (Kopie(Trimme(Gekuerzt(nummer, Vereinsfeldbreite)), 1, 1) == "+") return false;
   hinweis(Telefonfehler(sprache), 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');

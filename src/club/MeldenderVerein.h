@@ -24,6 +24,15 @@ struct Vereinseingaben {
 // Whether the data may be stored (the OK button's state).
 bool SchalterOKErlaubt(const Vereinseingaben& e);
 
+// The club number field for a federation position: a state federation opens it (a
+// "0000" or "9999" there becomes "????"), the selection team fixes "9999", the separator,
+// the nations and an added item fix "0000". Nothing selected leaves it as it is.
+struct Nummernfeld {
+  std::string text;
+  bool offen;
+};
+Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher);
+
 // The phone check: the number (its first 40 characters, trimmed) must begin with "+".
 // A refused number is reported through hinweis; true when refused.
 bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis);

@@ -234,17 +234,10 @@ void TmeldenderVerein::VerbandChange() {
   if (position == PositionTrenner) {
     Meldung(Win1252(Texte(sprache_).Trenner), 'E');
     Verband->setFocus();
-  } else if (position >= 0 && position < PositionAuswahlmannschaft) {
-    const std::string id = IDText();
-    if (id == "0000" || id == "9999") EditID->setText("????");
-    EditID->setEnabled(true);
-  } else if (position == PositionAuswahlmannschaft) {
-    EditID->setText("9999");
-    EditID->setEnabled(false);
-  } else if (position > PositionTrenner) {
-    EditID->setText("0000");
-    EditID->setEnabled(false);
   }
+  const Nummernfeld feld = NummernfeldFuer(position, {IDText(), EditID->isEnabled()});
+  if (feld.text != IDText()) EditID->setText(AlsQString(feld.text));
+  EditID->setEnabled(feld.offen);
   SetzeSchalterOK();
 }
 

@@ -65,6 +65,24 @@ TEST(MeldenderVerein, SchalterOKErlaubt) {
   }
 }
 
+TEST(MeldenderVerein, NummernfeldNachVerband) {
+  const struct {
+    int position;
+    Nummernfeld bisher, danach;
+  } faelle[] = {
+      {0, {"1234", true}, {"1234", true}},     {9, {"0000", false}, {"????", true}},
+      {16, {"9999", false}, {"????", true}},   {18, {"1234", true}, {"9999", false}},
+      {19, {"1234", true}, {"0000", false}},  // the separator too
+      {20, {"1234", true}, {"0000", false}},   {69, {"9999", false}, {"0000", false}},
+      {-1, {"12 4", true}, {"12 4", true}},
+  };
+  for (const auto& f : faelle) {
+    const Nummernfeld n = NummernfeldFuer(f.position, f.bisher);
+    EXPECT_EQ(n.text, f.danach.text) << f.position;
+    EXPECT_EQ(n.offen, f.danach.offen) << f.position;
+  }
+}
+
 TEST(MeldenderVerein, TelefonInternational) {
   struct Fall { std::string nummer; bool abgelehnt; };
   const Fall faelle[] = {
