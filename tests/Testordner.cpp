@@ -5,6 +5,7 @@
 
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
+#include "shell/Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,14 @@ Musterveranstaltung KleineVeranstaltung(bool mitStunden) {
   w3.Altersklassen = {"offen", "Jugend"}; w3.Gebuehr = 7.5L;
   v.Wettkaempfe = {w1, w2, w3};
   return v;
+}
+
+KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte) {
+  KampfrichterDatensatz k;
+  k.Name = Win1252(name);
+  k.Gruppe = static_cast<std::uint8_t>(gruppe);
+  for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;
+  return k;
 }
 
 std::string Inhalt(const std::string& pfad) { return LiesGanzeDatei(pfad); }

@@ -22,14 +22,6 @@ namespace {
 
 const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";
 
-KampfrichterDatensatz Kampfrichter(const char* name, int gruppe, std::initializer_list<int> flags) {
-  KampfrichterDatensatz s;
-  s.Name = name;
-  s.Gruppe = static_cast<std::uint8_t>(gruppe);
-  for (int i : flags) s.Einsaetze[static_cast<std::size_t>(i)] = 1;
-  return s;
-}
-
 Musterveranstaltung DreiAbschnitte() {
   Musterveranstaltung v = KleineVeranstaltung();
   const int abschnitte[] = {1, 1, 2, 2, 3};
@@ -94,8 +86,8 @@ class KampfrichterDlgTest : public QObject {
   void init() {
     ordner = std::make_unique<Testordner>(DreiAbschnitte());
     Anwendung().SkalierungZaehler = Anwendung().SkalierungNenner = 640;
-    LegeSatzdateiAn(ordner->Datei("Kari.Dat"), std::vector{KampfrichterFueller(), Kampfrichter("Meier", 2, {1}),
-                                                           Kampfrichter("Albers", 4, {2, 3})});
+    LegeSatzdateiAn(ordner->Datei("Kari.Dat"), std::vector{KampfrichterFueller(), KampfrichterSatz("Meier", 2, {1}),
+                                                           KampfrichterSatz("Albers", 4, {2, 3})});
   }
   void cleanup() {
     dlg.reset();
@@ -104,8 +96,8 @@ class KampfrichterDlgTest : public QObject {
 
   void BeimOeffnen() {
     Datensatzdatei kari(ordner->Datei("Kari.Dat"), KampfrichterDatensatz::Groesse, Dateimodus::Aendern);
-    kari.HaengeAn(Kampfrichter("\xD6zdemir", 1, {1}));  // Ö, sorted with O
-    kari.HaengeAn(Kampfrichter("albrecht", 1, {1}));
+    kari.HaengeAn(KampfrichterSatz("Özdemir", 1, {1}));  // Ö, sorted with O
+    kari.HaengeAn(KampfrichterSatz("albrecht", 1, {1}));
     kari.Schliesse();
     Oeffne('D');
     QCOMPARE(dlg->windowTitle(), " Kampfrichter ");

@@ -100,14 +100,6 @@ StaffelDatensatz Staffel(std::int16_t nr, std::uint8_t nummer, const char* klass
   return s;
 }
 
-KampfrichterDatensatz Kampfrichter(const char* name) {
-  KampfrichterDatensatz k;
-  k.Name = name;
-  k.Gruppe = 2;
-  k.Einsaetze[1] = 1;
-  return k;
-}
-
 VereinsDatensatz Verein(const char* name, const char* eMail) {
   VereinsDatensatz v;
   v.Vereinsname = name;
@@ -128,7 +120,7 @@ void Arbeitsstand() {
   LegeSatzdateiAn<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen),
                                     {StaffelVorlage(), Staffel(1, 2, "offen"), Staffel(2, 1, "Jugend")});
   LegeSatzdateiAn<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter),
-                                         {KampfrichterFueller(), Kampfrichter("Eva Klein"), Kampfrichter("Hans Gross")});
+                                         {KampfrichterFueller(), KampfrichterSatz("Eva Klein", 2, {1}), KampfrichterSatz("Hans Gross", 2, {1})});
   SchreibeBemerkungen({"Wir kommen mit dem Bus."});
 }
 

@@ -12,8 +12,8 @@ std::string Zweistellig(int n) { return (n < 10 ? "0" : "") + std::to_string(n);
 // 30 officials (the first without sections), 20 swimmers with three starts, 20 with two.
 Rtfszenario GrosseMeldung() {
   Rtfszenario s;
-  s.kampfrichter.push_back(Kampfrichter("Ohne Abschnitt", 1, {}));
-  for (int i = 1; i < 30; ++i) s.kampfrichter.push_back(Kampfrichter("Richter " + Zweistellig(i), 2, {1, 2}));
+  s.kampfrichter.push_back(KampfrichterSatz("Ohne Abschnitt", 1, {}));
+  for (int i = 1; i < 30; ++i) s.kampfrichter.push_back(KampfrichterSatz("Richter " + Zweistellig(i), 2, {1, 2}));
   for (int i = 0; i < 40; ++i) {
     std::vector<std::pair<int, std::string>> starts = {{1, " 1:01,00"}, {2, " 2:02,00"}};
     if (i < 20) starts.push_back({1, " 3:03,00"});
@@ -67,7 +67,7 @@ TEST(Meldeliste, PlansFourFilesAndRepeatsTheSwimmerAcrossTheBreak) {
 TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
   Testordner ordner(KleineVeranstaltung());
   Rtfszenario s;
-  s.kampfrichter = {Kampfrichter("Leer", 4, {}), Kampfrichter("Voll", 3, {1, 2, 255})};
+  s.kampfrichter = {KampfrichterSatz("Leer", 4, {}), KampfrichterSatz("Voll", 3, {1, 2, 255})};
   s.einzel = {Schwimmer("Ohne", "Start", "1991", {}), Schwimmer("Zusatz", "von#Anna", "1992", {{1, " 1:05,00"}})};
   EinzelDatensatz geloescht = Schwimmer("Weg", "Geloescht", "1993", {{1, " 1:06,00"}});
   geloescht.SatzNr = -1;

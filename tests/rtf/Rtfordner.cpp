@@ -57,14 +57,6 @@ StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std:
   return s;
 }
 
-KampfrichterDatensatz Kampfrichter(const std::string& name, int gruppe, const std::vector<int>& abschnitte) {
-  KampfrichterDatensatz k;
-  k.Name = Win1252(name);
-  k.Gruppe = static_cast<std::uint8_t>(gruppe);
-  for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;
-  return k;
-}
-
 void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s) {
   SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, s.verein);
   std::vector<KampfrichterDatensatz> kampfrichter{KampfrichterFueller()};

@@ -22,7 +22,6 @@ struct Rtfszenario {
 EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
                           const std::vector<std::pair<int, std::string>>& starts);
 StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts);
-KampfrichterDatensatz Kampfrichter(const std::string& name, int gruppe, const std::vector<int>& abschnitte);
 
 void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s);
 

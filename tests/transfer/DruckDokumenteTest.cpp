@@ -33,14 +33,6 @@ EinzelDatensatz Schwimmer(std::int16_t satzNr, const std::string& familienname, 
   return e;
 }
 
-KampfrichterDatensatz Kampfrichter(const std::string& name, std::uint8_t gruppe, std::vector<int> abschnitte) {
-  KampfrichterDatensatz k = KampfrichterFueller();
-  k.Name = Win1252(name);
-  k.Gruppe = gruppe;
-  for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;
-  return k;
-}
-
 VereinsDatensatz Absender() {
   VereinsDatensatz v;
   v.Vereinsname = Win1252("Schwimmverein Grün-Weiß Musterstadt 1911");
@@ -73,8 +65,8 @@ void SchreibeMeldungen() {
   verein.HaengeAn(Absender());
   verein.Schliesse();
   LegeSatzdateiAn(Pfad(Dateiname::Kampfrichter),
-                  std::vector{KampfrichterFueller(), Kampfrichter("Otto Ohneabschnitt", 2, {}),
-                              Kampfrichter("Karla Kampfrichterin", 1, {1, 3})});
+                  std::vector{KampfrichterFueller(), KampfrichterSatz("Otto Ohneabschnitt", 2, {}),
+                              KampfrichterSatz("Karla Kampfrichterin", 1, {1, 3})});
   LegeSatzdateiAn(Pfad(Dateiname::Einzelmeldungen),
                   std::vector{EinzelVorlage(), Schwimmer(1, "Aal", "PASS-A", 20), Schwimmer(2, "Barsch", "PASS-B", 20),
                               Schwimmer(3, "Carpfen", "PASS-C", 20), Schwimmer(-1, "Geloescht", "PASS-X", 3),

@@ -58,14 +58,6 @@ StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::v
   return s;
 }
 
-KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, std::vector<int> abschnitte) {
-  KampfrichterDatensatz k;
-  k.Name = Win1252(name);
-  k.Gruppe = static_cast<std::uint8_t>(gruppe);
-  for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;
-  return k;
-}
-
 void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) {
   SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, s.verein);
   SchreibeDatei(ordner, "Kari.Dat", KampfrichterFueller(), s.kampfrichter);

@@ -23,7 +23,6 @@ struct Meldeszenario {
 EinzelDatensatz SchwimmerSatz(const std::string& familienname, const std::string& vorname, const std::string& pass,
                           const std::string& jahrgang, char geschlecht, std::vector<Meldung> meldungen);
 StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::vector<Meldung> meldungen);
-KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, std::vector<int> abschnitte);
 
 // Writes the club record 1, Kari.Dat, EMeldung.Dat and SMeldung.Dat (each with a record 0)
 // into the folder that already holds the meet files.
