@@ -16,6 +16,12 @@ std::string Ersetzt(std::string text, const std::string& alt, const std::string&
   return text.replace(pos, alt.size(), neu);
 }
 
+std::string CrLfZeilen(const std::vector<std::string>& zeilen) {
+  std::string text;
+  for (const std::string& z : zeilen) text += z + "\r\n";
+  return text;
+}
+
 std::string MitCrLf(const std::string& text) {
   std::string mit;
   for (char c : text) mit += c == '\n' ? std::string("\r\n") : std::string(1, c);

@@ -2,6 +2,7 @@
 // The two examples of the format-7 standard as test data, and small lists for the tables.
 
 #include <string>
+#include <vector>
 
 // The bytes of a file in beispiele/ (CR LF as published).
 std::string Beispiel(const std::string& name);
@@ -16,6 +17,9 @@ std::string Meldelistenbeispiel();
 
 // The text with one piece replaced (which must be there once).
 std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu);
+
+// The lines, each ended by CR LF.
+std::string CrLfZeilen(const std::vector<std::string>& zeilen);
 
 // Every LF as CR LF.
 std::string MitCrLf(const std::string& text);
