@@ -1,11 +1,13 @@
 // The transfer's output steps for a large club, without printing: 1000 swimmers with
-// 20 starts each, 100 relay teams, 30 officials, 255 events.
+// 20 starts each, 100 relay teams, 30 officials, 255 events; then the entry file and the
+// entry list of format 7 alone.
 
 #include <chrono>
 #include <cstdio>
 
 #include "Testordner.h"
 #include "club/Verein.h"
+#include "dsv7/Vereinsmeldeliste.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
 #include "shell/Datensatzdatei.h"
@@ -97,5 +99,8 @@ int main() {
     const auto dsv = std::chrono::steady_clock::now();
     SchreibeMeldedatei(zustand.Basisname, zustand);
     std::printf("        die Meldedatei allein %.1f ms\n", Millisekunden(dsv));
+    const auto format7 = std::chrono::steady_clock::now();
+    dsv7::SchreibeMeldelisteInExport(ordner.Pfad(), 'D', true);
+    std::printf("        die Meldeliste im Format 7 allein %.1f ms\n", Millisekunden(format7));
   }
 }

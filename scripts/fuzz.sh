@@ -15,7 +15,7 @@ sekunden=3600
 if [ "${1:-}" = "--kurz" ]; then sekunden=60; shift
 elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then sekunden=$1; shift; fi
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_satzdateien fuzz_ausgabe fuzz_bearbeiten)
+[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_satzdateien fuzz_ausgabe fuzz_bearbeiten fuzz_definitionsliste)
 worker=${FUZZ_WORKER:-1}
 
 cxx=$(command -v clang++-14 || command -v clang++)

@@ -1,7 +1,7 @@
 // transfer-export: the output steps of the transfer dialog's OK for scripts: the RTF
 // documents, the entry file and the Zip archive of a distribution folder, by the same
 // core code. Printing is skipped, or goes to PDF files in Export with --pdf. Prints the
-// archive's path.
+// archive's path, and the path of the entry list of format 7 where one is written.
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -22,18 +22,21 @@
 namespace {
 
 const char* const Aufruf =
-    "Aufruf: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] --versicherungen-bestaetigt ORDNER\n"
+    "Aufruf: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--dsv7] --versicherungen-bestaetigt ORDNER\n"
     "  ORDNER  der Ordner des Veranstalters mit den Meldungen des Vereins\n"
     "  --versicherungen-bestaetigt  die drei Versicherungen des Transfers sind abgegeben\n"
     "  --sprache  Sprache der Dokumente (Vorgabe D)\n"
     "  --pdf  Meldebogen und Meldeliste als PDF-Dateien in Export (sonst kein Druck)\n"
-    "  --kopien  Zahl der Exemplare, 1 bis 999 (Vorgabe 1)\n";
+    "  --kopien  Zahl der Exemplare, 1 bis 999 (Vorgabe 1)\n"
+    "  --dsv7  auch die Meldeliste im Format 7 (ohne die Option nur, wo der Ordner aus einer\n"
+    "          Wettkampfdefinitionsliste angelegt wurde)\n";
 
 struct Auftrag {
   std::string ordner;
   char sprache = 'D';
   bool bestaetigt = false;
   bool pdf = false;
+  bool dsv7 = false;
   int kopien = 1;
 };
 
@@ -55,6 +58,8 @@ std::optional<Auftrag> LiesAufruf(int argc, char** argv) {
       a.sprache = argv[++i][0];
     } else if (arg == "--pdf") {
       a.pdf = true;
+    } else if (arg == "--dsv7") {
+      a.dsv7 = true;
     } else if (arg == "--kopien" && i + 1 < argc && Kopienzahl(argv[i + 1])) {
       a.kopien = *Kopienzahl(argv[++i]);
     } else if (!arg.starts_with("-") && a.ordner.empty()) {
@@ -93,6 +98,7 @@ int Exportiere(const Auftrag& a) {
   const std::string bemerkungen = Pfad(Dateiname::Bemerkungen);
   zustand.Bemerkungen = DateiExistiert(bemerkungen) ? Begrenzt(LiesBemerkungen()) : std::vector<std::string>{""};
   zustand.Versicherungen = Versicherungstexte(a.sprache);
+  zustand.MeldelisteFormat7 = a.dsv7;
   std::string archiv;
   if (a.pdf) {
     QPrinter drucker(QPrinter::HighResolution);
@@ -102,6 +108,7 @@ int Exportiere(const Auftrag& a) {
     archiv = FuehreTransferDurch(zustand, 0, [](int, int) {});
   }
   std::printf("%s\n", archiv.c_str());
+  if (!zustand.Format7Datei.empty()) std::printf("%s\n", zustand.Format7Datei.c_str());
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "club/Verbaende.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "shell/Anwendung.h"
@@ -141,4 +142,14 @@ std::string VerbandText(const std::string& code) {
   if (position < 0) return code;
   const Landesverband& v = Landesverbaende[static_cast<std::size_t>(position)];
   return Win1252(v.Name) + " [" + Zweistellig(v.Nummer) + "]";
+}
+
+Zugehoerigkeit ZugehoerigkeitAus(const std::string& verband) {
+  if (verband.empty() || verband[0] != '#') return {false, 0, verband};
+  long index = 0;
+  const std::string ziffern = Kopie(verband, 2, 2);
+  if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
+    throw std::invalid_argument(
+        Utf8("'" + OhneSteuerzeichen(ziffern) + "' is not a valid integer value (Verband " + OhneSteuerzeichen(verband) + ")"));
+  return {true, index + 1, "GER"};
 }

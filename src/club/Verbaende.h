@@ -24,3 +24,13 @@ int PositionAusVerbandscode(const std::string& code);
 
 // The display text of a stored code: "DSV - Baden [01]" ..., "FINA-Code:  \"AUT\"".
 std::string VerbandText(const std::string& code);
+
+// A club's federation as the entry files give it: a "#nn" code is the German state
+// federation nn + 1, any other code the nation itself (federation number 0). A "#" code
+// without a number: std::invalid_argument.
+struct Zugehoerigkeit {
+  bool Landesverband = false;  // a German state federation
+  long Nummer = 0;             // its number (1 .. 18, 99 for the selection team); 0 for a nation
+  std::string Nation;          // "GER" or the stored nation code
+};
+Zugehoerigkeit ZugehoerigkeitAus(const std::string& verband);

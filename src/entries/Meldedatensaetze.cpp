@@ -31,3 +31,6 @@ StaffelDatensatz StaffelVorlage() {
   s.Meldungen = LeereMeldungen();
   return s;
 }
+
+bool IstGemeldet(const EinzelDatensatz& satz) { return satz.Familienname != "???"; }
+bool IstGemeldet(const StaffelDatensatz& satz) { return satz.Altersklasse != "????"; }

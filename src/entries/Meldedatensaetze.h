@@ -69,3 +69,9 @@ struct StaffelDatensatz {
 // The template records, with the zero time of the current time form in every slot.
 EinzelDatensatz EinzelVorlage();
 StaffelDatensatz StaffelVorlage();
+
+// Whether a record from position 1 on stands for a swimmer or team the entry files report:
+// not one left with the template's "???" surname or "????" age class (a deleted record
+// until the dialog closes, or a team without an age class).
+bool IstGemeldet(const EinzelDatensatz& satz);
+bool IstGemeldet(const StaffelDatensatz& satz);

@@ -8,6 +8,19 @@ std::string Titel(const WettkampfDatensatz& wk, char sprache) {
   return Trimme(sprache == 'E' ? wk.BezeichnungE : sprache == 'F' ? wk.BezeichnungF : wk.BezeichnungD);
 }
 
+std::string StreckeAusTitel(const std::string& titelD) {
+  const std::size_t pos = titelD.find(" m ");
+  return pos == std::string::npos ? "" : Trimme(titelD.substr(0, pos));
+}
+
+char LageAusTitel(const std::string& titelD) {
+  static const std::pair<std::string, char> lagen[] = {
+      {"Freistil", 'F'}, {"Brust", 'B'}, {Win1252("Rücken"), 'R'}, {"Schmetterling", 'S'}, {"Lagen", 'L'}};
+  for (const auto& [wort, code] : lagen)
+    if (titelD.find(wort) != std::string::npos) return code;
+  return 'X';
+}
+
 std::string UntereJahrgangsgrenze(const WettkampfDatensatz& wk) {
   static const std::string offen = Win1252("u.ä.");
   return wk.JahrgangVon == offen ? "1900" : wk.JahrgangVon;

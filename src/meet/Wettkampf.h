@@ -45,6 +45,13 @@ inline constexpr std::string_view FreieAltersklasse = "################";
 // The event title in the language ('D', 'E', 'F'), trimmed.
 std::string Titel(const WettkampfDatensatz& wk, char sprache);
 
+// Distance and stroke as the entry files read them from the German title: the distance is
+// the trimmed text before the first " m " ("" without one); the stroke the first of
+// Freistil, Brust, Rücken, Schmetterling, Lagen found anywhere in the title (case
+// counts) as 'F', 'B', 'R', 'S', 'L', else 'X'.
+std::string StreckeAusTitel(const std::string& titelD);
+char LageAusTitel(const std::string& titelD);
+
 // The year limits with the open ends replaced: "u.ä." by "1900", "u.j." by "2100".
 std::string UntereJahrgangsgrenze(const WettkampfDatensatz& wk);
 std::string ObereJahrgangsgrenze(const WettkampfDatensatz& wk);

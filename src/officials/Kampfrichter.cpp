@@ -43,17 +43,24 @@ KampfrichterDatensatz KampfrichterFueller() {
   return s;
 }
 
-std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache) {
-  const std::string vorsatz = Text(sprache, "Abschnitt ", "section ", "section ");
-  const std::string tag = Text(sprache, "\tam   ", "\tat   ", "\tle   ");
-  std::vector<std::string> zeilen;
+std::vector<const WettkampfDatensatz*> Abschnittsanfaenge(const Wettkampfliste& wettkaempfe) {
+  std::vector<const WettkampfDatensatz*> anfaenge;
   int letzter = 0;
   for (std::size_t n = 1; n < wettkaempfe.Anzahl(); ++n) {
     const WettkampfDatensatz& wk = *wettkaempfe.Wettkampf(static_cast<long>(n));
     if (wk.Abschnitt <= letzter) continue;
     letzter = wk.Abschnitt;
-    zeilen.push_back(vorsatz + std::to_string(letzter) + tag + wk.Datum);
+    anfaenge.push_back(&wk);
   }
+  return anfaenge;
+}
+
+std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache) {
+  const std::string vorsatz = Text(sprache, "Abschnitt ", "section ", "section ");
+  const std::string tag = Text(sprache, "\tam   ", "\tat   ", "\tle   ");
+  std::vector<std::string> zeilen;
+  for (const WettkampfDatensatz* wk : Abschnittsanfaenge(wettkaempfe))
+    zeilen.push_back(vorsatz + std::to_string(wk->Abschnitt) + tag + wk->Datum);
   return zeilen;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/Hinweis.h"
 
 class Wettkampfliste;
+struct WettkampfDatensatz;
 
 struct KampfrichterDatensatz {
   static constexpr std::size_t Groesse = 288;
@@ -32,9 +33,13 @@ struct KampfrichterDatensatz {
 // Record 0 of a new Kari.Dat: a name of 30 blanks, group 0, no flags.
 KampfrichterDatensatz KampfrichterFueller();
 
-// The sections of the meet, one line per rising section number (a number that falls back
-// adds no line): "Abschnitt n<TAB>am   dd.mm.yyyy" and the English and French forms.
-// Line k stands for flag k + 1.
+// The sections of the meet as the officials choose them: per rising section number the
+// event record that opens it (a number that falls back opens nothing). Entry k stands for
+// flag k + 1.
+std::vector<const WettkampfDatensatz*> Abschnittsanfaenge(const Wettkampfliste& wettkaempfe);
+
+// One line per section of Abschnittsanfaenge: "Abschnitt n<TAB>am   dd.mm.yyyy" and the
+// English and French forms.
 std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache);
 
 // The tab stop of the sections list (dialog units) for the scale pair.

@@ -78,8 +78,8 @@ Listenschreiber::Listenschreiber(Transferzustand& zustand)
       staffeln_(LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen))) {
   // The same count of entry records as the entry file writer's, which runs later.
   long meldesaetze = 0;
-  for (std::size_t i = 1; i < einzel_.size(); ++i) meldesaetze += einzel_[i].Familienname != "???";
-  for (std::size_t i = 1; i < staffeln_.size(); ++i) meldesaetze += staffeln_[i].Altersklasse != "????";
+  for (std::size_t i = 1; i < einzel_.size(); ++i) meldesaetze += IstGemeldet(einzel_[i]);
+  for (std::size_t i = 1; i < staffeln_.size(); ++i) meldesaetze += IstGemeldet(staffeln_[i]);
   const long kampfrichter = kampfrichter_.empty() ? 0 : static_cast<long>(kampfrichter_.size()) - 1;
   const long zeilen = meldesaetze + zustand.AnzahlEinzelstarts + zustand.AnzahlStaffelstarts + kampfrichter + 4;
   zustand.AnzahlListendateien = static_cast<std::int32_t>((zeilen + ZeilenJeSeite - 1) / ZeilenJeSeite);

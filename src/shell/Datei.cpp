@@ -1,6 +1,8 @@
 #include "shell/Datei.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 
@@ -114,6 +116,27 @@ void BenenneUm(const std::string& von, const std::string& nach) {
   std::error_code code;
   fs::rename(von, nach, code);
   if (code) WirfFehler("Umbenennen von " + von + " in " + nach, code);
+}
+
+void BenenneUmOhneErsetzen(const std::string& von, const std::string& nach) {
+  Fehlerinjektion::VorOperation("Umbenennen von", von.c_str());
+  errno = 0;
+#ifdef RENAME_NOREPLACE
+  const bool umbenannt = renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  std::error_code code;
+  const bool frei = !fs::exists(fs::symlink_status(nach, code));
+  if (!frei) errno = EEXIST;
+  const bool umbenannt = frei && std::rename(von.c_str(), nach.c_str()) == 0;
+#endif
+  if (!umbenannt) WirfFehler("Umbenennen von " + von + " in " + nach, errno ? errno : EIO);
+}
+
+void LegeVerweisAn(const std::string& ziel, const std::string& pfad) {
+  Fehlerinjektion::VorOperation("Anlegen des Verweises", pfad.c_str());
+  std::error_code code;
+  fs::create_symlink(ziel, pfad, code);
+  if (code) WirfFehler("Anlegen des Verweises " + pfad, code);
 }
 
 void Loesche(const std::string& pfad) {

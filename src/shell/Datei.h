@@ -45,7 +45,12 @@ bool OrdnerExistiert(const std::string& pfad);
 void LegeOrdnerAn(const std::string& pfad);
 // Renames in one step, replacing an existing target.
 void BenenneUm(const std::string& von, const std::string& nach);
+// Renames in one step, failing (EEXIST) when the target exists, whatever it is.
+void BenenneUmOhneErsetzen(const std::string& von, const std::string& nach);
+// Removes a file, or a folder that is empty.
 void Loesche(const std::string& pfad);
+// A symbolic link at pfad to ziel.
+void LegeVerweisAn(const std::string& ziel, const std::string& pfad);
 // The whole content of a file.
 std::string LiesGanzeDatei(const std::string& pfad);
 // Writes the content beside the target and renames it over the target, so that the old

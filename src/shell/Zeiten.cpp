@@ -23,8 +23,10 @@ bool ZifferUeberFuenf(const std::string& s, std::size_t pos) { return pos <= s.s
 
 bool ZeitenMitStunden() { return Anwendung().Veranstaltung.ZeitMitStunden; }
 
-std::string ZeitEntpacken(const std::string& gespeichert) {
-  if (!ZeitenMitStunden()) return gespeichert;
+std::string ZeitEntpacken(const std::string& gespeichert) { return ZeitEntpacken(gespeichert, ZeitenMitStunden()); }
+
+std::string ZeitEntpacken(const std::string& gespeichert, bool mitStunden) {
+  if (!mitStunden) return gespeichert;
   const int code = gespeichert.empty() ? 64 : static_cast<unsigned char>(gespeichert[0]);
   std::string text = LinksAuffuellen(std::to_string(code - 64), 2) + Kopie(gespeichert, 2, 7);
   Einfuegen(text, ':', 3);

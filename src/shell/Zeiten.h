@@ -10,6 +10,8 @@
 bool ZeitenMitStunden();
 
 std::string ZeitEntpacken(const std::string& gespeichert);  // stored -> display
+// The same for a meet whose time form is given rather than held in memory.
+std::string ZeitEntpacken(const std::string& gespeichert, bool mitStunden);
 // display -> stored; with hours, characters 1-2 must be a number (std::invalid_argument otherwise)
 std::string ZeitPacken(const std::string& anzeige);
 std::string ZeitOhneTrenner(const std::string& anzeige);    // display -> digits

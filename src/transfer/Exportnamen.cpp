@@ -12,19 +12,6 @@ namespace {
 
 const std::string Trennung = "-Me-";
 
-// Blanks dropped, umlauts and ß spelled out; never longer than the limit.
-std::string Umschrieben(const std::string& text) {
-  static const std::string umlaute = Win1252("ÄÖÜäöüß");
-  static const char* const ersatz[] = {"Ae", "Oe", "Ue", "ae", "oe", "ue", "ss"};
-  std::string ergebnis;
-  for (char c : text) {
-    if (c == ' ') continue;
-    const std::size_t u = umlaute.find(c);
-    ergebnis += u == std::string::npos ? std::string(1, c) : ersatz[u];
-  }
-  return Gekuerzt(ergebnis, BasisnameLaenge);
-}
-
 bool Erlaubt(char c) {
   return c == '-' || c == '.' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -36,10 +23,22 @@ std::string Dreistellig(int nummer) {
 
 }  // namespace
 
+std::string Umschrieben(const std::string& text) {
+  static const std::string umlaute = Win1252("ÄÖÜäöüß");
+  static const char* const ersatz[] = {"Ae", "Oe", "Ue", "ae", "oe", "ue", "ss"};
+  std::string ergebnis;
+  for (char c : text) {
+    if (c == ' ') continue;
+    const std::size_t u = umlaute.find(c);
+    ergebnis += u == std::string::npos ? std::string(1, c) : ersatz[u];
+  }
+  return ergebnis;
+}
+
 std::string Basisname(const std::string& datum, const std::string& ort, const std::string& vereinsname) {
   const std::string roh = Kopie(datum, 9, 2) + Kopie(datum, 4, 2) + Kopie(datum, 1, 2) + "-" + Trimme(ort) +
                           Trennung + Trimme(vereinsname);
-  std::string name = Umschrieben(Gekuerzt(roh, BasisnameLaenge));
+  std::string name = Gekuerzt(Umschrieben(Gekuerzt(roh, BasisnameLaenge)), BasisnameLaenge);
   for (char& c : name)
     if (!Erlaubt(c)) c = '_';
   return name;

@@ -8,6 +8,9 @@
 
 inline constexpr std::size_t BasisnameLaenge = 150;
 
+// The text with blanks dropped and the umlauts and ß spelled out (Ä as Ae, ß as ss).
+std::string Umschrieben(const std::string& text);
+
 // "yymmdd-" from the last event's date, the venue, "-Me-" and the club name, with
 // blanks dropped, umlauts and ß spelled out and everything else outside
 // "-", ".", "_", 0-9, A-Z, a-z turned into "_"; at most 150 characters.

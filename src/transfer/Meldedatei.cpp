@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "club/Verbaende.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Veranstaltung.h"
@@ -45,19 +46,6 @@ void Abschnitte(Meldetext& t, const Wettkampfliste& wk) {
   }
 }
 
-std::string Strecke(const std::string& titel) {
-  const std::size_t pos = titel.find(" m ");
-  return pos == std::string::npos ? "" : Trimme(titel.substr(0, pos));
-}
-
-std::string Lage(const std::string& titel) {
-  static const std::pair<std::string, const char*> lagen[] = {
-      {"Freistil", "F "}, {"Brust", "B "}, {Win1252("Rücken"), "R "}, {"Schmetterling", "S "}, {"Lagen", "L "}};
-  for (const auto& [wort, code] : lagen)
-    if (titel.find(wort) != std::string::npos) return code;
-  return "X ";
-}
-
 // The sex word that closes the comment; an unknown kind just closes it.
 std::string Geschlechtswort(char art) {
   switch (GrossBuchstabe1252(art)) {
@@ -74,20 +62,15 @@ void Wettkaempfe(Meldetext& t, const Wettkampfliste& wk) {
     if (w.Gesperrt) continue;
     t.Teil("WETTKAMPF: " + LinksAuffuellen(Trimme(w.WkNr), 4) + "; ");
     t.Teil(Zahl(w.Abschnitt) + "; ");
-    t.Teil(LinksAuffuellen(Strecke(w.BezeichnungD) + " " + Lage(w.BezeichnungD), 10) + GrossBuchstabe1252(w.WkArt) +
+    t.Teil(LinksAuffuellen(StreckeAusTitel(w.BezeichnungD) + " " + LageAusTitel(w.BezeichnungD) + " ", 10) + GrossBuchstabe1252(w.WkArt) +
            "; (* " + Trimme(w.BezeichnungD) + ", ");
     t.Zeile(Geschlechtswort(w.WkArt));
   }
 }
 
 std::string Landesverband(const std::string& verband) {
-  if (verband.empty() || verband[0] != '#') return "LSV: 00; NATION: " + verband + ";";
-  long index = 0;
-  const std::string ziffern = Kopie(verband, 2, 2);
-  if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
-    throw std::invalid_argument(
-        Utf8("'" + OhneSteuerzeichen(ziffern) + "' is not a valid integer value (Verband " + OhneSteuerzeichen(verband) + ")"));
-  return "LSV: " + Zahl(index + 1) + "; NATION: GER;";
+  const Zugehoerigkeit z = ZugehoerigkeitAus(verband);
+  return z.Landesverband ? "LSV: " + Zahl(z.Nummer) + "; NATION: GER;" : "LSV: 00; NATION: " + verband + ";";
 }
 
 void VereinsZeilen(Meldetext& t, const VereinsDatensatz& v) {
@@ -152,7 +135,7 @@ void Einzelmeldungen(Meldetext& t, const Starts& starts, const std::string& vere
   const auto saetze = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
   for (std::size_t n = 1; n < saetze.size(); ++n) {
     const auto& e = saetze[n];
-    if (e.Familienname == "???") continue;
+    if (!IstGemeldet(e)) continue;
     t.Zeile("PNMELDUNG: " + RechtsAuffuellen(Trimme(e.Familienname) + ", " + Trimme(e.Vorname), 40) + ";" +
             Passnummer(e.WkPass, vereinsId) + "; " + e.Geschlecht + "; " + e.Jahrgang + "; ;");
     ++z.AnzahlMeldesaetze;
@@ -169,7 +152,7 @@ void Staffelmeldungen(Meldetext& t, const Starts& starts, Transferzustand& z) {
   const auto saetze = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
   for (std::size_t n = 1; n < saetze.size(); ++n) {
     const auto& s = saetze[n];
-    if (s.Altersklasse == "????") continue;
+    if (!IstGemeldet(s)) continue;
     t.Zeile(std::string("STMELDUNG: ") + Mannschaftsziffer(s.StaffelNummer) + "; " + Trimme(s.Altersklasse) + ";");
     ++z.AnzahlMeldesaetze;
     starts.Schreibe(t, s.Meldungen);

@@ -319,7 +319,7 @@ void TTransferDialog::SchalterOKClick() {
           Fortschritt->setValue(erledigt);
           QApplication::processEvents();  // the dialog is disabled: this only repaints
         });
-    versand_.Fuelle(archiv);
+    versand_.Fuelle(archiv, zustand_.Format7Datei);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
     ZeigeFortschritt(false);

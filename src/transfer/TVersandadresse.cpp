@@ -26,17 +26,19 @@
 namespace {
 
 struct Sprachtexte {
-  const char *Titel, *TeMail, *TDiskette, *Warten, *SchaltereMail, *Anweisung, *ErinnerungVorn, *ErinnerungHinten;
+  const char *Titel, *TeMail, *TDiskette, *Warten, *SchaltereMail, *Anweisung, *ErinnerungVorn, *ErinnerungHinten,
+      *Format7;
 };
 
 const Sprachtexte TexteD{"Versandadresse", "via eMail an:", "per Diskette an:", " Bitte warten ! ", "jetzt eMail senden",
                          "Bitte senden Sie die Datei", "Bitte vergessen Sie nicht, die Meldedatei",
-                         "an die eMail anzuhängen !"};
+                         "an die eMail anzuhängen !", "oder die Meldeliste im Format 7:"};
 const Sprachtexte TexteE{"Shipping-Adress", "via eMail to:", "per diskette to:", " Please wait ! ", "send eMail now",
-                         "Please send the file", "Please don't forget to attach the file", "to your eMail !"};
+                         "Please send the file", "Please don't forget to attach the file", "to your eMail !",
+                         "or the entry list in format 7:"};
 const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:", " Attendez, s.v.p. ! ",
                          "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
-                         "à votre mél, s.v.p. !"};
+                         "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :"};
 
 const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
 QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
@@ -135,15 +137,21 @@ void TVersandadresse::SetzeSprache() {
   Warten1->move(rechts - Warten1->width(), Warten1->y());
 }
 
-void TVersandadresse::Fuelle(const std::string& archivpfad) {
+void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& format7pfad) {
   const auto empfaenger = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzEmpfaenger);
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
                          "Fax:\t" + empfaenger.Fax});
   pfadtext_ = AlsWin1252(AlsPfad(Pfadtext(archivpfad)));
+  std::vector<std::string> zeilen{Win1252(Texte().Anweisung), "", pfadtext_};
+  // The list lies beside the archive; its name is enough.
+  const std::size_t trenner = format7pfad.find_last_of('/');
+  if (!format7pfad.empty())
+    zeilen = {Win1252(Texte().Anweisung), pfadtext_, Win1252(Texte().Format7),
+              AlsWin1252(AlsPfad(Pfadtext(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1))))};
   if (BekannteSprache(Anwendung().Sprache))
-    SetzeZeilen(MemoTitel, {Win1252(Texte().Anweisung), "", pfadtext_});
+    SetzeZeilen(MemoTitel, zeilen);
   else
     MemoTitel->clear();
 }

@@ -18,8 +18,9 @@ class TVersandadresse : public QDialog {
   void Scalieren();
   void SetzeSprache();
 
-  // Fills the memos from club record 0 and the archive's path; a file error throws.
-  void Fuelle(const std::string& archivpfad);
+  // Fills the memos from club record 0 and the archive's path, and names the entry list
+  // of format 7 beside it when there is one; a file error throws.
+  void Fuelle(const std::string& archivpfad, const std::string& format7pfad = "");
   // Set by the transfer just before it shows the dialog: the first showing then waits.
   bool NachTransfer = false;
   int WartezeitMs = 20000;

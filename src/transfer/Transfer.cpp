@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dsv7/Vereinsmeldeliste.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Meldegeld.h"
 #include "rtf/Meldebogen.h"
@@ -139,6 +140,8 @@ std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druc
   SchreibeMeldelisteRtf(zustand);
   Erledigt();
   SchreibeMeldedatei(zustand.Basisname, zustand);
+  zustand.Format7Datei =
+      dsv7::SchreibeMeldelisteInExport(Anwendung().Programmordner, Anwendung().Sprache, zustand.MeldelisteFormat7);
   Erledigt();
   BenenneDokumenteUm(zustand);
   Erledigt();
@@ -148,7 +151,10 @@ std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druc
   }
   const std::vector<std::string> dateien = Exportdateien(zustand);
   const std::string archiv = Exportpfad(ArchivName(zustand.Basisname));
-  SchreibeArchiv(archiv, dateien);
+  std::vector<std::string> archivdateien = dateien;
+  // Many organizers take the format-7 list itself, so it also stays beside the archive.
+  if (!zustand.Format7Datei.empty()) archivdateien.push_back(zustand.Format7Datei);
+  SchreibeArchiv(archiv, archivdateien);
   for (const std::string& datei : dateien) {
     std::error_code egal;  // a file that will not go away is harmless: the archive holds it
     std::filesystem::remove(datei, egal);

@@ -46,7 +46,9 @@ using Druckfunktion = std::function<void(int k, int n)>;
 using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
 
 // OK of the transfer dialog: export folder and names, the RTF form and list, the entry
-// file, the final document names, the printed copies, the archive (then the loose
+// file (and the entry list of format 7 where the folder was made from a definition list
+// or the state asks for it: it goes into the archive last and stays loose in Export,
+// named in Format7Datei), the final document names, the printed copies, the archive (then the loose
 // files go), the remarks. The state must hold the counts, remarks and declarations.
 // Any failure throws and leaves what was written so far; the loose files are deleted
 // only once the archive is complete. Returns the archive's path.

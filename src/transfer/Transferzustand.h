@@ -23,4 +23,6 @@ struct Transferzustand {
   std::int32_t AnzahlListendateien = 0; // set by the RTF entry list
   std::vector<std::string> Bemerkungen;           // lines of the remarks memo (at most 10)
   std::array<std::string, 5> Versicherungen;      // captions of Versicherung1 .. Versicherung5
+  bool MeldelisteFormat7 = false;  // the entry list of format 7 also where no definition list asks for it
+  std::string Format7Datei;        // set by the transfer: the entry list of format 7 left in Export, or ""
 };

@@ -1,0 +1,77 @@
+// The reader of an organizer's definition list of format 7 on hostile text, then what is
+// made from a list that reads: the meet files and the club's entry list of format 7 for a
+// club with a swimmer and a team entered in the first events. Input: a byte choosing the
+// language (bits 0-1), then the list. A faulty list may only end as Formatfehler; the
+// records must have their sizes and the entry list every line ended by CR LF.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "dsv7/Definitionsliste.h"
+#include "dsv7/Fehlertexte.h"
+#include "dsv7/Veranstaltungsdateien.h"
+#include "dsv7/Vereinsmeldeliste.h"
+#include "shell/Felder.h"
+
+namespace {
+
+void Pruefe(bool bedingung) {
+  if (!bedingung) std::abort();
+}
+
+// A club entered for the first events of the meet, whatever they are.
+dsv7::Meldedaten GemeldeterVerein(const dsv7::Definitionsliste& liste, const dsv7::Veranstaltungsdateien& dateien) {
+  dsv7::Meldedaten d;
+  d.Definition = liste;
+  d.Veranstaltung = dateien.Veranstaltung;
+  d.Wettkaempfe = Wettkampfliste(dateien.Wettkaempfe);
+  d.Verein.Vereinsname = "SV Fuzz";
+  d.Verein.Verband = "#16";
+  d.Verein.ID = "1234";
+  KampfrichterDatensatz kampfrichter;
+  kampfrichter.Name = "Muster, Hans";
+  kampfrichter.Gruppe = 2;
+  kampfrichter.Einsaetze.fill(1);
+  d.Kampfrichter = {KampfrichterDatensatz{}, kampfrichter};
+  EinzelDatensatz schwimmer;
+  schwimmer.Familienname = "Muster";
+  StaffelDatensatz staffel;
+  staffel.Altersklasse = dateien.Wettkaempfe.size() > 1 ? dateien.Wettkaempfe[1].Altersklassen[0] : "offen";
+  for (int k = 0; k < AnzahlMeldungen && k + 1 < static_cast<int>(dateien.Wettkaempfe.size()); ++k) {
+    schwimmer.Meldungen[k] = {static_cast<std::int16_t>(k + 1), dateien.Veranstaltung.ZeitMitStunden ? "A0105,30" : " 1:05,30"};
+    staffel.Meldungen[k] = schwimmer.Meldungen[k];
+  }
+  d.Einzel = {EinzelDatensatz{}, schwimmer};
+  d.Staffeln = {StaffelDatensatz{}, staffel};
+  return d;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  if (groesse < 1) return 0;
+  const char sprache = "DEFD"[daten[0] & 3];
+  const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+  dsv7::Definitionsliste liste;
+  try {
+    liste = dsv7::LiesDefinitionsliste(text, sprache);
+  } catch (const dsv7::Formatfehler& f) {
+    Pruefe(f.Zeile() >= 1);
+    return 0;
+  }
+  const dsv7::Veranstaltungsdateien dateien = dsv7::BaueVeranstaltungsdateien(liste, sprache);
+  Pruefe(dateien.Wettkaempfe.size() == liste.Wettkaempfe.size() + 1);
+  Pruefe(dateien.Meldegelder.size() == dateien.Wettkaempfe.size());
+  for (const WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == WettkampfDatensatz::Groesse);
+  Pruefe(Verpacke(dateien.Veranstaltung).size() == VeranstaltungsDatensatz::Groesse);
+  Pruefe(Verpacke(dateien.Empfaenger).size() == VereinsDatensatz::Groesse);
+  const dsv7::Meldeliste meldeliste = dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien), sprache);
+  const std::string& inhalt = meldeliste.Inhalt;
+  Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);
+  for (std::size_t i = 0; i < inhalt.size(); ++i)
+    Pruefe((inhalt[i] != '\n' || (i > 0 && inhalt[i - 1] == '\r')) && (inhalt[i] != '\r' || inhalt[i + 1] == '\n'));
+  Pruefe(meldeliste.Dateiname.find('/') == std::string::npos && meldeliste.Dateiname.ends_with("-Me.DSV7"));
+  return 0;
+}

@@ -1,0 +1,260 @@
+#include "dsv7/Definitionsliste.h"
+
+#include <algorithm>
+#include <map>
+
+#include "dsv7/Fehlertexte.h"
+#include "dsv7/Werte.h"
+#include "dsv7/Zerleger.h"
+
+namespace dsv7 {
+
+namespace {
+
+struct Elementart {
+  std::string_view Name;
+  bool Einmal;                               // at most once in a list
+  std::vector<std::string_view> Attribute;  // their names, in order
+};
+
+const std::vector<Elementart>& Elementarten() {
+  static const std::vector<Elementart> arten{
+      {"FORMAT", true, {"Listart", "Version"}},
+      {"ERZEUGER", true, {"Software", "Version", "Kontakt"}},
+      {"VERANSTALTUNG", true, {"Bezeichnung", "Ort", "Bahnlänge", "Zeitmessung"}},
+      {"VERANSTALTUNGSORT", true, {"Schwimmhalle", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
+      {"AUSSCHREIBUNGIMNETZ", true, {"Internetadresse"}},
+      {"VERANSTALTER", true, {"Name des Veranstalters"}},
+      {"AUSRICHTER", true,
+       {"Name des Ausrichters", "Name", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
+      {"MELDEADRESSE", true, {"Name", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
+      {"MELDESCHLUSS", true, {"Datum", "Uhrzeit"}},
+      {"BANKVERBINDUNG", true, {"Name der Bank", "IBAN", "BIC"}},
+      {"BESONDERES", true, {"Anmerkungen"}},
+      {"NACHWEIS", true, {"Nachweis von", "Nachweis bis", "Bahnlänge"}},
+      {"ABSCHNITT", false,
+       {"Abschnittsnr.", "Abschnittsdatum", "Einlass", "Kampfrichtersitzung", "Anfangszeit", "Relative Angabe"}},
+      {"WETTKAMPF", false,
+       {"Wettkampfnr.", "Wettkampfart", "Abschnittsnr.", "Anzahl Starter", "Einzelstrecke", "Technik", "Ausübung",
+        "Geschlecht", "Zuordnung Bestenliste", "Qualifikationswettkampfnr.", "Qualifikationswettkampfart"}},
+      {"WERTUNG", false,
+       {"Wettkampfnr.", "Wettkampfart", "WertungsID", "Wertungsklasse", "Mindest-JG/AK", "Maximale JG/AK",
+        "Geschlecht", "Wertungsname"}},
+      {"PFLICHTZEIT", false,
+       {"Wettkampfnr.", "Wettkampfart", "Wertungsklasse", "Mindest-JG/AK", "Maximale JG/AK", "Pflichtzeit",
+        "Geschlecht"}},
+      {"MELDEGELD", false, {"Meldegeld Typ", "Betrag", "Wettkampfnr."}},
+      {"DATEIENDE", true, {}},
+  };
+  return arten;
+}
+
+const Elementart* SucheArt(const std::string& name) {
+  for (const Elementart& art : Elementarten())
+    if (art.Name == name) return &art;
+  return nullptr;
+}
+
+std::string InGross(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// Reads the attributes of one element, each checked against what the meet folder needs.
+class Attributleser {
+ public:
+  Attributleser(const Element& e, const Elementart& art, char sprache) : e_(e), art_(art), sprache_(sprache) {}
+
+  const std::string& Text(std::size_t i) const {
+    static const std::string leer;
+    return i < e_.Attribute.size() ? e_.Attribute[i] : leer;
+  }
+  const std::string& Pflicht(std::size_t i) const {
+    if (Text(i).empty())
+      Fehler(Textart::AttributFehlt, {e_.Name, std::string(art_.Attribute[i]), std::to_string(i + 1)});
+    return Text(i);
+  }
+  long Zahl(std::size_t i, long von, long bis) const {
+    const std::string& t = Pflicht(i);
+    if (!NurZiffern(t)) Fehler(Textart::KeineZahl, {Bezeichnung(i), t});
+    const long wert = Ziffernwert(t);
+    if (wert < von || wert > bis) Fehler(Textart::ZahlAusserhalb, {Bezeichnung(i), t, std::to_string(von), std::to_string(bis)});
+    return wert;
+  }
+  long ZahlOderVorgabe(std::size_t i, long von, long bis, long vorgabe) const {
+    return Text(i).empty() ? vorgabe : Zahl(i, von, bis);
+  }
+  const std::string& Datum(std::size_t i) const {
+    if (!IstDatum(Pflicht(i))) Fehler(Textart::KeinDatum, {Bezeichnung(i), Text(i)});
+    return Text(i);
+  }
+  void Uhrzeit(std::size_t i) const {
+    if (!IstUhrzeit(Pflicht(i))) Fehler(Textart::KeineUhrzeit, {Bezeichnung(i), Text(i)});
+  }
+  long Cent(std::size_t i) const {
+    long cent = 0;
+    if (!AlsCent(Pflicht(i), cent)) Fehler(Textart::KeinBetrag, {Bezeichnung(i), Text(i)});
+    return cent;
+  }
+  // One of the given values, compared without regard to case; returned in capitals.
+  std::string Auswahl(std::size_t i, const std::vector<std::string_view>& werte) const {
+    const std::string wert = InGross(Pflicht(i));
+    if (std::find(werte.begin(), werte.end(), wert) == werte.end()) {
+      std::string moeglich;
+      for (std::string_view w : werte) moeglich += (moeglich.empty() ? "" : ", ") + std::string(w);
+      Fehler(Textart::UnbekannterWert, {Bezeichnung(i), Text(i), moeglich});
+    }
+    return wert;
+  }
+  char Buchstabe(std::size_t i, const std::vector<std::string_view>& werte) const { return Auswahl(i, werte)[0]; }
+  [[noreturn]] void Fehler(Textart art, const std::vector<std::string>& werte) const {
+    WirfFormatfehler(e_.Zeile, sprache_, art, werte);
+  }
+
+ private:
+  std::string Bezeichnung(std::size_t i) const { return e_.Name + "/" + std::string(art_.Attribute[i]); }
+  const Element& e_;
+  const Elementart& art_;
+  char sprache_;
+};
+
+const std::vector<std::string_view> Wettkampfarten{"V", "Z", "F", "E"};
+
+void LiesFormat(const Attributleser& a) {
+  const std::string& listart = a.Pflicht(0);
+  if (InGross(listart) != "WETTKAMPFDEFINITIONSLISTE") a.Fehler(Textart::FalscheListe, {listart});
+  if (a.Pflicht(1) != "7") a.Fehler(Textart::FalscheVersion, {a.Text(1)});
+}
+
+Veranstaltung LiesVeranstaltung(const Attributleser& a, int zeile) {
+  return {a.Pflicht(0), a.Pflicht(1), a.Pflicht(2), a.Pflicht(3), zeile};
+}
+
+Meldeadresse LiesMeldeadresse(const Attributleser& a, int zeile) {
+  return {a.Pflicht(0), a.Text(1), a.Text(2), a.Text(3), a.Text(4), a.Text(5), a.Text(6), a.Pflicht(7), zeile};
+}
+
+Abschnitt LiesAbschnitt(const Attributleser& a, const Element& e) {
+  Abschnitt s;
+  s.Nummer = static_cast<int>(a.Zahl(0, 1, 255));  // the section field of the event records holds a byte
+  s.Datum = a.Datum(1);
+  a.Uhrzeit(4);
+  s.Attribute = e.Attribute;
+  s.Attribute.resize(6);
+  s.Zeile = e.Zeile;
+  return s;
+}
+
+Wettkampf LiesWettkampf(const Attributleser& a, const Element& e) {
+  Wettkampf w;
+  w.Nummer = static_cast<int>(a.Zahl(0, 1, 9999));  // the event number field holds four characters
+  w.Art = a.Buchstabe(1, Wettkampfarten);
+  w.Abschnitt = static_cast<int>(a.Zahl(2, 1, 255));
+  w.AnzahlStarter = static_cast<int>(a.ZahlOderVorgabe(3, 1, 99, 1));
+  w.Strecke = static_cast<int>(a.Zahl(4, 0, 25000));
+  w.Technik = a.Buchstabe(5, {"F", "R", "B", "S", "L", "X"});
+  w.Ausuebung = a.Auswahl(6, {"GL", "BE", "AR", "ST", "WE", "GB", "X"});
+  w.Geschlecht = a.Buchstabe(7, {"M", "W", "X"});
+  w.Qualifikation = a.ZahlOderVorgabe(9, 0, 9999, 0) != 0;
+  if (!a.Text(10).empty()) a.Buchstabe(10, Wettkampfarten);
+  w.Attribute = e.Attribute;
+  w.Attribute.resize(11);
+  w.Zeile = e.Zeile;
+  return w;
+}
+
+Wertung LiesWertung(const Attributleser& a, int zeile) {
+  Wertung w;
+  w.Wettkampf = static_cast<int>(a.Zahl(0, 1, 9999));
+  w.Art = a.Buchstabe(1, Wettkampfarten);
+  w.Typ = a.Auswahl(3, {"JG", "AK"});
+  if (w.Typ == "JG") {
+    a.Zahl(4, 0, 9999);
+    if (!a.Text(5).empty()) a.Zahl(5, 0, 9999);
+  }
+  w.Von = a.Pflicht(4);
+  w.Bis = a.Text(5);
+  w.Name = a.Pflicht(7);
+  w.Zeile = zeile;
+  return w;
+}
+
+Meldegeld LiesMeldegeld(const Attributleser& a, int zeile) {
+  Meldegeld m;
+  m.Typ = a.Auswahl(0, {"MELDEGELDPAUSCHALE", "EINZELMELDEGELD", "STAFFELMELDEGELD", "WKMELDEGELD",
+                        "MANNSCHAFTMELDEGELD"});
+  m.Cent = a.Cent(1);
+  m.Wettkampf = m.Typ == "WKMELDEGELD" ? static_cast<int>(a.Zahl(2, 1, 9999))
+                                       : static_cast<int>(a.ZahlOderVorgabe(2, 0, 9999, 0));
+  m.Zeile = zeile;
+  return m;
+}
+
+std::string Wettkampfname(int nummer, char art) { return std::to_string(nummer) + " " + art; }
+
+// References between the elements, each fault at the line that refers.
+void PruefeVerweise(const Definitionsliste& d, char sprache) {
+  std::map<int, int> abschnitte;
+  for (const Abschnitt& s : d.Abschnitte) {
+    const auto [platz, neu] = abschnitte.emplace(s.Nummer, s.Zeile);
+    if (!neu)
+      WirfFormatfehler(s.Zeile, sprache, Textart::AbschnittDoppelt, {std::to_string(s.Nummer), std::to_string(platz->second)});
+  }
+  std::map<std::pair<int, char>, int> wettkaempfe;
+  for (const Wettkampf& w : d.Wettkaempfe) {
+    if (!abschnitte.count(w.Abschnitt))
+      WirfFormatfehler(w.Zeile, sprache, Textart::AbschnittUnbekannt, {std::to_string(w.Abschnitt)});
+    const auto [platz, neu] = wettkaempfe.emplace(std::pair(w.Nummer, w.Art), w.Zeile);
+    if (!neu)
+      WirfFormatfehler(w.Zeile, sprache, Textart::WettkampfDoppelt,
+                       {Wettkampfname(w.Nummer, w.Art), std::to_string(platz->second)});
+  }
+  for (const Wertung& w : d.Wertungen)
+    if (!SucheWettkampf(d, w.Wettkampf, w.Art))
+      WirfFormatfehler(w.Zeile, sprache, Textart::WettkampfUnbekannt, {"WERTUNG", Wettkampfname(w.Wettkampf, w.Art)});
+  for (const Meldegeld& m : d.Meldegelder) {
+    const bool bekannt = std::any_of(d.Wettkaempfe.begin(), d.Wettkaempfe.end(),
+                                     [&](const Wettkampf& w) { return w.Nummer == m.Wettkampf; });
+    if (m.Typ == "WKMELDEGELD" && !bekannt)
+      WirfFormatfehler(m.Zeile, sprache, Textart::WettkampfUnbekannt, {"MELDEGELD", std::to_string(m.Wettkampf)});
+  }
+}
+
+}  // namespace
+
+const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char art) {
+  for (const Wettkampf& w : liste.Wettkaempfe)
+    if (w.Nummer == nummer && w.Art == art) return &w;
+  return nullptr;
+}
+
+Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache) {
+  const std::vector<Element> elemente = Zerlege(inhalt, sprache);
+  Definitionsliste d;
+  std::map<std::string_view, int> gesehen;  // element name -> first line
+  for (const Element& e : elemente) {
+    const Elementart* art = SucheArt(e.Name);
+    if (!art) WirfFormatfehler(e.Zeile, sprache, Textart::UnbekanntesElement, {e.Name});
+    for (std::size_t i = art->Attribute.size(); i < e.Attribute.size(); ++i)
+      if (!e.Attribute[i].empty())
+        WirfFormatfehler(e.Zeile, sprache, Textart::ZuVieleAttribute, {e.Name, std::to_string(art->Attribute.size())});
+    const auto [erste, neu] = gesehen.emplace(art->Name, e.Zeile);
+    if (art->Einmal && !neu)
+      WirfFormatfehler(e.Zeile, sprache, Textart::ElementDoppelt, {e.Name, std::to_string(erste->second)});
+    const Attributleser a(e, *art, sprache);
+    if (e.Name == "FORMAT") LiesFormat(a);
+    else if (e.Name == "VERANSTALTUNG") d.Veranstaltung = LiesVeranstaltung(a, e.Zeile);
+    else if (e.Name == "MELDEADRESSE") d.Meldeadresse = LiesMeldeadresse(a, e.Zeile);
+    else if (e.Name == "ABSCHNITT") d.Abschnitte.push_back(LiesAbschnitt(a, e));
+    else if (e.Name == "WETTKAMPF") d.Wettkaempfe.push_back(LiesWettkampf(a, e));
+    else if (e.Name == "WERTUNG") d.Wertungen.push_back(LiesWertung(a, e.Zeile));
+    else if (e.Name == "MELDEGELD") d.Meldegelder.push_back(LiesMeldegeld(a, e.Zeile));
+  }
+  for (std::string_view noetig : {"VERANSTALTUNG", "MELDEADRESSE", "ABSCHNITT", "WETTKAMPF"})
+    if (!gesehen.count(noetig)) WirfFormatfehler(elemente.back().Zeile, sprache, Textart::ElementFehlt, {std::string(noetig)});
+  PruefeVerweise(d, sprache);
+  return d;
+}
+
+}  // namespace dsv7

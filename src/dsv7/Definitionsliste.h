@@ -1,0 +1,76 @@
+#pragma once
+// The organizer's definition list (Wettkampfdefinitionsliste) of format 7, read into what
+// the meet folder and the club's entry list need. Texts stay UTF-8 as in the file.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dsv7 {
+
+struct Veranstaltung {
+  std::string Bezeichnung, Ort, Bahnlaenge, Zeitmessung;
+  int Zeile = 0;
+};
+
+struct Meldeadresse {
+  std::string Name, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail;
+  int Zeile = 0;
+};
+
+struct Abschnitt {
+  int Nummer = 0;
+  std::string Datum;                   // "TT.MM.JJJJ"
+  std::vector<std::string> Attribute;  // the six as written, for repeating them
+  int Zeile = 0;
+};
+
+struct Wettkampf {
+  int Nummer = 0;
+  char Art = 'E';            // V Vorlauf, Z Zwischenlauf, F Finale, E Entscheidung
+  int Abschnitt = 0;
+  int AnzahlStarter = 1;     // more than 1: a relay
+  int Strecke = 0;           // metres per swimmer; 0 another distance
+  char Technik = 'F';        // F R B S L X
+  std::string Ausuebung;     // GL BE AR ST WE GB X
+  char Geschlecht = 'X';     // M W X
+  bool Qualifikation = false;  // reached through another event, so no club enters it
+  std::vector<std::string> Attribute;  // the eleven as written
+  int Zeile = 0;
+  bool Staffel() const { return AnzahlStarter > 1; }
+};
+
+struct Wertung {
+  int Wettkampf = 0;
+  char Art = 'E';
+  std::string Typ;       // "JG" or "AK"
+  std::string Von, Bis;  // as written; Bis empty: as Von
+  std::string Name;
+  int Zeile = 0;
+};
+
+struct Meldegeld {
+  std::string Typ;  // in capitals: MELDEGELDPAUSCHALE, EINZELMELDEGELD, ...
+  long Cent = 0;
+  int Wettkampf = 0;  // WKMELDEGELD only
+  int Zeile = 0;
+};
+
+struct Definitionsliste {
+  dsv7::Veranstaltung Veranstaltung;
+  dsv7::Meldeadresse Meldeadresse;
+  std::vector<Abschnitt> Abschnitte;
+  std::vector<Wettkampf> Wettkaempfe;  // in file order
+  std::vector<Wertung> Wertungen;
+  std::vector<Meldegeld> Meldegelder;
+};
+
+// Reads and checks the list; a fault throws Formatfehler with the line, in the language.
+// Every element the meet folder needs must be there and hold sound values; elements it
+// does not use are only counted.
+Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache);
+
+// The event a rating or fee names; nullptr when the list has none.
+const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char art);
+
+}  // namespace dsv7

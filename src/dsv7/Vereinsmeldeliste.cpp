@@ -1,0 +1,282 @@
+#include "dsv7/Vereinsmeldeliste.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "club/Verbaende.h"
+#include "dsv7/Fehlertexte.h"
+#include "dsv7/Meldeordner.h"
+#include "dsv7/Werte.h"
+#include "dsv7/Wettkampftitel.h"
+#include "entries/Namenliste.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Startpruefung.h"
+#include "shell/Texte.h"
+#include "shell/Win1252.h"
+#include "shell/Zeiten.h"
+#include "transfer/Exportnamen.h"
+
+namespace dsv7 {
+
+namespace {
+
+using Attribute = std::vector<std::string>;
+
+// An attribute as written: no control characters, no ";" (which would end it early).
+std::string Feld(const std::string& utf8) {
+  std::string text = OhneSteuerzeichen(utf8);
+  std::replace(text.begin(), text.end(), ';', ' ');
+  return Trimme(text);
+}
+
+// A record text (Windows-1252) as an attribute.
+std::string Satzfeld(const std::string& text) { return Feld(Utf8(text)); }
+
+class Liste {
+ public:
+  void Element(std::string_view name, const Attribute& attribute = {}) {
+    inhalt_ += name;
+    if (name != "DATEIENDE") inhalt_ += ':';
+    for (const std::string& a : attribute) inhalt_ += Feld(a) + ';';
+    inhalt_ += "\r\n";
+  }
+  std::string Inhalt() && { return std::move(inhalt_); }
+
+ private:
+  std::string inhalt_;
+};
+
+// The meet as the list repeats it: VERANSTALTUNG, the sections and the events.
+struct Kopf {
+  Attribute Veranstaltung;
+  std::vector<Attribute> Abschnitte, Wettkaempfe;
+  std::string LetztesDatum;  // the latest section date, for the file name
+};
+
+std::string SpaetestesDatum(const std::vector<Attribute>& abschnitte) {
+  std::string datum;
+  for (const Attribute& a : abschnitte)
+    if (datum.empty() || Datumsschluessel(a[1]) > Datumsschluessel(datum)) datum = a[1];
+  return datum;
+}
+
+Kopf KopfAusDefinition(const Definitionsliste& d) {
+  Kopf k;
+  const Veranstaltung& v = d.Veranstaltung;
+  k.Veranstaltung = {v.Bezeichnung, v.Ort, v.Bahnlaenge, v.Zeitmessung};
+  for (const Abschnitt& s : d.Abschnitte) {
+    const Attribute& a = s.Attribute;
+    k.Abschnitte.push_back({a[0], a[1], a[4], a[5]});
+  }
+  for (const Wettkampf& w : d.Wettkaempfe) {
+    Attribute a = w.Attribute;
+    a.erase(a.begin() + 8);  // the ranking-list assignment is the organizer's
+    k.Wettkaempfe.push_back(std::move(a));
+  }
+  k.LetztesDatum = SpaetestesDatum(k.Abschnitte);
+  return k;
+}
+
+// "4x50" as 4 swimmers of 50 m, "100" as one, "" as one of another distance.
+bool LiesStrecke(const std::string& text, bool staffel, std::string& anzahl, std::string& strecke) {
+  const std::size_t x = text.find('x');
+  anzahl = x == std::string::npos ? "" : text.substr(0, x);
+  strecke = x == std::string::npos ? text : text.substr(x + 1);
+  if (strecke.empty()) strecke = "0";
+  return NurZiffern(strecke) && Ziffernwert(strecke) <= 25000 &&
+         (staffel ? NurZiffern(anzahl) && Ziffernwert(anzahl) >= 2 && Ziffernwert(anzahl) <= 99 : anzahl.empty());
+}
+
+Attribute WettkampfAusSatz(const WettkampfDatensatz& w, char sprache) {
+  const std::string nummer = Trimme(w.WkNr);
+  const bool staffel = w.WkArt == 'm' || w.WkArt == 'w' || w.WkArt == 'x';
+  const bool einzel = w.WkArt == 'M' || w.WkArt == 'W' || w.WkArt == 'X';
+  std::string anzahl, strecke;
+  if (!NurZiffern(nummer) || Ziffernwert(nummer) == 0 || (!staffel && !einzel) || w.Abschnitt == 0 ||
+      !IstDatum(w.Datum) || !LiesStrecke(StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke))
+    throw std::runtime_error(Text(Textart::WettkampfNichtDarstellbar, sprache, {Satzfeld(nummer), Satzfeld(w.BezeichnungD)}));
+  return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, LageAusTitel(w.BezeichnungD)),
+          AusuebungAusTitel(w.BezeichnungD), std::string(1, GrossBuchstabe1252(w.WkArt)), "", ""};
+}
+
+// Without a definition: every event record, each section once with the date of its
+// first event and no start time of its own.
+Kopf KopfAusSaetzen(const Meldedaten& daten, char sprache) {
+  Kopf k;
+  k.Veranstaltung = {Satzfeld(daten.Veranstaltung.Bezeichnung), Satzfeld(daten.Veranstaltung.Veranstaltungsort), "X",
+                     "AUTOMATISCH"};
+  std::map<int, std::string> abschnitte;
+  for (std::size_t n = 1; n < daten.Wettkaempfe.Anzahl(); ++n) {
+    const WettkampfDatensatz& w = daten.Wettkaempfe.Saetze()[n];
+    k.Wettkaempfe.push_back(WettkampfAusSatz(w, sprache));
+    abschnitte.emplace(w.Abschnitt, w.Datum);
+  }
+  for (const auto& [nummer, datum] : abschnitte) k.Abschnitte.push_back({std::to_string(nummer), datum, "00:00", ""});
+  k.LetztesDatum = SpaetestesDatum(k.Abschnitte);
+  return k;
+}
+
+std::string Vereinskennzahl(const std::string& id) {
+  const std::string kennzahl = Trimme(id);
+  return NurZiffern(kennzahl) && Ziffernwert(kennzahl) != 0 ? kennzahl : "0";
+}
+
+std::string OhneKeine(const std::string& text) { return Trimme(text) == "???" ? "" : Satzfeld(text); }
+
+void Verein(Liste& l, const VereinsDatensatz& v) {
+  const Zugehoerigkeit z = ZugehoerigkeitAus(v.Verband);
+  const std::string nation = Satzfeld(z.Nation);
+  l.Element("VEREIN", {Satzfeld(v.Vereinsname), Vereinskennzahl(v.ID), std::to_string(z.Nummer), nation});
+  l.Element("ANSPRECHPARTNER", {Satzfeld(v.Partner), Satzfeld(v.Strasse), Satzfeld(v.PLZ), Satzfeld(v.Ort), nation,
+                                Satzfeld(v.Telefon), OhneKeine(v.Fax), OhneKeine(v.eMail)});
+}
+
+std::string Kampfrichtergruppe(int gruppe) { return gruppe == 3 ? "AUS" : gruppe == 4 ? "SCH" : "WKR"; }
+
+void Kampfrichter(Liste& l, const Meldedaten& daten) {
+  const std::vector<const WettkampfDatensatz*> abschnitte = Abschnittsanfaenge(daten.Wettkaempfe);
+  for (std::size_t n = 1; n < daten.Kampfrichter.size(); ++n) {
+    const KampfrichterDatensatz& k = daten.Kampfrichter[n];
+    const std::string nummer = std::to_string(n);
+    l.Element("KARIMELDUNG", {nummer, Satzfeld(k.Name), Kampfrichtergruppe(k.Gruppe)});
+    for (std::size_t i = 1; i <= abschnitte.size() && i < k.Einsaetze.size(); ++i)
+      if (k.Einsaetze[i]) l.Element("KARIABSCHNITT", {nummer, std::to_string(abschnitte[i - 1]->Abschnitt), ""});
+  }
+}
+
+// "HH:MM:SS,hh" of a stored entry time; a time that is none becomes the zero time.
+std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
+  std::string text = ZeitEntpacken(gespeichert, mitStunden);
+  if (!mitStunden) text = "00:" + text;
+  if (!text.empty() && text[0] == ' ') text[0] = '0';
+  if (text.size() > 3 && text[3] == ' ') text[3] = '0';
+  const bool zeit = text.size() == 11 && text[2] == ':' && text[5] == ':' && text[8] == ',' &&
+                    NurZiffern(text.substr(0, 2)) && NurZiffern(text.substr(3, 2)) && NurZiffern(text.substr(6, 2)) &&
+                    NurZiffern(text.substr(9, 2));
+  return zeit ? text : "00:00:00,00";
+}
+
+class Starts {
+ public:
+  explicit Starts(const Meldedaten& d) : d_(d) {}
+  void Schreibe(Liste& l, std::string_view element, const std::string& id, const Meldungsliste& meldungen) const {
+    for (const Meldung& m : meldungen)
+      if (m.WkNum > 0)
+        l.Element(element, {id, Satzfeld(Trimme(Wettkampf(m.WkNum).WkNr)), Meldezeit(m.Meldezeit, d_.Veranstaltung.ZeitMitStunden)});
+  }
+  // As the entry file of version 5, a slot past the last event is a fault of the entry file.
+  const WettkampfDatensatz& Wettkampf(long wkNum) const {
+    const WettkampfDatensatz* w = d_.Wettkaempfe.Wettkampf(wkNum);
+    if (!w) throw std::out_of_range(std::string(Dateiname::Wettkaempfe) + ": kein Satz " + std::to_string(wkNum));
+    return *w;
+  }
+
+ private:
+  const Meldedaten& d_;
+};
+
+std::string Schwimmername(const EinzelDatensatz& e) {
+  const std::string zusatz = Trimme(NamenzusatzAus(e.Vorname));
+  return Trimme(e.Familienname) + ", " + Trimme(VornameAus(e.Vorname)) + (zusatz.empty() ? "" : " " + zusatz);
+}
+
+std::string DsvId(const std::string& wkPass) {
+  const std::string pass = Trimme(wkPass);
+  return pass.size() == 6 && NurZiffern(pass) ? pass : "0";
+}
+
+// The age class of a team as the rating it was taken from: first among the relay events
+// the team is entered for, then among all; a class no rating names counts as open.
+Attribute Wertungsklasse(const StaffelDatensatz& s, const Meldedaten& d, const Starts& starts) {
+  const Attribute offen{"JG", "0", "9999"};
+  if (!d.Definition) return offen;
+  std::vector<int> nummern;
+  for (const Meldung& m : s.Meldungen)
+    if (m.WkNum > 0) nummern.push_back(static_cast<int>(Ziffernwert(Trimme(starts.Wettkampf(m.WkNum).WkNr))));
+  for (bool nurGemeldete : {true, false})
+    for (const Wertung& r : d.Definition->Wertungen) {
+      const Wettkampf* w = SucheWettkampf(*d.Definition, r.Wettkampf, r.Art);
+      const bool gemeldet = std::find(nummern.begin(), nummern.end(), r.Wettkampf) != nummern.end();
+      if (w && w->Staffel() && (gemeldet || !nurGemeldete) && GleichOhneGrossKlein(Altersklasse(r.Name), s.Altersklasse))
+        return {r.Typ, r.Von, r.Bis};
+    }
+  return offen;
+}
+
+void Meldungen(Liste& l, const Meldedaten& d) {
+  const Starts starts(d);
+  long id = 0;
+  for (std::size_t n = 1; n < d.Einzel.size(); ++n) {
+    const EinzelDatensatz& e = d.Einzel[n];
+    if (!IstGemeldet(e)) continue;
+    const std::string nummer = std::to_string(++id);
+    l.Element("PNMELDUNG", {Satzfeld(Schwimmername(e)), DsvId(e.WkPass), nummer, Satzfeld(std::string(1, e.Geschlecht)),
+                            Satzfeld(e.Jahrgang), "", "", "", "", ""});
+    starts.Schreibe(l, "STARTPN", nummer, e.Meldungen);
+  }
+  for (std::size_t n = 1; n < d.Staffeln.size(); ++n) {
+    const StaffelDatensatz& s = d.Staffeln[n];
+    if (!IstGemeldet(s)) continue;
+    const std::string nummer = std::to_string(++id);
+    const Attribute klasse = Wertungsklasse(s, d, starts);
+    l.Element("STMELDUNG", {std::to_string(std::max<int>(s.StaffelNummer, 1)), nummer, klasse[0], klasse[1], klasse[2], ""});
+    starts.Schreibe(l, "STARTST", nummer, s.Meldungen);
+  }
+}
+
+std::string Namensteil(const std::string& text, std::size_t laenge) {
+  std::string teil;
+  for (char c : Umschrieben(text))
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) teil += c;
+  return Gekuerzt(teil, laenge);
+}
+
+}  // namespace
+
+std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein) {
+  return Kopie(datum, 7, 4) + "-" + Kopie(datum, 4, 2) + "-" + Kopie(datum, 1, 2) + "-" + Namensteil(ort, 8) + "-" +
+         Namensteil(verein, 16) + "-Me.DSV7";
+}
+
+Meldeliste SchreibeVereinsmeldeliste(const Meldedaten& daten, char sprache) {
+  const Kopf kopf = daten.Definition ? KopfAusDefinition(*daten.Definition) : KopfAusSaetzen(daten, sprache);
+  Liste l;
+  l.Element("FORMAT", {"Vereinsmeldeliste", "7"});
+  l.Element("ERZEUGER", {std::string(Programmname), Versionstext(Programmversion), std::string(Kontaktadresse)});
+  l.Element("VERANSTALTUNG", kopf.Veranstaltung);
+  for (const Attribute& a : kopf.Abschnitte) l.Element("ABSCHNITT", a);
+  for (const Attribute& a : kopf.Wettkaempfe) l.Element("WETTKAMPF", a);
+  Verein(l, daten.Verein);
+  Kampfrichter(l, daten);
+  Meldungen(l, daten);
+  l.Element("DATEIENDE");
+  return {Meldelistenname(kopf.LetztesDatum, daten.Veranstaltung.Veranstaltungsort, daten.Verein.Vereinsname),
+          std::move(l).Inhalt()};
+}
+
+Meldedaten LadeMeldedaten(const std::string& ordner, char sprache) {
+  const auto pfad = [&](std::string_view name) { return FindeDatei(ordner, name); };
+  Meldedaten d;
+  if (DateiExistiert(pfad(Definitionsdatei)))
+    d.Definition = LiesDefinitionsliste(LiesGanzeDatei(pfad(Definitionsdatei)), sprache);
+  d.Veranstaltung = LiesVeranstaltung(pfad(Dateiname::Veranstaltung));
+  d.Wettkaempfe = Wettkampfliste::Lies(pfad(Dateiname::Wettkaempfe));
+  d.Verein = LiesSatz<VereinsDatensatz>(pfad(Dateiname::Verein), SatzMeldenderVerein);
+  d.Kampfrichter = LiesAlleSaetze<KampfrichterDatensatz>(pfad(Dateiname::Kampfrichter));
+  d.Einzel = LiesAlleSaetze<EinzelDatensatz>(pfad(Dateiname::Einzelmeldungen));
+  d.Staffeln = LiesAlleSaetze<StaffelDatensatz>(pfad(Dateiname::Staffelmeldungen));
+  return d;
+}
+
+std::string SchreibeMeldelisteInExport(const std::string& ordner, char sprache, bool auchOhneDefinition) {
+  if (!auchOhneDefinition && !DateiExistiert(FindeDatei(ordner, Definitionsdatei))) return "";
+  const Meldeliste liste = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner, sprache), sprache);
+  const std::string pfad = ordner + "/" + std::string(Dateiname::Export) + "/" + liste.Dateiname;
+  ErsetzeDatei(pfad, liste.Inhalt);
+  return pfad;
+}
+
+}  // namespace dsv7

@@ -1,0 +1,33 @@
+#pragma once
+// The value types of format 7 (numbers, dates, times of day, amounts) and the passage of
+// its UTF-8 texts into the Windows-1252 fields of the meet files.
+
+#include <string>
+#include <string_view>
+
+namespace dsv7 {
+
+bool NurZiffern(std::string_view text);
+// The value of a text of digits; beyond 1 000 000 000 it stays there.
+long Ziffernwert(std::string_view ziffern);
+bool IstDatum(std::string_view text);    // "TT.MM.JJJJ", a day of the calendar
+bool IstUhrzeit(std::string_view text);  // "HH:MM", 00:00 to 23:59
+// An amount such as "5,50" (also "5", "5,5", or with a point) in cent; false when it is none.
+bool AlsCent(std::string_view text, long& cent);
+// "JJJJMMTT" of a date "TT.MM.JJJJ", which orders dates as texts.
+std::string Datumsschluessel(std::string_view datum);
+
+// A UTF-8 text as a record field of the given width: characters the field cannot hold
+// (outside Windows-1252, control characters) become '?', a longer text is cut.
+struct Feldtext {
+  std::string Text;  // Windows-1252
+  bool Ersetzt = false;
+  bool Gekuerzt = false;
+};
+Feldtext AlsFeld(const std::string& utf8, std::size_t breite);
+
+// A rating's name as the age class of a relay event and of a team: a field of 20, trimmed.
+std::string Altersklasse(const std::string& wertungsname);
+inline constexpr std::size_t AltersklassenBreite = 20;
+
+}  // namespace dsv7

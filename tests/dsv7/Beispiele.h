@@ -1,0 +1,29 @@
+#pragma once
+// The two examples of the format-7 standard as test data, and small lists for the tables.
+
+#include <string>
+#include <vector>
+
+// The bytes of a file in beispiele/ (CR LF as published).
+std::string Beispiel(const std::string& name);
+
+// The standard's definition list with its slip mended (the rating of event 5 named kind F
+// where event 5 is defined with kind E).
+std::string Definitionsbeispiel();
+// The standard's club entry list with its slips mended (the contact line broken in two
+// before the e-mail address, one KARIABSCHNITT ending in ":"); its file name with the
+// club cut to 16, not 8, characters.
+std::string Meldelistenbeispiel();
+
+// The text with one piece replaced (which must be there once).
+std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu);
+
+// The lines, each ended by CR LF.
+std::string CrLfZeilen(const std::vector<std::string>& zeilen);
+
+// Every LF as CR LF.
+std::string MitCrLf(const std::string& text);
+
+// A short definition list, LF only, every element the meet folder needs once; the lines
+// between VERANSTALTUNG and DATEIENDE can be given.
+std::string Kurzliste(const std::string& mitte);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "Beispiele.h"
+#include "Testordner.h"
+#include "dsv7/Fehlertexte.h"
+#include "dsv7/Meldeordner.h"
+#include "shell/Datei.h"
+#include "shell/Fehlerinjektion.h"
+
+using namespace dsv7;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> Meetdateien{"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "M_Verein.dat",
+                                           std::string(Definitionsdatei)};
+
+// The names in the folder, sorted.
+std::vector<std::string> Namen(const std::string& ordner) {
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+struct Import {
+  Testordner basis;
+  std::string quelle = basis.Datei("2002-03-10-Duisburg-Wk.DSV7"), ziel = basis.Datei("Duisburg");
+  explicit Import(const std::string& liste = Definitionsbeispiel()) { ErsetzeDatei(quelle, liste); }
+};
+
+}  // namespace
+
+TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
+  Import i;
+  const std::string programm = i.basis.Datei("Transfer-Programm");
+  ErsetzeDatei(programm, "#!");
+  const auto hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Transfer", programm}});
+  EXPECT_TRUE(hinweise.empty());
+  EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{"M_Verein.dat", "MeldGeld.Dat", "Transfer", "Veranst.Tit",
+                                                      "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
+  EXPECT_EQ(Inhalt(i.ziel + "/Wettkampfdefinitionsliste.DSV7"), Definitionsbeispiel());
+  EXPECT_EQ(fs::read_symlink(i.ziel + "/Transfer"), programm);
+  EXPECT_EQ(fs::file_size(i.ziel + "/WkTitel.Dat"), 7u * 774);
+  EXPECT_EQ(fs::file_size(i.ziel + "/MeldGeld.Dat"), 7u * 6);
+  EXPECT_EQ(fs::file_size(i.ziel + "/M_Verein.dat"), 380u);
+  EXPECT_EQ(fs::file_size(i.ziel + "/Veranst.Tit"), 562u);
+}
+
+TEST(Meldeordner, NichtsGeschriebenBeiFehlerhafterListeOderBestehendemOrdner) {
+  {
+    Import i(Ersetzt(Definitionsbeispiel(), "WERTUNG:5;E;7;", "WERTUNG:5;F;7;"));
+    EXPECT_THROW(LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {}), Formatfehler);
+    EXPECT_EQ(Namen(i.basis.Pfad()), std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7"});
+  }
+  for (const bool datei : {false, true}) {
+    Import i;
+    if (datei) ErsetzeDatei(i.ziel, "meins");
+    else LegeOrdnerAn(i.ziel);
+    try {
+      LegeMeldeordnerAn(i.quelle, i.ziel, 'E', {});
+      ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "The folder " + i.ziel + " exists already; it is not overwritten.");
+    }
+    EXPECT_EQ(Namen(i.basis.Pfad()).size(), 2u);
+    if (datei) EXPECT_EQ(Inhalt(i.ziel), "meins");
+    else EXPECT_TRUE(fs::is_empty(i.ziel));
+  }
+}
+
+TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
+  Import i;
+  Fehlerinjektion::Zaehle();
+  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+  const long operationen = Fehlerinjektion::Operationen();
+  Fehlerinjektion::Aus();
+  const std::vector<std::string> vollstaendig = Namen(i.ziel);
+  fs::remove_all(i.ziel);
+  long gemeldet = 0;
+  for (long n = 1; n <= operationen; ++n) {
+    Fehlerinjektion::Scharf(n, ENOSPC);
+    try {
+      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+    } catch (const std::system_error&) {
+      ++gemeldet;
+    }
+    Fehlerinjektion::Aus();
+    EXPECT_FALSE(fs::exists(i.ziel)) << "Operation " << n;
+    EXPECT_EQ(Namen(i.basis.Pfad()), std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7"}) << "Operation " << n;
+  }
+  EXPECT_EQ(gemeldet, operationen);
+  // Killed before any of its operations, the import leaves the folder whole or not at all.
+  for (long n = 1; n <= operationen + 1; ++n) {
+    const pid_t kind = fork();
+    if (kind == 0) {
+      Fehlerinjektion::Toete(n);
+      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    if (fs::exists(i.ziel)) {
+      EXPECT_EQ(Namen(i.ziel), vollstaendig) << "getötet vor Operation " << n;
+      fs::remove_all(i.ziel);
+    }
+    for (const auto& e : fs::directory_iterator(i.basis.Pfad()))
+      if (e.path() != i.quelle) fs::remove_all(e.path());
+  }
+}

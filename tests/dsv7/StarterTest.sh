@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The launcher from an install prefix, given an organizer's definition list: it makes the
+# meet folder beside the list (or where told) and starts the installed program there; it
+# goes on in a folder made from the same list before, and refuses a foreign folder or a
+# faulty list with a clear message. The program runs offscreen and is ended by its id.
+# StarterTest.sh BUILD-FOLDER EXAMPLES-FOLDER
+set -euo pipefail
+bau=$1 beispiele=$2
+tmp=$(mktemp -d)
+laeuft=
+trap '[ -z "$laeuft" ] || kill "$laeuft" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+cmake --install "$bau" --prefix "$tmp/pfx" >/dev/null 2>&1
+export QT_QPA_PLATFORM=offscreen LANG=C
+unset DISPLAY WAYLAND_DISPLAY
+fehler=0
+Fehler() { echo "FEHLER: $*"; fehler=1; }
+
+# Starts the launcher and waits until the program runs; prints its working directory.
+Starte() {
+  "$tmp/pfx/bin/orvalt-transfer" "$@" >"$tmp/ausgabe" 2>&1 &
+  laeuft=$!
+  local exe=
+  for _ in $(seq 100); do
+    exe=$(readlink "/proc/$laeuft/exe" 2>/dev/null || true)
+    [ "$exe" = "$(readlink -f "$tmp/pfx/libexec/orvalt-transfer/Transfer")" ] && break
+    sleep 0.1
+  done
+  readlink "/proc/$laeuft/cwd" || true
+  kill "$laeuft"
+  wait "$laeuft" 2>/dev/null || true
+  laeuft=
+}
+
+mkdir -p "$tmp/Downloads"
+liste=$tmp/Downloads/2002-03-10-Duisburg-Wk.DSV7
+cp "$beispiele/2002-03-10-Duisburg-Wk.DSV7" "$liste"
+ordner=$tmp/Downloads/2002-03-10-Duisburg-Wk
+
+[ "$(Starte "$liste")" = "$ordner" ] || Fehler "nicht im Ordner neben der Liste gestartet: $(cat "$tmp/ausgabe")"
+for datei in Veranst.Tit WkTitel.Dat MeldGeld.Dat M_Verein.dat Wettkampfdefinitionsliste.DSV7 Trans-D.hlp Transfer; do
+  [ -e "$ordner/$datei" ] || Fehler "$datei fehlt im Ordner"
+done
+echo meins >"$ordner/EMeldung.Dat"
+[ "$(Starte "$liste")" = "$ordner" ] || Fehler "zweiter Start nicht im selben Ordner"
+[ "$(cat "$ordner/EMeldung.Dat")" = meins ] || Fehler "der Ordner wurde beim zweiten Start verändert"
+[ "$(Starte "$ordner/Wettkampfdefinitionsliste.DSV7")" = "$ordner" ] || Fehler "die Liste im Ordner öffnet nicht ihren Ordner"
+[ "$(Starte "$liste" "$tmp/Meldungen")" = "$tmp/Meldungen" ] || Fehler "nicht im angegebenen Ordner gestartet"
+
+mkdir "$tmp/fremd"
+if "$tmp/pfx/bin/orvalt-transfer" "$liste" "$tmp/fremd" >"$tmp/ausgabe" 2>&1; then Fehler "fremder Ordner angenommen"; fi
+grep -q "not made from this list" "$tmp/ausgabe" || Fehler "keine Meldung zum fremden Ordner: $(cat "$tmp/ausgabe")"
+[ -z "$(ls -A "$tmp/fremd")" ] || Fehler "in den fremden Ordner geschrieben"
+
+kaputt=$tmp/Downloads/kaputt.dsv7
+sed 's/WERTUNG:5;E;7;/WERTUNG:5;F;7;/' "$liste" >"$kaputt"
+if "$tmp/pfx/bin/orvalt-transfer" "$kaputt" >"$tmp/ausgabe" 2>&1; then Fehler "fehlerhafte Liste angenommen"; fi
+grep -q "Line 25: WERTUNG names the event 5 F" "$tmp/ausgabe" || Fehler "keine Meldung mit Zeile: $(cat "$tmp/ausgabe")"
+[ ! -e "$tmp/Downloads/kaputt" ] || Fehler "Ordner aus fehlerhafter Liste angelegt"
+
+# The file manager's view: the type is known by its ending, and the menu entry opens it.
+grep -qi 'application/x-dsv7:\*\.dsv7' "$tmp/pfx/share/mime/globs2" || Fehler "Dateityp nicht in der MIME-Datenbank"
+grep -q '^MimeType=application/x-dsv7;' "$tmp/pfx/share/applications/orvalt-transfer.desktop" || Fehler "Desktop-Eintrag ohne MimeType"
+exit $fehler

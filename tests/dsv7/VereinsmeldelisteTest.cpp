@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "Beispiele.h"
+#include "Meldelistenpruefung.h"
+#include "Meldeordner.h"
+#include "dsv7/Meldeordner.h"
+#include "dsv7/Vereinsmeldeliste.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Win1252.h"
+#include "transfer/Transfer.h"
+
+using namespace dsv7;
+
+namespace {
+
+// A meet folder made from a definition list by the import, as the program folder.
+class Importordner {
+ public:
+  explicit Importordner(const std::string& liste) {
+    const std::string quelle = basis_.Datei("liste.DSV7");
+    ErsetzeDatei(quelle, liste);
+    LegeMeldeordnerAn(quelle, Pfad(), 'D', {});
+    Anwendung().Programmordner = Pfad();
+    Anwendung().Veranstaltung = LiesVeranstaltung(Datei("Veranst.Tit"));
+  }
+  std::string Pfad() const { return basis_.Datei("Meldeordner"); }
+  std::string Datei(const std::string& name) const { return Pfad() + "/" + name; }
+  // The event record of a number in the folder's WkTitel.Dat.
+  std::int16_t WkNum(const std::string& nummer) const {
+    return static_cast<std::int16_t>(Wettkampfliste::Lies(Datei("WkTitel.Dat")).SucheWkNrNum(nummer));
+  }
+
+ private:
+  Testordner basis_;
+};
+
+template <class Satz>
+void SchreibeSaetze(const std::string& pfad, std::vector<Satz> saetze) {
+  saetze.insert(saetze.begin(), Satz{});
+  LegeSatzdateiAn(pfad, saetze);
+}
+
+// The club of the standard's entry list example, as the club dialog stores it.
+VereinsDatensatz HansaAdorf() {
+  VereinsDatensatz v;
+  v.Vereinsname = "SV Hansa Adorf";
+  v.Verband = "#16";  // Nordrhein-Westfalen, federation 17
+  v.Partner = Win1252("Mücke, Heinz");
+  v.Strasse = "Kastenstr.69";
+  v.PLZ = "12345";
+  v.Ort = "Adorf";
+  v.Land = "Germany";
+  v.Telefon = "09999/11111";
+  v.Fax = "Kein Fax";
+  v.eMail = "HeinzMuecke@GibtsNicht.de";
+  v.ID = "1234";
+  return v;
+}
+
+// The entries of the standard's example, as far as the program holds them.
+void MeldeWieImBeispiel(const Importordner& o) {
+  SchreibeSatz(o.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
+  LegeSatzdateiAn(o.Datei("Kari.Dat"), std::vector{KampfrichterFueller(), KampfrichterSatz("Mücke, Gerda", 1, {1, 2}),
+                                                   KampfrichterSatz("Mücke, Heinz", 3, {1, 2})});
+  const auto wk = [&](const char* nr) { return o.WkNum(nr); };
+  SchreibeSaetze(o.Datei("EMeldung.Dat"),
+                 std::vector{SchwimmerSatz("Keller", "Simone", "123456", "1990", 'W', {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}),
+                             SchwimmerSatz("Schumann", "Sandra", "123457", "1990", 'W', {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}),
+                             SchwimmerSatz("Lustig", "Peter", "123450", "1989", 'M', {}),
+                             SchwimmerSatz("Reimer", "Ralf", "123451", "1989", 'M', {}),
+                             SchwimmerSatz("Buchen", "Thomas", "123452", "1990", 'M', {}),
+                             SchwimmerSatz("Schlimm", "Ralf", "123453", "1989", 'M', {})});
+  StaffelDatensatz staffel = StaffelSatz(1, "OFFENE WERTUNG", {{wk("4"), " 4:30,04"}});
+  staffel.Geschlecht = 'M';
+  SchreibeSaetze(o.Datei("SMeldung.Dat"), std::vector{staffel});
+}
+
+std::string Fehlerliste(const std::vector<std::string>& fehler) {
+  std::string text;
+  for (const std::string& f : fehler) text += f + "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(Vereinsmeldeliste, DiePruefungBestaetigtDasBeispielUndFindetSeineFehler) {
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(Meldelistenbeispiel())), "");
+  const std::string umbrochen = Ersetzt(Meldelistenbeispiel(), "Kein Fax;HeinzMuecke", "Kein Fax;\r\nHeinzMuecke");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(umbrochen)), "Zeile 13: ANSPRECHPARTNER mit 7 Attributen\nZeile 14: kein Element\n");
+  const std::string doppelpunkt = Ersetzt(Meldelistenbeispiel(), "KARIABSCHNITT:2;1;; (*", "KARIABSCHNITT:2;1;: (*");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(doppelpunkt)), "Zeile 18: kein Element\n");
+}
+
+TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
+  const Importordner ordner(Definitionsbeispiel());
+  MeldeWieImBeispiel(ordner);
+  const Meldeliste liste = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D');
+  EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
+  // The meet, the club and its officials as the example gives them (the example's
+  // official 2 also names a wish, which the program does not know).
+  const std::vector<std::string> gleich{"FORMAT", "VERANSTALTUNG", "ABSCHNITT", "WETTKAMPF", "VEREIN", "ANSPRECHPARTNER",
+                                        "KARIMELDUNG"};
+  EXPECT_EQ(ZeilenMit(liste.Inhalt, gleich), ZeilenMit(Meldelistenbeispiel(), gleich));
+  EXPECT_EQ(liste.Inhalt,
+            CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
+                    "ERZEUGER:Orvalt-Transfer;3.1.01;kontakt@orvalt-transfer.example;",
+                    "VERANSTALTUNG:EDV-Testwettkampf des SV NRW;Duisburg;50;HANDZEIT;",
+                    "ABSCHNITT:1;09.03.2002;16:00;;",
+                    "ABSCHNITT:2;10.03.2002;16:00;;",
+                    "WETTKAMPF:1;V;1;;100;F;GL;W;;;",
+                    "WETTKAMPF:2;V;1;;50;R;GL;M;;;",
+                    "WETTKAMPF:3;E;2;;200;S;GL;W;;;",
+                    "WETTKAMPF:4;E;2;4;100;B;GL;M;;;",
+                    "WETTKAMPF:5;E;1;;100;F;GL;W;;;",
+                    "WETTKAMPF:101;F;1;;100;F;GL;W;1;V;",
+                    "VEREIN:SV Hansa Adorf;1234;17;GER;",
+                    "ANSPRECHPARTNER:Mücke, Heinz;Kastenstr.69;12345;Adorf;GER;09999/11111;Kein Fax;HeinzMuecke@GibtsNicht.de;",
+                    "KARIMELDUNG:1;Mücke, Gerda;WKR;",
+                    "KARIABSCHNITT:1;1;;",
+                    "KARIABSCHNITT:1;2;;",
+                    "KARIMELDUNG:2;Mücke, Heinz;AUS;",
+                    "KARIABSCHNITT:2;1;;",
+                    "KARIABSCHNITT:2;2;;",
+                    "PNMELDUNG:Keller, Simone;123456;1;W;1990;;;;;;",
+                    "STARTPN:1;1;00:01:01,02;",
+                    "STARTPN:1;3;00:02:38,10;",
+                    "PNMELDUNG:Schumann, Sandra;123457;2;W;1990;;;;;;",
+                    "STARTPN:2;1;00:01:03,30;",
+                    "STARTPN:2;3;00:02:42,52;",
+                    "PNMELDUNG:Lustig, Peter;123450;3;M;1989;;;;;;",
+                    "PNMELDUNG:Reimer, Ralf;123451;4;M;1989;;;;;;",
+                    "PNMELDUNG:Buchen, Thomas;123452;5;M;1990;;;;;;",
+                    "PNMELDUNG:Schlimm, Ralf;123453;6;M;1989;;;;;;",
+                    "STMELDUNG:1;7;JG;0;9999;;",
+                    "STARTST:7;4;00:04:30,04;",
+                    "DATEIENDE"}));
+}
+
+TEST(Vereinsmeldeliste, OhneDefinitionAusDenWettkampfsaetzen) {
+  Meldeszenario s;
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  const Meldeliste liste = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D');
+  EXPECT_EQ(liste.Dateiname, "2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
+  EXPECT_EQ(liste.Inhalt, CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
+                                      "ERZEUGER:Orvalt-Transfer;3.1.01;kontakt@orvalt-transfer.example;",
+                                      "VERANSTALTUNG:Bezirksmeisterschaften 2001;Musterstadt;X;AUTOMATISCH;",
+                                      "ABSCHNITT:1;12.05.2001;00:00;;",
+                                      "ABSCHNITT:2;13.05.2001;00:00;;",
+                                      "WETTKAMPF:1;E;1;;100;F;GL;W;;;",
+                                      "WETTKAMPF:2;E;2;;200;B;GL;M;;;",
+                                      "WETTKAMPF:3;E;2;4;50;L;GL;X;;;",
+                                      "VEREIN:SV Beispiel 09;1234;6;GER;",
+                                      "ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;GER;+49 123 456789;;;",
+                                      "KARIMELDUNG:1;Muster, Hans;WKR;",
+                                      "KARIABSCHNITT:1;1;;",
+                                      "KARIABSCHNITT:1;2;;",
+                                      "PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;",
+                                      "STARTPN:1;1;00:01:05,30;",
+                                      "STMELDUNG:1;2;JG;0;9999;;",
+                                      "STARTST:2;3;00:02:10,00;",
+                                      "DATEIENDE"}));
+}
+
+TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
+  const struct {
+    const char* fall;
+    std::string nr, titel;
+    char art;
+    int abschnitt;
+    std::string datum, wettkampf;  // the event line, or "" when it cannot be written
+  } faelle[] = {
+      {"ohne Strecke", "12", "Freistil-Sprint", 'W', 3, "13.05.2001", "WETTKAMPF:12;E;3;;0;F;GL;W;;;"},
+      {"Beine", "13", "25 m Freistil Beine", 'X', 3, "13.05.2001", "WETTKAMPF:13;E;3;;25;F;BE;X;;;"},
+      {"Nummer mit Buchstabe", "12a", "100 m Freistil", 'W', 1, "12.05.2001", ""},
+      {"Staffel ohne Anzahl", "3", "200 m Lagen", 'x', 1, "12.05.2001", ""},
+      {"Einzel mit Anzahl", "3", "4x50 m Lagen", 'X', 1, "12.05.2001", ""},
+      {"Abschnitt 0", "3", "100 m Brust", 'M', 0, "12.05.2001", ""},
+      {"kein Datum", "3", "100 m Brust", 'M', 1, "12.5.2001", ""},
+      {"unbekannte Art", "3", "100 m Brust", 'Q', 1, "12.05.2001", ""},
+  };
+  for (const auto& f : faelle) {
+    Meldeszenario s;
+    Musterwettkampf w;
+    w.WkNr = f.nr;
+    w.TitelD = f.titel;
+    w.WkArt = f.art;
+    w.Abschnitt = f.abschnitt;
+    w.Datum = f.datum;
+    s.veranstaltung.Wettkaempfe.push_back(w);
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    if (f.wettkampf.empty()) {
+      try {
+        SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'E'), 'E');
+        ADD_FAILURE() << f.fall;
+      } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "The entry list in format 7 cannot be written: the event " + f.nr + " (" + f.titel +
+                                             ") does not give distance, stroke, kind or section as the format needs them.")
+            << f.fall;
+      }
+    } else {
+      const std::string inhalt = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+      EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
+      EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
+    }
+  }
+}
+
+TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
+  const struct {
+    const char* fall;
+    std::function<void(Meldeszenario&)> aendere;
+    std::vector<std::string> zeilen;  // the lines of VEREIN, ANSPRECHPARTNER, PNMELDUNG and STARTPN
+  } faelle[] = {
+      {"Nation", [](Meldeszenario& s) { s.verein.Verband = "AUT", s.verein.ID = "0000"; },
+       {"VEREIN:SV Beispiel 09;0;0;AUT;", "ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;AUT;+49 123 456789;;;"}},
+      {"Auswahlmannschaft", [](Meldeszenario& s) { s.verein.Verband = "#98", s.verein.ID = "9999"; },
+       {"VEREIN:SV Beispiel 09;9999;99;GER;"}},
+      {"Fax und E-Mail",
+       [](Meldeszenario& s) { s.verein.Fax = "+49 123 456788", s.verein.eMail = "melden@beispiel.example"; },
+       {"ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;GER;+49 123 456789;+49 123 456788;"
+        "melden@beispiel.example;"}},
+      {"Namenszusatz und kurze ID",
+       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "von#Anna", "12345", "1991", 'W', {})}; },
+       {"PNMELDUNG:Muster, Anna von;0;1;W;1991;;;;;;"}},
+      {"ID mit Buchstaben",
+       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Paul", "A12345", "1988", 'M', {})}; },
+       {"PNMELDUNG:Muster, Paul;0;1;M;1988;;;;;;"}},
+      {"Semikolon und Zeilenumbruch aus einer beschädigten Datei",
+       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Mus;ter", "Pa\r\nul", "", "1988", 'M', {})}; },
+       {"PNMELDUNG:Mus ter, Pa  ul;0;1;M;1988;;;;;;"}},
+      {"Zeiten mit Stunden",
+       [](Meldeszenario& s) {
+         s.veranstaltung.ZeitMitStunden = true;
+         s.einzel = {SchwimmerSatz("Muster", "Lisa", "123456", "1990", 'W', {{1, "A0123,45"}, {1, "@5901,23"}, {1, "kaputt"}})};
+       },
+       {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;01:01:23,45;", "STARTPN:1;1;00:59:01,23;",
+        "STARTPN:1;1;00:00:00,00;"}},
+      {"gelöschte Schwimmer",
+       [](Meldeszenario& s) { s.einzel.insert(s.einzel.begin(), EinzelVorlage()); },
+       {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;00:01:05,30;"}},
+  };
+  for (const auto& f : faelle) {
+    Meldeszenario s;
+    f.aendere(s);
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    const std::string inhalt = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+    const std::vector<std::string> zeilen = ZeilenMit(inhalt, {"VEREIN", "ANSPRECHPARTNER", "PNMELDUNG", "STARTPN"});
+    for (const std::string& z : f.zeilen) EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << f.fall << ": " << z;
+    EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "") << f.fall;
+  }
+}
+
+TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
+  const std::string liste =
+      Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWETTKAMPF:2;E;1;4;50;B;GL;X;SW;;;\n"
+                "WERTUNG:1;E;1;JG;0;9999;;Offen;\nWERTUNG:1;E;2;JG;2008;2009;;Jugend B;\n"
+                "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n");
+  const Importordner ordner(liste);
+  SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
+  LegeSatzdateiAn(ordner.Datei("Kari.Dat"), std::vector{KampfrichterFueller()});
+  SchreibeSaetze(ordner.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{});
+  SchreibeSaetze(ordner.Datei("SMeldung.Dat"),
+                 std::vector{StaffelSatz(1, "Jugend B", {{ordner.WkNum("2"), " 2:30,00"}}),
+                             StaffelSatz(2, "Jugend B", {{ordner.WkNum("1"), " 2:10,00"}}),
+                             StaffelSatz(3, "Masters 100+", {}), StaffelSatz(4, "unbekannt", {})});
+  const std::string inhalt = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+  EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
+            (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
+                                      "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;"}));
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "");
+}
+
+TEST(Vereinsmeldeliste, Dateiname) {
+  const struct {
+    const char *datum, *ort, *verein, *name;
+  } faelle[] = {
+      {"10.03.2002", "Duisburg", "SV Hansa Adorf", "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7"},
+      {"16.12.2001", "Münster", "SG Münster-Süd 1911 e.V.", "2001-12-16-Muenster-SGMuensterSued19-Me.DSV7"},
+      {"16.12.2001", "Frankfurt am Main", "Eintracht", "2001-12-16-Frankfur-Eintracht-Me.DSV7"},
+      {"01.01.2024", "Wuppertal-Süd", "TSV Straß/Wörth", "2024-01-01-Wupperta-TSVStrassWoerth-Me.DSV7"},
+      {"01.01.2024", "Bad Kötzting", "../../etc", "2024-01-01-BadKoetz-etc-Me.DSV7"},
+      {"01.01.2024", "Genève", "Club Nautique", "2024-01-01-Genve-ClubNautique-Me.DSV7"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(Meldelistenname(f.datum, Win1252(f.ort), Win1252(f.verein)), f.name) << f.ort;
+}
+
+TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
+  const Importordner ordner(Definitionsbeispiel());
+  MeldeWieImBeispiel(ordner);
+  Transferzustand zustand;
+  ZaehleMeldungen(zustand);
+  zustand.Bemerkungen = {""};
+  const std::string archiv = FuehreTransferDurch(zustand, 0, [](int, int) {});
+  const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
+  EXPECT_EQ(zustand.Format7Datei, lose);
+  const std::string erwartet = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+  EXPECT_EQ(Inhalt(lose), erwartet);
+  std::FILE* liste = popen(("unzip -Z1 '" + archiv + "'").c_str(), "r");
+  std::string eintraege;
+  char puffer[256];
+  while (liste && std::fgets(puffer, sizeof puffer, liste)) eintraege += puffer;
+  if (liste) pclose(liste);
+  EXPECT_EQ(eintraege,
+            "020310-Duisburg-Me-SVHansaAdorf.DSV\nMeldebogen_-_SVHansaAdorf.rtf\n"
+            "Liste_der_Meldungen_-_SVHansaAdorf(001).rtf\n2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7\n");
+  std::FILE* eintrag = popen(("unzip -p '" + archiv + "' 2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7").c_str(), "r");
+  std::string gepackt;
+  while (eintrag && std::fgets(puffer, sizeof puffer, eintrag)) gepackt += puffer;
+  if (eintrag) pclose(eintrag);
+  EXPECT_EQ(gepackt, erwartet);
+  // Without a definition list in the folder the transfer writes none, unless asked to.
+  Loesche(ordner.Datei(std::string(Definitionsdatei)));
+  Loesche(lose);
+  zustand = Transferzustand{};
+  ZaehleMeldungen(zustand);
+  FuehreTransferDurch(zustand, 0, [](int, int) {});
+  EXPECT_EQ(zustand.Format7Datei, "");
+  EXPECT_FALSE(DateiExistiert(lose));
+}

@@ -1,0 +1,84 @@
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "Beispiele.h"
+#include "Dialoghilfe.h"
+#include "Meldeordner.h"
+#include "dsv7/Meldeordner.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "transfer/TTransferDialog.h"
+#include "transfer/Transfer.h"
+#include "transfer/TVersandadresse.h"
+
+// The shipping dialog names the entry list of format 7 beside the archive.
+class VersandFormat7Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void NenntDieListeInDerSpracheDesNutzers() {
+    const struct {
+      char sprache;
+      QString anweisung, format7;
+    } faelle[] = {{'D', "Bitte senden Sie die Datei", "oder die Meldeliste im Format 7:"},
+                  {'E', "Please send the file", "or the entry list in format 7:"},
+                  {'F', "Envoyez le fichier s.v.p.", "ou la liste d'inscription au format 7 :"}};
+    for (const auto& f : faelle) {
+      Testordner ordner(KleineVeranstaltung());
+      Anwendung().Sprache = f.sprache;
+      TVersandadresse versand;
+      versand.Fuelle("/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
+      QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText(),
+               f.anweisung + "\n \\ TMP \\ MELDUNG \\ EXPORT \\ A.ZIP\n" + f.format7 +
+                   "\n2001-05-13-MUSTERST-SVBEISPIEL09-ME.DSV7");
+    }
+  }
+
+  // The whole OK of the transfer dialog on a folder made from the standard's example.
+  void DerTransferGibtSieDemVersandfensterWeiter() {
+    Testordner basis;
+    const std::string quelle = basis.Datei("liste.DSV7"), ordner = basis.Datei("Duisburg");
+    ErsetzeDatei(quelle, Definitionsbeispiel());
+    dsv7::LegeMeldeordnerAn(quelle, ordner, 'D', {});
+    Anwendung().Programmordner = ordner;
+    Anwendung().Veranstaltung = LiesVeranstaltung(ordner + "/Veranst.Tit");
+    Anwendung().Sprache = 'D';
+    Meldeszenario s;
+    SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
+    LegeSatzdateiAn(ordner + "/Kari.Dat", std::vector{KampfrichterFueller()});
+    LegeSatzdateiAn(ordner + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
+    LegeSatzdateiAn(ordner + "/SMeldung.Dat", std::vector{StaffelDatensatz{}});
+    ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
+    TVersandadresse versand;
+    versand.WartezeitMs = 200;
+    TTransferDialog dialog(versand);
+    QString titel, meldung;
+    Modalbeobachter beobachter([&](QWidget* modal) {
+      if (modal == &dialog) return;
+      if (modal != &versand) {
+        meldung += TexteVon(modal);
+        for (auto* schalter : modal->findChildren<QPushButton*>())
+          if (schalter->isVisible()) return schalter->click();
+        return;
+      }
+      auto* ok = versand.findChild<QPushButton*>("SchalterOK");
+      if (!ok->isEnabled()) return;
+      titel = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
+      ok->click();
+    });
+    dialog.SetzeSprache();
+    dialog.show();
+    for (int n = 1; n <= 3; ++n) dialog.findChild<QCheckBox*>(QString("CheckVersicherung%1").arg(n))->click();
+    dialog.findChild<QPushButton*>("SchalterOK")->click();
+    QCOMPARE(meldung, QString());
+    QVERIFY(titel.endsWith("oder die Meldeliste im Format 7:\n2002-03-10-DUISBURG-SVBEISPIEL09-ME.DSV7"));
+    QVERIFY(DateiExistiert(ordner + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
+  }
+};
+
+QTEST_MAIN(VersandFormat7Test)
+#include "VersandFormat7Test.moc"
