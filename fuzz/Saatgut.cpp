@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Aufruf.h"
 #include "Fuzzordner.h"
 #include "Musterordner.h"
 #include "club/Verein.h"
@@ -119,10 +120,8 @@ void SchreibeSaat(const fs::path& ordner, const std::string& name, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "Aufruf: fuzz-saatgut KORPUSORDNER\n");
-    return 2;
-  }
+  if (argc != 2 || IstOption(argv[1]))
+    return ZeigeAufruf("Aufruf: fuzz-saatgut KORPUSORDNER\n", argc == 2 && IstHilfe(argv[1]));
   const fs::path korpus = argv[1];
   const fs::path arbeit = fs::temp_directory_path() / ("fuzz-saatgut-" + std::to_string(::getpid()));
   for (bool stunden : {false, true}) {

@@ -196,7 +196,5 @@ void SchreibeMeldedatei(const std::string& basisname, Transferzustand& zustand) 
   Einzelmeldungen(t, starts, verein.ID, zustand);
   Staffelmeldungen(t, starts, zustand);
   t.Zeile("DATEIENDE");
-  Datei datei(Exportpfad(MeldedateiName(basisname)), Dateimodus::Anlegen);
-  datei.Schreibe(t.Inhalt());
-  datei.Schliesse();
+  ErsetzeDatei(Exportpfad(MeldedateiName(basisname)), t.Inhalt());
 }

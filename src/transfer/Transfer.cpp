@@ -1,8 +1,6 @@
 #include "transfer/Transfer.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "entries/Meldedatensaetze.h"
 #include "meet/Meldegeld.h"
@@ -115,16 +113,6 @@ void SchreibeBemerkungen(const std::vector<std::string>& zeilen) {
   ErsetzeDatei(Pfad(Dateiname::Bemerkungen), inhalt);
 }
 
-std::string Pfadtext(const std::string& archivpfad) {
-  constexpr std::size_t laenge = 150;
-  std::string text;
-  for (char c : Gekuerzt(archivpfad, laenge)) text += (c == '\\' || c == '/') ? std::string(" \\ ") : std::string(1, c);
-  text = Gekuerzt(text, laenge);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke,
                                 const Fortschrittsfunktion& fortschritt) {
   const int gesamt = 7 + kopien;
@@ -142,6 +130,7 @@ std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druc
   Erledigt();
   BenenneDokumenteUm(zustand);
   Erledigt();
+  LoescheAlteDruckdateien();
   for (int k = 1; k <= kopien; ++k) {
     drucke(k, kopien);
     Erledigt();
@@ -149,10 +138,7 @@ std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druc
   const std::vector<std::string> dateien = Exportdateien(zustand);
   const std::string archiv = Exportpfad(ArchivName(zustand.Basisname));
   SchreibeArchiv(archiv, dateien);
-  for (const std::string& datei : dateien) {
-    std::error_code egal;  // a file that will not go away is harmless: the archive holds it
-    std::filesystem::remove(datei, egal);
-  }
+  for (const std::string& datei : dateien) Loesche(datei);
   Erledigt();
   SchreibeBemerkungen(zustand.Bemerkungen);
   Erledigt();

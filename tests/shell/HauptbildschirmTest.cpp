@@ -105,8 +105,7 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Element<QFrame>(&h, "PanelEnglisch")->frameShadow(), QFrame::Raised);
 
     // the club record appears: the entry tasks, but no transfer yet, and no club dialog
-    Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern)
-        .HaengeAn(VereinsDatensatz{});
+    SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, VereinsDatensatz{});
     Klicke(&h, "Englisch");
     for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari"}) QVERIFY2(Sichtbar(&h, name), name);
     QVERIFY(!Sichtbar(&h, "PanelTransfer"));
@@ -114,7 +113,7 @@ class HauptbildschirmTest : public QObject {
 
     EinzelDatensatz schwimmer = EinzelVorlage();
     schwimmer.SatzNr = 1;
-    Datensatzdatei(ordner.Datei("EMeldung.Dat"), EinzelDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(schwimmer);
+    SchreibeSatz(ordner.Datei("EMeldung.Dat"), 1, schwimmer);
     h.SetzeSchalter();
     QVERIFY(Sichtbar(&h, "PanelTransfer"));
 
@@ -130,8 +129,7 @@ class HauptbildschirmTest : public QObject {
 
   void SprachwechselBeschriftetStartdialogeUm() {
     Testordner ordner(KleineVeranstaltung());
-    Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern)
-        .HaengeAn(VereinsDatensatz{});
+    SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, VereinsDatensatz{});
     THauptbildschirm h;
     h.DeutschClick();
     QWidget* dialoge[] = {&h.Vereinsdialog(), &h.Infodialog(), &h.Transferdialog(), &h.Versanddialog()};

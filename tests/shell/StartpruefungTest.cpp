@@ -128,14 +128,14 @@ TEST(Arbeitsdateien, SchalterFolgenDenSaetzen) {
 
   VereinsDatensatz verein;
   verein.Vereinsname = "SV Musterstadt";
-  Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(verein);
+  SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, verein);
   sicht = SichtbareSchalter();
   EXPECT_TRUE(sicht.Meldungen);
   EXPECT_FALSE(sicht.Transfer);
 
   StaffelDatensatz team = StaffelVorlage();
   team.SatzNr = 1;
-  Datensatzdatei(ordner.Datei("SMeldung.Dat"), StaffelDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(team);
+  SchreibeSatz(ordner.Datei("SMeldung.Dat"), 1, team);
   EXPECT_TRUE(SichtbareSchalter().Transfer);
 
   // the sorted rewrite left record 0 only: the transfer button goes again

@@ -61,9 +61,7 @@ Musterveranstaltung Veranstaltung() {
 }
 
 void SchreibeMeldungen() {
-  Datensatzdatei verein(Pfad(Dateiname::Verein), VereinsDatensatz::Groesse, Dateimodus::Aendern);
-  verein.HaengeAn(Absender());
-  verein.Schliesse();
+  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein, Absender());
   LegeSatzdateiAn(Pfad(Dateiname::Kampfrichter),
                   std::vector{KampfrichterFueller(), KampfrichterSatz("Otto Ohneabschnitt", 2, {}),
                               KampfrichterSatz("Karla Kampfrichterin", 1, {1, 3})});

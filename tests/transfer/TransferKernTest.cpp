@@ -152,15 +152,3 @@ TEST(Exportnamen, ExportAlsDateiBrichtAb) {
   EXPECT_THROW(BereiteExportVor(z), std::system_error);
 }
 
-TEST(Versand, Pfadtext) {
-  const std::string lang = "/" + std::string(140, 'a') + "/b.Zip";
-  const struct {
-    std::string pfad, text;
-  } faelle[] = {
-      {"C:\\Meldung\\Export\\010513-Musterstadt_Halle_-Me-SCMoewe1921e.V..Zip",
-       "C: \\ MELDUNG \\ EXPORT \\ 010513-MUSTERSTADT_HALLE_-ME-SCMOEWE1921E.V..ZIP"},
-      {"/home/m\xFC" "ller/Export/a.Zip", " \\ HOME \\ M\xFCLLER \\ EXPORT \\ A.ZIP"},
-      {lang, " \\ " + std::string(140, 'A') + " \\ B.ZI"},  // cut at 150
-  };
-  for (const auto& f : faelle) EXPECT_EQ(Pfadtext(f.pfad), f.text) << f.pfad;
-}
