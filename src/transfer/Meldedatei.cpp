@@ -1,8 +1,6 @@
 #include "transfer/Meldedatei.h"
 
-#include <cerrno>
 #include <stdexcept>
-#include <system_error>
 
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
@@ -135,8 +133,7 @@ class Starts {
   std::string Wettkampfnummer(int wkNum) const {
     const WettkampfDatensatz* w = wk_.Wettkampf(wkNum);
     if (!w)
-      throw std::system_error(EIO, std::generic_category(),
-                              "Lesen über das Dateiende von " + Pfad(Dateiname::Wettkaempfe) + " (Satz " + Zahl(wkNum) + ")");
+      throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Wettkaempfe), Dateiproblem::ZuKurz);
     return LinksAuffuellen(Gekuerzt(w->WkNr, 10), 4);
   }
   std::string Zeit(const std::string& gespeichert) const {
