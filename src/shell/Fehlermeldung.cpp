@@ -79,13 +79,11 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
               {"Bitte lassen Sie sich das Leserecht geben.", "Please get the right to read it.",
                "Veuillez obtenir le droit de le lire."}};
     case Ursache::Schreibgeschuetzt:
-      return {{"Der Ordner ist schreibgeschützt, oder Sie dürfen dort nicht schreiben.",
-               "The folder is read-only, or you may not write there.",
-               "Le dossier est protégé en écriture, ou vous n'avez pas le droit d'y écrire."},
-              {"Bitte kopieren Sie den Meldeordner an einen Ort, an dem Sie schreiben dürfen, und starten Sie das "
-               "Programm dort.",
-               "Please copy the meet folder to a place where you may write and start the program there.",
-               "Veuillez copier le dossier de la compétition là où vous pouvez écrire et y démarrer le programme."}};
+      return {{"In den Ordner darf nicht geschrieben werden.", "The folder may not be written to.",
+               "Le dossier n'accepte pas d'écriture."},
+              {"Bitte kopieren Sie den Meldeordner an einen beschreibbaren Ort und starten Sie das Programm dort.",
+               "Please copy the meet folder to a writable place and start the program there.",
+               "Veuillez copier le dossier de la compétition là où l'on peut écrire et y démarrer le programme."}};
     case Ursache::Voll:
       return {{"Der Datenträger ist voll.", "The disk is full.", "Le disque est plein."},
               {"Bitte schaffen Sie dort Platz und versuchen Sie es noch einmal.",
@@ -157,14 +155,25 @@ std::string Anzeigename(const std::string& pfad, const std::string& meldeordner)
   return relativ.generic_string();
 }
 
+// A name too long for the message keeps its beginning and its end.
+std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
+  if (name.size() <= laenge) return name;
+  const std::string mitte = "...";
+  const std::size_t rest = laenge > mitte.size() ? laenge - mitte.size() : 0;
+  return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
+}
+
 std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::string& meldeordner) {
   const Erklaerung erklaerung = ErklaerungFuer(UrsacheVon(fehler));
-  std::string text = Mit(In(sprache, Kopf(fehler.Schritt())), Anzeigename(fehler.Datei(), meldeordner)) + "\n" +
-                     In(sprache, erklaerung.was) + "\n" + In(sprache, erklaerung.rat);
-  if (Schreibend(fehler.Schritt()))
-    text += "\n" + In(sprache, {"Was bisher gespeichert war, bleibt erhalten.", "What was saved before is kept.",
-                                "Ce qui était enregistré auparavant est conservé."});
-  text = Win1252(text);
+  std::string vorlage = In(sprache, Kopf(fehler.Schritt())) + "\n" + In(sprache, erklaerung.was) + "\n" +
+                        In(sprache, erklaerung.rat);
+  // A failed save loses nothing; the check of the folder at start saves nothing.
+  if (Schreibend(fehler.Schritt()) && fehler.Schritt() != Dateischritt::OrdnerPruefen)
+    vorlage += "\n" + In(sprache, {"Gespeichertes bleibt erhalten.", "What was saved is kept.",
+                                   "Ce qui est enregistré est conservé."});
+  vorlage = Win1252(vorlage);
+  const std::size_t platz = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - 1) : 0;
+  std::string text = Mit(vorlage, InDerMitteGekuerzt(Win1252(Anzeigename(fehler.Datei(), meldeordner)), platz));
   // The program's own refusals are said in full above; the system's text is for the rest.
   if (fehler.code().category() != Dateiproblemkategorie()) {
     const std::string system = "\n\n(" + Win1252(fehler.code().message()) + ")";
