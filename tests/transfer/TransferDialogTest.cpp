@@ -39,6 +39,9 @@ class Antworten {
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
   bool druckereinrichtung = false;
+  QAbstractPrintDialog::PrintDialogOptions einrichtungsoptionen;
+  int einrichtungKopienVorher = 0;
+  int einrichtungKopien = 0;  // chosen in the set-up and confirmed; 0: the set-up is cancelled
   bool fortschrittVoll = false;  // the transfer dialog, disabled, shows every step done
 
  private:
@@ -62,7 +65,12 @@ class Antworten {
     if (qobject_cast<TTransferDialog*>(modal)) return;
     if (auto* einrichtung = qobject_cast<QPrintDialog*>(modal)) {
       druckereinrichtung = true;
-      return einrichtung->reject();
+      einrichtungsoptionen = einrichtung->options();
+      einrichtungKopienVorher = einrichtung->printer()->copyCount();
+      auto* kopien = einrichtung->findChild<QSpinBox*>("copies");
+      if (einrichtungKopien == 0 || !kopien) return einrichtung->reject();
+      kopien->setValue(einrichtungKopien);
+      return einrichtung->accept();
     }
     meldungen << TexteVon(modal);
     for (auto* s : modal->findChildren<QPushButton*>())
@@ -201,6 +209,23 @@ class TransferDialogTest : public QObject {
     QCOMPARE(panel->frameShadow(), QFrame::Raised);
     QCOMPARE(bild->pos(), lage);
     QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 1);
+  }
+
+  // The set-up offers nothing the transfer would override: no printing to a file of its
+  // own, no page range; the copies it shows and takes are the dialog's.
+  void DruckereinrichtungBietetNurWasGilt() {
+    Aufbau a;
+    a.Teil<QSpinBox>("Kopien")->setValue(2);
+    Antworten antworten;
+    antworten.einrichtungKopien = 4;
+    QTest::mousePress(a.Teil("ImageSetup"), Qt::LeftButton);
+    QTest::mouseRelease(a.Teil("ImageSetup"), Qt::LeftButton);
+    QVERIFY(antworten.druckereinrichtung);
+    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintToFile));
+    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+    QCOMPARE(antworten.einrichtungKopienVorher, 2);
+    QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 4);
   }
 
   void AbbruchErzeugtNichts() {
