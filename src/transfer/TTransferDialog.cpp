@@ -288,11 +288,11 @@ bool TTransferDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
 // the user's choice; and no page range. The copies chosen there become the dialog's
 // copies, which the transfer prints one by one as form, list, form, list.
 void TTransferDialog::SchalterSetupClick() {
+  drucker_->setCopyCount(Kopien->value());  // before the set-up reads the printer's settings
   QPrintDialog einrichtung(drucker_.get(), this);
   einrichtung.setOption(QAbstractPrintDialog::PrintToFile, false);
   einrichtung.setOption(QAbstractPrintDialog::PrintPageRange, false);
   einrichtung.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-  drucker_->setCopyCount(Kopien->value());
   const bool bestaetigt = einrichtung.exec() == QDialog::Accepted;
   const int kopien = bestaetigt ? drucker_->copyCount() : 1;
   drucker_->setCopyCount(1);

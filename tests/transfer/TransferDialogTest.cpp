@@ -40,7 +40,7 @@ class Antworten {
   bool versandGezeigt = false;
   bool druckereinrichtung = false;
   QAbstractPrintDialog::PrintDialogOptions einrichtungsoptionen;
-  int einrichtungKopienVorher = 0;
+  int einrichtungKopienVorher = 0;  // what the set-up shows
   int einrichtungKopien = 0;  // chosen in the set-up and confirmed; 0: the set-up is cancelled
   bool fortschrittVoll = false;  // the transfer dialog, disabled, shows every step done
 
@@ -66,8 +66,8 @@ class Antworten {
     if (auto* einrichtung = qobject_cast<QPrintDialog*>(modal)) {
       druckereinrichtung = true;
       einrichtungsoptionen = einrichtung->options();
-      einrichtungKopienVorher = einrichtung->printer()->copyCount();
       auto* kopien = einrichtung->findChild<QSpinBox*>("copies");
+      einrichtungKopienVorher = kopien ? kopien->value() : 0;
       if (einrichtungKopien == 0 || !kopien) return einrichtung->reject();
       kopien->setValue(einrichtungKopien);
       return einrichtung->accept();
