@@ -35,7 +35,7 @@ void Transfer(char sprache) {
 // Nothing but the input files, Bemerk.Dat and the Export folder with flat files in it.
 void PruefeOrdner(const std::string& ordner) {
   for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-    const fs::path relativ = fs::relative(e.path(), ordner);
+    const fs::path relativ = e.path().lexically_relative(ordner);  // a link is an entry, not its target
     const std::string erstes = relativ.begin()->string();
     const bool imExport = erstes == Dateiname::Export && std::distance(relativ.begin(), relativ.end()) <= 2;
     bool bekannt = false;
