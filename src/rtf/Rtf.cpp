@@ -46,7 +46,7 @@ void RtfDatei::Zeile(std::string_view text) {
 
 void RtfDatei::Teil(std::string_view text) { text_ += text; }
 
-void RtfDatei::Schliesse() { ErsetzeDatei(pfad_, text_); }
+void RtfDatei::Schliesse() { ErsetzeDatei(pfad_, text_, Sicherung::NurGanz); }
 
 namespace {
 

@@ -64,8 +64,9 @@ struct Tabelle {
   int abstandNach;
 };
 
-// A document file, saved anew. The text is collected and saved in one go when the file
-// is closed: a page is small, and one write beats hundreds of small ones.
+// A document file, saved anew as a loose file of the transfer (see Sicherung::NurGanz).
+// The text is collected and saved in one go when the file is closed: a page is small, and
+// one write beats hundreds of small ones.
 class RtfDatei {
  public:
   explicit RtfDatei(std::string pfad) : pfad_(std::move(pfad)) {}

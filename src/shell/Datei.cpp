@@ -122,14 +122,14 @@ std::string LiesGanzeDatei(const std::string& pfad, Lage lage) {
   return inhalt;
 }
 
-void ErsetzeDatei(const std::string& pfad, std::string_view inhalt) {
+void ErsetzeDatei(const std::string& pfad, std::string_view inhalt, Sicherung sicherung) {
   PruefeZiel(Dateischritt::Schreiben, pfad);
   Dateigriff griff = 0;
   const std::string neu = LegeEigeneDateiAn(pfad + ".neu-", Dateischritt::Schreiben, pfad, griff);
   // The target stays untouched until the rename; a failure before leaves only the new file to remove.
   Dateischritt schritt = Dateischritt::Schreiben;
   std::error_code code = System().Schreibe(griff, inhalt.data(), inhalt.size());
-  if (!code) {
+  if (!code && sicherung == Sicherung::AufDiePlatte) {
     schritt = Dateischritt::Sichern;
     code = System().Sichere(griff);
   }
@@ -145,13 +145,13 @@ void ErsetzeDatei(const std::string& pfad, std::string_view inhalt) {
     System().Loesche(neu);  // the failure that counts is the one above
     Wirf(schritt, pfad, code);
   }
-  Pruefe(System().SichereOrdner(OrdnerVon(pfad)), Dateischritt::Sichern, pfad);
+  if (sicherung == Sicherung::AufDiePlatte) Pruefe(System().SichereOrdner(OrdnerVon(pfad)), Dateischritt::Sichern, pfad);
 }
 
-void BenenneUm(const std::string& von, const std::string& nach) {
+void BenenneUm(const std::string& von, const std::string& nach, Sicherung sicherung) {
   PruefeZiel(Dateischritt::Umbenennen, nach);
   Pruefe(System().BenenneUm(von, nach), Dateischritt::Umbenennen, nach);
-  Pruefe(System().SichereOrdner(OrdnerVon(nach)), Dateischritt::Sichern, nach);
+  if (sicherung == Sicherung::AufDiePlatte) Pruefe(System().SichereOrdner(OrdnerVon(nach)), Dateischritt::Sichern, nach);
 }
 
 void Loesche(const std::string& pfad) { Pruefe(System().Loesche(pfad), Dateischritt::Loeschen, pfad); }

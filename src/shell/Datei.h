@@ -51,15 +51,21 @@ bool OrdnerExistiert(const std::string& pfad);
 // The whole content of a file.
 std::string LiesGanzeDatei(const std::string& pfad, Lage lage = Lage::ImOrdner);
 
+// How a saved file is kept: flushed to the disk with its folder (everything the user
+// relies on), or only whole, for the transfer's loose files, which go into the flushed
+// archive and are deleted right after: flushing hundreds of list pages would make a large
+// club wait for nothing.
+enum class Sicherung { AufDiePlatte, NurGanz };
+
 // Saves the content under the name: it is written into a new file of a name of its own
 // beside the target, flushed to the disk, renamed over the target, and the folder is
 // flushed; a failure removes the new file, and the target stays as it was. A link or
 // anything but a regular file under the name is refused.
-void ErsetzeDatei(const std::string& pfad, std::string_view inhalt);
+void ErsetzeDatei(const std::string& pfad, std::string_view inhalt, Sicherung sicherung = Sicherung::AufDiePlatte);
 
 // Renames in one step, replacing a regular file of the target name (not a link); then
 // flushes the folder.
-void BenenneUm(const std::string& von, const std::string& nach);
+void BenenneUm(const std::string& von, const std::string& nach, Sicherung sicherung = Sicherung::AufDiePlatte);
 void Loesche(const std::string& pfad);
 // Creates a real folder where nothing has the name yet; keeps one that is there; refuses
 // a link or a file under the name.

@@ -96,7 +96,7 @@ void BereiteExportVor(Transferzustand& zustand) {
 
 void BenenneDokumenteUm(const Transferzustand& zustand) {
   auto benenne = [](const std::string& von, const std::string& nach) {
-    if (DateiExistiert(Exportpfad(von))) BenenneUm(Exportpfad(von), Exportpfad(nach));
+    if (DateiExistiert(Exportpfad(von))) BenenneUm(Exportpfad(von), Exportpfad(nach), Sicherung::NurGanz);
   };
   benenne(MeldebogenRohname(), MeldebogenName(zustand.Vereinsteil));
   for (int i = 1; i <= zustand.AnzahlListendateien; ++i) benenne(ListenRohname(i), ListenName(zustand.Vereinsteil, i));

@@ -193,5 +193,5 @@ void SchreibeMeldedatei(const std::string& basisname, Transferzustand& zustand) 
   Einzelmeldungen(t, starts, verein.ID, zustand);
   Staffelmeldungen(t, starts, zustand);
   t.Zeile("DATEIENDE");
-  ErsetzeDatei(Exportpfad(MeldedateiName(basisname)), t.Inhalt());
+  ErsetzeDatei(Exportpfad(MeldedateiName(basisname)), t.Inhalt(), Sicherung::NurGanz);  // a loose file of the transfer
 }

@@ -448,8 +448,9 @@ TEST(Sichern, JederGescheiterteFlushWirdGemeldetUndVerliertNichts) {
   EXPECT_GT(flushes, 0);
 }
 
-// Every file a step puts in place under its name was flushed to the disk before the
-// rename, and the folder it lies in is flushed right after.
+// Every file a step puts in place under its name and leaves there was flushed to the disk
+// before the rename, and the folder it lies in is flushed right after. (The transfer's
+// loose files, packed into the flushed archive and deleted, need not be.)
 TEST(Sichern, JedeDateiIstVorDemUmbenennenAufDerPlatte) {
   using Fehlerinjektion::Aufruf;
   long umbenannt = 0;
@@ -460,11 +461,17 @@ TEST(Sichern, JedeDateiIstVorDemUmbenennenAufDerPlatte) {
     p.schritt();
     const std::vector<Fehlerinjektion::Eintrag> protokoll = Fehlerinjektion::Protokoll();
     Fehlerinjektion::Aus();
+    std::set<std::string> amEnde;  // the names the step created or renamed to and left there
+    for (const Fehlerinjektion::Eintrag& e : protokoll) {
+      if (e.aufruf == Aufruf::Anlegen) amEnde.insert(e.pfad);
+      if (e.aufruf == Aufruf::Umbenennen) amEnde.erase(e.pfad), amEnde.insert(e.ziel);
+      if (e.aufruf == Aufruf::Loeschen) amEnde.erase(e.pfad);
+    }
     std::set<std::string> gesichert;  // files whose content is on the disk under this name
     for (std::size_t i = 0; i < protokoll.size(); ++i) {
       const Fehlerinjektion::Eintrag& e = protokoll[i];
       if (e.aufruf == Aufruf::Sichern) gesichert.insert(e.pfad);
-      if (e.aufruf != Aufruf::Umbenennen) continue;
+      if (e.aufruf != Aufruf::Umbenennen || !amEnde.count(e.ziel)) continue;
       ++umbenannt;
       EXPECT_TRUE(gesichert.count(e.pfad)) << p.name << ": " << e.pfad << " ungesichert umbenannt";
       gesichert.insert(e.ziel);
