@@ -8,6 +8,7 @@ class Kategorie : public std::error_category {
   std::string message(int wert) const override {
     switch (static_cast<Dateiproblem>(wert)) {
       case Dateiproblem::ZuKurz: return "file too short";
+      case Dateiproblem::Beschaedigt: return "file damaged";
       case Dateiproblem::KeineNormaleDatei: return "not a regular file";
       case Dateiproblem::KeinOrdner: return "not a folder";
       case Dateiproblem::Verweis: return "symbolic link";

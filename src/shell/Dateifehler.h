@@ -20,6 +20,7 @@ enum class Dateischritt {
 // What the program refuses on its own, as error codes of their own kind.
 enum class Dateiproblem {
   ZuKurz = 1,            // the file ends before the record or byte the step needs
+  Beschaedigt,           // a record holds what no program writes there
   KeineNormaleDatei,     // a folder, a FIFO or a device where a file should be
   KeinOrdner,            // a file where a folder should be
   Verweis,               // a symbolic link where the program would write

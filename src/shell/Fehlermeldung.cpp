@@ -103,7 +103,8 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
   const std::error_code code = fehler.code();
   if (code.category() == Dateiproblemkategorie()) {
     switch (static_cast<Dateiproblem>(code.value())) {
-      case Dateiproblem::ZuKurz: return Ursache::ZuKurz;
+      case Dateiproblem::ZuKurz:
+      case Dateiproblem::Beschaedigt: return Ursache::ZuKurz;
       case Dateiproblem::KeineNormaleDatei: return Ursache::KeineNormaleDatei;
       case Dateiproblem::KeinOrdner: return Ursache::KeinOrdner;
       case Dateiproblem::Verweis: return Ursache::Verweis;

@@ -1,6 +1,5 @@
 #include "transfer/Meldedatei.h"
 
-#include <stdexcept>
 
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
@@ -82,9 +81,9 @@ std::string Landesverband(const std::string& verband) {
   if (verband.empty() || verband[0] != '#') return "LSV: 00; NATION: " + verband + ";";
   long index = 0;
   const std::string ziffern = Kopie(verband, 2, 2);
+  // The club dialog stores "#" and two digits; anything else is a damaged club file.
   if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
-    throw std::invalid_argument(
-        Utf8("'" + OhneSteuerzeichen(ziffern) + "' is not a valid integer value (Verband " + OhneSteuerzeichen(verband) + ")"));
+    throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Verein), Dateiproblem::Beschaedigt);
   return "LSV: " + Zahl(index + 1) + "; NATION: GER;";
 }
 
