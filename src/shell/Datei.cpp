@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "shell/Texte.h"
 
@@ -70,6 +71,20 @@ std::string LegeEigeneDateiAn(const std::string& vorne, Dateischritt schritt, co
   }
 }
 
+// Writes the content into the new file, flushes it when asked and closes it in any case:
+// the first failure with its step.
+std::pair<Dateischritt, std::error_code> FuelleNeueDatei(Dateigriff griff, std::string_view inhalt,
+                                                         Sicherung sicherung) {
+  Dateischritt schritt = Dateischritt::Schreiben;
+  std::error_code code = System().Schreibe(griff, inhalt.data(), inhalt.size());
+  if (!code && sicherung == Sicherung::AufDiePlatte) {
+    schritt = Dateischritt::Sichern;
+    code = System().Sichere(griff);
+  }
+  const std::error_code zu = System().Schliesse(griff);
+  return code ? std::pair{schritt, code} : std::pair{Dateischritt::Schreiben, zu};
+}
+
 }  // namespace
 
 Datei::Datei(std::string pfad, Lage lage) : pfad_(std::move(pfad)) {
@@ -127,16 +142,7 @@ void ErsetzeDatei(const std::string& pfad, std::string_view inhalt, Sicherung si
   Dateigriff griff = 0;
   const std::string neu = LegeEigeneDateiAn(pfad + ".neu-", Dateischritt::Schreiben, pfad, griff);
   // The target stays untouched until the rename; a failure before leaves only the new file to remove.
-  Dateischritt schritt = Dateischritt::Schreiben;
-  std::error_code code = System().Schreibe(griff, inhalt.data(), inhalt.size());
-  if (!code && sicherung == Sicherung::AufDiePlatte) {
-    schritt = Dateischritt::Sichern;
-    code = System().Sichere(griff);
-  }
-  if (const std::error_code zu = System().Schliesse(griff); zu && !code) {
-    schritt = Dateischritt::Schreiben;
-    code = zu;
-  }
+  auto [schritt, code] = FuelleNeueDatei(griff, inhalt, sicherung);
   if (!code) {
     schritt = Dateischritt::Umbenennen;
     code = System().BenenneUm(neu, pfad);

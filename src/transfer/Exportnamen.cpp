@@ -31,6 +31,18 @@ bool Erlaubt(char c) {
   return c == '-' || c == '.' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// A name DruckdateiName gives: "Meldebogen_" or "Meldeliste_", a number, ".pdf".
+bool IstDruckdatei(const std::string& name) {
+  for (const std::string dokument : {MeldebogenDruck, MeldelisteDruck}) {
+    const std::string vorn = dokument + "_";
+    if (!name.starts_with(vorn) || !name.ends_with(".pdf")) continue;
+    const std::string nummer = name.substr(vorn.size(), name.size() - vorn.size() - 4);
+    if (!nummer.empty() && std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+  }
+  return false;
+}
+
 std::string Dreistellig(int nummer) {
   std::string text = std::to_string(nummer);
   return text.size() < 3 ? std::string(3 - text.size(), '0') + text : text;
@@ -68,18 +80,8 @@ std::string DruckdateiName(const std::string& dokument, int kopie) {
 }
 
 void LoescheAlteDruckdateien() {
-  const auto alt = [](const std::string& name) {
-    for (const std::string dokument : {MeldebogenDruck, MeldelisteDruck}) {
-      const std::string vorn = dokument + "_";
-      if (!name.starts_with(vorn) || !name.ends_with(".pdf")) continue;
-      const std::string nummer = name.substr(vorn.size(), name.size() - vorn.size() - 4);
-      if (!nummer.empty() && std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return true;
-    }
-    return false;
-  };
   for (const std::string& name : NormaleDateien(Exportordner()))
-    if (alt(name)) Loesche(Exportpfad(name));
+    if (IstDruckdatei(name)) Loesche(Exportpfad(name));
 }
 
 void BereiteExportVor(Transferzustand& zustand) {
