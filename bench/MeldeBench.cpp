@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "Aufruf.h"
 #include "Testordner.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
@@ -60,6 +61,7 @@ void Zeige(const char* schritt, double ms) { std::printf("%-52s %8.2f ms\n", sch
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int ende = OhneArgumente(argc, argv, "Aufruf: melde-bench (ohne Argumente)\n"); ende >= 0) return ende;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Testordner ordner(GrosseVeranstaltung());

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Aufruf.h"
 #include "Testordner.h"
 #include "club/Verein.h"
 #include "dsv7/Vereinsmeldeliste.h"
@@ -81,7 +82,8 @@ double Millisekunden(std::chrono::steady_clock::time_point seit) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const int ende = OhneArgumente(argc, argv, "Aufruf: transfer-bench (ohne Argumente)\n"); ende >= 0) return ende;
   Testordner ordner(GrosseVeranstaltung());
   SchreibeVerein(ordner);
   SchreibeMeldungen(ordner);

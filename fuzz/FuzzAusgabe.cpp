@@ -1,8 +1,9 @@
 // The whole transfer on a fuzzed meet folder: export names, the RTF entry form and list,
 // the DSV entry file and the archive, as the transfer dialog's OK runs them. The input is
-// a packed folder (see ZerlegeOrdner) after a byte whose bits 0-1 choose the language.
-// Bad content may end the transfer only as Erwartet allows; everything it writes must
-// stay inside the folder's Export, apart from Bemerk.Dat.
+// a packed folder (see ZerlegeOrdner) after a byte whose bits 0-1 choose the language;
+// any file and Export may be a link leading outside, a FIFO or a folder instead. Bad
+// content may end the transfer only as Erwartet allows; everything it writes must stay
+// inside the folder's Export, apart from Bemerk.Dat, and nothing outside may change.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,11 +35,11 @@ void Transfer(char sprache) {
 // Nothing but the input files, Bemerk.Dat and the Export folder with flat files in it.
 void PruefeOrdner(const std::string& ordner) {
   for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-    const fs::path relativ = fs::relative(e.path(), ordner);
+    const fs::path relativ = e.path().lexically_relative(ordner);  // a link is an entry, not its target
     const std::string erstes = relativ.begin()->string();
     const bool imExport = erstes == Dateiname::Export && std::distance(relativ.begin(), relativ.end()) <= 2;
     bool bekannt = false;
-    for (std::string_view name : Fuzzdateien) bekannt = bekannt || erstes == name;
+    for (std::size_t d = 0; d <= FuzzExport; ++d) bekannt = bekannt || erstes == Fuzzname(d);
     if (!imExport && !bekannt) std::abort();
   }
 }
@@ -50,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string& ordner = LeererProgrammordner();
   const char sprache = "DEFX"[daten[0] & 3];
   Anwendung().Sprache = sprache;
-  for (const Fuzzteil& t : ZerlegeOrdner(daten + 1, groesse - 1)) SchreibeFuzzdatei(Fuzzdateien[t.datei], t.inhalt);
+  LegeOrdnerAn(ZerlegeOrdner(daten + 1, groesse - 1));
   Erwartet([sprache] { Transfer(sprache); });
   PruefeOrdner(ordner);
+  PruefeDraussen();
   return 0;
 }

@@ -1,4 +1,5 @@
-// The saving paths of the dialogs on a fuzzed meet folder (packed as for fuzz_ausgabe):
+// The saving paths of the dialogs on a fuzzed meet folder (packed as for fuzz_ausgabe,
+// links out, FIFOs and folders included; nothing outside may change):
 // a swimmer and a relay team changed, added and deleted, the sorted rewrite at the
 // dialog's close, an official added, changed and deleted, the club saved. Bad content may
 // end a step only as Erwartet allows; after the sorted rewrite every record from 1 on is
@@ -76,11 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const char sprache = "DEFX"[daten[0] & 3];
   Anwendung().Sprache = sprache;
   Anwendung().Veranstaltung = {};
-  for (const Fuzzteil& t : ZerlegeOrdner(daten + 1, groesse - 1)) SchreibeFuzzdatei(Fuzzdateien[t.datei], t.inhalt);
+  LegeOrdnerAn(ZerlegeOrdner(daten + 1, groesse - 1));
   Erwartet([] { Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung)); });
   Erwartet([] { Meldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen); });
   Erwartet([] { Meldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen); });
   Erwartet([sprache] { Kampfrichter(sprache); });
   Erwartet(Verein);
+  PruefeDraussen();
   return 0;
 }

@@ -1,6 +1,7 @@
 // The readers of every record file and of Bemerk.Dat on hostile content. Input: the file
-// (index into Fuzzdateien), an options byte (bit 0 times with hours, bits 1-2 the
-// language), then the file's bytes. Bad content may end a step only as Erwartet allows.
+// (index into Fuzzdateien) plus AnzahlFuzzdateien times its Fuzzart, an options byte (bit
+// 0 times with hours, bits 1-2 the language), then the file's bytes. Bad content may end
+// a step only as Erwartet allows; a link's target outside stays as it was.
 
 #include <cstddef>
 #include <cstdint>
@@ -100,10 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (groesse < 2) return 0;
   LeererProgrammordner();
   const std::size_t datei = daten[0] % AnzahlFuzzdateien;
+  const auto art = static_cast<Fuzzart>(daten[0] / AnzahlFuzzdateien % AnzahlFuzzarten);
   Anwendung().Veranstaltung.ZeitMitStunden = daten[1] & 1;
   const char sprache = "DEFX"[(daten[1] >> 1) & 3];
   Anwendung().Sprache = sprache;
-  SchreibeFuzzdatei(Fuzzdateien[datei], std::string_view(reinterpret_cast<const char*>(daten + 2), groesse - 2));
+  LegeFuzzdateiAn(Fuzzdateien[datei], art, std::string_view(reinterpret_cast<const char*>(daten + 2), groesse - 2));
   Erwartet([&] {
     switch (datei) {
       case 0: Veranstaltung(); break;
@@ -116,5 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       case 7: Bemerkungen(); break;
     }
   });
+  PruefeDraussen();
   return 0;
 }

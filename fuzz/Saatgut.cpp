@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Aufruf.h"
 #include "Fuzzordner.h"
 #include "Musterordner.h"
 #include "club/Verein.h"
@@ -116,13 +117,34 @@ void SchreibeSaat(const fs::path& ordner, const std::string& name, const std::st
     throw std::runtime_error("Schreiben von " + (ordner / name).string());
 }
 
+// The short folder with links out, FIFOs and folders in place of some of its files, and
+// Export as a link out.
+void SchreibeSonderdateien(const fs::path& korpus, const std::vector<Fuzzteil>& teile) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::size_t, Fuzzart>> ersetzt;
+  } faelle[] = {
+      {"verweise-D", {{3, Fuzzart::VerweisHinaus}, {6, Fuzzart::VerweisHinaus}}},
+      {"fifos-D", {{5, Fuzzart::Fifo}, {7, Fuzzart::Fifo}}},
+      {"ordner-D", {{6, Fuzzart::Ordner}, {4, Fuzzart::VerweisHinaus}}},
+      {"export-verweis-D", {{FuzzExport, Fuzzart::VerweisHinaus}}},
+  };
+  for (const auto& f : faelle) {
+    std::vector<Fuzzteil> sonder = teile;
+    for (const auto& [datei, art] : f.ersetzt) {
+      if (datei < sonder.size()) sonder[datei].art = art;
+      else sonder.push_back({datei, "", art});
+    }
+    for (const char* ziel : {"fuzz_ausgabe", "fuzz_bearbeiten"})
+      SchreibeSaat(korpus / ziel, f.name, std::string(1, 0) + PackeOrdner(sonder));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "Aufruf: fuzz-saatgut KORPUSORDNER\n");
-    return 2;
-  }
+  if (argc != 2 || IstOption(argv[1]))
+    return ZeigeAufruf("Aufruf: fuzz-saatgut KORPUSORDNER\n", argc == 2 && IstHilfe(argv[1]));
   const fs::path korpus = argv[1];
   const fs::path arbeit = fs::temp_directory_path() / ("fuzz-saatgut-" + std::to_string(::getpid()));
   for (bool stunden : {false, true}) {
@@ -145,6 +167,7 @@ int main(int argc, char** argv) {
       const std::string name = std::string(art == Art::Feindlich ? "feindlich" : "demo") + (stunden ? "-stunden-E" : "-D");
       for (const char* ziel : {"fuzz_ausgabe", "fuzz_bearbeiten"})
         SchreibeSaat(korpus / ziel, name, std::string(1, stunden ? 1 : 0) + PackeOrdner(teile));
+      if (art == Art::Kurz && !stunden) SchreibeSonderdateien(korpus, teile);
     }
   }
   fs::remove_all(arbeit);

@@ -12,7 +12,10 @@
 #include <QScrollBar>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "Aufruf.h"
 #include "Musterordner.h"
 #include "Rundgang.h"
 #include "shell/Fehlerschutz.h"
@@ -56,19 +59,34 @@ void ZeigeHilfe(QWidget* dialog, const QString& datei) {
     }
 }
 
+const char* const Aufruf =
+    "Aufruf: bildschirmfotos BILDERORDNER MELDEORDNER\n"
+    "  BILDERORDNER  bekommt die Bilder (PNG)\n"
+    "  MELDEORDNER  darf noch nicht bestehen; wird der Ordner der Demo-Veranstaltung\n"
+    "  --help  diese Hilfe\n";
+
+// The two folders, or nothing when the call asks for help or is wrong (an option never
+// becomes a folder of its name).
+std::vector<std::string> Ordner(int argc, char** argv) {
+  std::vector<std::string> ordner;
+  for (int i = 1; i < argc; ++i) {
+    if (IstOption(argv[i])) return {};
+    ordner.push_back(argv[i]);
+  }
+  return ordner.size() == 2 ? ordner : std::vector<std::string>{};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "Aufruf: bildschirmfotos BILDERORDNER MELDEORDNER\n");
-    return 2;
-  }
+  const std::vector<std::string> ordner = Ordner(argc, argv);
+  if (ordner.empty()) return ZeigeAufruf(Aufruf, argc == 2 && IstHilfe(argv[1]));
   TProgramm programm(argc, argv);
-  const QString bilder = QFileInfo(argv[1]).absoluteFilePath();
+  const QString bilder = QFileInfo(QString::fromStdString(ordner[0])).absoluteFilePath();
   QDir().mkpath(bilder);
-  const fs::path ordner = fs::absolute(argv[2]);
-  LegeMeldeordnerAn(ordner, QCoreApplication::applicationFilePath().toStdString());
-  fs::current_path(ordner);
+  const fs::path meldeordner = fs::absolute(ordner[1]);
+  LegeMeldeordnerAn(meldeordner, QCoreApplication::applicationFilePath().toStdString());
+  fs::current_path(meldeordner);
 
   {
     TTitelbildschirm titel;

@@ -1,4 +1,4 @@
-// demo-meet FOLDER [--stunden] [--programm PATH]
+// demo-meet FOLDER [--stunden] [--programm PATH] | --help
 // Writes a complete distribution folder: the meet files, the recipient, the help files
 // and (with --programm) a link to the program, so that the program can start there.
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "Aufruf.h"
 #include "Musterordner.h"
 
 namespace fs = std::filesystem;
@@ -35,26 +36,34 @@ void VerlinkeProgramm(const fs::path& programm, const fs::path& ziel) {
 
 }  // namespace
 
+const char* const Aufruf =
+    "Aufruf: demo-meet ORDNER [--stunden] [--programm PFAD]\n"
+    "  ORDNER  wird angelegt und bekommt die Dateien der Demo-Veranstaltung\n"
+    "  --stunden  Meldezeiten mit Stunden\n"
+    "  --programm  legt einen Verweis auf das Programm in den Ordner\n"
+    "  --help  diese Hilfe\n";
+
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "Aufruf: demo-meet ORDNER [--stunden] [--programm PFAD]\n";
-    return 2;
-  }
   bool mitStunden = false;
-  std::string programm;
-  for (int i = 2; i < argc; ++i) {
+  std::string programm, ordnername;
+  for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--stunden") {
+    if (IstHilfe(arg)) {
+      return ZeigeAufruf(Aufruf, true);
+    } else if (arg == "--stunden") {
       mitStunden = true;
     } else if (arg == "--programm" && i + 1 < argc) {
       programm = argv[++i];
+    } else if (!IstOption(arg) && ordnername.empty()) {
+      ordnername = arg;
     } else {
-      std::cerr << "demo-meet: unbekannte Option " << arg << "\n";
-      return 2;
+      std::cerr << "demo-meet: " << (IstOption(arg) ? "unbekannte Option " : "zu viele Ordner: ") << arg << "\n";
+      return ZeigeAufruf(Aufruf, false);
     }
   }
+  if (ordnername.empty()) return ZeigeAufruf(Aufruf, false);
   try {
-    const fs::path ordner = argv[1];
+    const fs::path ordner = ordnername;
     fs::create_directories(ordner);
     SchreibeVeranstaltungsdateien(ordner.string(), Demoveranstaltung(mitStunden));
     KopiereHilfe(ordner);

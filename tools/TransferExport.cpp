@@ -1,7 +1,8 @@
 // transfer-export: the output steps of the transfer dialog's OK for scripts: the RTF
 // documents, the entry file and the Zip archive of a distribution folder, by the same
 // core code. Printing is skipped, or goes to PDF files in Export with --pdf. Prints the
-// archive's path, and the path of the entry list of format 7 where one is written.
+// archive's path, and the path of the entry list of format 7 where one is written; every
+// message goes to stderr in the language of --sprache.
 
 #include <QGuiApplication>
 #include <QPrinter>
@@ -12,24 +13,51 @@
 #include <optional>
 #include <string>
 
+#include "Aufruf.h"
 #include "entries/Meldedatensaetze.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
+#include "shell/Fehlermeldung.h"
+#include "shell/Startpruefung.h"
+#include "shell/Win1252.h"
 #include "transfer/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
 namespace {
 
-const char* const Aufruf =
+struct Text {
+  const char *d, *e, *f;  // UTF-8
+};
+
+const Text Aufruf{
     "Aufruf: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--dsv7] --versicherungen-bestaetigt ORDNER\n"
     "  ORDNER  der Ordner des Veranstalters mit den Meldungen des Vereins\n"
     "  --versicherungen-bestaetigt  die drei Versicherungen des Transfers sind abgegeben\n"
-    "  --sprache  Sprache der Dokumente (Vorgabe D)\n"
+    "  --sprache  Sprache der Dokumente und Meldungen (Vorgabe D)\n"
     "  --pdf  Meldebogen und Meldeliste als PDF-Dateien in Export (sonst kein Druck)\n"
     "  --kopien  Zahl der Exemplare, 1 bis 999 (Vorgabe 1)\n"
     "  --dsv7  auch die Meldeliste im Format 7 (ohne die Option nur, wo der Ordner aus einer\n"
-    "          Wettkampfdefinitionsliste angelegt wurde)\n";
+    "          Wettkampfdefinitionsliste angelegt wurde)\n"
+    "  --help  diese Hilfe\n",
+    "Usage: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--dsv7] --versicherungen-bestaetigt FOLDER\n"
+    "  FOLDER  the organizer's folder holding the club's entries\n"
+    "  --versicherungen-bestaetigt  the transfer's three declarations are made\n"
+    "  --sprache  language of the documents and messages (default D)\n"
+    "  --pdf  entry form and entry list as PDF files in Export (otherwise no printing)\n"
+    "  --kopien  number of copies, 1 to 999 (default 1)\n"
+    "  --dsv7  the entry list of format 7 too (without the option only where the folder was\n"
+    "          made from a definition list)\n"
+    "  --help  this help\n",
+    "Usage : transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--dsv7] --versicherungen-bestaetigt DOSSIER\n"
+    "  DOSSIER  le dossier de l'organisateur avec les inscriptions du club\n"
+    "  --versicherungen-bestaetigt  les trois déclarations du transfert sont faites\n"
+    "  --sprache  langue des documents et des messages (par défaut D)\n"
+    "  --pdf  formulaire et liste des inscriptions en fichiers PDF dans Export (sinon pas d'impression)\n"
+    "  --kopien  nombre d'exemplaires, 1 à 999 (par défaut 1)\n"
+    "  --dsv7  aussi la liste d'inscription au format 7 (sans l'option seulement où le dossier\n"
+    "          a été créé à partir d'une liste de définition)\n"
+    "  --help  cette aide\n"};
 
 struct Auftrag {
   std::string ordner;
@@ -38,7 +66,11 @@ struct Auftrag {
   bool pdf = false;
   bool dsv7 = false;
   int kopien = 1;
+  bool hilfe = false;
+  bool falsch = false;
 };
+
+std::string In(char sprache, const Text& t) { return sprache == 'E' ? t.e : sprache == 'F' ? t.f : t.d; }
 
 std::optional<int> Kopienzahl(const char* text) {
   char* ende = nullptr;
@@ -47,11 +79,14 @@ std::optional<int> Kopienzahl(const char* text) {
   return static_cast<int>(n);
 }
 
-std::optional<Auftrag> LiesAufruf(int argc, char** argv) {
+// Anything unknown, and any folder beginning with "-", makes the call wrong.
+Auftrag LiesAufruf(int argc, char** argv) {
   Auftrag a;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--versicherungen-bestaetigt") {
+    if (IstHilfe(arg)) {
+      a.hilfe = true;
+    } else if (arg == "--versicherungen-bestaetigt") {
       a.bestaetigt = true;
     } else if (arg == "--sprache" && i + 1 < argc && std::strlen(argv[i + 1]) == 1 &&
                std::strchr("DEF", argv[i + 1][0])) {
@@ -62,19 +97,23 @@ std::optional<Auftrag> LiesAufruf(int argc, char** argv) {
       a.dsv7 = true;
     } else if (arg == "--kopien" && i + 1 < argc && Kopienzahl(argv[i + 1])) {
       a.kopien = *Kopienzahl(argv[++i]);
-    } else if (!arg.starts_with("-") && a.ordner.empty()) {
+    } else if (!IstOption(arg) && a.ordner.empty()) {
       a.ordner = arg;
     } else {
-      return std::nullopt;
+      a.falsch = true;
     }
   }
-  if (a.ordner.empty()) return std::nullopt;
+  a.falsch = a.falsch || (a.ordner.empty() && !a.hilfe);
   return a;
 }
 
-int Fehler(const std::string& text) {
-  std::fprintf(stderr, "transfer-export: %s\n", text.c_str());
+int Fehler(const std::string& win1252) {
+  std::fprintf(stderr, "transfer-export: %s\n", Utf8(win1252).c_str());
   return 1;
+}
+
+int Fehler(char sprache, const Text& text, const std::string& zusatz = "") {
+  return Fehler(Win1252(In(sprache, text)) + zusatz);
 }
 
 bool HatMeldungen() {
@@ -82,16 +121,29 @@ bool HatMeldungen() {
          SatzAnzahl<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen)) > 1;
 }
 
+// The program's own start-up checks, short of those about its own files.
+int PruefeOrdner(const std::string& ordner, char sprache) {
+  if (const std::string fehlende = FehlendeMeetdateien(ordner); !fehlende.empty())
+    return Fehler(sprache,
+                  {"im Ordner fehlen Dateien des Veranstalters: ", "files of the organizer are missing from the folder: ",
+                   "des fichiers de l'organisateur manquent dans le dossier : "},
+                  fehlende);
+  PruefeMeldeordner(ordner);
+  return 0;
+}
+
 int Exportiere(const Auftrag& a) {
   std::error_code code;
   const auto ordner = std::filesystem::absolute(a.ordner, code);
-  if (code || !OrdnerExistiert(ordner.string())) return Fehler("Ordner nicht gefunden: " + a.ordner);
-  Anwendung().Programmordner = ordner.lexically_normal().string();
-  if (Anwendung().Programmordner.size() > 1 && Anwendung().Programmordner.back() == '/')
-    Anwendung().Programmordner.pop_back();
+  if (code || !OrdnerExistiert(ordner.string()))
+    return Fehler(a.sprache, {"Ordner nicht gefunden: ", "folder not found: ", "dossier introuvable : "}, Win1252(a.ordner));
+  Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal().string());
   Anwendung().Sprache = a.sprache;
+  if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
   Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  if (!HatMeldungen()) return Fehler("keine Meldungen in " + Anwendung().Programmordner);
+  if (!HatMeldungen())
+    return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},
+                  Win1252(Anwendung().Programmordner));
 
   Transferzustand zustand;
   ZaehleMeldungen(zustand);
@@ -115,20 +167,19 @@ int Exportiere(const Auftrag& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto auftrag = LiesAufruf(argc, argv);
-  if (!auftrag) {
-    std::fputs(Aufruf, stderr);
-    return 2;
-  }
-  if (!auftrag->bestaetigt)
-    return Fehler("ohne --versicherungen-bestaetigt wird nichts erzeugt: die drei Versicherungen fehlen");
+  const Auftrag auftrag = LiesAufruf(argc, argv);
+  if (auftrag.hilfe || auftrag.falsch) return ZeigeAufruf(In(auftrag.sprache, Aufruf).c_str(), !auftrag.falsch);
+  if (!auftrag.bestaetigt)
+    return Fehler(auftrag.sprache, {"ohne --versicherungen-bestaetigt wird nichts erzeugt: die drei Versicherungen fehlen",
+                                    "without --versicherungen-bestaetigt nothing is made: the three declarations are missing",
+                                    "sans --versicherungen-bestaetigt rien n'est produit : les trois déclarations manquent"});
   // Drawing the pages needs Qt's fonts, not a display.
-  if (auftrag->pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (auftrag.pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::optional<QGuiApplication> anwendung;
-  if (auftrag->pdf) anwendung.emplace(argc, argv);
+  if (auftrag.pdf) anwendung.emplace(argc, argv);
   try {
-    return Exportiere(*auftrag);
+    return Exportiere(auftrag);
   } catch (const std::exception& e) {
-    return Fehler(e.what());
+    return Fehler(Fehlermeldung(e, auftrag.sprache, Anwendung().Programmordner));
   }
 }

@@ -1,10 +1,10 @@
 #include "club/Verbaende.h"
 
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 #include "shell/Anwendung.h"
+#include "shell/Dateifehler.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 
@@ -148,8 +148,8 @@ Zugehoerigkeit ZugehoerigkeitAus(const std::string& verband) {
   if (verband.empty() || verband[0] != '#') return {false, 0, verband};
   long index = 0;
   const std::string ziffern = Kopie(verband, 2, 2);
+  // The club dialog stores "#" and two digits; anything else is a damaged club file.
   if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
-    throw std::invalid_argument(
-        Utf8("'" + OhneSteuerzeichen(ziffern) + "' is not a valid integer value (Verband " + OhneSteuerzeichen(verband) + ")"));
+    throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Verein), Dateiproblem::Beschaedigt);
   return {true, index + 1, "GER"};
 }

@@ -27,7 +27,7 @@ std::string VerbandText(const std::string& code);
 
 // A club's federation as the entry files give it: a "#nn" code is the German state
 // federation nn + 1, any other code the nation itself (federation number 0). A "#" code
-// without a number: std::invalid_argument.
+// without a number is a damaged club file (Dateifehler).
 struct Zugehoerigkeit {
   bool Landesverband = false;  // a German state federation
   long Nummer = 0;             // its number (1 .. 18, 99 for the selection team); 0 for a nation

@@ -14,19 +14,6 @@ namespace dsv7 {
 
 namespace {
 
-bool Belegt(const std::string& pfad) {
-  std::error_code code;
-  return std::filesystem::exists(std::filesystem::symlink_status(pfad, code));
-}
-
-// A name beside ziel that nothing uses yet.
-std::string Bauname(const std::string& ziel) {
-  for (int n = 1;; ++n) {
-    const std::string name = ziel + ".neu" + (n == 1 ? "" : std::to_string(n));
-    if (!Belegt(name)) return name;
-  }
-}
-
 void SchreibeInhalt(const std::string& ordner, const Veranstaltungsdateien& d, const std::string& liste,
                     const std::vector<Verweis>& verweise) {
   const auto datei = [&](std::string_view name) { return ordner + "/" + std::string(name); };
@@ -39,19 +26,24 @@ void SchreibeInhalt(const std::string& ordner, const Veranstaltungsdateien& d, c
 }
 
 // After a failure: the half-built folder goes. What cannot be removed stays under its
-// ".neu" name, where it disturbs nothing; the failure itself is what the user hears of.
+// ".neu-" name, where it disturbs nothing; the failure itself is what the user hears of.
 void Raeume(const std::string& ordner) noexcept {
   std::error_code code;
   for (std::filesystem::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
     try {
       Loesche(it->path().string());
-    } catch (const std::exception&) {
+    } catch (const Dateifehler&) {
     }
   }
   try {
     Loesche(ordner);
-  } catch (const std::exception&) {
+  } catch (const Dateifehler&) {
   }
+}
+
+// The rename into place found the name taken: someone made the folder meanwhile.
+bool OrdnerKamDazwischen(const Dateifehler& fehler) {
+  return fehler.Schritt() == Dateischritt::Umbenennen && fehler.code() == std::errc::file_exists;
 }
 
 }  // namespace
@@ -61,15 +53,15 @@ std::vector<std::string> LegeMeldeordnerAn(const std::string& quelle, const std:
   if (Belegt(ziel)) throw std::runtime_error(Text(Textart::OrdnerBesteht, sprache, {ziel}));
   const std::string liste = LiesGanzeDatei(quelle);
   const Veranstaltungsdateien dateien = BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache), sprache);
-  const std::string bau = Bauname(ziel);
-  LegeOrdnerAn(bau);
+  const std::string bau = LegeBauordnerAn(ziel);
   try {
     SchreibeInhalt(bau, dateien, liste, verweise);
     BenenneUmOhneErsetzen(bau, ziel);
-  } catch (const std::system_error& fehler) {
+  } catch (const Dateifehler& fehler) {
     Raeume(bau);
-    if (fehler.code() == std::errc::file_exists) throw std::runtime_error(Text(Textart::OrdnerBesteht, sprache, {ziel}));
-    throw;
+    if (OrdnerKamDazwischen(fehler)) throw std::runtime_error(Text(Textart::OrdnerBesteht, sprache, {ziel}));
+    // The user knows the folder by the name it was to get, not by the one it was built under.
+    throw Dateifehler(Dateischritt::OrdnerAnlegen, ziel, fehler.code());
   } catch (...) {
     Raeume(bau);
     throw;

@@ -21,7 +21,8 @@ struct Verweis {
 // WkTitel.Dat, MeldGeld.Dat, M_Verein.dat (the entry address as record 0), the list under
 // Definitionsdatei and the links. Nothing is written when the list is faulty (Formatfehler)
 // or ziel exists (std::runtime_error); the folder is built under a new name beside ziel
-// and renamed into place only when complete, so a failure leaves no half folder behind.
+// and renamed into place only when complete, so a failure leaves no half folder behind;
+// a failed file step there is a Dateifehler about ziel.
 // Returns the notes of what had to change (UTF-8, each with its line).
 std::vector<std::string> LegeMeldeordnerAn(const std::string& quelle, const std::string& ziel, char sprache,
                                            const std::vector<Verweis>& verweise);

@@ -10,7 +10,7 @@
 namespace {
 
 template <class Satz>
-void SortiereMeldungen(std::string_view dateiname, std::string_view tmpname) {
+void SortiereMeldungen(std::string_view dateiname) {
   const std::string pfad = Pfad(dateiname);
   Datensatzdatei alt(pfad, Satz::Groesse);
   const std::size_t anzahl = alt.Anzahl();
@@ -32,16 +32,13 @@ void SortiereMeldungen(std::string_view dateiname, std::string_view tmpname) {
             [](const Eintrag& a, const Eintrag& b) { return FormVor(a.form, b.form); });
 
   // The records are copied as they lie in the file; only SatzNr changes.
-  const std::string tmp = Pfad(tmpname);
-  Datensatzdatei neu(tmp, Satz::Groesse, Dateimodus::Anlegen);
-  if (anzahl > 0) neu.HaengeAnRoh(roh[0]);
+  std::vector<Bytefolge> sortiert;
+  if (anzahl > 0) sortiert.push_back(roh[0]);
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    Bytefolge satz = roh[liste[i].position];
-    SchreibeInt16(satz.data(), static_cast<std::int16_t>(i + 1));
-    neu.HaengeAnRoh(satz);
+    sortiert.push_back(roh[liste[i].position]);
+    SchreibeInt16(sortiert.back().data(), static_cast<std::int16_t>(i + 1));
   }
-  neu.Schliesse();
-  BenenneUm(tmp, pfad);
+  SchreibeSatzdateiRoh(pfad, sortiert);
 }
 
 }  // namespace
@@ -54,6 +51,6 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
   return std::to_string(satz.StaffelNummer) + satz.Altersklasse + "\t" + std::to_string(position);
 }
 
-void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen, "EMeldung.tmp"); }
+void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen); }
 
-void SortiereStaffelmeldungen() { SortiereMeldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen, "SMeldung.tmp"); }
+void SortiereStaffelmeldungen() { SortiereMeldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen); }

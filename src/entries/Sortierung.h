@@ -14,7 +14,7 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
 
 // Rewrites EMeldung.Dat / SMeldung.Dat: record 0 as it is, then the live records
 // (SatzNr 1 or more) in key order, numbered 1 to n; deleted records are left out. The new
-// file is written as EMeldung.tmp / SMeldung.tmp and renamed over the old one in one
-// step, so a failure leaves one of the two whole.
+// file is written beside the old one and renamed over it in one step, so a failure leaves
+// one of the two whole.
 void SortiereEinzelmeldungen();
 void SortiereStaffelmeldungen();

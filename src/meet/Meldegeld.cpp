@@ -1,8 +1,5 @@
 #include "meet/Meldegeld.h"
 
-#include <cerrno>
-#include <system_error>
-
 #include "shell/Datensatzdatei.h"
 
 Meldegeldliste Meldegeldliste::Lies(const std::string& pfad) {
@@ -15,7 +12,6 @@ Meldegeldliste Meldegeldliste::Lies(const std::string& pfad) {
 
 const Real48& Meldegeldliste::Gebuehr(long n) const {
   if (n < 0 || static_cast<std::size_t>(n) >= betraege_.size())
-    throw std::system_error(EIO, std::generic_category(),
-                            "Lesen über das Dateiende von " + pfad_ + " (Satz " + std::to_string(n) + ")");
+    throw Dateifehler(Dateischritt::Lesen, pfad_, Dateiproblem::ZuKurz);
   return betraege_[static_cast<std::size_t>(n)];
 }

@@ -17,7 +17,7 @@ struct MeldegeldDatensatz {
   }
 };
 
-// All fees, read in one go; a missing record is an input/output error when asked for.
+// All fees, read in one go; a missing record is a file too short when asked for.
 class Meldegeldliste {
  public:
   Meldegeldliste() = default;
@@ -25,7 +25,7 @@ class Meldegeldliste {
   static Meldegeldliste Lies(const std::string& pfad);
 
   const Real48& Pauschale() const { return Gebuehr(0); }
-  // std::system_error (input/output error) when the file has no record n.
+  // Dateifehler (Dateiproblem::ZuKurz) when the file has no record n.
   const Real48& Gebuehr(long n) const;
   std::size_t Anzahl() const { return betraege_.size(); }
 

@@ -160,16 +160,13 @@ bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunkti
                           "Faut-il enlever cet arbitre ?")) != ErgebnisJa)
     return false;
 
-  const std::string alt = KampfrichterPfad();
-  const std::string neu = Pfad("Kari.Neu");
-  Datensatzdatei quelle(alt, KampfrichterDatensatz::Groesse);
-  Datensatzdatei ziel(neu, KampfrichterDatensatz::Groesse, Dateimodus::Anlegen);
+  const std::string pfad = KampfrichterPfad();
+  Datensatzdatei quelle(pfad, KampfrichterDatensatz::Groesse);
   const std::size_t anzahl = quelle.Anzahl();
+  std::vector<Bytefolge> bleiben;
   for (std::size_t n = 0; n < anzahl; ++n)
-    if (n != position) ziel.HaengeAnRoh(quelle.LiesRoh(n));
+    if (n != position) bleiben.push_back(quelle.LiesRoh(n));
   quelle.Schliesse();
-  ziel.Schliesse();
-  // Renamed over the old file in one step: no moment without Kari.Dat.
-  BenenneUm(neu, alt);
+  SchreibeSatzdateiRoh(pfad, bleiben);
   return true;
 }

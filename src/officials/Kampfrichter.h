@@ -84,6 +84,6 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
 bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
                       const Hinweisfunktion& hinweis);
 
-// Asks, then removes the official at position (>= 1) by writing Kari.Neu without it and
-// renaming it over Kari.Dat in one step. true when the official was removed.
+// Asks, then removes the official at position (>= 1) by saving Kari.Dat anew without it
+// (written beside the file and renamed over it). true when the official was removed.
 bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis);

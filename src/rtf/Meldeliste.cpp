@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
 
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
@@ -184,8 +183,7 @@ void Listenschreiber::SchreibeStarts(const Meldungsliste& meldungen, const std::
     }
     const WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(m->WkNum);
     if (!wk)
-      throw std::system_error(std::make_error_code(std::errc::io_error),
-                              Pfad(Dateiname::Wettkaempfe) + ": " + std::to_string(m->WkNum));
+      throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Wettkaempfe), Dateiproblem::ZuKurz);
     D().Zeile("\\tab " + RtfText(wk->WkNr) + "\\tab " + RtfText(ZeitEntpacken(m->Meldezeit)) + "\\par");
     ersterStart = false;
     Zeilen(1);

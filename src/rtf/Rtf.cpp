@@ -46,10 +46,7 @@ void RtfDatei::Zeile(std::string_view text) {
 
 void RtfDatei::Teil(std::string_view text) { text_ += text; }
 
-void RtfDatei::Schliesse() {
-  datei_.Schreibe(text_);
-  datei_.Schliesse();
-}
+void RtfDatei::Schliesse() { ErsetzeDatei(pfad_, text_, Sicherung::NurGanz); }
 
 namespace {
 

@@ -64,17 +64,18 @@ struct Tabelle {
   int abstandNach;
 };
 
-// A document file, created anew. The text is collected and written in one go when the
-// file is closed: a page is small, and one write beats hundreds of small ones.
+// A document file, saved anew as a loose file of the transfer (see Sicherung::NurGanz).
+// The text is collected and saved in one go when the file is closed: a page is small, and
+// one write beats hundreds of small ones.
 class RtfDatei {
  public:
-  explicit RtfDatei(const std::string& pfad) : datei_(pfad, Dateimodus::Anlegen) {}
+  explicit RtfDatei(std::string pfad) : pfad_(std::move(pfad)) {}
   void Zeile(std::string_view text);  // with CR LF
   void Teil(std::string_view text);   // without line end
   void Schliesse();
 
  private:
-  Datei datei_;
+  std::string pfad_;
   std::string text_;
 };
 

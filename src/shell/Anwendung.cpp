@@ -8,7 +8,7 @@ Anwendungszustand& Anwendung() {
 }
 
 std::string ProgrammordnerAus(std::string_view arbeitsverzeichnis) {
-  std::string ordner(arbeitsverzeichnis.substr(0, 70));
+  std::string ordner(arbeitsverzeichnis);
   if (!ordner.empty() && ordner.back() == '/') ordner.pop_back();
   return ordner;
 }

@@ -17,8 +17,8 @@ struct Anwendungszustand {
 
 Anwendungszustand& Anwendung();
 
-// The program folder from the working directory: at most 70 characters, one trailing
-// "/" removed (so "/" becomes "" and files lie at "/name").
+// The program folder from the working directory, whole, one trailing "/" removed (so "/"
+// becomes "" and files lie at "/name").
 std::string ProgrammordnerAus(std::string_view arbeitsverzeichnis);
 
 // Path of a data file in the program folder; an existing file is found whatever the

@@ -1,61 +1,92 @@
 #pragma once
-// Every file operation of the program goes through this module. Each step is checked; a
-// failure throws std::system_error carrying the system's error text and the file's path.
+// Every file operation of the program goes through this module, and every step is
+// checked: a failure throws Dateifehler. The program reads only regular files, and
+// writes a file only by creating a new one of its own beside it and renaming that over
+// the old one: never through a link, never into a FIFO or a device.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/Dateifehler.h"
+#include "shell/Dateisystem.h"
+
 using Bytefolge = std::vector<std::uint8_t>;
 
-enum class Dateimodus {
-  Lesen,      // existing file, read only
-  Aendern,    // existing file, read and write
-  Anlegen,    // new or emptied file, read and write
+// Where a file that is read may lie once its links are followed.
+enum class Lage {
+  ImOrdner,  // in the folder its path names: the meet's files, which come from outside
+  Beliebig,  // anywhere: the program's own help files, which the launcher links in
 };
 
-// One open file. Close() reports a failing close; the destructor closes quietly when
-// an exception is already on its way.
+// One file open for reading. Close() reports a failing close; the destructor closes
+// quietly when an exception is already on its way.
 class Datei {
  public:
-  Datei(std::string pfad, Dateimodus modus);
+  explicit Datei(std::string pfad, Lage lage = Lage::ImOrdner);
   ~Datei();
   Datei(const Datei&) = delete;
   Datei& operator=(const Datei&) = delete;
 
   std::uint64_t Groesse();
-  void Suche(std::uint64_t position);
-  // Reads exactly anzahl bytes; fewer (end of file) is an input/output error.
+  void Suche(std::uint64_t position) { position_ = position; }
+  // Reads exactly anzahl bytes; a file that ends before is Dateiproblem::ZuKurz.
   void Lies(std::uint8_t* ziel, std::size_t anzahl);
-  void Schreibe(const void* daten, std::size_t anzahl);
-  void Schreibe(std::string_view text) { Schreibe(text.data(), text.size()); }
   void Schliesse();
   const std::string& Pfad() const { return pfad_; }
 
  private:
-  [[noreturn]] void Fehler(const char* schritt, int fehlernummer) const;
   std::string pfad_;
-  std::FILE* datei_ = nullptr;
+  Dateigriff griff_ = 0;
+  bool offen_ = false;
+  std::uint64_t position_ = 0;
 };
 
+// Whether a regular file (or a link to one) has the name.
 bool DateiExistiert(const std::string& pfad);
+// Whether a folder (or a link to one) has the name.
 bool OrdnerExistiert(const std::string& pfad);
-void LegeOrdnerAn(const std::string& pfad);
-// Renames in one step, replacing an existing target.
-void BenenneUm(const std::string& von, const std::string& nach);
-// Renames in one step, failing (EEXIST) when the target exists, whatever it is.
-void BenenneUmOhneErsetzen(const std::string& von, const std::string& nach);
-// Removes a file, or a folder that is empty.
-void Loesche(const std::string& pfad);
-// A symbolic link at pfad to ziel.
-void LegeVerweisAn(const std::string& ziel, const std::string& pfad);
+// Whether anything has the name: a file, a folder, a link (a dangling one too), ...
+bool Belegt(const std::string& pfad);
+
 // The whole content of a file.
-std::string LiesGanzeDatei(const std::string& pfad);
-// Writes the content beside the target and renames it over the target, so that the old
-// file stays whole until the new one is.
-void ErsetzeDatei(const std::string& pfad, std::string_view inhalt);
+std::string LiesGanzeDatei(const std::string& pfad, Lage lage = Lage::ImOrdner);
+
+// How a saved file is kept: flushed to the disk with its folder (everything the user
+// relies on), or only whole, for the transfer's loose files, which go into the flushed
+// archive and are deleted right after: flushing hundreds of list pages would make a large
+// club wait for nothing.
+enum class Sicherung { AufDiePlatte, NurGanz };
+
+// Saves the content under the name: it is written into a new file of a name of its own
+// beside the target, flushed to the disk, renamed over the target, and the folder is
+// flushed; a failure removes the new file, and the target stays as it was. A link or
+// anything but a regular file under the name is refused.
+void ErsetzeDatei(const std::string& pfad, std::string_view inhalt, Sicherung sicherung = Sicherung::AufDiePlatte);
+
+// Renames in one step, replacing a regular file of the target name (not a link); then
+// flushes the folder.
+void BenenneUm(const std::string& von, const std::string& nach, Sicherung sicherung = Sicherung::AufDiePlatte);
+// Renames in one step where nothing has the target name (else it fails with
+// std::errc::file_exists, whatever is there); then flushes the folder.
+void BenenneUmOhneErsetzen(const std::string& von, const std::string& nach);
+// Removes a file, a link (never what it points to) or an empty folder.
+void Loesche(const std::string& pfad);
+// Creates a real folder where nothing has the name yet; keeps one that is there; refuses
+// a link or a file under the name.
+void LegeOrdnerAn(const std::string& pfad);
+// Creates a new folder beside pfad under a name of its own (pfad + ".neu-" and six
+// letters), in which what is to go under pfad is built; a failure is reported for pfad.
+// Returns its name.
+std::string LegeBauordnerAn(const std::string& pfad);
+// A symbolic link at pfad to ziel; then flushes the folder.
+void LegeVerweisAn(const std::string& ziel, const std::string& pfad);
+// Whether new files can be saved in the folder: creates one and removes it again.
+void PruefeSchreibbar(const std::string& ordner);
+
+// The names of the regular files in a folder; links and everything else are left out.
+std::vector<std::string> NormaleDateien(const std::string& ordner);
 
 // The path of a file in a folder: an existing file is found whatever the case of its
 // name; otherwise the name as given.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-Datensatzdatei::Datensatzdatei(const std::string& pfad, std::size_t satzgroesse, Dateimodus modus)
-    : datei_(pfad, modus), groesse_(satzgroesse) {}
+Datensatzdatei::Datensatzdatei(const std::string& pfad, std::size_t satzgroesse)
+    : datei_(pfad), groesse_(satzgroesse) {}
 
 std::size_t Datensatzdatei::Anzahl() { return static_cast<std::size_t>(datei_.Groesse() / groesse_); }
 
@@ -15,17 +15,6 @@ Bytefolge Datensatzdatei::LiesRoh(std::size_t n) {
   return satz;
 }
 
-void Datensatzdatei::SchreibeRoh(std::size_t n, const Bytefolge& satz) {
-  if (satz.size() != groesse_) throw std::length_error("Datensatz hat die falsche Größe für " + Pfad());
-  datei_.Suche(static_cast<std::uint64_t>(n) * groesse_);
-  datei_.Schreibe(satz.data(), groesse_);
-}
-
-void Datensatzdatei::HaengeAnRoh(const Bytefolge& satz) {
-  // A short last piece is no record: the next record goes where record Anzahl() begins.
-  SchreibeRoh(Anzahl(), satz);
-}
-
 void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
   if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe für " + pfad);
   std::string inhalt = LiesGanzeDatei(pfad);
@@ -34,5 +23,11 @@ void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_
   // A short last piece is no record: record n replaces it.
   inhalt.replace(anfang, std::min(satzgroesse, inhalt.size() - anfang), reinterpret_cast<const char*>(satz.data()),
                  satzgroesse);
+  ErsetzeDatei(pfad, inhalt);
+}
+
+void SchreibeSatzdateiRoh(const std::string& pfad, const std::vector<Bytefolge>& saetze) {
+  std::string inhalt;
+  for (const Bytefolge& satz : saetze) inhalt.append(reinterpret_cast<const char*>(satz.data()), satz.size());
   ErsetzeDatei(pfad, inhalt);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A file of fixed-size records without header: record n starts at n x size, the record
 // count is the file size divided by the size (a short last piece is not a record).
-// The file is open for the lifetime of the object; Schliesse() checks the close.
+// The file is open for reading for the lifetime of the object; Schliesse() checks the
+// close. Records are written through SchreibeSatz and LegeSatzdateiAn, which save the
+// whole file anew.
 
 #include <string>
 
@@ -10,17 +12,14 @@
 
 class Datensatzdatei {
  public:
-  Datensatzdatei(const std::string& pfad, std::size_t satzgroesse, Dateimodus modus = Dateimodus::Lesen);
+  Datensatzdatei(const std::string& pfad, std::size_t satzgroesse);
 
   std::size_t Anzahl();
   Bytefolge LiesRoh(std::size_t n);
-  void SchreibeRoh(std::size_t n, const Bytefolge& satz);
-  void HaengeAnRoh(const Bytefolge& satz);
   void Schliesse() { datei_.Schliesse(); }
   const std::string& Pfad() const { return datei_.Pfad(); }
 
   template <class Satz> Satz Lies(std::size_t n) { return Entpacke<Satz>(LiesRoh(n)); }
-  template <class Satz> void HaengeAn(const Satz& s) { HaengeAnRoh(Verpacke(s)); }
 
  private:
   Datei datei_;
@@ -66,14 +65,14 @@ void SchreibeSatz(const std::string& pfad, std::size_t n, const Satz& s) {
   ErsetzeSatzRoh(pfad, Satz::Groesse, n, Verpacke(s));
 }
 
-// Creates the file with the given records (used for missing working files). They are
-// written beside it first: a file cut short under the real name would count as present
-// at the next start and never be created whole.
+// Saves the file with exactly these records (used for missing working files). Like every
+// save it is written beside the file and renamed into place: a file cut short under the
+// real name would count as present at the next start and never be created whole.
+void SchreibeSatzdateiRoh(const std::string& pfad, const std::vector<Bytefolge>& saetze);
+
 template <class Satz>
 void LegeSatzdateiAn(const std::string& pfad, const std::vector<Satz>& saetze) {
-  const std::string neu = pfad + ".neu";
-  Datensatzdatei d(neu, Satz::Groesse, Dateimodus::Anlegen);
-  for (const Satz& s : saetze) d.HaengeAn(s);
-  d.Schliesse();
-  BenenneUm(neu, pfad);
+  std::vector<Bytefolge> roh;
+  for (const Satz& s : saetze) roh.push_back(Verpacke(s));
+  SchreibeSatzdateiRoh(pfad, roh);
 }

@@ -3,17 +3,21 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "shell/Anwendung.h"
+#include "shell/Fehlermeldung.h"
+#include "shell/QtText.h"
+
 TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     return QApplication::notify(empfaenger, ereignis);
   } catch (const std::exception& fehler) {
-    ZeigeFehler(fehler.what());
+    ZeigeFehler(Fehlermeldung(fehler, Anwendung().Sprache, Anwendung().Programmordner));
   }
   return false;
 }
 
-void ZeigeFehler(const char* text) {
-  QMessageBox::critical(QApplication::activeWindow(), "Orvalt-Transfer", QString::fromUtf8(text));
+void ZeigeFehler(const std::string& text) {
+  QMessageBox::critical(QApplication::activeWindow(), "Orvalt-Transfer", AlsQString(text));
 }

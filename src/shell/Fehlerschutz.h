@@ -1,9 +1,10 @@
 #pragma once
 // The application object with the one guard around the event loop: an error that reaches
-// it (a failed file operation, for instance) is shown in the standard error box with its
-// text, and the program runs on.
+// it (a failed file operation, for instance) is shown in the standard error box in the
+// chosen language (see Fehlermeldung), and the program runs on.
 
 #include <QApplication>
+#include <string>
 
 class TProgramm : public QApplication {
   Q_OBJECT
@@ -12,5 +13,5 @@ class TProgramm : public QApplication {
   bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
 
-// The standard error box; the text is UTF-8.
-void ZeigeFehler(const char* text);
+// The standard error box; the text is Windows-1252.
+void ZeigeFehler(const std::string& text);

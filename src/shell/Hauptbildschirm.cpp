@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 #include "club/TmeldenderVerein.h"
 #include "entries/TMeldeDialog.h"
@@ -23,6 +24,8 @@
 #include "shell/Arbeitsdateien.h"
 #include "shell/Bild.h"
 #include "shell/Bildschalter.h"
+#include "shell/Dateifehler.h"
+#include "shell/Fehlermeldung.h"
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
@@ -186,16 +189,23 @@ void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   Anwendung().Sprache = sprache;
 }
 
-bool THauptbildschirm::PruefeVerteilung(const QString& verzeichnis) {
-  const std::string text = AlsWin1252(verzeichnis);
+bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
+  const std::string text = AlsWin1252(QFile::decodeName(QByteArray::fromStdString(verzeichnis)));
   const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-  const std::string fehlende = FehlendeDateien(verzeichnis.toStdString(), programm);
+  const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);
     return false;
   }
-  if (PfadZuLang(text)) {
+  if (PfadZuLang(verzeichnis)) {
     Startmeldung(PfadZuLangText(text), true);
+    return false;
+  }
+  // Before anyone types: a folder that cannot be worked in ends the program here.
+  try {
+    PruefeMeldeordner(verzeichnis);
+  } catch (const Dateifehler& fehler) {
+    Startmeldung(Fehlermeldung(fehler, 'E', verzeichnis), true);
     return false;
   }
   return true;
@@ -214,7 +224,8 @@ void THauptbildschirm::FormActivate() {
   Hinweisdialog().setFont(schrift);
   QApplication::processEvents();
 
-  const QString verzeichnis = QDir::currentPath().left(255);
+  std::error_code egal;  // an unreadable working directory shows up as missing files
+  const std::string verzeichnis = std::filesystem::current_path(egal).string();
   if (!PruefeVerteilung(verzeichnis)) {
     close();
     return;
@@ -233,14 +244,18 @@ void THauptbildschirm::FormActivate() {
     ZentriereFlaeche();
     for (QFrame* balken : logo_) balken->show();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Anwendung().Programmordner = ProgrammordnerAus(verzeichnis.toStdString());
+    Anwendung().Programmordner = ProgrammordnerAus(verzeichnis);
     ZeigeVeranstaltung();
     ScaliereAlleFormulare();
     // the title stays at least this long; no window messages are serviced meanwhile
     while (uhr.elapsed() < Titelwartezeit) QThread::msleep(10);
-  } catch (...) {
+  } catch (const std::exception& fehler) {
+    // Without its meet the program has nothing to work on: it says why and ends, rather
+    // than leave a screen without flags and Exit.
     BeendeStart();
-    throw;
+    Startmeldung(Fehlermeldung(fehler, 'E', Anwendung().Programmordner), true);
+    close();
+    return;
   }
   BeendeStart();
   exit_s_->show();

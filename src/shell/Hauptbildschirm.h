@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 #include <vector>
 
 class QFrame;
@@ -45,7 +46,7 @@ class THauptbildschirm : public QWidget {
   void LegeSteuerelementeAn();
   TBildschalter* Schalter(const char* name, const char* datei, QRect ort);
   void Waehle(char sprache, TFahne* fahne);
-  bool PruefeVerteilung(const QString& verzeichnis);
+  bool PruefeVerteilung(const std::string& verzeichnis);
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
   void ZentriereFlaeche();

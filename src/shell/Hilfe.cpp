@@ -46,7 +46,7 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
     browser.setPlainText(AlsQString(datei) + ": ?");
     return;
   }
-  const std::string inhalt = LiesGanzeDatei(datei);
+  const std::string inhalt = LiesGanzeDatei(datei, Lage::Beliebig);  // the launcher links them in
   browser.setHtml(QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
 }
 }  // namespace

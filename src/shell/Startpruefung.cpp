@@ -1,30 +1,60 @@
 #include "shell/Startpruefung.h"
 
 #include <cstdio>
-#include <utility>
+#include <filesystem>
 
 #include "shell/Datei.h"
+#include "shell/Texte.h"
+
+namespace {
+
+struct Pruefdatei {
+  std::string datei, listentext;
+};
+
+// The organizer's data files in check order, with their list texts.
+const Pruefdatei Meetdateien[] = {
+    {"m_Verein.dat", "m-Verein.dat  "},
+    {"MeldGeld.dat", "MeldGeld.dat  "},
+    {"Veranst.Tit", "Veranst.Tit  "},
+    {"WkTitel.dat", "WkTitel.dat  "},
+};
+
+bool Vorhanden(const std::string& pfad) {
+  std::error_code egal;
+  return std::filesystem::exists(std::filesystem::symlink_status(pfad, egal));
+}
+
+template <class Liste>
+std::string Fehlende(const std::string& ordner, const Liste& pruefliste) {
+  std::string liste;
+  for (const Pruefdatei& p : pruefliste)
+    if (!Vorhanden(FindeDatei(ordner, p.datei))) liste += p.listentext;
+  return liste;
+}
+
+}  // namespace
 
 std::string FehlendeDateien(const std::string& ordner, const std::string& programmdatei) {
-  // (file, list text); the library file of the old Zip component is no longer needed,
-  // the archive code is part of the program.
-  const std::pair<std::string, std::string> pruefliste[] = {
+  // The library file of the old Zip component is no longer needed: the archive code is
+  // part of the program.
+  const Pruefdatei programm[] = {
       {programmdatei, programmdatei + "  "},
       {"Trans-D.hlp", "Trans-D.hlp  "},
       {"Trans-E.hlp", "Trans-E.hlp  "},
       {"Trans-F.hlp", "Trans-F.hlp  "},
-      {"m_Verein.dat", "m-Verein.dat  "},
-      {"MeldGeld.dat", "MeldGeld.dat  "},
-      {"Veranst.Tit", "Veranst.Tit  "},
-      {"WkTitel.dat", "WkTitel.dat  "},
   };
-  std::string liste;
-  for (const auto& [datei, listentext] : pruefliste)
-    if (!DateiExistiert(FindeDatei(ordner, datei))) liste += listentext;
-  return liste;
+  return Fehlende(ordner, programm) + FehlendeMeetdateien(ordner);
 }
 
-bool PfadZuLang(std::string_view verzeichnis) { return verzeichnis.size() > LaengsterPfad; }
+std::string FehlendeMeetdateien(const std::string& ordner) { return Fehlende(ordner, Meetdateien); }
+
+bool PfadZuLang(std::string_view verzeichnis) { return ZeichenzahlUtf8(verzeichnis) > LaengsterPfad; }
+
+void PruefeMeldeordner(const std::string& ordner) {
+  for (const Pruefdatei& p : Meetdateien) Datei(FindeDatei(ordner, p.datei)).Schliesse();
+  PruefeSchreibbar(ordner);
+}
 
 std::string FehlendeDateienText(std::string_view verzeichnis, std::string_view liste) {
   return "Directory of TRANSFER.EXE\nwas not found correctly !\n\n( " + std::string(verzeichnis) + " )\n(  " +

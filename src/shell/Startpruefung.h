@@ -7,12 +7,20 @@
 
 // The list of missing distribution files of the folder, in check order, each list
 // text followed by two blanks; empty when the distribution is complete. programmdatei
-// is the running program's own file name. Names are found whatever their case.
+// is the running program's own file name. Names are found whatever their case; a name
+// that is there counts, whatever stands under it (PruefeMeldeordner looks closer).
 std::string FehlendeDateien(const std::string& ordner, const std::string& programmdatei);
+// The same for the organizer's four data files alone.
+std::string FehlendeMeetdateien(const std::string& ordner);
 
-// The working directory's text (Windows-1252) may have at most this many characters.
+// The working directory's path (the system's UTF-8 bytes) may have at most this many
+// characters.
 inline constexpr std::size_t LaengsterPfad = 68;
 bool PfadZuLang(std::string_view verzeichnis);
+
+// Whether the meet folder can be worked in: the organizer's data files are regular files
+// inside it, and new files can be saved in it. Throws Dateifehler otherwise.
+void PruefeMeldeordner(const std::string& ordner);
 
 // The start-up messages; lines separated by line feeds; verzeichnis in Windows-1252.
 std::string FehlendeDateienText(std::string_view verzeichnis, std::string_view liste);

@@ -1,5 +1,6 @@
 #include "shell/Texte.h"
 
+#include <algorithm>
 #include <charconv>
 
 std::string Trimme(std::string_view text) {
@@ -65,4 +66,10 @@ bool AlsGanzzahl(std::string_view text, long& wert) {
   if (z.empty()) return false;
   const auto [ende, fehler] = std::from_chars(z.data(), z.data() + z.size(), wert);
   return fehler == std::errc() && ende == z.data() + z.size();
+}
+
+std::size_t ZeichenzahlUtf8(std::string_view utf8) {
+  // Every byte except the continuation bytes 10xxxxxx begins a character.
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }

@@ -2,9 +2,9 @@
 
 #include <zip.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <system_error>
+#include <memory>
+#include <stdexcept>
 
 #include "shell/Datei.h"
 
@@ -12,55 +12,74 @@ namespace {
 
 constexpr zip_uint32_t Kompressionsstufe = 6;
 
-[[noreturn]] void ArchivFehler(const std::string& pfad, zip_error_t* fehler) {
-  const int systemfehler = zip_error_code_system(fehler);
-  const std::string text = "Schreiben des Zip-Archivs " + pfad + ": " + zip_error_strerror(fehler);
+// libzip builds the archive in memory; the files are read and the archive is saved
+// through the file module like every other file of the program.
+[[noreturn]] void ArchivFehler(const std::string& was, zip_error_t* fehler) {
+  const std::string text = "Zip-Archiv " + was + ": " + zip_error_strerror(fehler);
   zip_error_fini(fehler);
-  throw std::system_error(systemfehler > 0 ? systemfehler : EIO, std::generic_category(), text);
+  throw std::runtime_error(text);
 }
 
-std::string Dateiname(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
+[[noreturn]] void ArchivFehler(const std::string& was, zip_t* archiv) {
+  zip_error_t fehler;
+  zip_error_init(&fehler);
+  zip_error_set(&fehler, zip_error_code_zip(zip_get_error(archiv)), zip_error_code_system(zip_get_error(archiv)));
+  ArchivFehler(was, &fehler);
+}
 
-// Adds one file; the file itself is read when the archive is closed.
-void FuegeHinzu(zip_t* archiv, const std::string& datei) {
-  if (!DateiExistiert(datei))
-    throw std::system_error(ENOENT, std::generic_category(), "Zip-Archiv: Datei fehlt: " + datei);
-  zip_source_t* quelle = zip_source_file(archiv, datei.c_str(), 0, -1);
-  if (!quelle) ArchivFehler(datei, zip_get_error(archiv));
-  const zip_int64_t index = zip_file_add(archiv, Dateiname(datei).c_str(), quelle, ZIP_FL_OVERWRITE | ZIP_FL_ENC_RAW);
+struct Verwerfen {
+  void operator()(zip_t* archiv) const { zip_discard(archiv); }
+};
+struct Freigeben {
+  void operator()(zip_source_t* quelle) const { zip_source_free(quelle); }
+};
+
+void FuegeHinzu(zip_t* archiv, const std::string& name, const std::string& inhalt) {
+  zip_source_t* quelle = zip_source_buffer(archiv, inhalt.data(), inhalt.size(), 0);
+  if (!quelle) ArchivFehler(name, archiv);
+  const zip_int64_t index = zip_file_add(archiv, name.c_str(), quelle, ZIP_FL_OVERWRITE | ZIP_FL_ENC_RAW);
   if (index < 0) {
     zip_source_free(quelle);
-    ArchivFehler(datei, zip_get_error(archiv));
+    ArchivFehler(name, archiv);
   }
   if (zip_set_file_compression(archiv, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, Kompressionsstufe) < 0)
-    ArchivFehler(datei, zip_get_error(archiv));
+    ArchivFehler(name, archiv);
+}
+
+// The bytes of the finished archive in the memory source.
+std::string Bytes(zip_source_t* quelle) {
+  zip_stat_t angaben;
+  zip_stat_init(&angaben);
+  if (zip_source_stat(quelle, &angaben) < 0 || !(angaben.valid & ZIP_STAT_SIZE) || zip_source_open(quelle) < 0)
+    ArchivFehler("lesen", zip_source_error(quelle));
+  std::string bytes(angaben.size, '\0');
+  const zip_int64_t gelesen = zip_source_read(quelle, bytes.data(), bytes.size());
+  zip_source_close(quelle);
+  if (gelesen != static_cast<zip_int64_t>(bytes.size())) ArchivFehler("lesen", zip_source_error(quelle));
+  return bytes;
 }
 
 }  // namespace
 
 void SchreibeArchiv(const std::string& archivpfad, const std::vector<std::string>& dateien) {
-  const std::string neu = archivpfad + ".neu";
-  int code = 0;
-  zip_t* archiv = zip_open(neu.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  std::vector<std::string> inhalte;
+  inhalte.reserve(dateien.size());  // the sources keep pointing into these strings
+  for (const std::string& datei : dateien) inhalte.push_back(LiesGanzeDatei(datei));
+
+  zip_error_t fehler;
+  zip_error_init(&fehler);
+  std::unique_ptr<zip_source_t, Freigeben> speicher(zip_source_buffer_create(nullptr, 0, 0, &fehler));
+  if (!speicher) ArchivFehler("anlegen", &fehler);
+  zip_source_keep(speicher.get());  // stays when the archive is closed, to be read out
+  std::unique_ptr<zip_t, Verwerfen> archiv(zip_open_from_source(speicher.get(), ZIP_TRUNCATE, &fehler));
   if (!archiv) {
-    zip_error_t fehler;
-    zip_error_init_with_code(&fehler, code);
-    ArchivFehler(neu, &fehler);
+    zip_source_free(speicher.get());  // the reference the archive would have taken
+    ArchivFehler("anlegen", &fehler);
   }
-  try {
-    for (const std::string& datei : dateien) FuegeHinzu(archiv, datei);
-  } catch (...) {
-    zip_discard(archiv);
-    throw;
-  }
-  if (zip_close(archiv) < 0) {
-    zip_error_t fehler;
-    zip_error_init(&fehler);
-    zip_error_set(&fehler, zip_error_code_zip(zip_get_error(archiv)), zip_error_code_system(zip_get_error(archiv)));
-    zip_discard(archiv);
-    std::error_code egal;
-    std::filesystem::remove(neu, egal);
-    ArchivFehler(archivpfad, &fehler);
-  }
-  BenenneUm(neu, archivpfad);
+  zip_error_fini(&fehler);
+  for (std::size_t i = 0; i < dateien.size(); ++i)
+    FuegeHinzu(archiv.get(), std::filesystem::path(dateien[i]).filename().string(), inhalte[i]);
+  if (zip_close(archiv.get()) < 0) ArchivFehler("schreiben", archiv.get());
+  archiv.release();  // closed: nothing left to discard
+  ErsetzeDatei(archivpfad, Bytes(speicher.get()));
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Writes a new archive of the files beside the target and renames it over an older
-// archive, so that it holds exactly these files; on any failure the older archive and
-// the files stay as they were and std::system_error says why.
+// Saves a new archive of exactly these files under the path (written beside it and renamed
+// over an older archive); on any failure the older archive and the files stay as they
+// were, and Dateifehler (a file step) or std::runtime_error (the packing) says why.
 void SchreibeArchiv(const std::string& archivpfad, const std::vector<std::string>& dateien);

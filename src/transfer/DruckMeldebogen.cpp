@@ -8,6 +8,7 @@
 #include "shell/Win1252.h"
 #include "transfer/DruckBausteine.h"
 #include "transfer/Druckdokumente.h"
+#include "transfer/Exportnamen.h"
 
 namespace {
 
@@ -106,9 +107,8 @@ void DruckeBemerkungen(const Transferzustand& zustand) {
 
 }  // namespace
 
-void DruckeMeldebogen(QPrinter& drucker, int k, int n, const Transferzustand& zustand,
-                      const Jobvorbereitung& vorbereitung) {
-  Druckauftrag auftrag(drucker, {"Meldebogen", k, n}, vorbereitung);
+void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const Transferzustand& zustand) {
+  Druckauftrag auftrag(geraet, {MeldebogenDruck, k, n});
   DruckeEmblem();
   SchwarzerStift();
   DruckeTitel("Meldebogen", "Entering-Form", "Formulaire de inscription");

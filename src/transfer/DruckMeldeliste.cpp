@@ -14,6 +14,7 @@
 #include "shell/Zeiten.h"
 #include "transfer/DruckBausteine.h"
 #include "transfer/Druckdokumente.h"
+#include "transfer/Exportnamen.h"
 
 namespace {
 
@@ -205,9 +206,8 @@ int BerechneSeitenzahl(const Transferzustand& zustand) {
   return static_cast<int>((zeilen + 49) / 50);
 }
 
-void DruckeMeldeliste(QPrinter& drucker, int k, int n, const Transferzustand& zustand,
-                      const Jobvorbereitung& vorbereitung) {
-  Druckauftrag auftrag(drucker, {"Meldeliste", k, n}, vorbereitung);
+void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const Transferzustand& zustand) {
+  Druckauftrag auftrag(geraet, {MeldelisteDruck, k, n});
   Listendruck liste(auftrag, BerechneSeitenzahl(zustand));
   liste.DruckeListenkopf();
   liste.DruckeKampfrichter();

@@ -4,14 +4,12 @@
 #include "transfer/Transferzustand.h"
 #include "transfer/prn_glob.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
-// Copy k of n; the job titles are "Meldebogen  (k/n)" and "Meldeliste  (k/n)". The
-// preparation, when given, runs for the job before it begins (see Jobvorbereitung).
-void DruckeMeldebogen(QPrinter& drucker, int k, int n, const Transferzustand& zustand,
-                      const Jobvorbereitung& vorbereitung = {});
-void DruckeMeldeliste(QPrinter& drucker, int k, int n, const Transferzustand& zustand,
-                      const Jobvorbereitung& vorbereitung = {});
+// Copy k of n on a printer or a PDF writer; the job titles are "Meldebogen  (k/n)" and
+// "Meldeliste  (k/n)".
+void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const Transferzustand& zustand);
+void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const Transferzustand& zustand);
 
 // The pages of the entry list: 50 lines a page are planned for the entry records, the
 // starts, the officials and four more.

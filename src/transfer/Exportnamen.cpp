@@ -1,5 +1,7 @@
 #include "transfer/Exportnamen.h"
 
+#include <algorithm>
+
 #include "club/Verein.h"
 #include "meet/Wettkampf.h"
 #include "shell/Anwendung.h"
@@ -14,6 +16,18 @@ const std::string Trennung = "-Me-";
 
 bool Erlaubt(char c) {
   return c == '-' || c == '.' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A name DruckdateiName gives: "Meldebogen_" or "Meldeliste_", a number, ".pdf".
+bool IstDruckdatei(const std::string& name) {
+  for (const std::string dokument : {MeldebogenDruck, MeldelisteDruck}) {
+    const std::string vorn = dokument + "_";
+    if (!name.starts_with(vorn) || !name.ends_with(".pdf")) continue;
+    const std::string nummer = name.substr(vorn.size(), name.size() - vorn.size() - 4);
+    if (!nummer.empty() && std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+  }
+  return false;
 }
 
 std::string Dreistellig(int nummer) {
@@ -60,9 +74,17 @@ std::string ListenName(const std::string& vereinsteil, int nummer) {
 }
 std::string MeldedateiName(const std::string& basisname) { return basisname + ".DSV"; }
 std::string ArchivName(const std::string& basisname) { return basisname + ".Zip"; }
+std::string DruckdateiName(const std::string& dokument, int kopie) {
+  return dokument + "_" + std::to_string(kopie) + ".pdf";
+}
+
+void LoescheAlteDruckdateien() {
+  for (const std::string& name : NormaleDateien(Exportordner()))
+    if (IstDruckdatei(name)) Loesche(Exportpfad(name));
+}
 
 void BereiteExportVor(Transferzustand& zustand) {
-  if (!OrdnerExistiert(Exportordner())) LegeOrdnerAn(Exportordner());
+  LegeOrdnerAn(Exportordner());  // a link or a file named Export is refused
   const auto veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
   const std::string wettkaempfe = Pfad(Dateiname::Wettkaempfe);
   const std::size_t anzahl = SatzAnzahl<WettkampfDatensatz>(wettkaempfe);
@@ -75,7 +97,7 @@ void BereiteExportVor(Transferzustand& zustand) {
 
 void BenenneDokumenteUm(const Transferzustand& zustand) {
   auto benenne = [](const std::string& von, const std::string& nach) {
-    if (DateiExistiert(Exportpfad(von))) BenenneUm(Exportpfad(von), Exportpfad(nach));
+    if (DateiExistiert(Exportpfad(von))) BenenneUm(Exportpfad(von), Exportpfad(nach), Sicherung::NurGanz);
   };
   benenne(MeldebogenRohname(), MeldebogenName(zustand.Vereinsteil));
   for (int i = 1; i <= zustand.AnzahlListendateien; ++i) benenne(ListenRohname(i), ListenName(zustand.Vereinsteil, i));

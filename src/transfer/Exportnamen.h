@@ -30,6 +30,15 @@ std::string ListenName(const std::string& vereinsteil, int nummer);
 std::string MeldedateiName(const std::string& basisname);  // base name + ".DSV"
 std::string ArchivName(const std::string& basisname);      // base name + ".Zip"
 
+// The printed documents, as their print jobs and PDF files are named.
+inline constexpr const char* MeldebogenDruck = "Meldebogen";
+inline constexpr const char* MeldelisteDruck = "Meldeliste";
+// The PDF file of a printed copy where there is no printer: "Meldebogen_2.pdf".
+std::string DruckdateiName(const std::string& dokument, int kopie);
+// Removes the PDF files of the copies an earlier transfer printed, so that Export never
+// mixes the copies of two transfers. Only these names are touched, and only regular files.
+void LoescheAlteDruckdateien();
+
 // Makes sure the Export folder exists and sets the base name and club part from the
 // meet title record, the last event record and club record 1.
 void BereiteExportVor(Transferzustand& zustand);

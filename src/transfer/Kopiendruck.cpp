@@ -1,22 +1,46 @@
 #include "transfer/Kopiendruck.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <functional>
 
+#include "shell/Datei.h"
 #include "transfer/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
 
 namespace {
-void PdfInExport(QPrinter& drucker, const Druckjob& job) {
-  if (drucker.outputFormat() != QPrinter::PdfFormat) return;
-  const std::string pfad = Exportpfad(job.Dokument + "_" + std::to_string(job.Kopie) + ".pdf");
-  drucker.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(pfad)));
+
+using Dokumentdruck = std::function<void(QPagedPaintDevice&)>;
+
+// A PDF "printer" draws into memory with its own page layout and resolution; the file is
+// saved like any other, so a full disk is reported and never leaves half a PDF.
+void DruckeInPdf(const QPrinter& drucker, const std::string& dokument, int kopie, const Dokumentdruck& drucke) {
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&puffer);
+    pdf.setPageLayout(drucker.pageLayout());
+    pdf.setResolution(drucker.resolution());
+    pdf.setCreator(drucker.creator());
+    drucke(pdf);
+  }
+  const QByteArray& bytes = puffer.data();
+  ErsetzeDatei(Exportpfad(DruckdateiName(dokument, kopie)), std::string_view(bytes.constData(), bytes.size()));
 }
+
+void Drucke(QPrinter& drucker, const std::string& dokument, int kopie, const Dokumentdruck& drucke) {
+  if (drucker.outputFormat() == QPrinter::PdfFormat)
+    DruckeInPdf(drucker, dokument, kopie, drucke);
+  else
+    drucke(drucker);
+}
+
 }  // namespace
 
 void DruckeKopie(QPrinter& drucker, int k, int n, const Transferzustand& zustand) {
-  DruckeMeldebogen(drucker, k, n, zustand, PdfInExport);
+  Drucke(drucker, MeldebogenDruck, k, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, zustand); });
   QCoreApplication::processEvents();
-  DruckeMeldeliste(drucker, k, n, zustand, PdfInExport);
+  Drucke(drucker, MeldelisteDruck, k, [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, zustand); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One printed copy of a transfer: the entry form, then the entry list. A printer that
 // writes PDF puts each job into a file of its own in Export, named after the document
-// and the copy ("Meldebogen_1.pdf").
+// and the copy ("Meldebogen_1.pdf"), drawn in memory and saved like every file.
 
 #include "transfer/Transferzustand.h"
 

@@ -1,9 +1,5 @@
 #include "transfer/Meldedatei.h"
 
-#include <cerrno>
-#include <stdexcept>
-#include <system_error>
-
 #include "club/Verbaende.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
@@ -118,8 +114,7 @@ class Starts {
   std::string Wettkampfnummer(int wkNum) const {
     const WettkampfDatensatz* w = wk_.Wettkampf(wkNum);
     if (!w)
-      throw std::system_error(EIO, std::generic_category(),
-                              "Lesen über das Dateiende von " + Pfad(Dateiname::Wettkaempfe) + " (Satz " + Zahl(wkNum) + ")");
+      throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Wettkaempfe), Dateiproblem::ZuKurz);
     return LinksAuffuellen(Gekuerzt(w->WkNr, 10), 4);
   }
   std::string Zeit(const std::string& gespeichert) const {
@@ -179,7 +174,5 @@ void SchreibeMeldedatei(const std::string& basisname, Transferzustand& zustand) 
   Einzelmeldungen(t, starts, verein.ID, zustand);
   Staffelmeldungen(t, starts, zustand);
   t.Zeile("DATEIENDE");
-  Datei datei(Exportpfad(MeldedateiName(basisname)), Dateimodus::Anlegen);
-  datei.Schreibe(t.Inhalt());
-  datei.Schliesse();
+  ErsetzeDatei(Exportpfad(MeldedateiName(basisname)), t.Inhalt(), Sicherung::NurGanz);  // a loose file of the transfer
 }

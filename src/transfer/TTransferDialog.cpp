@@ -18,6 +18,7 @@
 
 #include "shell/Anwendung.h"
 #include "shell/Bild.h"
+#include "shell/Fehlermeldung.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
@@ -282,12 +283,21 @@ bool TTransferDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
   return true;
 }
 
+// The set-up offers only what the transfer honours: the documents go to the printer's
+// paper or, without a printer, to their PDF files in Export, so no printing to a file of
+// the user's choice; and no page range. The copies chosen there become the dialog's
+// copies, which the transfer prints one by one as form, list, form, list.
 void TTransferDialog::SchalterSetupClick() {
+  drucker_->setCopyCount(Kopien->value());  // before the set-up reads the printer's settings
   QPrintDialog einrichtung(drucker_.get(), this);
-  einrichtung.exec();
-  drucker_->setCopyCount(1);  // the copies are printed one by one
+  einrichtung.setOption(QAbstractPrintDialog::PrintToFile, false);
+  einrichtung.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  einrichtung.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+  const bool bestaetigt = einrichtung.exec() == QDialog::Accepted;
+  const int kopien = bestaetigt ? drucker_->copyCount() : 1;
+  drucker_->setCopyCount(1);
   ZeigeDrucker();
-  Kopien->setValue(1);
+  Kopien->setValue(kopien);
 }
 
 void TTransferDialog::ZeigeDrucker() {
@@ -296,7 +306,7 @@ void TTransferDialog::ZeigeDrucker() {
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
-  ZeigeHinweis(Win1252(fehler.what()), 1, 1, SchalterartOK, 0, 0, 'E');
+  ZeigeHinweis(Fehlermeldung(fehler, Anwendung().Sprache, Anwendung().Programmordner), 1, 1, SchalterartOK, 0, 0, 'E');
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {

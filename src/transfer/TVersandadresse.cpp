@@ -1,6 +1,7 @@
 #include "transfer/TVersandadresse.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFrame>
@@ -10,7 +11,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "club/Verein.h"
 #include "shell/Anwendung.h"
@@ -43,8 +43,24 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
 const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
 QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
 
-// Paths are the system's bytes, not Windows-1252.
-QString AlsPfad(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
+// The archive's path as the system names it (its bytes are not Windows-1252), with the
+// system's folder separators.
+QString AlsPfad(const std::string& pfad) {
+  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(pfad)));
+}
+
+// A zero-width space after every folder separator lets the centred memo break a long path
+// between folder names without changing what it shows.
+QString MitUmbruchstellen(QString pfad) {
+  return pfad.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+}
+
+// Everything but letters, digits, "-._~" and "@" goes into the link percent-encoded: a
+// comma, semicolon, "?", "&" or blank of the stored address can neither end it nor add
+// another recipient, so the link names exactly this one address.
+QUrl MailLink(const QString& adresse) {
+  return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(adresse, "@") + "?subject=Meldungen", QUrl::StrictMode);
+}
 
 // Palette colours rather than style sheets, which would keep the widgets from following the scaled font.
 void SetzeFarben(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, Qt::GlobalColor>> farben) {
@@ -143,15 +159,17 @@ void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& f
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
                          "Fax:\t" + empfaenger.Fax});
-  pfadtext_ = AlsWin1252(AlsPfad(Pfadtext(archivpfad)));
-  std::vector<std::string> zeilen{Win1252(Texte().Anweisung), "", pfadtext_};
-  // The list lies beside the archive; its name is enough.
-  const std::size_t trenner = format7pfad.find_last_of('/');
-  if (!format7pfad.empty())
-    zeilen = {Win1252(Texte().Anweisung), pfadtext_, Win1252(Texte().Format7),
-              AlsWin1252(AlsPfad(Pfadtext(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1))))};
+  const QString pfad = AlsPfad(archivpfad);
+  pfadtext_ = AlsWin1252(pfad);
+  QStringList zeilen{Text(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
+  // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
+  if (!format7pfad.empty()) {
+    const std::size_t trenner = format7pfad.find_last_of('/');
+    zeilen.removeAt(1);
+    zeilen << Text(Texte().Format7) << AlsPfad(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1));
+  }
   if (BekannteSprache(Anwendung().Sprache))
-    SetzeZeilen(MemoTitel, zeilen);
+    MemoTitel->setPlainText(zeilen.join('\n'));
   else
     MemoTitel->clear();
 }
@@ -191,12 +209,5 @@ void TVersandadresse::SchaltereMailClick() {
     ZeigeHinweis(Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten), 1, 1,
                  SchalterartOK, 0, 0, 'W');
   }
-  // Address and subject go in encoded, so the address can only ever be the recipient of a new mail.
-  QUrl link;
-  link.setScheme("mailto");
-  link.setPath(eMail->toPlainText().remove('\n'), QUrl::DecodedMode);
-  QUrlQuery anfrage;
-  anfrage.addQueryItem("subject", "Meldungen");
-  link.setQuery(anfrage);
-  QDesktopServices::openUrl(link);
+  QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));
 }

@@ -39,6 +39,6 @@ class TVersandadresse : public QDialog {
   QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
   QFrame* RahmeneMail;
   QPushButton *SchaltereMail, *SchalterOK;
-  std::string pfadtext_;  // the path text of the title memo (Windows-1252)
+  std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;
 };

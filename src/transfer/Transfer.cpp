@@ -1,8 +1,6 @@
 #include "transfer/Transfer.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "dsv7/Vereinsmeldeliste.h"
 #include "entries/Meldedatensaetze.h"
@@ -116,16 +114,6 @@ void SchreibeBemerkungen(const std::vector<std::string>& zeilen) {
   ErsetzeDatei(Pfad(Dateiname::Bemerkungen), inhalt);
 }
 
-std::string Pfadtext(const std::string& archivpfad) {
-  constexpr std::size_t laenge = 150;
-  std::string text;
-  for (char c : Gekuerzt(archivpfad, laenge)) text += (c == '\\' || c == '/') ? std::string(" \\ ") : std::string(1, c);
-  text = Gekuerzt(text, laenge);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke,
                                 const Fortschrittsfunktion& fortschritt) {
   const int gesamt = 7 + kopien;
@@ -145,6 +133,7 @@ std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druc
   Erledigt();
   BenenneDokumenteUm(zustand);
   Erledigt();
+  LoescheAlteDruckdateien();
   for (int k = 1; k <= kopien; ++k) {
     drucke(k, kopien);
     Erledigt();
@@ -155,10 +144,7 @@ std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druc
   // Many organizers take the format-7 list itself, so it also stays beside the archive.
   if (!zustand.Format7Datei.empty()) archivdateien.push_back(zustand.Format7Datei);
   SchreibeArchiv(archiv, archivdateien);
-  for (const std::string& datei : dateien) {
-    std::error_code egal;  // a file that will not go away is harmless: the archive holds it
-    std::filesystem::remove(datei, egal);
-  }
+  for (const std::string& datei : dateien) Loesche(datei);
   Erledigt();
   SchreibeBemerkungen(zustand.Bemerkungen);
   Erledigt();

@@ -35,10 +35,6 @@ std::vector<std::string> Begrenzt(std::vector<std::string> zeilen);
 std::vector<std::string> LiesBemerkungen();
 void SchreibeBemerkungen(const std::vector<std::string>& zeilen);
 
-// The archive's path as the shipping dialog shows it: every folder separator becomes
-// " \ " (so the centred memo can break there), a-z become capitals, at most 150 characters.
-std::string Pfadtext(const std::string& archivpfad);
-
 // Prints copy k of n: the entry form, then the entry list.
 using Druckfunktion = std::function<void(int k, int n)>;
 
@@ -48,8 +44,9 @@ using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
 // OK of the transfer dialog: export folder and names, the RTF form and list, the entry
 // file (and the entry list of format 7 where the folder was made from a definition list
 // or the state asks for it: it goes into the archive last and stays loose in Export,
-// named in Format7Datei), the final document names, the printed copies, the archive (then the loose
-// files go), the remarks. The state must hold the counts, remarks and declarations.
+// named in Format7Datei), the final document names, the printed copies (the PDF files of
+// earlier copies go first), the archive (then the loose files go), the remarks. The state
+// must hold the counts, remarks and declarations.
 // Any failure throws and leaves what was written so far; the loose files are deleted
 // only once the archive is complete. Returns the archive's path.
 // The steps are counted for `fortschritt`: five before printing, one per copy, the

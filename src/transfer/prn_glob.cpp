@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 
 #include "shell/Emblem.h"
+#include "shell/Fehlermeldung.h"
 #include "shell/QtText.h"
 
 namespace {
@@ -154,31 +156,41 @@ std::string Druckjob::Titel() const {
   return Dokument + "  (" + std::to_string(Kopie) + "/" + std::to_string(Kopien) + ")";
 }
 
-Druckauftrag::Druckauftrag(QPrinter& drucker, const Druckjob& job, const Jobvorbereitung& vorbereitung)
-    : drucker_(drucker) {
+namespace {
+QPrinter* AlsDrucker(QPagedPaintDevice& geraet) { return dynamic_cast<QPrinter*>(&geraet); }
+
+// Whom a failure names: the printer, or the PDF file the caller saves the pages to.
+std::string Geraetename(QPagedPaintDevice& geraet) {
+  QPrinter* drucker = AlsDrucker(geraet);
+  return drucker ? drucker->printerName().toStdString() : std::string("PDF");
+}
+}  // namespace
+
+Druckauftrag::Druckauftrag(QPagedPaintDevice& geraet, const Druckjob& job) : geraet_(geraet) {
   if (druckerkontext) throw std::logic_error("a print job is already running");
-  drucker.setDocName(AlsQString(job.Titel()));
-  if (vorbereitung) vorbereitung(drucker, job);
+  if (QPrinter* drucker = AlsDrucker(geraet)) drucker->setDocName(AlsQString(job.Titel()));
+  if (auto* pdf = dynamic_cast<QPdfWriter*>(&geraet)) pdf->setTitle(AlsQString(job.Titel()));
   auto kontext = std::make_unique<QPainter>();
-  if (!kontext->begin(&drucker))
-    throw std::runtime_error("The printer cannot be opened: " + drucker.printerName().toStdString());
+  if (!kontext->begin(&geraet)) throw Druckfehler(Druckfehler::Art::Oeffnen, Geraetename(geraet));
   druckerkontext = std::move(kontext);
-  faktorX = drucker.logicalDpiX() / 300.0;
-  faktorY = drucker.logicalDpiY() / 300.0;
+  faktorX = geraet.logicalDpiX() / 300.0;
+  faktorY = geraet.logicalDpiY() / 300.0;
   SchriftAnfang();
   SetzeAusrichtung(Ausrichtung::Links);
   druckerkontext->setBackgroundMode(Qt::TransparentMode);
 }
 
 Druckauftrag::~Druckauftrag() {
-  if (!beendet_) drucker_.abort();
+  if (QPrinter* drucker = AlsDrucker(geraet_); drucker && !beendet_) drucker->abort();
   druckerkontext.reset();
 }
 
-void Druckauftrag::NeueSeite() { drucker_.newPage(); }
+void Druckauftrag::NeueSeite() {
+  if (!geraet_.newPage()) throw Druckfehler(Druckfehler::Art::Seite, Geraetename(geraet_));
+}
 
 void Druckauftrag::Beende() {
   QCoreApplication::processEvents();
-  druckerkontext->end();
   beendet_ = true;
+  if (!druckerkontext->end()) throw Druckfehler(Druckfehler::Art::Abschluss, Geraetename(geraet_));
 }

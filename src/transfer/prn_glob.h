@@ -4,11 +4,9 @@
 // turn them into device pixels of the printer of the running job and always draw in Arial.
 // One job runs at a time: the helpers draw on the page of the current Druckauftrag.
 
-#include <functional>
 #include <string>
 
-class QPrinter;
-class QPainter;
+class QPagedPaintDevice;
 
 // Device pixels of v units: v x factor, rounded to the nearest integer, an exact half to
 // the even neighbour.
@@ -57,15 +55,13 @@ struct Druckjob {
   std::string Titel() const;
 };
 
-// Called once the job's title is set and before the document begins, e.g. to send the job
-// to a PDF file of its own.
-using Jobvorbereitung = std::function<void(QPrinter&, const Druckjob&)>;
-
-// The job set-up: title, document begun, factors, SchriftAnfang, transparent text, first
-// page. A job left without Beende (an error on the way) is aborted.
+// The job set-up on a printer (QPrinter) or a PDF writer (QPdfWriter): title, document
+// begun, factors, SchriftAnfang, transparent text, first page. A printer that cannot
+// begin, refuses a page or cannot finish the job throws Druckfehler. A job left without
+// Beende (an error on the way) is aborted.
 class Druckauftrag {
  public:
-  Druckauftrag(QPrinter& drucker, const Druckjob& job, const Jobvorbereitung& vorbereitung);
+  Druckauftrag(QPagedPaintDevice& geraet, const Druckjob& job);
   ~Druckauftrag();
   Druckauftrag(const Druckauftrag&) = delete;
   Druckauftrag& operator=(const Druckauftrag&) = delete;
@@ -74,6 +70,6 @@ class Druckauftrag {
   void Beende();
 
  private:
-  QPrinter& drucker_;
+  QPagedPaintDevice& geraet_;
   bool beendet_ = false;
 };

@@ -59,7 +59,7 @@ TEST(Dsv7Import, LegtDenOrdnerAnUndNenntIhn) {
                                                    "Trans-F.hlp", "Transfer", "Veranst.Tit",
                                                    "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
   EXPECT_EQ(fs::canonical(ziel + "/Transfer"), fs::canonical(PROGRAMM));
-  EXPECT_EQ(Inhalt(ziel + "/Trans-E.hlp"), Inhalt(std::string(HILFE_QUELLE) + "/Trans-E.hlp"));
+  EXPECT_EQ(fs::canonical(ziel + "/Trans-E.hlp"), fs::canonical(std::string(HILFE_QUELLE) + "/Trans-E.hlp"));
 }
 
 TEST(Dsv7Import, FehlerKlarInDerSpracheUndOhneSpuren) {

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "Beispiele.h"
+#include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Meldeordner.h"
 #include "shell/Datei.h"
-#include "shell/Fehlerinjektion.h"
 
 using namespace dsv7;
 namespace fs = std::filesystem;
@@ -91,7 +91,12 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
       ++gemeldet;
     }
     Fehlerinjektion::Aus();
-    EXPECT_FALSE(fs::exists(i.ziel)) << "Operation " << n;
+    // Only the flush after the rename into place fails on a folder that is already whole.
+    if (fs::exists(i.ziel)) {
+      EXPECT_EQ(n, operationen);
+      EXPECT_EQ(Namen(i.ziel), vollstaendig);
+      fs::remove_all(i.ziel);
+    }
     EXPECT_EQ(Namen(i.basis.Pfad()), std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7"}) << "Operation " << n;
   }
   EXPECT_EQ(gemeldet, operationen);

@@ -32,9 +32,8 @@ class VersandFormat7Test : public QObject {
       Anwendung().Sprache = f.sprache;
       TVersandadresse versand;
       versand.Fuelle("/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
-      QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText(),
-               f.anweisung + "\n \\ TMP \\ MELDUNG \\ EXPORT \\ A.ZIP\n" + f.format7 +
-                   "\n2001-05-13-MUSTERST-SVBEISPIEL09-ME.DSV7");
+      QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)),
+               f.anweisung + "\n/tmp/Meldung/Export/a.Zip\n" + f.format7 + "\n2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
     }
   }
 
@@ -75,7 +74,7 @@ class VersandFormat7Test : public QObject {
     for (int n = 1; n <= 3; ++n) dialog.findChild<QCheckBox*>(QString("CheckVersicherung%1").arg(n))->click();
     dialog.findChild<QPushButton*>("SchalterOK")->click();
     QCOMPARE(meldung, QString());
-    QVERIFY(titel.endsWith("oder die Meldeliste im Format 7:\n2002-03-10-DUISBURG-SVBEISPIEL09-ME.DSV7"));
+    QVERIFY(titel.endsWith("oder die Meldeliste im Format 7:\n2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
     QVERIFY(DateiExistiert(ordner + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
   }
 };

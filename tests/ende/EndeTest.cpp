@@ -111,8 +111,8 @@ class EndeTest : public QObject {
       if (name == "hauptbildschirm")
         plan.Pruefe(fenster->findChild<QWidget*>("PanelTransfer")->isVisible(), "kein Transfer-Schalter");
       if (name == "versand")
-        plan.Pruefe(fenster->findChild<QTextEdit*>("MemoTitel")->toPlainText().endsWith(
-                        " \\ EXPORT \\ 270314-WUPPERTAL-SUED-ME-SCNEPTUNWUERSELEN08.ZIP"),
+        plan.Pruefe(fenster->findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)).endsWith(
+                        QString::fromStdString(pfad.string()) + "/Export/270314-Wuppertal-Sued-Me-SCNeptunWuerselen08.Zip"),
                     "Versanddialog ohne den Pfad des Archivs");
     });
     haupt.setGeometry(haupt.screen()->availableGeometry());

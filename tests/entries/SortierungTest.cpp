@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "Fehlerinjektion.h"
 #include "Meldebytes.h"
 #include "Testordner.h"
 #include "entries/Sortierung.h"
@@ -79,9 +81,16 @@ TEST(Sortierung, FehlerBeimSchreibenLaesstDieAlteDateiGanz) {
   const std::string inhalt = EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1990", 'W') +
                              Einzel(2, "Adler", "Al", "", "1990", 'M');
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), inhalt);
-  LegeOrdnerAn(ordner.Datei("EMeldung.tmp"));  // the temporary file cannot be created
-  EXPECT_THROW(SortiereEinzelmeldungen(), std::system_error);
-  EXPECT_EQ(Inhalt(ordner.Datei("EMeldung.Dat")), inhalt);
+  const auto dateien = [&] { return std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}); };
+  const auto vorher = dateien();
+  for (const auto aufruf : {Fehlerinjektion::Aufruf::Anlegen, Fehlerinjektion::Aufruf::Schreiben,
+                            Fehlerinjektion::Aufruf::Umbenennen}) {
+    Fehlerinjektion::ScharfBei(aufruf, 1, EACCES);
+    EXPECT_THROW(SortiereEinzelmeldungen(), std::system_error);
+    Fehlerinjektion::Aus();
+    EXPECT_EQ(Inhalt(ordner.Datei("EMeldung.Dat")), inhalt);
+    EXPECT_EQ(dateien(), vorher);  // no new file left beside it
+  }
 }
 
 }  // namespace

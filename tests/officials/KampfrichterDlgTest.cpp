@@ -95,10 +95,9 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void BeimOeffnen() {
-    Datensatzdatei kari(ordner->Datei("Kari.Dat"), KampfrichterDatensatz::Groesse, Dateimodus::Aendern);
-    kari.HaengeAn(KampfrichterSatz("Özdemir", 1, {1}));  // Ö, sorted with O
-    kari.HaengeAn(KampfrichterSatz("albrecht", 1, {1}));
-    kari.Schliesse();
+    const std::size_t ende = SatzAnzahl<KampfrichterDatensatz>(ordner->Datei("Kari.Dat"));
+    SchreibeSatz(ordner->Datei("Kari.Dat"), ende, KampfrichterSatz("Özdemir", 1, {1}));  // Ö, sorted with O
+    SchreibeSatz(ordner->Datei("Kari.Dat"), ende + 1, KampfrichterSatz("albrecht", 1, {1}));
     Oeffne('D');
     QCOMPARE(dlg->windowTitle(), " Kampfrichter ");
     QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Albers", "albrecht", "Meier", QString::fromUtf8("Özdemir")}));

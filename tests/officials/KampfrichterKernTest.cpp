@@ -181,7 +181,8 @@ TEST_F(KampfrichterTest, LoeschenBehaeltReihenfolgeUndBytesDerAnderen) {
   EXPECT_TRUE(LoescheKampfrichter(2, 'F', ja.Funktion()));
   EXPECT_EQ(ja.texte, std::vector<std::string>{"Faut-il enlever cet arbitre ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + c);
-  EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Neu")));
+  // the new file went under the name; a file of another name is not the program's business
+  EXPECT_EQ(Inhalt(ordner.Datei("Kari.Neu")), "Rest eines abgebrochenen Laufs");
 }
 
 TEST(Abschnittszeilen, NurSteigendeAbschnittsnummern) {

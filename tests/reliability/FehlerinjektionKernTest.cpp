@@ -1,23 +1,40 @@
-// Every writing path of the core, with each of its file operations failing in turn: the
-// failure must reach the caller as std::system_error with the system's text, every file
-// must afterwards hold its old or its new records, whole (a short piece after the last
-// record is no record), and the same step must succeed once the disk is well again.
-// Then the same paths killed (SIGKILL) before each of their operations: the next start
-// finds every file with its old or its new records. Last, on a real full disk and a real
-// read-only folder (a small file system of the test's own, where the system allows it).
+// What these tests cover, and what not:
+// - Every writing path of the core, with each of its file calls failing in turn (flushes
+//   to the disk included): the failure must reach the caller as Dateifehler with the
+//   system's text, every file must afterwards hold its old or its new records, whole (a
+//   short piece after the last record is no record), no new file of the step's own may be
+//   left behind, and the same step must succeed once the disk is well again.
+// - Every flush failing in turn must be reported and lose nothing, and every file a step
+//   puts in place must have been flushed before its rename, its folder flushed after it.
+//   That the system really writes a flushed file to the disk is the system's promise; no
+//   test here can pull the plug.
+// - The same paths killed (SIGKILL) before each of their file calls: the next start finds
+//   every file with its old or its new records. A killed process is not a power loss: the
+//   system's cache survives it, so this shows that the steps come in a safe order.
+// - Each file the paths read or write replaced by a link out of the meet folder or by a
+//   FIFO, and Export by a link to a folder outside: no step may hang, write outside the
+//   meet folder or through the link, and where it needs the file it must say so.
+// - Last, a real full disk and a real read-only folder (a small file system of the test's
+//   own, where the system allows it).
 
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <system_error>
 
+#include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verein.h"
@@ -32,7 +49,6 @@
 #include "shell/Arbeitsdateien.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
-#include "shell/Fehlerinjektion.h"
 #include "shell/Win1252.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
@@ -124,6 +140,17 @@ void Arbeitsstand() {
   SchreibeBemerkungen({"Wir kommen mit dem Bus."});
 }
 
+namespace fs = std::filesystem;
+
+// The new files a failed save left beside their targets (their names carry ".neu-"),
+// anywhere in the meet folder.
+long Reste() {
+  long reste = 0;
+  for (const auto& e : fs::recursive_directory_iterator(Anwendung().Programmordner))
+    if (e.path().filename().string().find(".neu-") != std::string::npos) ++reste;
+  return reste;
+}
+
 const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?"};
 
 // The archive under its real name, when there is one, must be whole: every entry reads
@@ -161,7 +188,22 @@ struct Bilanz {
   long ohneSystemtext = 0;  // the error did not carry the system's error number and text
   long zerrissen = 0;       // only the record written in place was half old, half new
   long beschaedigt = 0;     // a file held neither its old nor its new records afterwards
+  long reste = 0;           // a new file of the step's own was left behind
   long nichtWeiter = 0;     // the step failed again with the disk well
+
+  void Addiere(const Bilanz& b) {
+    gescheitert += b.gescheitert;
+    nichtGemeldet += b.nichtGemeldet;
+    ohneSystemtext += b.ohneSystemtext;
+    zerrissen += b.zerrissen;
+    beschaedigt += b.beschaedigt;
+    reste += b.reste;
+    nichtWeiter += b.nichtWeiter;
+  }
+  void Drucke(const char* name) const {
+    std::printf("%-30s %8ld %8ld %8ld %8ld %8ld %8ld %8ld\n", name, gescheitert, nichtGemeldet, ohneSystemtext, zerrissen,
+                beschaedigt, reste, nichtWeiter);
+  }
 };
 
 // A failing write always reports a full disk, as a half-written one would.
@@ -189,7 +231,7 @@ void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand&
   bool gemeldet = false;
   try {
     p.schritt();
-  } catch (const std::system_error& e) {
+  } catch (const Dateifehler& e) {
     gemeldet = true;
     const int nummer = e.code().value();
     const std::string systemtext = std::generic_category().message(nummer);
@@ -218,6 +260,10 @@ void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand&
   if (const std::string archiv = ArchivFehler(); !archiv.empty()) {
     ++b.beschaedigt;
     ADD_FAILURE() << p.name << ", Operation " << n << ": " << archiv;
+  }
+  if (const long reste = Reste()) {
+    b.reste += reste;
+    ADD_FAILURE() << p.name << ", Operation " << n << ": " << reste << " neue Datei(en) liegengeblieben";
   }
   try {
     p.schritt();
@@ -312,21 +358,15 @@ const Schreibpfad Pfade[] = {
 
 TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
   Bilanz gesamt;
-  std::printf("%-30s %8s %8s %8s %8s %8s %8s\n", "Pfad", "Fehler", "still", "Text", "Riss", "Schaden", "weiter");
+  std::printf("%-30s %8s %8s %8s %8s %8s %8s %8s\n", "Pfad", "Fehler", "still", "Text", "Riss", "Schaden", "Reste",
+              "weiter");
   for (const Schreibpfad& p : Pfade) {
     const Bilanz b = FehlerReihe(p);
-    std::printf("%-30s %8ld %8ld %8ld %8ld %8ld %8ld\n", p.name, b.gescheitert, b.nichtGemeldet, b.ohneSystemtext,
-                b.zerrissen, b.beschaedigt, b.nichtWeiter);
+    b.Drucke(p.name);
     EXPECT_GT(b.gescheitert, 0) << p.name;
-    gesamt.gescheitert += b.gescheitert;
-    gesamt.nichtGemeldet += b.nichtGemeldet;
-    gesamt.ohneSystemtext += b.ohneSystemtext;
-    gesamt.zerrissen += b.zerrissen;
-    gesamt.beschaedigt += b.beschaedigt;
-    gesamt.nichtWeiter += b.nichtWeiter;
+    gesamt.Addiere(b);
   }
-  std::printf("%-30s %8ld %8ld %8ld %8ld %8ld %8ld\n", "gesamt", gesamt.gescheitert, gesamt.nichtGemeldet,
-              gesamt.ohneSystemtext, gesamt.zerrissen, gesamt.beschaedigt, gesamt.nichtWeiter);
+  gesamt.Drucke("gesamt");
 }
 
 // Runs the step in a child that kills itself before operation n; true when it died so.
@@ -364,7 +404,155 @@ TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
       EXPECT_NO_THROW(p.schritt()) << p.name << ", Operation " << n;
     }
   }
-  std::printf("Abbrüche: %ld, Verluste: %ld\n", kills, verluste);
+  std::printf("Abbrüche (SIGKILL, kein Stromausfall): %ld, Verluste: %ld\n", kills, verluste);
+}
+
+// Each flush to the disk fails in turn, the file's and the folder's: the caller hears of
+// it as a failed flush, every file holds its old or its new records, nothing is left over.
+TEST(Sichern, JederGescheiterteFlushWirdGemeldetUndVerliertNichts) {
+  long flushes = 0, gemeldet = 0, schaden = 0;
+  for (const Schreibpfad& p : Pfade) {
+    const Vermessung v = Vermesse(p);
+    for (const auto art : {Fehlerinjektion::Aufruf::Sichern, Fehlerinjektion::Aufruf::OrdnerSichern})
+      for (long n = 1;; ++n) {
+        Testordner ordner(KleineVeranstaltung());
+        p.vorbereiten();
+        Fehlerinjektion::ScharfBei(art, n, EIO);
+        bool scheiterte = false;
+        try {
+          p.schritt();
+        } catch (const Dateifehler& e) {
+          scheiterte = true;
+          // a new folder's flush fails its creation
+          EXPECT_TRUE(e.Schritt() == Dateischritt::Sichern || e.Schritt() == Dateischritt::OrdnerAnlegen)
+              << p.name << ": " << e.what();
+          EXPECT_EQ(e.code(), std::errc::io_error) << p.name;
+        }
+        const auto& protokoll = Fehlerinjektion::Protokoll();
+        const long erreicht = std::count_if(protokoll.begin(), protokoll.end(), [art](const auto& e) { return e.aufruf == art; });
+        Fehlerinjektion::Aus();
+        if (erreicht < n) break;  // the step has no n-th flush of this kind
+        ++flushes;
+        gemeldet += scheiterte;
+        EXPECT_TRUE(scheiterte) << p.name << ": Flush " << n << " nicht gemeldet";
+        const Zustand danach = Stand();
+        for (std::size_t i = 0; i < danach.size(); ++i)
+          if (danach[i] != v.alt[i] && danach[i] != v.neu[i]) {
+            ++schaden;
+            ADD_FAILURE() << p.name << ", Flush " << n << ": " << AlleDateien[i].name << " beschädigt";
+          }
+        EXPECT_EQ(Reste(), 0) << p.name << ", Flush " << n;
+      }
+  }
+  std::printf("Flushes gescheitert: %ld, gemeldet: %ld, Schaden: %ld\n", flushes, gemeldet, schaden);
+  EXPECT_GT(flushes, 0);
+}
+
+// Every file a step puts in place under its name and leaves there was flushed to the disk
+// before the rename, and the folder it lies in is flushed right after. (The transfer's
+// loose files, packed into the flushed archive and deleted, need not be.)
+TEST(Sichern, JedeDateiIstVorDemUmbenennenAufDerPlatte) {
+  using Fehlerinjektion::Aufruf;
+  long umbenannt = 0;
+  for (const Schreibpfad& p : Pfade) {
+    Testordner ordner(KleineVeranstaltung());
+    p.vorbereiten();
+    Fehlerinjektion::Zaehle();
+    p.schritt();
+    const std::vector<Fehlerinjektion::Eintrag> protokoll = Fehlerinjektion::Protokoll();
+    Fehlerinjektion::Aus();
+    std::set<std::string> amEnde;  // the names the step created or renamed to and left there
+    for (const Fehlerinjektion::Eintrag& e : protokoll) {
+      if (e.aufruf == Aufruf::Anlegen) amEnde.insert(e.pfad);
+      if (e.aufruf == Aufruf::Umbenennen) amEnde.erase(e.pfad), amEnde.insert(e.ziel);
+      if (e.aufruf == Aufruf::Loeschen) amEnde.erase(e.pfad);
+    }
+    std::set<std::string> gesichert;  // files whose content is on the disk under this name
+    for (std::size_t i = 0; i < protokoll.size(); ++i) {
+      const Fehlerinjektion::Eintrag& e = protokoll[i];
+      if (e.aufruf == Aufruf::Sichern) gesichert.insert(e.pfad);
+      if (e.aufruf != Aufruf::Umbenennen || !amEnde.count(e.ziel)) continue;
+      ++umbenannt;
+      EXPECT_TRUE(gesichert.count(e.pfad)) << p.name << ": " << e.pfad << " ungesichert umbenannt";
+      gesichert.insert(e.ziel);
+      ASSERT_LT(i + 1, protokoll.size()) << p.name;
+      EXPECT_EQ(protokoll[i + 1].aufruf, Aufruf::OrdnerSichern) << p.name << ": " << e.ziel;
+      EXPECT_EQ(protokoll[i + 1].pfad, fs::path(e.ziel).parent_path().string()) << p.name;
+    }
+  }
+  EXPECT_GT(umbenannt, 16);
+}
+
+// What stands under a name the steps use, in place of the file.
+enum class Ersatz { VerweisNachDraussen, Fifo };
+
+// Runs the step in a child that may take at most 20 s; how it ended.
+enum class Ausgang { Gelungen, Gemeldet, AndererFehler, Haengt, Abgestuerzt };
+Ausgang LaufeBegrenzt(const std::function<void()>& schritt) {
+  const pid_t kind = fork();
+  if (kind == 0) {
+    alarm(20);
+    int ergebnis = 0;
+    try {
+      schritt();
+    } catch (const Dateifehler&) {
+      ergebnis = 1;
+    } catch (...) {
+      ergebnis = 2;
+    }
+    _exit(ergebnis);
+  }
+  int status = 0;
+  if (kind < 0 || waitpid(kind, &status, 0) != kind) return Ausgang::Abgestuerzt;
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGALRM ? Ausgang::Haengt : Ausgang::Abgestuerzt;
+  return WEXITSTATUS(status) == 0 ? Ausgang::Gelungen : WEXITSTATUS(status) == 1 ? Ausgang::Gemeldet : Ausgang::AndererFehler;
+}
+
+// What a name of the meet folder is: its kind and, for a link, where it points.
+std::string Art(const std::string& pfad) {
+  std::error_code egal;
+  const fs::file_status s = fs::symlink_status(pfad, egal);
+  return std::to_string(static_cast<int>(s.type())) + (fs::is_symlink(s) ? fs::read_symlink(pfad, egal).string() : "");
+}
+
+// Each file the writing paths read or write, one at a time, replaced by a link to a file
+// outside the meet folder or by a FIFO; for the transfer also Export as a link to a folder
+// outside. No step may hang or crash, change anything outside, or replace the link or FIFO;
+// a step that needs the file reports Dateifehler.
+TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
+  long laeufe = 0, gemeldet = 0, unberuehrt = 0;
+  const Testordner draussen;
+  const std::string fremd(1000, 'x');
+  for (const Schreibpfad& p : Pfade)
+    for (std::size_t d = 0; d <= AlleDateien.size(); ++d)
+      for (const Ersatz ersatz : {Ersatz::VerweisNachDraussen, Ersatz::Fifo}) {
+        const bool export_ = d == AlleDateien.size();
+        if (export_ && (ersatz == Ersatz::Fifo || std::string_view(p.name) != "Transfer")) continue;
+        fs::remove_all(draussen.Pfad());
+        fs::create_directories(draussen.Pfad());
+        ErsetzeDatei(draussen.Datei("fremd"), fremd);
+        Testordner ordner(KleineVeranstaltung());
+        p.vorbereiten();
+        const std::string name = export_ ? std::string(Dateiname::Export) : std::string(AlleDateien[d].name);
+        const std::string pfad = ordner.Datei(name);
+        fs::remove(pfad);
+        if (export_) fs::create_directory_symlink(draussen.Pfad(), pfad);
+        else if (ersatz == Ersatz::Fifo) ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0);
+        else fs::create_symlink(draussen.Datei("fremd"), pfad);
+        const std::string vorher = Art(pfad);
+        const Ausgang ausgang = LaufeBegrenzt(p.schritt);
+        ++laeufe;
+        const std::string fall = std::string(p.name) + ", " + name + (ersatz == Ersatz::Fifo ? " als FIFO" : " als Verweis");
+        EXPECT_TRUE(ausgang == Ausgang::Gemeldet || ausgang == Ausgang::Gelungen) << fall << ": " << static_cast<int>(ausgang);
+        gemeldet += ausgang == Ausgang::Gemeldet;
+        unberuehrt += ausgang == Ausgang::Gelungen;
+        EXPECT_EQ(Art(pfad), vorher) << fall;
+        EXPECT_EQ(Inhalt(draussen.Datei("fremd")), fremd) << fall;
+        EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << fall;
+        EXPECT_EQ(Reste(), 0) << fall;
+      }
+  std::printf("Sonderdateien: %ld Läufe, %ld gemeldet, %ld ohne Bedarf der Datei gelungen\n", laeufe, gemeldet,
+              unberuehrt);
 }
 
 // The new state of every file after the step on a sound disk.

@@ -8,7 +8,7 @@
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
 #include "rtf/Meldebogen.h"
-#include "shell/Fehlerinjektion.h"
+#include "Fehlerinjektion.h"
 #include "shell/Win1252.h"
 
 namespace {

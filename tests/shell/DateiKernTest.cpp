@@ -9,6 +9,7 @@
 #include "club/Verein.h"
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
+#include "shell/Dateifehler.h"
 
 namespace {
 
@@ -23,12 +24,10 @@ TEST(Datensatzdatei, KurzesEndstueckIstKeinSatz) {
   EXPECT_EQ(SatzAnzahl<VereinsDatensatz>(pfad), 1u);
   EXPECT_THROW(LiesSatz<VereinsDatensatz>(pfad, 1), std::system_error);
 
-  // Appending puts the record where record 1 begins; the short piece is overwritten.
-  Datensatzdatei datei(pfad, VereinsDatensatz::Groesse, Dateimodus::Aendern);
+  // Record 1 goes where record 1 begins; the short piece is overwritten.
   VereinsDatensatz v;
   v.Vereinsname = "SV Beispiel";
-  datei.HaengeAn(v);
-  datei.Schliesse();
+  SchreibeSatz(pfad, SatzAnzahl<VereinsDatensatz>(pfad), v);
   EXPECT_EQ(std::filesystem::file_size(pfad), 760u);
   EXPECT_EQ(LiesSatz<VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
 }
@@ -41,9 +40,9 @@ TEST(Datensatzdatei, DateiKuerzerAlsEinSatz) {
   try {
     LiesVeranstaltung(pfad);
     FAIL() << "a file without a record was read";
-  } catch (const std::system_error& e) {
-    EXPECT_NE(std::string(e.what()).find(pfad), std::string::npos);
-    EXPECT_EQ(e.code().value(), EIO);
+  } catch (const Dateifehler& e) {
+    EXPECT_EQ(e.Datei(), pfad);
+    EXPECT_EQ(e.code(), Dateiproblem::ZuKurz);
   }
 }
 
@@ -77,18 +76,18 @@ TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
   ErsetzeDatei(pfad, "alt\r\n");
   ErsetzeDatei(pfad, "neu\r\n");
   EXPECT_EQ(Inhalt(pfad), "neu\r\n");
-  EXPECT_FALSE(DateiExistiert(pfad + ".neu"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);  // no new file left beside it
 }
 
-TEST(Programmordner, AusDemArbeitsverzeichnis) {
+TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
   EXPECT_EQ(ProgrammordnerAus("/"), "");
   EXPECT_EQ(ProgrammordnerAus("/home/verein/meldung/"), "/home/verein/meldung");
-  EXPECT_EQ(ProgrammordnerAus(std::string(80, 'a')), std::string(70, 'a'));
+  EXPECT_EQ(ProgrammordnerAus(std::string(80, 'a')), std::string(80, 'a'));
 }
 
 }  // namespace
 
-#include "shell/Fehlerinjektion.h"
+#include "Fehlerinjektion.h"
 
 namespace {
 
@@ -118,12 +117,15 @@ TEST(Fehlerinjektion, EinGescheiterterSatzLaesstDieDateiHeil) {
   Fehlerinjektion::Zaehle();
   SchreibeSatz(pfad, 1, neu);
   const long operationen = Fehlerinjektion::Operationen();
-  SchreibeSatz(pfad, 1, alt);
+  const std::string nachher = Inhalt(pfad);
   for (long n = 1; n <= operationen; ++n) {
+    SchreibeSatz(pfad, 1, alt);
     Fehlerinjektion::Scharf(n, ENOSPC);
     EXPECT_THROW(SchreibeSatz(pfad, 1, neu), std::system_error) << n;
     Fehlerinjektion::Aus();
-    EXPECT_EQ(Inhalt(pfad), vorher) << n;  // never a record half old, half new
+    // never a record half old, half new; only the last step, the folder's flush, fails
+    // with the new file already in place
+    EXPECT_EQ(Inhalt(pfad), n < operationen ? vorher : nachher) << n;
   }
 }
 

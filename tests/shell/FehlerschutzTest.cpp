@@ -7,7 +7,7 @@
 
 #include "Testordner.h"
 #include "shell/Datei.h"
-#include "shell/Fehlerinjektion.h"
+#include "Fehlerinjektion.h"
 #include "shell/Fehlerschutz.h"
 #include "shell/Hauptbildschirm.h"
 

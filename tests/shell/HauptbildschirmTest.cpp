@@ -9,10 +9,13 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "Dialoghilfe.h"
+#include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "club/Verein.h"
 #include "club/TmeldenderVerein.h"
@@ -20,12 +23,14 @@
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
 #include "shell/Hauptbildschirm.h"
+#include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
 
 namespace {
-void Lege(const Testordner& ordner, const std::string& name) { std::ofstream(ordner.Datei(name)) << "x"; }
+void Lege(const std::string& ordner, const std::string& name) { std::ofstream(ordner + "/" + name) << "x"; }
+void Lege(const Testordner& ordner, const std::string& name) { Lege(ordner.Pfad(), name); }
 
 // A meet folder as the organizer ships it, with this test program as the program file.
 void Verteilung(const Testordner& ordner) {
@@ -105,8 +110,7 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Element<QFrame>(&h, "PanelEnglisch")->frameShadow(), QFrame::Raised);
 
     // the club record appears: the entry tasks, but no transfer yet, and no club dialog
-    Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern)
-        .HaengeAn(VereinsDatensatz{});
+    SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, VereinsDatensatz{});
     Klicke(&h, "Englisch");
     for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari"}) QVERIFY2(Sichtbar(&h, name), name);
     QVERIFY(!Sichtbar(&h, "PanelTransfer"));
@@ -114,7 +118,7 @@ class HauptbildschirmTest : public QObject {
 
     EinzelDatensatz schwimmer = EinzelVorlage();
     schwimmer.SatzNr = 1;
-    Datensatzdatei(ordner.Datei("EMeldung.Dat"), EinzelDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(schwimmer);
+    SchreibeSatz(ordner.Datei("EMeldung.Dat"), 1, schwimmer);
     h.SetzeSchalter();
     QVERIFY(Sichtbar(&h, "PanelTransfer"));
 
@@ -130,8 +134,7 @@ class HauptbildschirmTest : public QObject {
 
   void SprachwechselBeschriftetStartdialogeUm() {
     Testordner ordner(KleineVeranstaltung());
-    Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern)
-        .HaengeAn(VereinsDatensatz{});
+    SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, VereinsDatensatz{});
     THauptbildschirm h;
     h.DeutschClick();
     QWidget* dialoge[] = {&h.Vereinsdialog(), &h.Infodialog(), &h.Transferdialog(), &h.Versanddialog()};
@@ -143,6 +146,70 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Element<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Appui");
     QCOMPARE(Element<QTabWidget>(&h.Infodialog(), "PageControl1")->tabText(1), "merci");
     QCOMPARE(Element(&h, "ImageKari")->toolTip(), " Arbitres ");
+  }
+
+  // 68 characters with umlauts are far more than 70 bytes: the folder is used whole.
+  void OrdnerMitUmlautenGanz() {
+    Testordner basis;
+    const std::size_t frei = LaengsterPfad - basis.Pfad().size() - 1;
+    std::string name;
+    for (std::size_t i = 0; i < frei; ++i) name += i % 2 ? "ü" : "ä";
+    const std::string pfad = basis.Pfad() + "/" + name;
+    QVERIFY(pfad.size() > 70);
+    std::filesystem::create_directory(pfad);
+    SchreibeVeranstaltungsdateien(pfad, KleineVeranstaltung());
+    Lege(pfad, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+    for (const char* hilfe : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"}) Lege(pfad, hilfe);
+    QDir::setCurrent(QString::fromStdString(pfad));
+    THauptbildschirm h;
+    h.Titelwartezeit = 0;
+    h.show();
+    QTRY_VERIFY(Sichtbar(&h, "PanelExit"));
+    QCOMPARE(Anwendung().Programmordner, pfad);
+    QCOMPARE(Element<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText().split('\n')[0], "Bezirksmeisterschaften 2001");
+  }
+
+  // A meet that cannot be read, or a folder that takes no new file, is said at once in
+  // English and ends the program after OK; no screen is left without a way out.
+  void UnbrauchbarerOrdnerBeendetDasProgramm() {
+    const struct {
+      const char* fall;
+      std::function<void(const Testordner&)> vorbereiten;
+      QString anfang;
+    } faelle[] = {
+        {"Veranst.Tit zu kurz",
+         [](const Testordner& o) { ErsetzeDatei(o.Datei("Veranst.Tit"), std::string(100, 'x')); },
+         "The file \"Veranst.Tit\" cannot be read.\nIt is damaged or too short."},
+        {"WkTitel.Dat als Ordner",
+         [](const Testordner& o) {
+           Loesche(o.Datei("WkTitel.Dat"));
+           std::filesystem::create_directory(o.Datei("WkTitel.Dat"));
+         },
+         "The file \"WkTitel.Dat\" cannot be read.\nUnder this name there is no ordinary file"},
+        {"Ordner schreibgeschützt",
+         [](const Testordner&) { Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Anlegen, 1, EROFS); },
+         "Nothing can be saved in the folder \""},
+    };
+    for (const auto& f : faelle) {
+      Testordner ordner(KleineVeranstaltung());
+      Verteilung(ordner);
+      f.vorbereiten(ordner);
+      QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
+      THauptbildschirm h;
+      h.Titelwartezeit = 0;
+      QString text, titel;
+      AmNaechstenDialog([&](QWidget* d) {
+        text = Element<QTextEdit>(d, "Textfeld")->toPlainText();
+        titel = d->windowTitle();
+        Element<QPushButton>(d, "Schalter2")->click();
+      });
+      h.show();
+      QTRY_VERIFY2(!h.isVisible(), f.fall);
+      Fehlerinjektion::Aus();
+      QVERIFY2(text.trimmed().startsWith(f.anfang), qPrintable(text));
+      QCOMPARE(titel, "Error");
+      QVERIFY2(!Element(&h, "Titelbildschirm")->isVisible(), f.fall);
+    }
   }
 
   void FehlendeDateienBeendenDasProgramm() {

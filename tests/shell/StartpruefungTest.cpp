@@ -1,8 +1,14 @@
 // Start-up checks, the scale pair and the working files of a fresh meet folder.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
@@ -47,10 +53,81 @@ TEST(Startpruefung, Meldungstexte) {
   EXPECT_EQ(ArialFehltText(), "The Windows-Font ARIAL was not found.\n\nPlease install this font.");
 }
 
-TEST(Startpruefung, PfadlaengeBis68) {
+TEST(Startpruefung, PfadlaengeBis68Zeichen) {
   EXPECT_FALSE(PfadZuLang(std::string(68, 'a')));
   EXPECT_TRUE(PfadZuLang(std::string(69, 'a')));
   EXPECT_FALSE(PfadZuLang("/"));
+  std::string umlaute;
+  for (int i = 0; i < 68; ++i) umlaute += "ö";  // 136 bytes of UTF-8
+  EXPECT_FALSE(PfadZuLang(umlaute));
+  EXPECT_TRUE(PfadZuLang(umlaute + "\u20ac"));  // the euro sign, three bytes
+}
+
+// The organizer's files must be regular files inside the folder (a link to one inside
+// will do), and the folder must take new files.
+TEST(Startpruefung, MeldeordnerMitRegulaerenDateien) {
+  namespace fs = std::filesystem;
+  const Testordner draussen;
+  ErsetzeDatei(draussen.Datei("Veranst.Tit"), "x");
+  const struct {
+    const char* fall;
+    std::function<void(const Testordner&)> vorbereiten;
+    std::string datei;  // the file the error names; empty: the folder passes
+    std::error_code code;
+  } faelle[] = {
+      {"vollständig", [](const Testordner&) {}, "", {}},
+      {"Verweis im Ordner",
+       [](const Testordner& o) {
+         fs::rename(o.Datei("Veranst.Tit"), o.Datei("echt.tit"));
+         fs::create_symlink("echt.tit", o.Datei("Veranst.Tit"));
+       },
+       "", {}},
+      {"Verweis hinaus",
+       [&](const Testordner& o) {
+         Loesche(o.Datei("Veranst.Tit"));
+         fs::create_symlink(draussen.Datei("Veranst.Tit"), o.Datei("Veranst.Tit"));
+       },
+       "Veranst.Tit", Dateiproblem::AusserhalbDesOrdners},
+      {"FIFO",
+       [](const Testordner& o) {
+         Loesche(o.Datei("MeldGeld.Dat"));
+         mkfifo(o.Datei("MeldGeld.Dat").c_str(), 0644);
+       },
+       "MeldGeld.Dat", Dateiproblem::KeineNormaleDatei},
+      {"Ordner", [](const Testordner& o) {
+         Loesche(o.Datei("M_Verein.dat"));
+         fs::create_directory(o.Datei("M_Verein.dat"));
+       },
+       "M_Verein.dat", Dateiproblem::KeineNormaleDatei},
+      {"Gerät", [](const Testordner& o) {
+         Loesche(o.Datei("WkTitel.Dat"));
+         fs::create_symlink("/dev/zero", o.Datei("WkTitel.Dat"));
+       },
+       "WkTitel.Dat", Dateiproblem::AusserhalbDesOrdners},
+  };
+  for (const auto& f : faelle) {
+    Testordner ordner(KleineVeranstaltung());
+    f.vorbereiten(ordner);
+    EXPECT_EQ(FehlendeMeetdateien(ordner.Pfad()), "") << f.fall;  // a name that is there counts here
+    try {
+      PruefeMeldeordner(ordner.Pfad());
+      EXPECT_EQ(f.datei, "") << f.fall;
+    } catch (const Dateifehler& e) {
+      EXPECT_EQ(e.Datei(), ordner.Datei(f.datei)) << f.fall;
+      EXPECT_EQ(e.code(), f.code) << f.fall;
+    }
+  }
+  Testordner ordner(KleineVeranstaltung());
+  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Anlegen, 1, EROFS);
+  try {
+    PruefeMeldeordner(ordner.Pfad());
+    ADD_FAILURE() << "a read-only folder passed";
+  } catch (const Dateifehler& e) {
+    EXPECT_EQ(e.Schritt(), Dateischritt::OrdnerPruefen);
+    EXPECT_EQ(e.Datei(), ordner.Pfad());
+  }
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), {}), 4);  // the probe is gone
 }
 
 TEST(Startpruefung, Skalierungspaar) {
@@ -128,14 +205,14 @@ TEST(Arbeitsdateien, SchalterFolgenDenSaetzen) {
 
   VereinsDatensatz verein;
   verein.Vereinsname = "SV Musterstadt";
-  Datensatzdatei(ordner.Datei("M_Verein.dat"), VereinsDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(verein);
+  SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, verein);
   sicht = SichtbareSchalter();
   EXPECT_TRUE(sicht.Meldungen);
   EXPECT_FALSE(sicht.Transfer);
 
   StaffelDatensatz team = StaffelVorlage();
   team.SatzNr = 1;
-  Datensatzdatei(ordner.Datei("SMeldung.Dat"), StaffelDatensatz::Groesse, Dateimodus::Aendern).HaengeAn(team);
+  SchreibeSatz(ordner.Datei("SMeldung.Dat"), 1, team);
   EXPECT_TRUE(SichtbareSchalter().Transfer);
 
   // the sorted rewrite left record 0 only: the transfer button goes again

@@ -1,8 +1,10 @@
 // The printed entry form and entry list, rendered to PDF and read back.
 
 #include <QtTest>
+#include <cerrno>
 
 #include "DruckPdf.h"
+#include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "club/Verbaende.h"
 #include "entries/Meldedatensaetze.h"
@@ -61,9 +63,7 @@ Musterveranstaltung Veranstaltung() {
 }
 
 void SchreibeMeldungen() {
-  Datensatzdatei verein(Pfad(Dateiname::Verein), VereinsDatensatz::Groesse, Dateimodus::Aendern);
-  verein.HaengeAn(Absender());
-  verein.Schliesse();
+  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein, Absender());
   LegeSatzdateiAn(Pfad(Dateiname::Kampfrichter),
                   std::vector{KampfrichterFueller(), KampfrichterSatz("Otto Ohneabschnitt", 2, {}),
                               KampfrichterSatz("Karla Kampfrichterin", 1, {1, 3})});
@@ -302,6 +302,46 @@ class DruckDokumenteTest : public QObject {
                                  "Meldebogen  (3/3)", "Meldeliste  (3/3)"}));
     QCOMPARE(ueberschriften, QStringList({"Meldebogen", "Meldeliste", "Meldebogen", "Meldeliste", "Meldebogen",
                                           "Meldeliste"}));
+  }
+
+  // A copy saved as PDF in Export has the pages the printer gets: every word at its place.
+  void pdfInExportWieAufDemDrucker() {
+    Testordner ordner(Veranstaltung());
+    SchreibeMeldungen();
+    LegeOrdnerAn(Exportordner());
+    QPrinter drucker;
+    RichteTestdruckerEin(drucker, pdfs_.filePath("direkt.pdf"));
+    DruckeKopie(drucker, 1, 1, Zustand());
+    DruckeMeldeliste(drucker, 1, 1, Zustand());
+    const auto direkt = LiesPdfSeiten(pdfs_.filePath("direkt.pdf"));
+    const auto export_ = LiesPdfSeiten(QString::fromStdString(Exportpfad("Meldeliste_1.pdf")));
+    QCOMPARE(export_.size(), direkt.size());
+    for (std::size_t i = 0; i < direkt.size(); ++i) {
+      QCOMPARE(export_[i].size(), direkt[i].size());
+      for (std::size_t w = 0; w < direkt[i].size(); ++w) {
+        QCOMPARE(export_[i][w].text, direkt[i][w].text);
+        QCOMPARE(export_[i][w].box, direkt[i][w].box);
+      }
+    }
+  }
+
+  // A full disk under a PDF copy is reported for that file and leaves no half PDF.
+  void pdfAufVollerPlatteGemeldet() {
+    Testordner ordner(Veranstaltung());
+    SchreibeMeldungen();
+    LegeOrdnerAn(Exportordner());
+    QPrinter drucker;
+    RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
+    Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
+    try {
+      DruckeKopie(drucker, 1, 1, Zustand());
+      QFAIL("a full disk was not reported");
+    } catch (const Dateifehler& e) {
+      QCOMPARE(e.Datei(), Exportpfad("Meldebogen_1.pdf"));
+      QCOMPARE(e.code(), std::make_error_code(std::errc::no_space_on_device));
+    }
+    Fehlerinjektion::Aus();
+    QVERIFY(QDir(QString::fromStdString(Exportordner())).isEmpty());
   }
 
   // A file that cannot be read stops the job; the next job prints normally.

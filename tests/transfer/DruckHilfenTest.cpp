@@ -1,10 +1,12 @@
 // The printer helpers, drawn into PDF and read back.
 
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
 #include "DruckPdf.h"
+#include "shell/Fehlermeldung.h"
 #include "transfer/prn_glob.h"
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 PdfSeite Drucke(const QString& datei, const std::function<void()>& zeichne, int dpi = 300) {
   QPrinter drucker;
   RichteTestdruckerEin(drucker, datei, dpi);
-  Druckauftrag auftrag(drucker, {"Probe", 1, 1}, {});
+  Druckauftrag auftrag(drucker, {"Probe", 1, 1});
   zeichne();
   auftrag.Beende();
   return LiesPdfSeiten(datei).at(0);
@@ -52,7 +54,7 @@ class DruckHilfenTest : public QObject {
     QFETCH(int, pixel);
     QPrinter drucker;
     RichteTestdruckerEin(drucker, Datei("runden.pdf"), dpi);
-    Druckauftrag auftrag(drucker, {"Probe", 1, 1}, {});
+    Druckauftrag auftrag(drucker, {"Probe", 1, 1});
     QCOMPARE(DruckX(einheiten), pixel);
     QCOMPARE(DruckY(einheiten), pixel);
     auftrag.Beende();
@@ -148,25 +150,34 @@ class DruckHilfenTest : public QObject {
     QVERIFY(!HatTinte(bild, 100, 1020, 1020, 1380, 1380));  // later rectangles are hollow
   }
 
-  // The job carries its title, runs the preparation before it begins, and a printer that
-  // cannot be opened stops the transfer without leaving a job behind.
-  void auftragMitTitelUndVorbereitung() {
+  // The job carries its title, on a printer as on a PDF writer, and a printer that cannot
+  // be opened stops the transfer with Druckfehler without leaving a job behind.
+  void auftragMitTitel() {
     QPrinter drucker;
-    RichteTestdruckerEin(drucker, Datei("ungenutzt.pdf"));
-    const QString datei = Datei("vorbereitet.pdf");
+    const QString datei = Datei("titel.pdf");
+    RichteTestdruckerEin(drucker, datei);
     {
-      Druckauftrag auftrag(drucker, {"Meldebogen", 2, 3}, [&](QPrinter& p, const Druckjob& job) {
-        QCOMPARE(p.docName(), QString("Meldebogen  (2/3)"));
-        QCOMPARE(job.Kopie, 2);
-        p.setOutputFileName(datei);
-      });
+      Druckauftrag auftrag(drucker, {"Meldebogen", 2, 3});
+      QCOMPARE(drucker.docName(), QString("Meldebogen  (2/3)"));
       DruckeText(200, 200, "Probe");
       auftrag.Beende();
     }
     QCOMPARE(PdfTitel(datei), QString("Meldebogen  (2/3)"));
+    {
+      QPdfWriter pdf(Datei("schreiber.pdf"));
+      Druckauftrag auftrag(pdf, {"Meldeliste", 1, 2});
+      DruckeText(200, 200, "Probe");
+      auftrag.Beende();
+    }
+    QCOMPARE(PdfTitel(Datei("schreiber.pdf")), QString("Meldeliste  (1/2)"));
 
     drucker.setOutputFileName(Datei("fehlt/nicht.pdf"));
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, Druckauftrag(drucker, {"Meldeliste", 1, 1}, {}));
+    try {
+      Druckauftrag auftrag(drucker, {"Meldeliste", 1, 1});
+      QFAIL("a printer that cannot be opened began a job");
+    } catch (const Druckfehler& f) {
+      QCOMPARE(f.Wie(), Druckfehler::Art::Oeffnen);
+    }
     QVERIFY(Drucke(Datei("danach.pdf"), [] { DruckeText(200, 200, "danach"); }).size() == 1);
   }
 };

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Meldeordner.h"
+#include "shell/Anwendung.h"
 #include "shell/Datei.h"
 #include "shell/Win1252.h"
 #include "transfer/Exportnamen.h"
@@ -168,23 +169,28 @@ TEST(Meldedatei, GesperrterWettkampfOhneZeileAberMitAbschnittUndStart) {
 }
 
 TEST(Meldedatei, FehlerBrechenAbOhneDatei) {
-  const std::vector<std::pair<const char*, std::function<void(Meldeszenario&)>>> faelle{
-      {"Start hinter dem letzten Wettkampf", [](Meldeszenario& s) { s.einzel[0].Meldungen[1] = {9, " 1:00,00"}; }},
-      {"Verband ohne Ziffern", [](Meldeszenario& s) { s.verein.Verband = "#AB"; }},
-      {"Verband mit NUL", [](Meldeszenario& s) { s.verein.Verband = std::string("#\0", 2); }}};
-  for (const auto& [fall, aendere] : faelle) {
+  const struct {
+    const char* fall;
+    std::function<void(Meldeszenario&)> aendere;
+    std::string_view datei;  // the file the error names: the one that is damaged
+  } faelle[] = {
+      {"Start hinter dem letzten Wettkampf", [](Meldeszenario& s) { s.einzel[0].Meldungen[1] = {9, " 1:00,00"}; },
+       Dateiname::Wettkaempfe},
+      {"Verband ohne Ziffern", [](Meldeszenario& s) { s.verein.Verband = "#AB"; }, Dateiname::Verein},
+      {"Verband mit NUL", [](Meldeszenario& s) { s.verein.Verband = std::string("#\0", 2); }, Dateiname::Verein}};
+  for (const auto& f : faelle) {
     Meldeszenario s;
-    aendere(s);
+    f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
     LegeOrdnerAn(Exportordner());
     Transferzustand zustand;
     try {
       SchreibeMeldedatei("basis", zustand);
-      ADD_FAILURE() << fall;
-    } catch (const std::exception& e) {
-      EXPECT_GT(std::string(e.what()).size(), 10u) << fall;  // the user is told what went wrong
+      ADD_FAILURE() << f.fall;
+    } catch (const Dateifehler& e) {
+      EXPECT_EQ(e.Datei(), Pfad(f.datei)) << f.fall;
     }
-    EXPECT_FALSE(DateiExistiert(Exportpfad("basis.DSV"))) << fall;
+    EXPECT_FALSE(DateiExistiert(Exportpfad("basis.DSV"))) << f.fall;
   }
 }

@@ -39,6 +39,9 @@ class Antworten {
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
   bool druckereinrichtung = false;
+  QAbstractPrintDialog::PrintDialogOptions einrichtungsoptionen;
+  int einrichtungKopienVorher = 0;  // what the set-up shows
+  int einrichtungKopien = 0;  // chosen in the set-up and confirmed; 0: the set-up is cancelled
   bool fortschrittVoll = false;  // the transfer dialog, disabled, shows every step done
 
  private:
@@ -62,7 +65,12 @@ class Antworten {
     if (qobject_cast<TTransferDialog*>(modal)) return;
     if (auto* einrichtung = qobject_cast<QPrintDialog*>(modal)) {
       druckereinrichtung = true;
-      return einrichtung->reject();
+      einrichtungsoptionen = einrichtung->options();
+      auto* kopien = einrichtung->findChild<QSpinBox*>("copies");
+      einrichtungKopienVorher = kopien ? kopien->value() : 0;
+      if (einrichtungKopien == 0 || !kopien) return einrichtung->reject();
+      kopien->setValue(einrichtungKopien);
+      return einrichtung->accept();
     }
     meldungen << TexteVon(modal);
     for (auto* s : modal->findChildren<QPushButton*>())
@@ -203,6 +211,23 @@ class TransferDialogTest : public QObject {
     QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 1);
   }
 
+  // The set-up offers nothing the transfer would override: no printing to a file of its
+  // own, no page range; the copies it shows and takes are the dialog's.
+  void DruckereinrichtungBietetNurWasGilt() {
+    Aufbau a;
+    a.Teil<QSpinBox>("Kopien")->setValue(2);
+    Antworten antworten;
+    antworten.einrichtungKopien = 4;
+    QTest::mousePress(a.Teil("ImageSetup"), Qt::LeftButton);
+    QTest::mouseRelease(a.Teil("ImageSetup"), Qt::LeftButton);
+    QVERIFY(antworten.druckereinrichtung);
+    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintToFile));
+    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintPageRange));
+    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+    QCOMPARE(antworten.einrichtungKopienVorher, 2);
+    QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 4);
+  }
+
   void AbbruchErzeugtNichts() {
     Aufbau a;
     a.Teil<QPlainTextEdit>("MemoBemerkungen")->setPlainText("neu");
@@ -252,13 +277,18 @@ class TransferDialogTest : public QObject {
     QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), std::string("alte Bemerkung\r\n"));
   }
 
+  // The path as the system names it, case kept, with invisible break points after the
+  // separators; the link names exactly the stored address, however it is written.
   void VersandadressePfadUndMailLink() {
     const struct {
       const char* adresse;
       const char* link;
     } faelle[] = {{"meldung@verein.de", "mailto:meldung@verein.de?subject=Meldungen"},
                   {"???", "mailto:%3F%3F%3F?subject=Meldungen"},
-                  {"a@b.de?cc=c@d.de&body=x#y", "mailto:a@b.de%3Fcc=c@d.de&body=x%23y?subject=Meldungen"}};
+                  {"a@b.de,c@d.de", "mailto:a@b.de%2Cc@d.de?subject=Meldungen"},
+                  {"a@b.de; c@d.de", "mailto:a@b.de%3B%20c@d.de?subject=Meldungen"},
+                  {"a@b.de?cc=c@d.de&body=x#y", "mailto:a@b.de%3Fcc%3Dc@d.de%26body%3Dx%23y?subject=Meldungen"},
+                  {"a%2Cb@c.de", "mailto:a%252Cb@c.de?subject=Meldungen"}};
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
       VereinsDatensatz empfaenger = Musterempfaenger();
@@ -267,11 +297,11 @@ class TransferDialogTest : public QObject {
       Anwendung().Sprache = 'E';
       TVersandadresse versand;
       versand.SetzeSprache();
-      versand.Fuelle(ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip");
+      const std::string archiv = ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip";
+      versand.Fuelle(archiv);
       versand.show();
-      const QString pfad = " \\ " + QString::fromStdString(ordner.Pfad().substr(1)).toUpper().replace("/", " \\ ") +
-                           " \\ EXPORT \\ 010513-ORT-ME-SCMOEWE.ZIP";
-      QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText(), "Please send the file\n\n" + pfad);
+      const QString memo = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
+      QCOMPARE(memo, "Please send the file\n\n" + QString::fromStdString(archiv).replace("/", QString("/") + QChar(0x200B)));
       QCOMPARE(versand.findChild<QTextEdit*>("eMail")->toPlainText(), QString(f.adresse));
       QVERIFY(versand.findChild<QTextEdit*>("Diskette")->toPlainText().contains("Tel.:\t"));
       geoeffnet_.clear();
@@ -279,21 +309,21 @@ class TransferDialogTest : public QObject {
       versand.findChild<QPushButton*>("SchaltereMail")->click();
       QCOMPARE(antworten.meldungen.size(), 1);
       QVERIFY(antworten.meldungen[0].contains("Please don't forget to attach the file"));
-      QVERIFY(antworten.meldungen[0].contains(pfad));
+      QVERIFY(antworten.meldungen[0].contains(QString::fromStdString(archiv)));
       QCOMPARE(geoeffnet_.size(), 1);
       QCOMPARE(geoeffnet_[0].toString(QUrl::FullyEncoded), QString(f.link));
-      QCOMPARE(geoeffnet_[0].path(), QString(f.adresse));
+      QCOMPARE(geoeffnet_[0].path(QUrl::FullyDecoded), QString(f.adresse));
       QCOMPARE(QUrlQuery(geoeffnet_[0]).queryItems().size(), 1);
     }
   }
 
-  void VersandPfadtextBehaeltKleineUmlaute() {
+  void VersandPfadBehaeltGrossUndKleinUndUmlaute() {
     Testordner ordner(KleineVeranstaltung());
     Anwendung().Sprache = 'D';
     TVersandadresse versand;
     versand.Fuelle("/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
-    QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last(),
-             QString::fromUtf8(" \\ TMP \\ MELDUNG_üBER \\ EXPORT \\ A.ZIP"));
+    QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
+             QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));
   }
 };
 

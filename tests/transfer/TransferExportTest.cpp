@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 
 #include "Meldeordner.h"
 #include "shell/Datei.h"
@@ -13,8 +17,9 @@ struct Lauf {
   std::string ausgabe;  // stdout and stderr
 };
 
-Lauf Starte(const std::string& argumente) {
-  std::FILE* aus = popen((std::string(TRANSFER_EXPORT) + " " + argumente + " 2>&1").c_str(), "r");
+// The command line as a shell runs it.
+Lauf Starte(const std::string& befehl) {
+  std::FILE* aus = popen((befehl + " 2>&1").c_str(), "r");
   Lauf lauf{-1, ""};
   char puffer[512];
   while (aus && std::fgets(puffer, sizeof puffer, aus)) lauf.ausgabe += puffer;
@@ -31,7 +36,7 @@ TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Lauf lauf = Starte("--sprache E --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
+  const Lauf lauf = Starte(std::string(TRANSFER_EXPORT) + " --sprache E --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
   const std::string archiv = ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip");
   EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
   EXPECT_EQ(lauf.ausgabe, archiv + "\n");
@@ -43,46 +48,80 @@ TEST(TransferExport, DruckAlsPdfDateien) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Lauf lauf = Starte("--pdf --kopien 2 --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
+  const Lauf lauf = Starte(std::string(TRANSFER_EXPORT) + " --pdf --kopien 2 --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
   EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
   for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
     EXPECT_EQ(Inhalt(ordner.Datei("Export/") + pdf).substr(0, 5), "%PDF-") << pdf;
 }
 
+// Every bad call and every bad folder ends with a message in the language asked for, the
+// exit status 1 (bad folder) or 2 (bad call), and nothing written outside the meet folder.
+// A FIFO or a folder where a file should be never holds the run up.
 TEST(TransferExport, SchlechteEingabeKlarUndOhneAbsturz) {
-  Meldeszenario s;
-  Testordner ordner(s.veranstaltung);
-  SchreibeMeldungen(ordner, s);
-  const std::string pfad = " '" + ordner.Pfad() + "'";
+  namespace fs = std::filesystem;
+  const Testordner draussen;  // where links from the meet folder lead
+  ErsetzeDatei(draussen.Datei("fremd.dat"), std::string(380 * 2, 'x'));
   const struct {
     const char* fall;
-    std::function<void()> vorbereiten;
+    std::function<void(const Testordner&)> vorbereiten;
     std::string argumente, meldung;
     int status;
   } faelle[] = {
-      {"ohne Versicherungen", [] {}, pfad, "Versicherungen", 1},
-      {"falsche Sprache", [] {}, "--sprache X --versicherungen-bestaetigt" + pfad, "Aufruf", 2},
-      {"falsche Kopienzahl", [] {}, "--pdf --kopien 0 --versicherungen-bestaetigt" + pfad, "Aufruf", 2},
-      {"kein Ordner", [] {}, "--versicherungen-bestaetigt /gibt/es/nicht", "Ordner nicht gefunden", 1},
+      {"ohne Versicherungen", {}, "", "Versicherungen", 1},
+      {"falsche Sprache", {}, "--sprache X --versicherungen-bestaetigt", "Aufruf", 2},
+      {"falsche Kopienzahl", {}, "--pdf --kopien 0 --versicherungen-bestaetigt", "Aufruf", 2},
+      {"unbekannte Option", {}, "--gibt-es-nicht --versicherungen-bestaetigt", "Aufruf", 2},
+      {"Hilfe", {}, "--help", "Aufruf: transfer-export", 0},
+      {"Hilfe englisch", {}, "--sprache E --help", "Usage: transfer-export", 0},
+      {"kein Ordner", {}, "--versicherungen-bestaetigt /gibt/es/nicht", "Ordner nicht gefunden", -1},
       {"keine Meldungen",
-       [&] {
+       [](const Testordner& o) {
          Meldeszenario leer;
          leer.einzel.clear();
          leer.staffel.clear();
-         SchreibeMeldungen(ordner, leer);
+         SchreibeMeldungen(o, leer);
        },
-       "--versicherungen-bestaetigt" + pfad, "keine Meldungen", 1},
-      {"Verein fehlt", [&] { ErsetzeDatei(ordner.Datei("M_Verein.dat"), std::string(380, '\0')); },
-       "--versicherungen-bestaetigt" + pfad, "M_Verein.dat", 1},
-      {"Wettkampfdatei fehlt", [&] { Loesche(ordner.Datei("WkTitel.Dat")); }, "--versicherungen-bestaetigt" + pfad,
-       "WkTitel.Dat", 1},
+       "--versicherungen-bestaetigt", "keine Meldungen", 1},
+      {"Verein fehlt", [](const Testordner& o) { ErsetzeDatei(o.Datei("M_Verein.dat"), std::string(380, '\0')); },
+       "--versicherungen-bestaetigt", "„M_Verein.dat“ kann nicht gelesen werden.\nSie ist beschädigt oder zu kurz.", 1},
+      {"Wettkampfdatei fehlt", [](const Testordner& o) { Loesche(o.Datei("WkTitel.Dat")); },
+       "--versicherungen-bestaetigt", "fehlen Dateien des Veranstalters: WkTitel.dat", 1},
+      {"Wettkampfdatei fehlt, englisch", [](const Testordner& o) { Loesche(o.Datei("WkTitel.Dat")); },
+       "--sprache E --versicherungen-bestaetigt", "files of the organizer are missing from the folder: WkTitel.dat", 1},
+      {"Veranstaltung als FIFO",
+       [](const Testordner& o) {
+         Loesche(o.Datei("Veranst.Tit"));
+         mkfifo(o.Datei("Veranst.Tit").c_str(), 0644);
+       },
+       "--sprache F --versicherungen-bestaetigt", "« Veranst.Tit » ne peut pas être lu.\nCe nom ne désigne pas un fichier ordinaire", 1},
+      {"Kari.Dat als Ordner",
+       [](const Testordner& o) {
+         Loesche(o.Datei("Kari.Dat"));
+         fs::create_directory(o.Datei("Kari.Dat"));
+       },
+       "--versicherungen-bestaetigt", "„Kari.Dat“ kann nicht gelesen werden.\nUnter dem Namen steht keine gewöhnliche Datei", 1},
+      {"Verein als Verweis nach draußen",
+       [&](const Testordner& o) {
+         Loesche(o.Datei("M_Verein.dat"));
+         fs::create_symlink(draussen.Datei("fremd.dat"), o.Datei("M_Verein.dat"));
+       },
+       "--sprache E --versicherungen-bestaetigt", "\"M_Verein.dat\" cannot be read.\nIt is a link leading out of the meet folder", 1},
+      {"Export als Verweis nach draußen",
+       [&](const Testordner& o) { fs::create_directory_symlink(draussen.Pfad(), o.Datei("Export")); },
+       "--versicherungen-bestaetigt", "„Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis", 1},
   };
   for (const auto& f : faelle) {
+    Meldeszenario s;
+    Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    f.vorbereiten();
-    const Lauf lauf = Starte(f.argumente);
-    EXPECT_EQ(lauf.status, f.status) << f.fall << ": " << lauf.ausgabe;
+    if (f.vorbereiten) f.vorbereiten(ordner);
+    const bool mitOrdner = f.status != -1 && f.status != 0;
+    const Lauf lauf = Starte("timeout 20 " + std::string(TRANSFER_EXPORT) + " " + f.argumente +
+                             (mitOrdner ? " '" + ordner.Pfad() + "'" : ""));
+    EXPECT_EQ(lauf.status, f.status == -1 ? 1 : f.status) << f.fall << ": " << lauf.ausgabe;
     EXPECT_NE(lauf.ausgabe.find(f.meldung), std::string::npos) << f.fall << ": " << lauf.ausgabe;
+    EXPECT_FALSE(DateiExistiert(ordner.Datei("Bemerk.Dat"))) << f.fall;
+    EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << f.fall;
+    EXPECT_EQ(Inhalt(draussen.Datei("fremd.dat")), std::string(380 * 2, 'x')) << f.fall;
   }
-  EXPECT_FALSE(DateiExistiert(ordner.Datei("Bemerk.Dat")));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Meldeordner.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
@@ -152,15 +154,79 @@ TEST(Exportnamen, ExportAlsDateiBrichtAb) {
   EXPECT_THROW(BereiteExportVor(z), std::system_error);
 }
 
-TEST(Versand, Pfadtext) {
-  const std::string lang = "/" + std::string(140, 'a') + "/b.Zip";
+// A transfer that prints removes the PDF copies an earlier one left, and only those: other
+// names and anything but a regular file stay.
+TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
+  namespace fs = std::filesystem;
+  const Testordner draussen;  // made first: the meet folder becomes the program folder
+  ErsetzeDatei(draussen.Datei("fremd.pdf"), "fremd");
+  Meldeszenario s;
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  LegeOrdnerAn(ordner.Datei("Export"));
+  for (const char* alt : {"Meldebogen_1.pdf", "Meldebogen_2.pdf", "Meldeliste_1.pdf", "Meldeliste_12.pdf"})
+    ErsetzeDatei(ordner.Datei("Export/") + alt, "alt");
+  const char* bleiben[] = {"Meldebogen_x.pdf", "Meldebogen_.pdf", "Meldeliste_2.pdf.alt", "meldebogen_3.pdf", "Brief.pdf"};
+  for (const char* name : bleiben) ErsetzeDatei(ordner.Datei("Export/") + name, "bleibt");
+  fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
+
+  Transferzustand z;
+  ZaehleMeldungen(z);
+  z.Bemerkungen = {""};
+  FuehreTransferDurch(z, 1, [](int k, int) {
+    ErsetzeDatei(Exportpfad(DruckdateiName(MeldebogenDruck, k)), "neu");
+    ErsetzeDatei(Exportpfad(DruckdateiName(MeldelisteDruck, k)), "neu");
+  });
+  EXPECT_EQ(Inhalt(ordner.Datei("Export/Meldebogen_1.pdf")), "neu");
+  EXPECT_EQ(Inhalt(ordner.Datei("Export/Meldeliste_1.pdf")), "neu");
+  EXPECT_FALSE(fs::exists(ordner.Datei("Export/Meldebogen_2.pdf")));
+  EXPECT_FALSE(fs::exists(ordner.Datei("Export/Meldeliste_12.pdf")));
+  for (const char* name : bleiben) EXPECT_EQ(Inhalt(ordner.Datei("Export/") + name), "bleibt") << name;
+  EXPECT_TRUE(fs::is_symlink(ordner.Datei("Export/Meldeliste_7.pdf")));
+  EXPECT_EQ(Inhalt(draussen.Datei("fremd.pdf")), "fremd");
+}
+
+// Export as a link, or a link where a document goes, is refused; nothing outside changes.
+TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
+  namespace fs = std::filesystem;
   const struct {
-    std::string pfad, text;
+    const char* fall;
+    std::string verweis;  // in the meet folder, leading outside
+    Dateischritt schritt;
+    const char* datei;
   } faelle[] = {
-      {"C:\\Meldung\\Export\\010513-Musterstadt_Halle_-Me-SCMoewe1921e.V..Zip",
-       "C: \\ MELDUNG \\ EXPORT \\ 010513-MUSTERSTADT_HALLE_-ME-SCMOEWE1921E.V..ZIP"},
-      {"/home/m\xFC" "ller/Export/a.Zip", " \\ HOME \\ M\xFCLLER \\ EXPORT \\ A.ZIP"},
-      {lang, " \\ " + std::string(140, 'A') + " \\ B.ZI"},  // cut at 150
+      {"Export", "Export", Dateischritt::OrdnerAnlegen, "Export"},
+      {"Meldebogen", "Export/MeldeBog.rtf", Dateischritt::Schreiben, "Export/MeldeBog.rtf"},
+      {"Liste", "Export/Liste_der_Meldungen_-_SVBeispiel09(001).rtf", Dateischritt::Umbenennen,
+       "Export/Liste_der_Meldungen_-_SVBeispiel09(001).rtf"},
+      {"Archiv", "Export/010513-Musterstadt-Me-SVBeispiel09.Zip", Dateischritt::Schreiben,
+       "Export/010513-Musterstadt-Me-SVBeispiel09.Zip"},
   };
-  for (const auto& f : faelle) EXPECT_EQ(Pfadtext(f.pfad), f.text) << f.pfad;
+  for (const auto& f : faelle) {
+    const Testordner draussen;
+    ErsetzeDatei(draussen.Datei("fremd"), "fremd");
+    Meldeszenario s;
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    if (f.verweis == "Export") {
+      fs::create_directory_symlink(draussen.Pfad(), ordner.Datei("Export"));
+    } else {
+      LegeOrdnerAn(ordner.Datei("Export"));
+      fs::create_symlink(draussen.Datei("fremd"), ordner.Datei(f.verweis));
+    }
+    Transferzustand z;
+    ZaehleMeldungen(z);
+    z.Bemerkungen = {""};
+    try {
+      FuehreTransferDurch(z, 0, [](int, int) {});
+      ADD_FAILURE() << f.fall;
+    } catch (const Dateifehler& e) {
+      EXPECT_EQ(e.Schritt(), f.schritt) << f.fall << ": " << e.what();
+      EXPECT_EQ(e.Datei(), ordner.Datei(f.datei)) << f.fall;
+      EXPECT_TRUE(e.code() == Dateiproblem::Verweis) << f.fall << ": " << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(ordner.Datei(f.verweis))) << f.fall;
+    EXPECT_EQ(Inhalt(draussen.Datei("fremd")), "fremd") << f.fall;
+    EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << f.fall;
+  }
 }
