@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "Aufruf.h"
 #include "dsv7/Meldeordner.h"
+#include "shell/Dateifehler.h"
+#include "shell/Fehlermeldung.h"
+#include "shell/Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +23,8 @@ namespace {
 struct Auftrag {
   std::string liste, ordner;
   char sprache = 'D';
+  bool hilfe = false;
+  bool falsch = false;
 };
 
 const char* Aufruf(char sprache) {
@@ -27,37 +32,49 @@ const char* Aufruf(char sprache) {
     case 'E':
       return "Usage: dsv7-import [--sprache D|E|F] DEFINITION-LIST.DSV7 FOLDER\n"
              "  makes the meet folder FOLDER (which must not exist) from the organizer's definition list\n"
-             "  --sprache  language of the messages (default D)\n";
+             "  --sprache  language of the messages (default D)\n"
+             "  --help  this help\n";
     case 'F':
       return "Usage : dsv7-import [--sprache D|E|F] LISTE-DE-DEFINITION.DSV7 DOSSIER\n"
              "  crée le dossier DOSSIER (qui ne doit pas exister) à partir de la liste de définition de l'organisateur\n"
-             "  --sprache  langue des messages (D par défaut)\n";
+             "  --sprache  langue des messages (D par défaut)\n"
+             "  --help  cette aide\n";
     default:
       return "Aufruf: dsv7-import [--sprache D|E|F] DEFINITIONSLISTE.DSV7 ORDNER\n"
              "  legt den Meldeordner ORDNER (den es noch nicht geben darf) aus der Wettkampfdefinitionsliste an\n"
-             "  --sprache  Sprache der Meldungen (Vorgabe D)\n";
+             "  --sprache  Sprache der Meldungen (Vorgabe D)\n"
+             "  --help  diese Hilfe\n";
   }
 }
 
 bool IstSprache(const char* text) { return std::strlen(text) == 1 && std::strchr("DEF", text[0]); }
 
-std::optional<Auftrag> LiesAufruf(int argc, char** argv, char& sprache) {
+Auftrag LiesAufruf(int argc, char** argv) {
   Auftrag a;
   std::vector<std::string> namen;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--sprache" && i + 1 < argc && IstSprache(argv[i + 1])) {
-      a.sprache = sprache = argv[++i][0];
-    } else if (arg.starts_with("-")) {
-      return std::nullopt;
+    if (IstHilfe(arg)) {
+      a.hilfe = true;
+    } else if (arg == "--sprache" && i + 1 < argc && IstSprache(argv[i + 1])) {
+      a.sprache = argv[++i][0];
+    } else if (IstOption(arg)) {
+      a.falsch = true;
     } else {
       namen.push_back(arg);
     }
   }
-  if (namen.size() != 2) return std::nullopt;
-  a.liste = namen[0];
-  a.ordner = namen[1];
+  if (namen.size() == 2) {
+    a.liste = namen[0];
+    a.ordner = namen[1];
+  }
+  a.falsch = a.falsch || (namen.size() != 2 && !a.hilfe);
   return a;
+}
+
+int Fehler(const std::string& utf8) {
+  std::fprintf(stderr, "dsv7-import: %s\n", utf8.c_str());
+  return 1;
 }
 
 // Installed, the program and the help files lie in fixed places relative to this tool;
@@ -77,20 +94,17 @@ std::vector<dsv7::Verweis> Verweise() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  char sprache = 'D';
-  const auto auftrag = LiesAufruf(argc, argv, sprache);
-  if (!auftrag) {
-    std::fputs(Aufruf(sprache), stderr);
-    return 2;
-  }
+  const Auftrag auftrag = LiesAufruf(argc, argv);
+  if (auftrag.hilfe || auftrag.falsch) return ZeigeAufruf(Aufruf(auftrag.sprache), !auftrag.falsch);
   try {
-    const fs::path ordner = fs::absolute(auftrag->ordner).lexically_normal();
-    for (const std::string& hinweis : dsv7::LegeMeldeordnerAn(auftrag->liste, ordner.string(), sprache, Verweise()))
+    const fs::path ordner = fs::absolute(auftrag.ordner).lexically_normal();
+    for (const std::string& hinweis : dsv7::LegeMeldeordnerAn(auftrag.liste, ordner.string(), auftrag.sprache, Verweise()))
       std::fprintf(stderr, "dsv7-import: %s\n", hinweis.c_str());
     std::printf("%s\n", ordner.string().c_str());
+  } catch (const Dateifehler& e) {
+    return Fehler(Utf8(Fehlermeldung(e, auftrag.sprache, "")));
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "dsv7-import: %s\n", e.what());
-    return 1;
+    return Fehler(e.what());  // a fault of the list or a folder that exists, said in the language already
   }
   return 0;
 }

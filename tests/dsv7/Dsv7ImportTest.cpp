@@ -76,7 +76,8 @@ TEST(Dsv7Import, FehlerKlarInDerSpracheUndOhneSpuren) {
       {"--sprache E " + Q(kaputt) + " " + Q(ziel),
        "dsv7-import: Line 15: WETTKAMPF/Einzelstrecke is not a number: 'zweihundert'.\n", 1},
       {"--sprache F " + Q(ziel) + " " + Q(kaputt) + " ", "", 1},  // the folder is no list
-      {Q(basis.Datei("fehlt.DSV7")) + " " + Q(ziel), "fehlt.DSV7", 1},
+      {"--sprache E " + Q(basis.Datei("fehlt.DSV7")) + " " + Q(ziel),
+       "dsv7-import: The file \"" + basis.Datei("fehlt.DSV7") + "\" cannot be read.\n", 1},
       {"--sprache F " + Q(kaputt) + " " + Q(basis.Pfad()),
        "dsv7-import: Le dossier " + basis.Pfad() + " existe déjà ; il n'est pas écrasé.\n", 1},
       {Q(kaputt), "Aufruf: dsv7-import", 2},

@@ -31,7 +31,7 @@ Lauf Starte(const std::string& befehl) {
 
 TEST(Werkzeuge, HilfeUndUnbekannteOptionen) {
   const Testordner hier;  // the working directory of the calls
-  const char* werkzeuge[] = {DEMO_MEET, TRANSFER_EXPORT, BILDSCHIRMFOTOS, MELDE_BENCH, TRANSFER_BENCH};
+  const char* werkzeuge[] = {DEMO_MEET, TRANSFER_EXPORT, DSV7_IMPORT, BILDSCHIRMFOTOS, MELDE_BENCH, TRANSFER_BENCH};
   for (const char* werkzeug : werkzeuge) {
     const std::string vorn = "cd '" + hier.Pfad() + "' && " + werkzeug;
     const Lauf hilfe = Starte(vorn + " --help");
