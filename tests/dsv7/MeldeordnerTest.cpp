@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include "Beispiele.h"
@@ -87,8 +88,10 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
     Fehlerinjektion::Scharf(n, ENOSPC);
     try {
       LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
-    } catch (const std::system_error&) {
+    } catch (const Dateifehler& e) {
       ++gemeldet;
+      // the file the user knows: the list read, or the folder, never the name it is built under
+      EXPECT_TRUE(e.Datei() == i.quelle || e.Datei() == i.ziel) << e.Datei();
     }
     Fehlerinjektion::Aus();
     // Only the flush after the rename into place fails on a folder that is already whole.
@@ -101,6 +104,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   }
   EXPECT_EQ(gemeldet, operationen);
   // Killed before any of its operations, the import leaves the folder whole or not at all.
+  long ganz = 0;
   for (long n = 1; n <= operationen + 1; ++n) {
     const pid_t kind = fork();
     if (kind == 0) {
@@ -111,10 +115,13 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
     int status = 0;
     waitpid(kind, &status, 0);
     if (fs::exists(i.ziel)) {
+      ++ganz;
       EXPECT_EQ(Namen(i.ziel), vollstaendig) << "getötet vor Operation " << n;
       fs::remove_all(i.ziel);
     }
     for (const auto& e : fs::directory_iterator(i.basis.Pfad()))
       if (e.path() != i.quelle) fs::remove_all(e.path());
   }
+  std::printf("Import: %ld Dateioperationen, %ld Fehler gemeldet; %ld Abbrüche (SIGKILL): %ld ganz, %ld ohne Ordner\n",
+              operationen, gemeldet, operationen + 1, ganz, operationen + 1 - ganz);
 }
