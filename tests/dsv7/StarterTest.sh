@@ -2,7 +2,8 @@
 # The launcher from an install prefix, given an organizer's definition list: it makes the
 # meet folder beside the list (or where told) and starts the installed program there; it
 # goes on in a folder made from the same list before, and refuses a foreign folder or a
-# faulty list with a clear message. The program runs offscreen and is ended by its id.
+# faulty list with a clear message; without a folder it asks for one; it answers --help
+# and refuses an unknown option. The program runs offscreen and is ended by its id.
 # StarterTest.sh BUILD-FOLDER EXAMPLES-FOLDER
 set -euo pipefail
 bau=$1 beispiele=$2
@@ -45,6 +46,18 @@ echo meins >"$ordner/EMeldung.Dat"
 [ "$(cat "$ordner/EMeldung.Dat")" = meins ] || Fehler "der Ordner wurde beim zweiten Start verändert"
 [ "$(Starte "$ordner/Wettkampfdefinitionsliste.DSV7")" = "$ordner" ] || Fehler "die Liste im Ordner öffnet nicht ihren Ordner"
 [ "$(Starte "$liste" "$tmp/Meldungen")" = "$tmp/Meldungen" ] || Fehler "nicht im angegebenen Ordner gestartet"
+
+# Started without a folder, as from the menu, it asks for one.
+mkdir "$tmp/bin"
+printf '#!/bin/sh\necho "%s"\n' "$ordner" >"$tmp/bin/zenity"
+chmod +x "$tmp/bin/zenity"
+[ "$(PATH="$tmp/bin:$PATH" Starte)" = "$ordner" ] || Fehler "ohne Ordner nicht im gewählten gestartet: $(cat "$tmp/ausgabe")"
+
+hilfe=$("$tmp/pfx/bin/orvalt-transfer" --help) || Fehler "--help endet als Fehler"
+[[ $hilfe == "Aufruf: orvalt-transfer"* ]] || Fehler "--help ohne Aufruf: $hilfe"
+status=0
+"$tmp/pfx/bin/orvalt-transfer" --gibt-es-nicht >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || Fehler "unbekannte Option nicht als falscher Aufruf abgewiesen ($status)"
 
 mkdir "$tmp/fremd"
 if "$tmp/pfx/bin/orvalt-transfer" "$liste" "$tmp/fremd" >"$tmp/ausgabe" 2>&1; then Fehler "fremder Ordner angenommen"; fi
