@@ -301,6 +301,16 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
   return b;
 }
 
+// The transfer with one printed copy; the entry list of format 7 stays loose in Export.
+void Transfer(bool format7) {
+  Transferzustand z;
+  ZaehleMeldungen(z);
+  z.Bemerkungen = Begrenzt(LiesBemerkungen());
+  z.Versicherungen = Versicherungstexte('D');
+  z.MeldelisteFormat7 = format7;
+  FuehreTransferDurch(z, 1, [](int, int) {});
+}
+
 const Schreibpfad Pfade[] = {
     {"Verein speichern (neu)", false, [] {},
      [] { SpeichereMeldendenVerein(Pfad(Dateiname::Verein), Verein("SV Muster", "a@example.org")); }},
@@ -346,14 +356,8 @@ const Schreibpfad Pfade[] = {
      }},
     {"Kampfrichter löschen", false, Arbeitsstand, [] { LoescheKampfrichter(1, 'D', Antworte); }},
     {"Bemerkungen", false, Arbeitsstand, [] { SchreibeBemerkungen({"Neue Zeile", "Zweite"}); }},
-    {"Transfer", false, Arbeitsstand,
-     [] {
-       Transferzustand z;
-       ZaehleMeldungen(z);
-       z.Bemerkungen = Begrenzt(LiesBemerkungen());
-       z.Versicherungen = Versicherungstexte('D');
-       FuehreTransferDurch(z, 1, [](int, int) {});
-     }},
+    {"Transfer", false, Arbeitsstand, [] { Transfer(false); }},
+    {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(true); }},
 };
 
 TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
