@@ -1,7 +1,6 @@
 #include "shell/Startpruefung.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "shell/Datei.h"
 #include "shell/Texte.h"
@@ -20,16 +19,11 @@ const Pruefdatei Meetdateien[] = {
     {"WkTitel.dat", "WkTitel.dat  "},
 };
 
-bool Vorhanden(const std::string& pfad) {
-  std::error_code egal;
-  return std::filesystem::exists(std::filesystem::symlink_status(pfad, egal));
-}
-
 template <class Liste>
 std::string Fehlende(const std::string& ordner, const Liste& pruefliste) {
   std::string liste;
   for (const Pruefdatei& p : pruefliste)
-    if (!Vorhanden(FindeDatei(ordner, p.datei))) liste += p.listentext;
+    if (!Belegt(FindeDatei(ordner, p.datei))) liste += p.listentext;
   return liste;
 }
 
