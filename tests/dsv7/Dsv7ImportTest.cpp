@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "Beispiele.h"
 #include "Meldelistenpruefung.h"
 #include "Meldeordner.h"
+#include "Programmlauf.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
 
@@ -14,27 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Lauf {
-  int status;
-  std::string ausgabe, fehler;
-};
-
-Lauf Starte(const std::string& programm, const std::string& argumente) {
-  Testordner ablage;
-  const std::string fehlerdatei = ablage.Datei("stderr");
-  std::FILE* aus = popen((programm + " " + argumente + " 2>'" + fehlerdatei + "'").c_str(), "r");
-  Lauf lauf{-1, "", ""};
-  char puffer[512];
-  while (aus && std::fgets(puffer, sizeof puffer, aus)) lauf.ausgabe += puffer;
-  if (aus) {
-    const int s = pclose(aus);
-    lauf.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;  // a crash is no exit status
-  }
-  lauf.fehler = Inhalt(fehlerdatei);
-  return lauf;
-}
-
-Lauf Importiere(const std::string& argumente) { return Starte(DSV7_IMPORT, argumente); }
+Lauf Importiere(const std::string& argumente) { return Starte(std::string(DSV7_IMPORT) + " " + argumente); }
+Lauf Exportiere(const std::string& argumente) { return Starte(std::string(TRANSFER_EXPORT) + " " + argumente); }
 
 std::string Q(const std::string& pfad) { return "'" + pfad + "'"; }
 
@@ -114,7 +94,7 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
   LegeSatzdateiAn(ziel + "/Kari.Dat", std::vector{KampfrichterFueller(), s.kampfrichter[0]});
   LegeSatzdateiAn(ziel + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
   LegeSatzdateiAn(ziel + "/SMeldung.Dat", std::vector{StaffelDatensatz{}, s.staffel[0]});
-  const Lauf lauf = Starte(TRANSFER_EXPORT, "--versicherungen-bestaetigt " + Q(ziel));
+  const Lauf lauf = Exportiere("--versicherungen-bestaetigt " + Q(ziel));
   const std::string archiv = ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip";
   const std::string liste = ziel + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7";
   EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -130,9 +110,9 @@ TEST(Dsv7Import, TransferExportMitDsv7FuerJedenOrdner) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Lauf ohne = Starte(TRANSFER_EXPORT, "--versicherungen-bestaetigt " + Q(ordner.Pfad()));
+  const Lauf ohne = Exportiere("--versicherungen-bestaetigt " + Q(ordner.Pfad()));
   EXPECT_EQ(ohne.ausgabe, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip") + "\n");
-  const Lauf mit = Starte(TRANSFER_EXPORT, "--dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
+  const Lauf mit = Exportiere("--dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
   EXPECT_EQ(mit.status, 0) << mit.fehler;
   EXPECT_EQ(mit.ausgabe, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip") + "\n" +
                              ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7") + "\n");
@@ -144,7 +124,7 @@ TEST(Dsv7Import, TransferExportMitDsv7FuerJedenOrdner) {
   s.veranstaltung.Wettkaempfe.push_back(w);
   SchreibeVeranstaltungsdateien(ordner.Pfad(), s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Lauf nicht = Starte(TRANSFER_EXPORT, "--sprache E --dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
+  const Lauf nicht = Exportiere("--sprache E --dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
   EXPECT_EQ(nicht.status, 1);
   EXPECT_NE(nicht.fehler.find("the event 4a (Spaßwettkampf) does not give"), std::string::npos) << nicht.fehler;
 }

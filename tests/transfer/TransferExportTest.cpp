@@ -1,36 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "Meldeordner.h"
+#include "Programmlauf.h"
 #include "shell/Datei.h"
-
-namespace {
-
-struct Lauf {
-  int status;
-  std::string ausgabe;  // stdout and stderr
-};
-
-// The command line as a shell runs it.
-Lauf Starte(const std::string& befehl) {
-  std::FILE* aus = popen((befehl + " 2>&1").c_str(), "r");
-  Lauf lauf{-1, ""};
-  char puffer[512];
-  while (aus && std::fgets(puffer, sizeof puffer, aus)) lauf.ausgabe += puffer;
-  if (aus) {
-    const int s = pclose(aus);
-    lauf.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;  // a crash is no exit status
-  }
-  return lauf;
-}
-
-}  // namespace
 
 TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   Meldeszenario s;
@@ -38,8 +15,9 @@ TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   SchreibeMeldungen(ordner, s);
   const Lauf lauf = Starte(std::string(TRANSFER_EXPORT) + " --sprache E --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
   const std::string archiv = ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip");
-  EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+  EXPECT_EQ(lauf.status, 0) << lauf.fehler;
   EXPECT_EQ(lauf.ausgabe, archiv + "\n");
+  EXPECT_EQ(lauf.fehler, "");
   EXPECT_TRUE(DateiExistiert(archiv));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "\r\n");
 }
@@ -49,7 +27,7 @@ TEST(TransferExport, DruckAlsPdfDateien) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const Lauf lauf = Starte(std::string(TRANSFER_EXPORT) + " --pdf --kopien 2 --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
-  EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+  EXPECT_EQ(lauf.status, 0) << lauf.fehler;
   for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
     EXPECT_EQ(Inhalt(ordner.Datei("Export/") + pdf).substr(0, 5), "%PDF-") << pdf;
 }
@@ -118,8 +96,9 @@ TEST(TransferExport, SchlechteEingabeKlarUndOhneAbsturz) {
     const bool mitOrdner = f.status != -1 && f.status != 0;
     const Lauf lauf = Starte("timeout 20 " + std::string(TRANSFER_EXPORT) + " " + f.argumente +
                              (mitOrdner ? " '" + ordner.Pfad() + "'" : ""));
-    EXPECT_EQ(lauf.status, f.status == -1 ? 1 : f.status) << f.fall << ": " << lauf.ausgabe;
-    EXPECT_NE(lauf.ausgabe.find(f.meldung), std::string::npos) << f.fall << ": " << lauf.ausgabe;
+    const std::string text = lauf.ausgabe + lauf.fehler;  // the usage after --help goes to stdout
+    EXPECT_EQ(lauf.status, f.status == -1 ? 1 : f.status) << f.fall << ": " << text;
+    EXPECT_NE(text.find(f.meldung), std::string::npos) << f.fall << ": " << text;
     EXPECT_FALSE(DateiExistiert(ordner.Datei("Bemerk.Dat"))) << f.fall;
     EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << f.fall;
     EXPECT_EQ(Inhalt(draussen.Datei("fremd.dat")), std::string(380 * 2, 'x')) << f.fall;

@@ -2,32 +2,12 @@
 // as a wrong call, and no option ever becomes a folder of its name.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "Programmlauf.h"
 #include "Testordner.h"
-
-namespace {
-
-struct Lauf {
-  int status;
-  std::string ausgabe;  // stdout only
-};
-
-Lauf Starte(const std::string& befehl) {
-  std::FILE* aus = popen((befehl + " 2>/dev/null").c_str(), "r");
-  Lauf lauf{-1, ""};
-  char puffer[512];
-  while (aus && std::fgets(puffer, sizeof puffer, aus)) lauf.ausgabe += puffer;
-  if (aus) {
-    const int s = pclose(aus);
-    lauf.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  }
-  return lauf;
-}
 
 TEST(Werkzeuge, HilfeUndUnbekannteOptionen) {
   const Testordner hier;  // the working directory of the calls
@@ -46,5 +26,3 @@ TEST(Werkzeuge, HilfeUndUnbekannteOptionen) {
   EXPECT_EQ(Starte("cd '" + hier.Pfad() + "' && " + DEMO_MEET + " ./ordner --stunden -x").status, 2);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(hier.Pfad()), {}), 0);
 }
-
-}  // namespace
