@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <system_error>
 #include <unistd.h>
 
@@ -77,6 +78,35 @@ TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
   ErsetzeDatei(pfad, "neu\r\n");
   EXPECT_EQ(Inhalt(pfad), "neu\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);  // no new file left beside it
+}
+
+// A folder built under a name of its own goes into place only where nothing has the name
+// yet: an empty folder there (which a plain rename would replace), a file, a dangling link.
+TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
+  namespace fs = std::filesystem;
+  const std::function<void(const std::string&)> ziele[] = {
+      [](const std::string& z) { fs::create_directory(z); },
+      [](const std::string& z) { SchreibeBytes(z, 3); },
+      [](const std::string& z) { fs::create_symlink("/nirgends", z); }};
+  for (const auto& lege : ziele) {
+    Testordner ordner;
+    const std::string ziel = ordner.Datei("Meet");
+    const std::string bau = LegeBauordnerAn(ziel);
+    SchreibeBytes(bau + "/Veranst.Tit", 5);
+    lege(ziel);
+    const fs::file_type vorher = fs::symlink_status(ziel).type();
+    try {
+      BenenneUmOhneErsetzen(bau, ziel);
+      ADD_FAILURE() << static_cast<int>(vorher);
+    } catch (const Dateifehler& e) {
+      EXPECT_EQ(e.code(), std::errc::file_exists);
+    }
+    EXPECT_EQ(fs::symlink_status(ziel).type(), vorher);
+    EXPECT_EQ(fs::file_size(bau + "/Veranst.Tit"), 5u);
+    Loesche(bau + "/Veranst.Tit");
+    Loesche(bau);
+    EXPECT_FALSE(Belegt(bau));
+  }
 }
 
 TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
