@@ -21,7 +21,13 @@ struct Vereinseingaben {
   std::string Verbandseintrag;  // the selected item's text
 };
 
-// Whether the data may be stored (the OK button's state).
+// The required controls, in the order of the dialog.
+enum class Vereinsfeld { Vereinsname, Verband, ID, Partner, Strasse, PLZ, Ort, Land, Telefon };
+
+// The required controls whose contents still keep OK disabled, in the order of the dialog.
+std::vector<Vereinsfeld> FehlendeAngaben(const Vereinseingaben& e);
+
+// Whether the data may be stored (the OK button's state): nothing is missing.
 bool SchalterOKErlaubt(const Vereinseingaben& e);
 
 // The club number field for a federation position: a state federation opens it (a

@@ -15,6 +15,7 @@
 #include "officials/TTabListBox.h"
 #include "shell/Anwendung.h"
 #include "shell/Hilfe.h"
+#include "shell/Feldauswahl.h"
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
@@ -121,12 +122,13 @@ void TKampfrichterDlg::BaueSteuerelemente() {
 
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
   SperreUngeeigneteZeichen(EditName, Feldinhalt::Meldedatei);
+  WaehlePlatzhalterBeimBetreten(EditName, [](const QString& text) { return IstNeuerName(AlsWin1252(text)); });
   connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::AngabenChanged);
   connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
   connect(Einsaetze, &QListWidget::itemSelectionChanged, this, &TKampfrichterDlg::AngabenChanged);
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(HelpBtn, &QPushButton::clicked, this, [] { ZeigeHilfe("Kampfrichter"); });
+  VerbindeHilfe(HelpBtn, [] { return "Kampfrichter"; });
 }
 
 void TKampfrichterDlg::Scalieren() {

@@ -3,7 +3,9 @@
 #include <QMessageBox>
 #include <exception>
 
-TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) {}
+#include "shell/Mausrad.h"
+
+TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) { RadNurMitFokus(*this); }
 
 bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {
   try {

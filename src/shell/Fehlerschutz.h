@@ -1,7 +1,7 @@
 #pragma once
 // The application object with the one guard around the event loop: an error that reaches
 // it (a failed file operation, for instance) is shown in the standard error box with its
-// text, and the program runs on.
+// text, and the program runs on. It also keeps the mouse wheel off lists without focus.
 
 #include <QApplication>
 
