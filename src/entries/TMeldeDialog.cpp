@@ -63,9 +63,9 @@ class Namendelegat : public QStyledItemDelegate {
   QString displayText(const QVariant& wert, const QLocale&) const override { return Sichtbar(wert.toString()); }
 };
 
-class Namenwahl : public QComboBox {
+class Namenwahl : public Namensauswahl {
  public:
-  explicit Namenwahl(QWidget* parent) : QComboBox(parent) { setItemDelegate(new Namendelegat(this)); }
+  explicit Namenwahl(QWidget* parent) : Namensauswahl(parent) { setItemDelegate(new Namendelegat(this)); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -20,6 +20,7 @@
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
+#include "shell/Tippsuche.h"
 #include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
 
@@ -78,7 +79,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
 
 void TKampfrichterDlg::BaueSteuerelemente() {
   GruppeKampfrichter = Neu<QGroupBox>(this, "GruppeKampfrichter", 8, 4, 444, 54);
-  ComboKampfrichter = Neu<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", 12, 22, 420, 22);
+  ComboKampfrichter = Neu<Namensauswahl>(GruppeKampfrichter, "ComboKampfrichter", 12, 22, 420, 22);
   ComboKampfrichter->setMaxVisibleItems(16);
 
   GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", 8, 62, 444, 208);

@@ -28,7 +28,7 @@ void GibFokusZurueck(QWidget* dialog) {
   for (QWidget* w = fokus->previousInFocusChain(); w && w != fokus; w = w->previousInFocusChain()) {
     if (w->window() == dialog && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
         !qobject_cast<QAbstractButton*>(w)) {
-      w->setFocus(Qt::BacktabFocusReason);
+      w->setFocus(Qt::OtherFocusReason);
       return;
     }
   }

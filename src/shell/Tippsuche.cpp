@@ -1,6 +1,7 @@
 #include "shell/Tippsuche.h"
 
-#include <QComboBox>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -32,3 +33,21 @@ QModelIndexList Tippsuchliste::match(const QModelIndex& start, int rolle, const 
 }
 
 void SucheOhneFuehrendeLeerzeichen(QComboBox* liste) { liste->setModel(new Tippsuchliste(liste)); }
+
+Namensauswahl::Namensauswahl(QWidget* eltern) : QComboBox(eltern) {
+  pause_.setSingleShot(true);
+  connect(&pause_, &QTimer::timeout, this, [this] {
+    if (currentIndex() >= 0 && currentIndex() != vorher_) emit activated(currentIndex());
+  });
+}
+
+void Namensauswahl::keyPressEvent(QKeyEvent* ereignis) {
+  const QString text = ereignis->text();
+  if (text.isEmpty() || !text.at(0).isPrint() || text == " " || isEditable()) return QComboBox::keyPressEvent(ereignis);
+  if (!pause_.isActive()) vorher_ = currentIndex();
+  {
+    const QSignalBlocker still(this);
+    QComboBox::keyPressEvent(ereignis);
+  }
+  pause_.start(QApplication::keyboardInputInterval());
+}

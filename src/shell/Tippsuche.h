@@ -3,9 +3,9 @@
 // blanks: the right-aligned event numbers ("  13"), the names behind a blank, the sex
 // words. The items are shown as they are; the search only skips the leading blanks.
 
+#include <QComboBox>
 #include <QStringListModel>
-
-class QComboBox;
+#include <QTimer>
 
 class Tippsuchliste : public QStringListModel {
  public:
@@ -16,3 +16,18 @@ class Tippsuchliste : public QStringListModel {
 
 // Gives a list filled item by item such a model.
 void SucheOhneFuehrendeLeerzeichen(QComboBox* liste);
+
+// A name list whose choice opens the name and moves the focus into its fields. Typed
+// letters select as usual, but the item is chosen (activated) only after the type-ahead
+// pause, so that every letter of "mei" goes into the search and none into the surname.
+class Namensauswahl : public QComboBox {
+ public:
+  explicit Namensauswahl(QWidget* eltern);
+
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
+ private:
+  QTimer pause_;
+  int vorher_ = -1;  // the item chosen before the typing began
+};
