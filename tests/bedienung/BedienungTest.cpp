@@ -93,17 +93,18 @@ class Bedienung : public ::testing::Test {
         << was << " laesst sich maximieren";
   }
 
-  // Answers the message of that title with Enter, once the window zurueck has the focus
-  // again. The picture shows the message, the distance of its text lines (the symbol
-  // left out) is measured on it.
+  // Answers the message of that title with Enter (or a click on its left button), once
+  // the window zurueck has the focus again. The picture shows the message, the distance
+  // of its text lines (the symbol left out) is measured on it.
   struct Gezeigt {
     QImage bild;
     int zeilenabstand;
   };
-  Gezeigt Beantworte(const QString& titel, const QString& zurueck) {
+  Gezeigt Beantworte(const QString& titel, const QString& zurueck, bool klick = false) {
     const Formular meldung = Aktiv(titel, 404);
     const QImage bild = schirm_.Bild();
-    schirm_.Tasten({"Return"});
+    if (klick) schirm_.Klick(meldung.Mitte(32, 157, 73, 33));
+    else schirm_.Tasten({"Return"});
     if (!schirm_.WarteBisWeg(meldung.Id())) throw Abbruch("die Meldung bleibt stehen");
     schirm_.WarteAktiv(zurueck);
     return {bild, Zeilenabstand(bild, meldung.Rechteck(76, 12, 312, 132))};
@@ -285,7 +286,7 @@ TEST_F(Bedienung, Einzelmeldung) {
   schirm_.Tippe("20000");
   schirm_.Klick(Mitte(d, NamenListe));
   schirm_.Tasten({"Return"});
-  Beantworte("Frage", d.Id());
+  Beantworte("Frage", d.Id(), true);
   schirm_.Tippe("Weber");
   schirm_.Tasten({"Tab"});
   schirm_.Tippe("Eva");
@@ -362,7 +363,9 @@ TEST_F(Bedienung, Staffelmeldung) {
   // The wheel over team number and age class, neither focused, changes nothing.
   schirm_.Rad(Mitte(d, Nummernfeld), -3);
   schirm_.Rad(Mitte(d, AltersklassenListe), 2);
-  schirm_.Klick(Mitte(d, SchalterEnde));
+  // Before the name list comes End, with no stop in between.
+  schirm_.Klick(Mitte(d, NamenListe));
+  schirm_.Tasten({"Escape", "shift+Tab", "space"});
   Beantworte("Frage", haupt_);
   ASSERT_TRUE(schirm_.WarteBisWeg(d.Id())) << "Ende schliesst den Dialog nicht";
 
@@ -396,7 +399,7 @@ TEST_F(Bedienung, Kampfrichter) {
   // "new name" again: the save question, then "neuer Name" is selected for the next one.
   schirm_.Klick(Mitte(d, KampfrichterListe));
   schirm_.Tasten({"Return"});
-  Beantworte("Frage", d.Id());
+  Beantworte("Frage", d.Id(), true);
   schirm_.Tippe("Anna Schmidt");
   schirm_.Tasten({"Tab", "Down", "Down", "Tab", "space", "Down", "space"});
   schirm_.Klick(Mitte(d, SchalterKariEnde));

@@ -175,6 +175,11 @@ Programm::Programm(const Bildschirm& schirm, const std::string& ordner) {
   fs::create_symlink(PROGRAMM, datei);
   QProcessEnvironment umgebung = schirm.Umgebung();
   umgebung.insert("QT_QPA_PLATFORM", "xcb");
+  // Qt's own look and sizes, whatever desktop the test runs from: the checks read colours
+  // and positions off the screen.
+  for (const char* name : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                           "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI"})
+    umgebung.remove(name);
   prozess_.setProcessEnvironment(umgebung);
   prozess_.setWorkingDirectory(QString::fromStdString(ordner));
   prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
