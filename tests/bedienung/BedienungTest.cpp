@@ -153,6 +153,9 @@ TEST_F(Bedienung, Verein) {
   schirm_.Tippe("4711");
   schirm_.Tasten({"Tab", "Tab"});
   schirm_.Tippe("Erika Muster");
+  // The wheel over the federation and the country, neither focused, changes neither.
+  schirm_.Rad(punkt(Vereinsfeld(1)), 3);
+  schirm_.Rad(punkt(Vereinsfeld(7, 196)), 3);
   // A click into a "???" field selects it.
   schirm_.Klick(punkt(Vereinsfeld(4)));
   schirm_.Tippe("Hauptstr. 1");
@@ -209,6 +212,8 @@ TEST_F(Bedienung, Verein) {
   ASSERT_EQ(saetze.size(), 2u);
   const VereinsDatensatz& v = saetze[1];
   EXPECT_EQ(v.Vereinsname, "SC Neptun");
+  std::vector<std::string> verbaende = Verbandsliste('D');
+  EXPECT_EQ(VerbandspositionFuer(verbaende, v.Verband, 'D'), PositionNordrheinWestfalen) << v.Verband;
   EXPECT_EQ(v.ID, "4711");
   EXPECT_EQ(v.Partner, "Erika Muster");
   EXPECT_EQ(v.Strasse, "Hauptstr. 1");
