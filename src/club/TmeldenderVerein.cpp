@@ -13,9 +13,9 @@
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
 #include "shell/Anwendung.h"
+#include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Feldauswahl.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
@@ -295,9 +295,7 @@ QWidget* TmeldenderVerein::Steuerelement(Vereinsfeld feld) const {
 void TmeldenderVerein::SetzeSchalterOK() {
   if (fuellt_) return;
   fehlend_ = FehlendeAngaben(Eingaben());
-  for (Vereinsfeld feld : {Vereinsfeld::Vereinsname, Vereinsfeld::Verband, Vereinsfeld::ID, Vereinsfeld::Partner,
-                           Vereinsfeld::Strasse, Vereinsfeld::PLZ, Vereinsfeld::Ort, Vereinsfeld::Land,
-                           Vereinsfeld::Telefon})
+  for (Vereinsfeld feld : Pflichtfelder)
     Markiere(Steuerelement(feld), std::find(fehlend_.begin(), fehlend_.end(), feld) != fehlend_.end());
   SchalterOK->setEnabled(fehlend_.empty());
   SchalterOK->setDefault(fehlend_.empty());
@@ -348,9 +346,9 @@ void TmeldenderVerein::WaehleFINAKuerzel(const std::string& code) {
 bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::FocusOut && (objekt == Telefon || objekt == Fax)) {
     const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    // Leaving the window (the message dialog included), for Cancel or for OK is no leaving
-    // of the field; the check runs once the focus change has settled.
-    // OK checks the numbers itself.
+    // Leaving the window (the message dialog included), for Cancel or for OK (which checks
+    // the numbers itself) is no leaving of the field; the check runs once the focus change
+    // has settled.
     const QWidget* neu = QApplication::focusWidget();
     if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && neu != SchalterAbbruch &&
         neu != SchalterOK) {

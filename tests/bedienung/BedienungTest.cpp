@@ -124,6 +124,7 @@ class Bedienung : public ::testing::Test {
     }
     schirm_.Tasten({"Escape"});
     EXPECT_TRUE(schirm_.WarteBisWeg(hilfe, 3000)) << "Esc schliesst die Hilfe nicht";
+    // Out of the way all the same, so that the checks after it still run.
     if (!schirm_.Fenster("Hilfe").isEmpty()) schirm_.Werkzeug("xdotool", {"windowunmap", hilfe});
     schirm_.WarteAktiv(dialog.Id());
   }
@@ -137,7 +138,7 @@ class Bedienung : public ::testing::Test {
 // ---- club dialog ----
 
 // Design rectangles of the club dialog (440 x 338).
-QRect Vereinsfeld(int zeile, int breite = 288) { return QRect(144, 12 + 26 * zeile, breite, 21); }
+QRect Vereinszeile(int zeile, int breite = 288) { return QRect(144, 12 + 26 * zeile, breite, 21); }
 
 TEST_F(Bedienung, Verein) {
   Starte();
@@ -154,25 +155,25 @@ TEST_F(Bedienung, Verein) {
   schirm_.Tasten({"Tab", "Tab"});
   schirm_.Tippe("Erika Muster");
   // The wheel over the federation and the country, neither focused, changes neither.
-  schirm_.Rad(punkt(Vereinsfeld(1)), 3);
-  schirm_.Rad(punkt(Vereinsfeld(7, 196)), 3);
+  schirm_.Rad(punkt(Vereinszeile(1)), 3);
+  schirm_.Rad(punkt(Vereinszeile(7, 196)), 3);
   // A click into a "???" field selects it.
-  schirm_.Klick(punkt(Vereinsfeld(4)));
+  schirm_.Klick(punkt(Vereinszeile(4)));
   schirm_.Tippe("Hauptstr. 1");
   schirm_.Tasten({"Tab"});
   schirm_.Tippe("52146");
 
   // Town and phone still hold "???": they are tinted.
-  const auto markiert = [&](int zeile) { return Roetlich(schirm_.Bild(), rechteck(Vereinsfeld(zeile, 96))); };
+  const auto markiert = [&](int zeile) { return Roetlich(schirm_.Bild(), rechteck(Vereinszeile(zeile, 96))); };
   EXPECT_TRUE(WarteBis([&] { return markiert(6) && markiert(8) && !markiert(0) && !markiert(5); }, 5000))
       << "die fehlenden Pflichtfelder sind nicht zu erkennen";
-  schirm_.Klick(punkt(Vereinsfeld(6)));
+  schirm_.Klick(punkt(Vereinszeile(6)));
   schirm_.Tippe("Aachen");
   EXPECT_TRUE(WarteBis([&] { return !markiert(6) && markiert(8); }, 5000)) << "der Ort bleibt markiert";
 
   // A phone number without "+", OK clicked: the error comes once, then the number is
   // selected and typing replaces it.
-  schirm_.Klick(punkt(Vereinsfeld(8)));
+  schirm_.Klick(punkt(Vereinszeile(8)));
   schirm_.Tippe("0241 123456");
   schirm_.Klick(verein.Mitte(144, 300, 88, 27));
   PruefeFesteGroesse(schirm_.WarteAufFenster("Fehler"), "Meldungsdialog");
@@ -184,7 +185,7 @@ TEST_F(Bedienung, Verein) {
 
   // Help by a click, then by the keyboard: Esc closes it and the typing goes on in the
   // e-mail field.
-  schirm_.Klick(punkt(Vereinsfeld(10)));
+  schirm_.Klick(punkt(Vereinszeile(10)));
   schirm_.Tippe("meldung@neptun");
   PruefeHilfe(verein, verein.Mitte(344, 300, 88, 27), meldungsabstand);
   schirm_.Tippe(".d");
@@ -198,9 +199,9 @@ TEST_F(Bedienung, Verein) {
 
   // With the postcode emptied OK is grey: Enter keeps the dialog and what was typed, and
   // leads into the postcode.
-  schirm_.Klick(punkt(Vereinsfeld(5, 96)));
+  schirm_.Klick(punkt(Vereinszeile(5, 96)));
   schirm_.Tasten({"ctrl+a", "BackSpace"});
-  schirm_.Klick(punkt(Vereinsfeld(10)));
+  schirm_.Klick(punkt(Vereinszeile(10)));
   schirm_.Tasten({"Return"});
   EXPECT_FALSE(schirm_.WarteBisWeg(verein.Id(), 800)) << "Enter bei grauem OK schliesst den Dialog";
   schirm_.Tippe("52146");
