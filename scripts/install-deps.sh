@@ -9,7 +9,7 @@ packages=(
   libzip-dev zlib1g-dev zip unzip
   libgtest-dev googletest
   fonts-liberation fontconfig
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick openbox xdotool
   poppler-utils unrtf libreoffice-writer-nogui
   clang libclang-rt-14-dev
 )

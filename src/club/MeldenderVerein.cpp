@@ -44,12 +44,25 @@ const std::string& Andere(char sprache) {
 
 }  // namespace
 
-bool SchalterOKErlaubt(const Vereinseingaben& e) {
-  if (e.IDAktiv && !GueltigeVereinsnummer(e.ID)) return false;
-  for (const std::string* feld : {&e.Vereinsname, &e.Partner, &e.Strasse, &e.PLZ, &e.Ort, &e.Land, &e.Telefon})
-    if (!Ausgefuellt(*feld)) return false;
-  return e.Verbandsposition >= 0 && e.Verbandsposition != PositionTrenner;
+std::vector<Vereinsfeld> FehlendeAngaben(const Vereinseingaben& e) {
+  const std::pair<Vereinsfeld, bool> felder[] = {
+      {Vereinsfeld::Vereinsname, Ausgefuellt(e.Vereinsname)},
+      {Vereinsfeld::Verband, e.Verbandsposition >= 0 && e.Verbandsposition != PositionTrenner},
+      {Vereinsfeld::ID, !e.IDAktiv || GueltigeVereinsnummer(e.ID)},
+      {Vereinsfeld::Partner, Ausgefuellt(e.Partner)},
+      {Vereinsfeld::Strasse, Ausgefuellt(e.Strasse)},
+      {Vereinsfeld::PLZ, Ausgefuellt(e.PLZ)},
+      {Vereinsfeld::Ort, Ausgefuellt(e.Ort)},
+      {Vereinsfeld::Land, Ausgefuellt(e.Land)},
+      {Vereinsfeld::Telefon, Ausgefuellt(e.Telefon)},
+  };
+  std::vector<Vereinsfeld> fehlend;
+  for (const auto& [feld, gut] : felder)
+    if (!gut) fehlend.push_back(feld);
+  return fehlend;
 }
+
+bool SchalterOKErlaubt(const Vereinseingaben& e) { return FehlendeAngaben(e).empty(); }
 
 Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
   if (verbandsposition < 0) return bisher;

@@ -3,6 +3,7 @@
 // check, the item for a nation code, and storing the club as record 1 of M_Verein.dat.
 // All texts Windows-1252.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,16 @@ struct Vereinseingaben {
   std::string Verbandseintrag;  // the selected item's text
 };
 
-// Whether the data may be stored (the OK button's state).
+// The required controls, in the order of the dialog.
+enum class Vereinsfeld { Vereinsname, Verband, ID, Partner, Strasse, PLZ, Ort, Land, Telefon };
+inline constexpr std::array<Vereinsfeld, 9> Pflichtfelder{
+    Vereinsfeld::Vereinsname, Vereinsfeld::Verband, Vereinsfeld::ID,  Vereinsfeld::Partner, Vereinsfeld::Strasse,
+    Vereinsfeld::PLZ,         Vereinsfeld::Ort,     Vereinsfeld::Land, Vereinsfeld::Telefon};
+
+// The required controls whose contents still keep OK disabled, in the order of the dialog.
+std::vector<Vereinsfeld> FehlendeAngaben(const Vereinseingaben& e);
+
+// Whether the data may be stored (the OK button's state): nothing is missing.
 bool SchalterOKErlaubt(const Vereinseingaben& e);
 
 // The club number field for a federation position: a state federation opens it (a

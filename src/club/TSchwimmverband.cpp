@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "shell/Anwendung.h"
-#include "shell/Maskenfeld.h"
+#include "shell/Feldauswahl.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Texte.h"

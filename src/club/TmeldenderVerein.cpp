@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,9 +13,9 @@
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
 #include "shell/Anwendung.h"
+#include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Maskenfeld.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
@@ -52,6 +53,9 @@ const Sprachtexte TexteF{
 const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
 QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+
+// The background of a required control that still keeps OK disabled.
+const QColor FehltFarbe(255, 200, 200);
 
 const QStringList& Laender() {
   static const QStringList liste{
@@ -114,6 +118,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Land->setMaxVisibleItems(20);
   Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
   SperreUngeeigneteZeichen(Land->lineEdit(), Feldinhalt::Meldedatei);
+  WaehlePlatzhalterBeimBetreten(Land->lineEdit(), NurFragezeichen);
   connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
 
   LabelTelefon = Beschriftung("LabelTelefon", Zeile(8), true);
@@ -138,8 +143,10 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   SchalterHilfe = schalter("SchalterHilfe", FeldX + FeldBreite - 88);
   connect(SchalterOK, &QPushButton::clicked, this, &TmeldenderVerein::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  connect(SchalterHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe("meldender_Verein"); });
+  VerbindeHilfe(SchalterHilfe, [] { return "meldender_Verein"; });
 
+  Tabfolge({Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
+            SchalterOK, SchalterAbbruch, SchalterHilfe});
   SetzeTexte(Anwendung().Sprache);
   fuellt_ = false;
 }
@@ -155,7 +162,10 @@ QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
 QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
   auto* feld = Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  if (std::string_view(name) != "EditID") SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
+  if (std::string_view(name) != "EditID") {
+    SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
+    WaehlePlatzhalterBeimBetreten(feld, NurFragezeichen);
+  }
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
   return feld;
 }
@@ -265,12 +275,49 @@ Vereinseingaben TmeldenderVerein::Eingaben() const {
   return e;
 }
 
+QWidget* TmeldenderVerein::Steuerelement(Vereinsfeld feld) const {
+  switch (feld) {
+    case Vereinsfeld::Vereinsname: return Vereinsname;
+    case Vereinsfeld::Verband: return Verband;
+    case Vereinsfeld::ID: return EditID;
+    case Vereinsfeld::Partner: return Partner;
+    case Vereinsfeld::Strasse: return Strasse;
+    case Vereinsfeld::PLZ: return PLZ;
+    case Vereinsfeld::Ort: return Ort;
+    case Vereinsfeld::Land: return Land;
+    case Vereinsfeld::Telefon: return Telefon;
+  }
+  return nullptr;
+}
+
+// OK is the default button while it is enabled. The controls that keep it disabled are
+// tinted, so the user sees what is still missing.
 void TmeldenderVerein::SetzeSchalterOK() {
   if (fuellt_) return;
-  const bool erlaubt = SchalterOKErlaubt(Eingaben());
-  SchalterOK->setEnabled(erlaubt);
-  SchalterOK->setDefault(erlaubt);
-  SchalterAbbruch->setDefault(!erlaubt);
+  fehlend_ = FehlendeAngaben(Eingaben());
+  for (Vereinsfeld feld : Pflichtfelder)
+    Markiere(Steuerelement(feld), std::find(fehlend_.begin(), fehlend_.end(), feld) != fehlend_.end());
+  SchalterOK->setEnabled(fehlend_.empty());
+  SchalterOK->setDefault(fehlend_.empty());
+}
+
+void TmeldenderVerein::Markiere(QWidget* w, bool fehlt) {
+  const QColor grund = fehlt ? FehltFarbe : palette().color(QPalette::Base);
+  if (w->palette().color(QPalette::Base) == grund) return;
+  QPalette farben = palette();
+  if (fehlt) {
+    farben.setColor(QPalette::Base, grund);
+    farben.setColor(QPalette::Button, grund);
+  }
+  w->setPalette(farben);
+}
+
+// Enter while OK is disabled keeps everything typed and leads to what is missing.
+void TmeldenderVerein::keyPressEvent(QKeyEvent* ereignis) {
+  const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+  if (!enter || SchalterOK->isEnabled() || fehlend_.empty()) return QDialog::keyPressEvent(ereignis);
+  QApplication::beep();
+  SetzeFokusMitAuswahl(Steuerelement(fehlend_.front()));
 }
 
 void TmeldenderVerein::SchalterVerbandClick() {
@@ -299,10 +346,12 @@ void TmeldenderVerein::WaehleFINAKuerzel(const std::string& code) {
 bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::FocusOut && (objekt == Telefon || objekt == Fax)) {
     const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-    // Leaving the window (the message dialog included) or for Cancel is no leaving of
-    // the field; the check runs once the focus change has settled.
-    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
-        QApplication::focusWidget() != SchalterAbbruch) {
+    // Leaving the window (the message dialog included), for Cancel or for OK (which checks
+    // the numbers itself) is no leaving of the field; the check runs once the focus change
+    // has settled.
+    const QWidget* neu = QApplication::focusWidget();
+    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && neu != SchalterAbbruch &&
+        neu != SchalterOK) {
       QTimer::singleShot(0, this, [this, objekt] {
         if (isVisible()) objekt == Telefon ? TelefonExit() : FaxExit();
       });

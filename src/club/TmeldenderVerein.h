@@ -23,12 +23,15 @@ class TmeldenderVerein : public QDialog {
  protected:
   void showEvent(QShowEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
 
  private:
   void FormActivate();
   void SetzeTexte(char sprache);
   void VerbandChange();
   void SetzeSchalterOK();
+  QWidget* Steuerelement(Vereinsfeld feld) const;
+  void Markiere(QWidget* steuerelement, bool fehlt);
   void SchalterVerbandClick();
   void WaehleFINAKuerzel(const std::string& code);
   void ZeigeVerbandsliste();
@@ -50,6 +53,6 @@ class TmeldenderVerein : public QDialog {
 
   char sprache_ = 'D';
   std::vector<std::string> verbandsliste_;  // the items of Verband, an added one included
-  // Each field's text before the last change, to undo input the club file cannot hold.
+  std::vector<Vereinsfeld> fehlend_;        // what keeps OK disabled
   bool fuellt_ = true;  // controls being built or filled from the record: no checks
 };

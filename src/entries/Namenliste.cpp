@@ -87,6 +87,10 @@ std::string VornameMitZusatz(const std::string& namenzusatz, const std::string& 
   return Gekuerzt(namenzusatz.empty() ? vorname : namenzusatz + "#" + vorname, 25);
 }
 
+std::string GespeicherterVorname(const std::string& namenzusatz, const std::string& vorname) {
+  return VornameAus(VornameMitZusatz(namenzusatz, vorname));
+}
+
 std::string NamenzusatzAus(const std::string& vornameFeld) {
   const auto raute = vornameFeld.rfind('#');
   return raute == std::string::npos ? "" : Ohne(vornameFeld.substr(0, raute), '#');

@@ -26,6 +26,9 @@ std::string SichtbarerTeil(const std::string& eintrag);
 
 // The Vorname field with a name addition: addition + "#" + first name, cut to 25.
 std::string VornameMitZusatz(const std::string& namenzusatz, const std::string& vorname);
+// The first name as that field keeps it beside the addition: cut where both together
+// pass the 25 characters.
+std::string GespeicherterVorname(const std::string& namenzusatz, const std::string& vorname);
 // The addition: the characters before the last "#", without any "#".
 std::string NamenzusatzAus(const std::string& vornameFeld);
 // The first name: the characters after the last "#" (the whole field without one).

@@ -27,13 +27,14 @@
 #include "entries/Sortierung.h"
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
+#include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Maskenfeld.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Texte.h"
+#include "shell/Tippsuche.h"
 #include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
 #include "shell/Zeiten.h"
@@ -62,9 +63,9 @@ class Namendelegat : public QStyledItemDelegate {
   QString displayText(const QVariant& wert, const QLocale&) const override { return Sichtbar(wert.toString()); }
 };
 
-class Namenwahl : public QComboBox {
+class Namenwahl : public Namensauswahl {
  public:
-  explicit Namenwahl(QWidget* parent) : QComboBox(parent) { setItemDelegate(new Namendelegat(this)); }
+  explicit Namenwahl(QWidget* parent) : Namensauswahl(parent) { setItemDelegate(new Namendelegat(this)); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -120,7 +121,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   ComboAktiver = new Namenwahl(this);
   ComboAktiver->setObjectName("ComboAktiver");
   ComboAktiver->setGeometry(12, 24, 340, 21);
-  namenModell_ = new QStringListModel(this);
+  namenModell_ = new Tippsuchliste(this);
   ComboAktiver->setModel(namenModell_);
   connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
 
@@ -140,13 +141,17 @@ void TMeldeDialog::BaueSteuerelemente() {
   WkPass = Textfeld(this, "WkPass", 194, 112, 150, 25);
   GeschlechtText = Beschriftung(this, "GeschlechtText", 460, 58, 140);
   Geschlecht = Neu<QComboBox>(this, "Geschlecht", 460, 72, 140, 21);
+  SucheOhneFuehrendeLeerzeichen(Geschlecht);
   StaffelNummerText = Beschriftung(this, "StaffelNummerText", 16, 58);
   StaffelNummer = Neu<QSpinBox>(this, "StaffelNummer", 16, 72, 50, 21);
   StaffelNummer->setRange(1, 99);
   AltersklasseText = Beschriftung(this, "AltersklasseText", 194, 58, 250);
   Altersklasse = Neu<QComboBox>(this, "Altersklasse", 194, 72, 250, 21);
 
-  for (QLineEdit* feld : {Familienname, Vorname, Namenzusatz, WkPass}) SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
+  for (QLineEdit* feld : {Familienname, Vorname, Namenzusatz, WkPass}) {
+    SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
+    WaehlePlatzhalterBeimBetreten(feld, NurFragezeichen);
+  }
   for (QWidget* w : std::initializer_list<QWidget*>{Familienname, Vorname, Namenzusatz, Jahrgang})
     w->installEventFilter(this);
   connect(Geschlecht, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
@@ -162,6 +167,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   ScrollBox1 = Neu<QScrollArea>(this, "ScrollBox1", 8, 166, 604, 190);
   ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ScrollBox1->setFocusPolicy(Qt::NoFocus);  // the rows inside take the focus
 
   // No style sheets here: they would keep the fonts from following the scaling.
   Hinweis = Neu<QFrame>(this, "Hinweis", 8, 360, 300, 38);
@@ -185,7 +191,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   SchalterLoeschen = Schalter(this, "SchalterLoeschen", 390);
   SchalterOK = Schalter(this, "SchalterOK", 464);
   SchalterEnde = Schalter(this, "SchalterEnde", 538);
-  connect(SchalterHilfe, &QPushButton::clicked, this, &TMeldeDialog::SchalterHilfeClick);
+  VerbindeHilfe(SchalterHilfe, [this] { return Staffel() ? "Staffelmeldungen" : "Einzelmeldungen"; });
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TMeldeDialog::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &TMeldeDialog::SchliesseNachFormClose);
@@ -197,7 +203,7 @@ void TMeldeDialog::BaueZeilen() {
   flaeche->setGeometry(0, 0, Zeilenbreite, Zeilenhoehe * AnzahlMeldungen + 1);
   Bevel00 = Neu<QFrame>(flaeche, "Bevel00", 0, 0, Zeilenbreite, 1);
   Bevel00->hide();
-  wkModell_ = new QStringListModel(this);
+  wkModell_ = new Tippsuchliste(this);
   for (int i = 0; i < AnzahlMeldungen; ++i) {
     const QString nr = Zweistellig(i + 1);
     Zeile& z = zeilen_[i];
@@ -282,6 +288,9 @@ void TMeldeDialog::SetzeSprache() {
       W("Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
         "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
         "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?");
+  texte_.Gekuerzt = W("Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
+                      "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
+                      "Le supplément au nom et le prénom sont trop longs ensemble.\nLe prénom est entreposé comme:\n\n");
   texte_.Loeschen = W("Soll dieser Name mit allen Meldungen gelöscht werden ?",
                       "Do you want to delete this name with all applications ?",
                       "Le nom doit être annulé aves toutes les annonces ?");
@@ -323,7 +332,19 @@ void TMeldeDialog::FormActivate() {
     ErlaubeMeldezahl(Anwendung().Veranstaltung.Meldezahl);
   }
   Geschlecht->addItems(geschlechter);
+  SetzeTabfolge();
   ZurueckZurNamenwahl();
+}
+
+// The order of the screen: the name list, the person data line by line, the rows, the
+// buttons from left to right.
+void TMeldeDialog::SetzeTabfolge() {
+  std::vector<QWidget*> folge{ComboAktiver};
+  if (Staffel()) folge.insert(folge.end(), {StaffelNummer, Altersklasse, Geschlecht});
+  else folge.insert(folge.end(), {Familienname, Vorname, Namenzusatz, Geschlecht, Jahrgang, WkPass});
+  for (const Zeile& z : zeilen_) folge.insert(folge.end(), {z.wk, z.zeit});
+  folge.insert(folge.end(), {SchalterHilfe, SchalterLoeschen, SchalterOK, SchalterEnde});
+  Tabfolge(folge);
 }
 
 void TMeldeDialog::ZurueckZurNamenwahl() {
@@ -442,6 +463,11 @@ void TMeldeDialog::ZeigeScrollBox() {
   if (vollstaendig) SetzeScrollBox();
 }
 
+void TMeldeDialog::VornameExit() {
+  PruefeVornamenlaenge();
+  ZeigeScrollBox();
+}
+
 void TMeldeDialog::JahrgangExit() {
   long jahr = 0;
   const bool zahl = AlsGanzzahl(Kopie(AlsWin1252(Jahrgang->text()), 1, 4), jahr);
@@ -453,7 +479,20 @@ void TMeldeDialog::JahrgangExit() {
   ZeigeScrollBox();
 }
 
-void TMeldeDialog::NamenzusatzExit() { Namenzusatz->setText(Q(Trimme(AlsWin1252(Namenzusatz->text())))); }
+void TMeldeDialog::NamenzusatzExit() {
+  Namenzusatz->setText(Q(Trimme(AlsWin1252(Namenzusatz->text()))));
+  PruefeVornamenlaenge();
+}
+
+// The file keeps name addition and first name in one field of 25 characters; what does
+// not fit is cut off now, where the user sees it, and said so.
+void TMeldeDialog::PruefeVornamenlaenge() {
+  const std::string vorname = AlsWin1252(Vorname->text());
+  const std::string gespeichert = GespeicherterVorname(Trimme(AlsWin1252(Namenzusatz->text())), vorname);
+  if (gespeichert == vorname) return;
+  Vorname->setText(Q(gespeichert));
+  hinweis_(texte_.Gekuerzt + gespeichert, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
+}
 
 // ---- buttons and closing ----
 
@@ -472,8 +511,6 @@ void TMeldeDialog::SchalterLoeschenClick() {
   LeereBildschirm();
   ZurueckZurNamenwahl();
 }
-
-void TMeldeDialog::SchalterHilfeClick() { ZeigeHilfe(Staffel() ? "Staffelmeldungen" : "Einzelmeldungen"); }
 
 bool TMeldeDialog::FormClose() {
   SetzeDatenRecord();
@@ -513,7 +550,8 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* event) {
     if (k > 0) ZeigeZeile(k);
   } else if (event->type() == QEvent::FocusOut && Beachtet(static_cast<QFocusEvent*>(event))) {
     if (k > 0 && objekt == zeilen_[k - 1].zeit) ZeitfeldVerlassen(k);
-    else if (objekt == Familienname || objekt == Vorname) ZeigeScrollBox();
+    else if (objekt == Familienname) ZeigeScrollBox();
+    else if (objekt == Vorname) VornameExit();
     else if (objekt == Jahrgang) JahrgangExit();
     else if (objekt == Namenzusatz) NamenzusatzExit();
   } else if (event->type() == QEvent::KeyPress && k > 0 && objekt == zeilen_[k - 1].zeit) {

@@ -53,7 +53,7 @@ class TMeldeDialog : public QDialog {
     QFrame* bevel;
   };
   struct Meldetexte {
-    std::string Jahrgang, Fehlerhaft, Loeschen;
+    std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen;
     Speicherfragen Fragen;
   };
 
@@ -75,11 +75,13 @@ class TMeldeDialog : public QDialog {
   void ZeigeEingabebereich(bool zeigen);
   bool Vollstaendig() const;
   void ZeigeScrollBox();
+  void SetzeTabfolge();
+  void VornameExit();
   void JahrgangExit();
   void NamenzusatzExit();
+  void PruefeVornamenlaenge();
   void SchalterOKClick();
   void SchalterLoeschenClick();
-  void SchalterHilfeClick();
   bool FormClose();
   void SchliesseNachFormClose();
   void ZurueckZurNamenwahl();

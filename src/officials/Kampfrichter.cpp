@@ -27,12 +27,6 @@ std::string Text(char sprache, const char* d, const char* e, const char* f) {
   return Win1252(NachSprache<const char*>(sprache, d, e, f));
 }
 
-bool IstNeuerName(const std::string& name) {
-  for (char sprache : {'D', 'E', 'F'})
-    if (name == NeuerName(sprache)) return true;
-  return false;
-}
-
 std::string KampfrichterPfad() { return Pfad(Dateiname::Kampfrichter); }
 
 }  // namespace
@@ -93,6 +87,12 @@ std::string NeuerEintrag(char sprache) {
 }
 
 std::string NeuerName(char sprache) { return Text(sprache, "neuer Name", "new name", "nom nouveau"); }
+
+bool IstNeuerName(const std::string& name) {
+  for (char sprache : {'D', 'E', 'F'})
+    if (name == NeuerName(sprache)) return true;
+  return false;
+}
 
 bool IstNeuerEintrag(std::string_view text) {
   for (char sprache : {'D', 'E', 'F'})

@@ -56,6 +56,8 @@ std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, char sp
 std::string NeuerEintrag(char sprache);
 std::string NeuerName(char sprache);
 bool IstNeuerEintrag(std::string_view text);
+// The placeholder name in any of the three languages.
+bool IstNeuerName(const std::string& name);
 
 // What the edit area holds.
 struct Kampfrichterangaben {

@@ -14,11 +14,13 @@
 #include "officials/Kampfrichter.h"
 #include "officials/TTabListBox.h"
 #include "shell/Anwendung.h"
+#include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
+#include "shell/Tippsuche.h"
 #include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
 
@@ -77,7 +79,7 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
 
 void TKampfrichterDlg::BaueSteuerelemente() {
   GruppeKampfrichter = Neu<QGroupBox>(this, "GruppeKampfrichter", 8, 4, 444, 54);
-  ComboKampfrichter = Neu<QComboBox>(GruppeKampfrichter, "ComboKampfrichter", 12, 22, 420, 22);
+  ComboKampfrichter = Neu<Namensauswahl>(GruppeKampfrichter, "ComboKampfrichter", 12, 22, 420, 22);
   ComboKampfrichter->setMaxVisibleItems(16);
 
   GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", 8, 62, 444, 208);
@@ -121,12 +123,13 @@ void TKampfrichterDlg::BaueSteuerelemente() {
 
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
   SperreUngeeigneteZeichen(EditName, Feldinhalt::Meldedatei);
+  WaehlePlatzhalterBeimBetreten(EditName, [](const QString& text) { return IstNeuerName(AlsWin1252(text)); });
   connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::AngabenChanged);
   connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
   connect(Einsaetze, &QListWidget::itemSelectionChanged, this, &TKampfrichterDlg::AngabenChanged);
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(HelpBtn, &QPushButton::clicked, this, [] { ZeigeHilfe("Kampfrichter"); });
+  VerbindeHilfe(HelpBtn, [] { return "Kampfrichter"; });
 }
 
 void TKampfrichterDlg::Scalieren() {

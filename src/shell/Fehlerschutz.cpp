@@ -5,9 +5,10 @@
 
 #include "shell/Anwendung.h"
 #include "shell/Fehlermeldung.h"
+#include "shell/Mausrad.h"
 #include "shell/QtText.h"
 
-TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) {}
+TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) { RadNurMitFokus(*this); }
 
 bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {
   try {

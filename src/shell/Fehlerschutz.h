@@ -1,7 +1,8 @@
 #pragma once
 // The application object with the one guard around the event loop: an error that reaches
 // it (a failed file operation, for instance) is shown in the standard error box in the
-// chosen language (see Fehlermeldung), and the program runs on.
+// chosen language (see Fehlermeldung), and the program runs on. It also keeps the mouse
+// wheel off lists without focus.
 
 #include <QApplication>
 #include <string>

@@ -1,6 +1,8 @@
 #include "shell/Hilfe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -9,11 +11,51 @@
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
 #include "shell/QtText.h"
+#include "shell/Scalierung.h"
 
 namespace {
+
+// The design font of the dialogs' texts, scaled as theirs is.
+constexpr int Schriftgroesse = 8;
+
+// The focus goes back to the dialog (help is its child window). When help was opened
+// from the keyboard the Help button holds the focus; then the field before it does.
+void GibFokusZurueck(QWidget* dialog) {
+  if (!dialog || !dialog->isVisible()) return;
+  dialog->activateWindow();
+  QWidget* fokus = dialog->focusWidget();
+  if (!qobject_cast<QAbstractButton*>(fokus)) return;
+  for (QWidget* w = fokus->previousInFocusChain(); w && w != fokus; w = w->previousInFocusChain()) {
+    if (w->window() == dialog && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+        !qobject_cast<QAbstractButton*>(w)) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+class Hilfefenster : public QTextBrowser {
+ public:
+  Hilfefenster() {
+    setObjectName("Hilfe");
+    setOpenExternalLinks(true);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override {
+    if (ereignis->key() == Qt::Key_Escape) close();
+    else QTextBrowser::keyPressEvent(ereignis);
+  }
+
+  void hideEvent(QHideEvent* ereignis) override {
+    QTextBrowser::hideEvent(ereignis);
+    GibFokusZurueck(parentWidget());
+  }
+};
+
 // One help window for the whole run. It is made a child of the open modal dialog, if
 // any, because a modal dialog blocks every window that is not its own.
-QPointer<QTextBrowser> fenster;
+QPointer<Hilfefenster> fenster;
 std::string geladen;  // path of the help file shown
 
 std::string Hilfedatei() {
@@ -21,12 +63,10 @@ std::string Hilfedatei() {
   return Pfad(std::string("Trans-") + sprache + ".hlp");
 }
 
-QTextBrowser& Hilfefenster() {
+Hilfefenster& Fenster() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!fenster) {
-    fenster = new QTextBrowser(modal);
-    fenster->setObjectName("Hilfe");
-    fenster->setOpenExternalLinks(true);
+    fenster = new Hilfefenster;
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
     fenster->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                              QSize(schirm.width() / 2, schirm.height() * 2 / 3), schirm));
@@ -49,10 +89,12 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
   const std::string inhalt = LiesGanzeDatei(datei, Lage::Beliebig);  // the launcher links them in
   browser.setHtml(QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
 }
+
 }  // namespace
 
 void ZeigeHilfe(const std::string& thema) {
-  QTextBrowser& browser = Hilfefenster();
+  Hilfefenster& browser = Fenster();
+  browser.setFont(QFont("Arial", std::max(1, Skaliert(Schriftgroesse))));
   Lade(browser, Hilfedatei());
   browser.setWindowTitle(AlsQString(NachSprache<std::string>(Anwendung().Sprache, "Hilfe", "Help", "Appui")));
   browser.show();
@@ -62,3 +104,8 @@ void ZeigeHilfe(const std::string& thema) {
 }
 
 Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
+
+void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
+  schalter->setFocusPolicy(Qt::TabFocus);
+  QObject::connect(schalter, &QAbstractButton::clicked, schalter, [thema = std::move(thema)] { ZeigeHilfe(thema()); });
+}

@@ -77,7 +77,9 @@ void ScaliereFormular(QWidget* dialog) {
   const QRect g = dialog->geometry();
   // An explicit position only where the form chose one; otherwise it stays centred.
   if (dialog->testAttribute(Qt::WA_Moved)) dialog->move(Skaliert(g.x()), Skaliert(g.y()));
-  dialog->resize(Skaliert(g.width()), Skaliert(g.height()));
+  // The controls stand at fixed places, so the window manager may neither resize nor
+  // maximize the form.
+  dialog->setFixedSize(Skaliert(g.width()), Skaliert(g.height()));
   ScaliereSchrift(dialog);
 }
 

@@ -6,7 +6,8 @@ class QWidget;
 
 // The common steps of every dialog's Scalieren: no system menu or close box, every
 // control's position, size and own font scaled (rounded), the dialog's own position and
-// size (truncated) and its font (truncated).
+// size (truncated, and fixed: the window manager can neither resize nor maximize it) and
+// its font (truncated).
 void Scalieren(QWidget* dialog);
 
 // Scalieren without the title-bar step (the message dialog has no title-bar buttons).

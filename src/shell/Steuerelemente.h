@@ -21,6 +21,13 @@ W* Neu(QWidget* eltern, const char* name, int x, int y) {
   return w;
 }
 
-// Puts the focus into a field with its text selected, as when the user tabs into it:
-// what is typed then replaces the text (the "???" of a new entry, a refused number).
-inline void SetzeFokusMitAuswahl(QWidget* feld) { feld->setFocus(Qt::TabFocusReason); }
+// The tab order of the form: each widget follows the one before it.
+template <class Liste>
+void Tabfolge(const Liste& widgets) {
+  QWidget* vorher = nullptr;
+  for (QWidget* w : widgets) {
+    if (vorher) QWidget::setTabOrder(vorher, w);
+    vorher = w;
+  }
+}
+inline void Tabfolge(std::initializer_list<QWidget*> widgets) { Tabfolge<std::initializer_list<QWidget*>>(widgets); }

@@ -125,7 +125,7 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : QDialog(parent) {
   hilfe_->setObjectName("SchalterHilfe");
   hilfe_->setGeometry(177, 212, 75, 28);
   hilfe_->setAutoDefault(false);
-  connect(hilfe_, &QPushButton::clicked, this, [] { ZeigeHilfe("Uebersicht"); });
+  VerbindeHilfe(hilfe_, [] { return "Uebersicht"; });
   SetzeSprache();
 }
 

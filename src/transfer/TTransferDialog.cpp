@@ -120,6 +120,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   MemoBemerkungen->setFrameShape(QFrame::NoFrame);
   MemoBemerkungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoBemerkungen->setFont(QFont("Arial", 8));
+  MemoBemerkungen->setTabChangesFocus(true);  // Tab goes on to the declarations
   connect(MemoBemerkungen, &QPlainTextEdit::textChanged, this, &TTransferDialog::MemoBemerkungenChange);
 
   Versicherung[0] = Blinkend("Versicherung1", GruppeBemerkungen, 8, 105, true);
@@ -147,7 +148,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   SchalterHilfe = schalter("SchalterHilfe", "knopf-hilfe", 184);
   connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  connect(SchalterHilfe, &QPushButton::clicked, this, [] { ZeigeHilfe("Transfer_Dialog"); });
+  VerbindeHilfe(SchalterHilfe, [] { return "Transfer_Dialog"; });
   Fortschritt = new QProgressBar(GruppeOK);
   Fortschritt->setObjectName("Fortschritt");
   Fortschritt->setGeometry(24, 20, 233, 25);

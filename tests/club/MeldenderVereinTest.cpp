@@ -40,28 +40,32 @@ struct Aufgezeichnet {
 
 }  // namespace
 
-TEST(MeldenderVerein, SchalterOKErlaubt) {
-  struct Fall { const char* name; void (*aendern)(Vereinseingaben&); bool erlaubt; };
+TEST(MeldenderVerein, FehlendeAngabenSperrenOK) {
+  using F = Vereinsfeld;
+  struct Fall { const char* name; void (*aendern)(Vereinseingaben&); std::vector<Vereinsfeld> fehlend; };
   const Fall faelle[] = {
-      {"vollstaendig", [](Vereinseingaben&) {}, true},
-      {"Fax und eMail leer", [](Vereinseingaben& e) { e.Fax = e.eMail = ""; }, true},
-      {"Fragezeichen hinter Text", [](Vereinseingaben& e) { e.Ort = "Musterstadt?"; }, false},
-      {"Fragezeichen im Land", [](Vereinseingaben& e) { e.Land = "???"; }, false},
-      {"nur Blanks", [](Vereinseingaben& e) { e.Partner = "   "; }, false},
-      {"Telefon leer", [](Vereinseingaben& e) { e.Telefon = ""; }, false},
-      {"ID mit Blank", [](Vereinseingaben& e) { e.ID = "12 4"; }, false},
-      {"ID kurz", [](Vereinseingaben& e) { e.ID = "123"; }, false},
-      {"ID 0000", [](Vereinseingaben& e) { e.ID = "0000"; }, false},
-      {"ID 9999", [](Vereinseingaben& e) { e.ID = "9999"; }, false},
-      {"ID 9999 gesperrt", [](Vereinseingaben& e) { e.ID = "9999"; e.IDAktiv = false; }, true},
-      {"ID ???? gesperrt", [](Vereinseingaben& e) { e.ID = "????"; e.IDAktiv = false; }, true},
-      {"Trenner", [](Vereinseingaben& e) { e.Verbandsposition = PositionTrenner; }, false},
-      {"keine Auswahl", [](Vereinseingaben& e) { e.Verbandsposition = -1; }, false},
+      {"vollstaendig", [](Vereinseingaben&) {}, {}},
+      {"Fax und eMail leer", [](Vereinseingaben& e) { e.Fax = e.eMail = ""; }, {}},
+      {"Fragezeichen hinter Text", [](Vereinseingaben& e) { e.Ort = "Musterstadt?"; }, {F::Ort}},
+      {"Fragezeichen im Land", [](Vereinseingaben& e) { e.Land = "???"; }, {F::Land}},
+      {"nur Blanks", [](Vereinseingaben& e) { e.Partner = "   "; }, {F::Partner}},
+      {"Telefon leer", [](Vereinseingaben& e) { e.Telefon = ""; }, {F::Telefon}},
+      {"ID mit Blank", [](Vereinseingaben& e) { e.ID = "12 4"; }, {F::ID}},
+      {"ID kurz", [](Vereinseingaben& e) { e.ID = "123"; }, {F::ID}},
+      {"ID 0000", [](Vereinseingaben& e) { e.ID = "0000"; }, {F::ID}},
+      {"ID 9999", [](Vereinseingaben& e) { e.ID = "9999"; }, {F::ID}},
+      {"ID 9999 gesperrt", [](Vereinseingaben& e) { e.ID = "9999"; e.IDAktiv = false; }, {}},
+      {"ID ???? gesperrt", [](Vereinseingaben& e) { e.ID = "????"; e.IDAktiv = false; }, {}},
+      {"Trenner", [](Vereinseingaben& e) { e.Verbandsposition = PositionTrenner; }, {F::Verband}},
+      {"keine Auswahl", [](Vereinseingaben& e) { e.Verbandsposition = -1; }, {F::Verband}},
+      {"mehrere, in der Reihenfolge des Dialogs",
+       [](Vereinseingaben& e) { e.Telefon = e.Vereinsname = "???"; e.ID = "    "; }, {F::Vereinsname, F::ID, F::Telefon}},
   };
   for (const Fall& f : faelle) {
     Vereinseingaben e = Vollstaendig();
     f.aendern(e);
-    EXPECT_EQ(SchalterOKErlaubt(e), f.erlaubt) << f.name;
+    EXPECT_EQ(FehlendeAngaben(e), f.fehlend) << f.name;
+    EXPECT_EQ(SchalterOKErlaubt(e), f.fehlend.empty()) << f.name;
   }
 }
 

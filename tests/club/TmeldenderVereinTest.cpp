@@ -118,7 +118,7 @@ class TmeldenderVereinTest : public QObject {
     QCOMPARE(C("EditID")->displayText(), QString("____"));
     QVERIFY(C("EditID")->isEnabled());
     QVERIFY(!OK()->isEnabled());
-    QVERIFY(C<QPushButton>("SchalterAbbruch")->isDefault());
+    QVERIFY(!C<QPushButton>("SchalterAbbruch")->isDefault());  // Enter never throws the input away
     QCOMPARE(QApplication::focusWidget(), C("Vereinsname"));
     QCOMPARE(C<QLabel>("LabelVerein")->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(C<QLabel>("LabelFax")->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -145,7 +145,11 @@ class TmeldenderVereinTest : public QObject {
     if (!feld.isEmpty()) C(feld.toLatin1())->setText(text);
     QCOMPARE(OK()->isEnabled(), erlaubt);
     QCOMPARE(OK()->isDefault(), erlaubt);
-    QCOMPARE(C<QPushButton>("SchalterAbbruch")->isDefault(), !erlaubt);
+    QVERIFY(!C<QPushButton>("SchalterAbbruch")->isDefault());
+    // Only the field that keeps OK disabled is tinted.
+    const QColor grund = dialog_->palette().color(QPalette::Base);
+    for (const char* name : {"Vereinsname", "EditID", "Partner", "Strasse", "PLZ", "Ort", "Telefon"})
+      QCOMPARE(C(name)->palette().color(QPalette::Base) != grund, !erlaubt && feld == name);
   }
 
   // Stored bytes of record 1, offsets counted by hand from the record layout.

@@ -56,6 +56,9 @@ TEST(Namenliste, NamenzusatzImVornamen) {
   EXPECT_EQ(VornameMitZusatz("von", "Anna"), "von#Anna");
   EXPECT_EQ(VornameMitZusatz("", "Anna"), "Anna");
   EXPECT_EQ(VornameMitZusatz("von und zu", "Annabella Maximiliane"), "von und zu#Annabella Maxi");
+  EXPECT_EQ(GespeicherterVorname("von der", "Jan-Hendrik Alexander"), "Jan-Hendrik Alexa");
+  EXPECT_EQ(GespeicherterVorname("von", "Jan-Hendrik Alexander"), "Jan-Hendrik Alexander");  // 25 exactly
+  EXPECT_EQ(GespeicherterVorname("", std::string(25, 'x')), std::string(25, 'x'));
 }
 
 TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
