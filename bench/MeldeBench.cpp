@@ -1,24 +1,50 @@
-// The entry dialog with a large club: 1000 swimmers with 20 starts each, a meet of 255
-// events. Prints the time of the steps a user waits for.
+// The entry dialog as its users wait for it: on the real window system (xcb), each step
+// from the user's key or click to the last picture painted, every event processed on the
+// way. A club of 1000 and one of 10,000 swimmers with 20 starts each, a meet of 255
+// events. Prints one line per step and size:
+//   step=<name> swimmers=<n> median_ms=<x> max_ms=<y>
+// The time a question waits for its answer is the user's, not the program's: it is left
+// out (the question's own showing counts).
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Aufruf.h"
 #include "Testordner.h"
-#include "entries/Sortierung.h"
-#include "entries/Speichern.h"
+#include "entries/Meldedatensaetze.h"
 #include "entries/TMeldeDialog.h"
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
+#include "shell/HinweisTrans.h"
+#include "shell/Startpruefung.h"
 
 namespace {
 
-constexpr int Schwimmer = 1000, Wettkaempfe = 255, Runden = 50;
+constexpr int Wettkaempfe = 255;
+constexpr char Jahrgang[] = "1990", AndererJahrgang[] = "2005";
 
+const char* const Aufruf =
+    "Aufruf: melde-bench [--runden N] [--schwimmer N]...\n"
+    "  Misst die Schritte des Meldedialogs auf dem Fenstersystem (DISPLAY; scripts/melde-bench.sh\n"
+    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer.\n";
+
+// Kinds cycle through M W X M W m w x; a third of the events is open to every year, a
+// third to 1985-1999, a third from 2000 on: another year of birth changes the offer.
 Musterveranstaltung GrosseVeranstaltung() {
   Musterveranstaltung v = KleineVeranstaltung();
   v.Wettkaempfe.clear();
@@ -30,6 +56,8 @@ Musterveranstaltung GrosseVeranstaltung() {
     wk.Abschnitt = 1 + n / 50;
     wk.Datum = "12.05.2001";
     wk.WkArt = arten[n % 8];
+    if (n % 3 == 1) wk.Von = "1985", wk.Bis = "1999";
+    if (n % 3 == 2) wk.Von = "2000";
     wk.Altersklassen = {"offen", "Jugend"};
     wk.Gebuehr = 4.5L;
     v.Wettkaempfe.push_back(wk);
@@ -37,78 +65,321 @@ Musterveranstaltung GrosseVeranstaltung() {
   return v;
 }
 
-// Swimmer i: male or female by parity, 20 starts in events of its sex or mixed.
-EinzelDatensatz Schwimmerin(int i) {
+// Swimmer i: male or female by parity, 20 starts in the events open to every year that
+// are of its sex or mixed, so that neither sex nor year ever drops one.
+EinzelDatensatz Schwimmer(int i, int anzahl) {
   EinzelDatensatz s = EinzelVorlage();
   s.SatzNr = static_cast<std::int16_t>(i);
-  s.Familienname = "Name" + std::to_string((i * 7919) % Schwimmer);
+  s.Familienname = "Name" + std::to_string((i * 7919) % anzahl);
   s.Vorname = "Vorname" + std::to_string(i);
-  s.Jahrgang = "1990";
+  s.Jahrgang = Jahrgang;
   s.Geschlecht = i % 2 ? 'M' : 'W';
-  int k = 0;
-  for (int n = 1; n <= Wettkaempfe && k < AnzahlMeldungen; ++n) {
+  std::vector<int> passend;
+  for (int n = 1; n <= Wettkaempfe; ++n) {
     const int art = n % 8;
-    const bool passt = art == 2 || (s.Geschlecht == 'M' ? art == 0 || art == 3 : art == 1 || art == 4);
-    if (passt && (n + i) % 3 == 0) s.Meldungen[k++] = Meldung{static_cast<std::int16_t>(n), " 1:05,30"};
+    if (n % 3 == 0 && (art == 2 || (s.Geschlecht == 'M' ? art == 0 || art == 3 : art == 1 || art == 4)))
+      passend.push_back(n);
   }
+  std::rotate(passend.begin(), passend.begin() + i % 12, passend.end());
+  std::sort(passend.begin(), passend.begin() + AnzahlMeldungen);
+  for (int k = 0; k < AnzahlMeldungen; ++k)
+    s.Meldungen[k] = Meldung{static_cast<std::int16_t>(passend[k]), " 1:05,30"};
   return s;
 }
 
-double Millisekunden(const QElapsedTimer& uhr) { return static_cast<double>(uhr.nsecsElapsed()) / 1e6; }
+[[noreturn]] void Scheitere(const std::string& was) {
+  std::fprintf(stderr, "melde-bench: %s\n", was.c_str());
+  std::exit(1);
+}
 
-void Zeige(const char* schritt, double ms) { std::printf("%-52s %8.2f ms\n", schritt, ms); }
+// The application notes when the last picture was painted or put on the screen.
+class Bank : public QApplication {
+ public:
+  Bank(int& argc, char** argv) : QApplication(argc, argv) { uhr_.start(); }
+
+  // A picture is on the screen when the update or exposure that painted it has been
+  // handled (the paint is put on the screen at its end); updates that paint nothing
+  // change nothing the user sees.
+  bool notify(QObject* empfaenger, QEvent* ereignis) override {
+    const bool ergebnis = QApplication::notify(empfaenger, ereignis);
+    switch (ereignis->type()) {
+      case QEvent::Paint:
+        gemalt_ = Jetzt();
+        neuesBild_ = true;
+        break;
+      case QEvent::UpdateRequest:
+      case QEvent::Expose:
+        if (neuesBild_) gemalt_ = Jetzt();
+        neuesBild_ = false;
+        break;
+      default: break;
+    }
+    return ergebnis;
+  }
+
+  qint64 Jetzt() const { return uhr_.nsecsElapsed(); }
+
+  // Runs the events until nothing has been painted for a while; the end of the last
+  // painting (or the call, when nothing was painted since).
+  qint64 Ruhe() {
+    const qint64 anfang = Jetzt();
+    QTimer wecker;  // so that waiting for events never outlasts the quiet time
+    wecker.start(2);
+    while (Jetzt() - std::max(anfang, gemalt_) < Ruhezeit)
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return std::max(anfang, gemalt_);
+  }
+
+  // The milliseconds from the user's action to the last picture of the step, without
+  // the time a question waited for its answer.
+  double Miss(const std::function<void()>& handlung) {
+    Ruhe();
+    pause_ = 0;
+    const qint64 anfang = Jetzt();
+    handlung();
+    const qint64 fertig = Jetzt();
+    const qint64 ende = std::max(fertig, Ruhe());
+    return static_cast<double>(ende - anfang - pause_) / 1e6;
+  }
+
+  // The next message is answered by a click on its first button (Yes) once it is on the
+  // screen.
+  void BeantworteNaechsteFrage() {
+    auto* takt = new QTimer(this);
+    connect(takt, &QTimer::timeout, this, [this, takt] {
+      QWidget* meldung = QApplication::activeModalWidget();
+      if (!meldung || meldung->objectName() != "HinweisTrans" || !meldung->isVisible()) return;
+      takt->stop();
+      takt->deleteLater();
+      const qint64 gezeigt = Ruhe();
+      auto* ja = meldung->findChild<QPushButton*>("Schalter1");
+      if (!ja) Scheitere("die Frage hat keinen ersten Schalter");
+      pause_ += Jetzt() - gezeigt;
+      ++antworten_;
+      QTest::mouseClick(ja, Qt::LeftButton);
+    });
+    takt->start(1);
+  }
+  int Antworten() const { return antworten_; }
+
+ private:
+  static constexpr qint64 Ruhezeit = 60'000'000;  // ns
+  QElapsedTimer uhr_;
+  qint64 gemalt_ = 0;
+  bool neuesBild_ = false;
+  qint64 pause_ = 0;
+  int antworten_ = 0;
+};
+
+Bank* App() { return static_cast<Bank*>(QCoreApplication::instance()); }
+
+// Keys and text go where the focus is, as from a keyboard.
+void Taste(Qt::Key taste) { QTest::keyClick(static_cast<QWidget*>(nullptr), taste); }
+void Schreibe(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
+
+class Lauf {
+ public:
+  Lauf(int schwimmer, int runden) : ordner_(GrosseVeranstaltung()), schwimmer_(schwimmer), runden_(runden) {
+    Anwendung().Sprache = 'D';
+    std::vector<EinzelDatensatz> saetze{EinzelVorlage()};
+    for (int i = 1; i <= schwimmer; ++i) saetze.push_back(Schwimmer(i, schwimmer));
+    LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), saetze);
+    LegeSatzdateiAn(ordner_.Datei("SMeldung.Dat"), std::vector{StaffelVorlage()});
+  }
+
+  void MissAlles() {
+    Zeige("open", Runden([&](int) { return Oeffne(); }));
+    Oeffne();
+    std::vector<double> popup, waehlen, neuaufbau, okGleich, okGeaendert, naechster, loeschen;
+    for (int r = 0; r < runden_; ++r) {
+      popup.push_back(ZeigePopup());
+      waehlen.push_back(Waehle(Position(r, 0)));
+      neuaufbau.push_back(BaueNeu());
+      okGeaendert.push_back(MitFrage([&] { Klicke("SchalterOK"); }));
+      PruefeNamenwahl("OK");
+      OeffneUngemessen(Position(r, 1));
+      okGleich.push_back(App()->Miss([&] { Klicke("SchalterOK"); }));
+      PruefeNamenwahl("OK");
+      OeffneUngemessen(Position(r, 2));
+      AendereWkPass();
+      ZeigePopup();
+      BereiteWahlVor(Position(r, 3));
+      naechster.push_back(MitFrage([&] { Taste(Qt::Key_Return); }));
+      PruefeGeoeffnet();
+      loeschen.push_back(MitFrage([&] { Klicke("SchalterLoeschen"); }));
+      ++geloescht_;
+      PruefeNamenwahl("Löschen");
+      if (Namen()->count() != schwimmer_ + 1 - geloescht_) Scheitere("der Gelöschte steht noch in der Namenliste");
+    }
+    dialog_.reset();
+    Zeige("popup", popup);
+    Zeige("choose", waehlen);
+    Zeige("rebuild", neuaufbau);
+    Zeige("ok_unchanged", okGleich);
+    Zeige("ok_changed", okGeaendert);
+    Zeige("save_next", naechster);
+    Zeige("delete", loeschen);
+    Zeige("end", Runden([&](int r) { return Beenden(r); }));
+  }
+
+ private:
+  std::vector<double> Runden(const std::function<double(int)>& schritt) {
+    std::vector<double> zeiten;
+    for (int r = 0; r < runden_; ++r) zeiten.push_back(schritt(r));
+    return zeiten;
+  }
+
+  void Zeige(const char* schritt, std::vector<double> zeiten) {
+    std::sort(zeiten.begin(), zeiten.end());
+    std::printf("step=%s swimmers=%d median_ms=%.2f max_ms=%.2f\n", schritt, schwimmer_, zeiten[zeiten.size() / 2],
+                zeiten.back());
+    std::fflush(stdout);
+  }
+
+  // A list position for round r and step s, spread over the list, never the new-name item.
+  int Position(int r, int s) const {
+    const int eintraege = Namen()->count() - 1;
+    return 1 + (r * 389 + s * 97) % std::max(1, eintraege - 1);
+  }
+
+  template <class W>
+  W* E(const char* name) const {
+    W* w = dialog_->findChild<W*>(name);
+    if (!w) Scheitere(std::string("kein Steuerelement ") + name);
+    return w;
+  }
+  QComboBox* Namen() const { return E<QComboBox>("ComboAktiver"); }
+
+  double Oeffne() {
+    dialog_.reset();
+    App()->Ruhe();
+    const double ms = App()->Miss([&] {
+      dialog_ = std::make_unique<TMeldeDialog>();
+      dialog_->Scalieren();
+      dialog_->SetzeModus(TMeldeDialog::Modus::Einzel);
+      dialog_->show();
+    });
+    if (!QTest::qWaitForWindowActive(dialog_.get())) Scheitere("der Dialog wird nicht aktiv");
+    if (Namen()->count() != schwimmer_ + 1 - geloescht_) Scheitere("die Namenliste ist nicht vollständig");
+    return ms;
+  }
+
+  void Klicke(const char* schalter) { QTest::mouseClick(E<QPushButton>(schalter), Qt::LeftButton); }
+
+  double ZeigePopup() {
+    const double ms = App()->Miss([&] { QTest::mouseClick(Namen(), Qt::LeftButton); });
+    if (!Namen()->view()->isVisible()) Scheitere("die Namenliste klappt nicht auf");
+    return ms;
+  }
+
+  // In the open popup the item is brought into view and made current; Return chooses it.
+  void BereiteWahlVor(int position) {
+    QAbstractItemView* liste = Namen()->view();
+    const QModelIndex eintrag = liste->model()->index(position, 0);
+    liste->setCurrentIndex(eintrag);
+    liste->scrollTo(eintrag);
+    App()->Ruhe();
+  }
+
+  double Waehle(int position) {
+    BereiteWahlVor(position);
+    const double ms = App()->Miss([&] { Taste(Qt::Key_Return); });
+    PruefeGeoeffnet();
+    return ms;
+  }
+
+  void OeffneUngemessen(int position) {
+    ZeigePopup();
+    Waehle(position);
+  }
+
+  void PruefeGeoeffnet() const {
+    if (!E<QLineEdit>("Familienname")->isVisible() || !E<QWidget>("ScrollBox1")->isVisible())
+      Scheitere("der Schwimmer ist nicht geöffnet");
+  }
+
+  void PruefeNamenwahl(const char* nach) const {
+    if (E<QLineEdit>("Familienname")->isVisible() || !Namen()->hasFocus())
+      Scheitere(std::string("nach ") + nach + " steht der Dialog nicht wieder bei der Namenwahl");
+  }
+
+  // Another year typed over the year of birth; the Tab that leaves it rebuilds the rows.
+  double BaueNeu() {
+    auto* feld = E<QLineEdit>("Jahrgang");
+    const QString neu = feld->text() == Jahrgang ? AndererJahrgang : Jahrgang;
+    feld->setFocus();
+    App()->Ruhe();
+    Schreibe(neu);
+    return App()->Miss([] { Taste(Qt::Key_Tab); });
+  }
+
+  void AendereWkPass() {
+    E<QLineEdit>("WkPass")->setFocus();
+    App()->Ruhe();
+    Schreibe("X");
+  }
+
+  double MitFrage(const std::function<void()>& handlung) {
+    const int vorher = App()->Antworten();
+    App()->BeantworteNaechsteFrage();
+    const double ms = App()->Miss(handlung);
+    if (App()->Antworten() != vorher + 1) Scheitere("die erwartete Frage kam nicht");
+    return ms;
+  }
+
+  // A fresh dialog, a changed swimmer, End: the save and the sorted rewrite.
+  double Beenden(int r) {
+    Oeffne();
+    OeffneUngemessen(Position(r, 4));
+    AendereWkPass();
+    const double ms = MitFrage([&] { Klicke("SchalterEnde"); });
+    if (dialog_->isVisible()) Scheitere("Ende schließt den Dialog nicht");
+    dialog_.reset();
+    return ms;
+  }
+
+  Testordner ordner_;
+  int schwimmer_, runden_;
+  int geloescht_ = 0;
+  std::unique_ptr<TMeldeDialog> dialog_;
+};
+
+// The scale the program picks for this screen, as its main screen does at start-up.
+void Skaliere() {
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  const QRect frei = schirm->availableGeometry();
+  const Skalierungspaar paar =
+      BerechneSkalierung(schirm->geometry().width(), schirm->geometry().height(), frei.width(), frei.height());
+  Anwendung().SkalierungZaehler = paar.Zaehler;
+  Anwendung().SkalierungNenner = paar.Nenner;
+  Hinweisdialog().Scalieren();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int ende = OhneArgumente(argc, argv, "Aufruf: melde-bench (ohne Argumente)\n"); ende >= 0) return ende;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  Testordner ordner(GrosseVeranstaltung());
-  Anwendung().Sprache = 'D';
-  std::vector<EinzelDatensatz> saetze{EinzelVorlage()};
-  for (int i = 1; i <= Schwimmer; ++i) saetze.push_back(Schwimmerin(i));
-  LegeSatzdateiAn(ordner.Datei("EMeldung.Dat"), saetze);
-  LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), std::vector{StaffelVorlage()});
-
-  QElapsedTimer uhr;
-  uhr.start();
-  TMeldeDialog dialog;
-  dialog.Scalieren();
-  dialog.SetzeModus(TMeldeDialog::Modus::Einzel);
-  dialog.show();
-  Zeige("opening (name list of 1000 swimmers)", Millisekunden(uhr));
-
-  auto* namen = dialog.findChild<QComboBox*>("ComboAktiver");
-  auto* geschlecht = dialog.findChild<QComboBox*>("Geschlecht");
-  uhr.restart();
-  for (int r = 0; r < Runden; ++r) {
-    const int i = 1 + (r * 37) % Schwimmer;
-    namen->setCurrentIndex(i);
-    emit namen->activated(i);
+  int runden = 21;
+  std::vector<int> groessen;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (IstHilfe(a)) return ZeigeAufruf(Aufruf, true);
+    if ((a == "--runden" || a == "--schwimmer") && i + 1 < argc) {
+      const int zahl = std::atoi(argv[++i]);
+      if (zahl < 1) return ZeigeAufruf(Aufruf, false);
+      (a == "--runden" ? runden = zahl : groessen.emplace_back(zahl));
+      continue;
+    }
+    return ZeigeAufruf(Aufruf, false);
   }
-  Zeige("choosing a name (save check, refill, load, 20 rows)", Millisekunden(uhr) / Runden);
-
-  uhr.restart();
-  for (int r = 0; r < Runden; ++r) emit geschlecht->activated(geschlecht->currentIndex());
-  Zeige("rebuilding the rows (255 events, 20 rows)", Millisekunden(uhr) / Runden);
-
-  const Hinweisfunktion ja = [](const std::string&, int, int, int, int, int, char) { return ErgebnisJa; };
-  const Speicherfragen fragen{"?", "?"};
-  uhr.restart();
-  for (int r = 0; r < Runden; ++r) {
-    EinzelDatensatz s = LiesSatz<EinzelDatensatz>(ordner.Datei("EMeldung.Dat"), 1 + r);
-    s.Meldungen[0].Meldezeit = r % 2 ? " 1:04,00" : " 1:06,00";
-    DatensatzSpeichernEinzel(s, fragen, ja);
+  if (groessen.empty()) groessen = {1000, 10000};
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    std::fputs("melde-bench: keine Anzeige (DISPLAY); scripts/melde-bench.sh startet eine\n", stderr);
+    return 1;
   }
-  Zeige("saving a changed swimmer (compare, same-name scan, write)", Millisekunden(uhr) / Runden);
-
-  uhr.restart();
-  dialog.findChild<QPushButton*>("SchalterOK")->click();
-  Zeige("OK on an unchanged swimmer (refill the name list)", Millisekunden(uhr));
-
-  uhr.restart();
-  SortiereEinzelmeldungen();
-  Zeige("sorted rewrite of 1000 swimmers", Millisekunden(uhr));
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  Bank app(argc, argv);
+  QGuiApplication::styleHints()->setCursorFlashTime(0);  // a blinking cursor paints forever
+  Skaliere();
+  for (int schwimmer : groessen) Lauf(schwimmer, runden).MissAlles();
   return 0;
 }
