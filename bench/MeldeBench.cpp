@@ -192,18 +192,20 @@ class Lauf {
     Oeffne();
     std::vector<double> popup, waehlen, neuaufbau, okGleich, okGeaendert, naechster, loeschen;
     for (int r = 0; r < runden_; ++r) {
+      // Browsing: the list is opened and a name chosen while another swimmer is open.
+      OeffneUngemessen(Position(r, 0));
       popup.push_back(ZeigePopup());
-      waehlen.push_back(Waehle(Position(r, 0)));
+      waehlen.push_back(Waehle(Position(r, 1)));
       neuaufbau.push_back(BaueNeu());
       okGeaendert.push_back(MitFrage([&] { Klicke("SchalterOK"); }));
       PruefeNamenwahl("OK");
-      OeffneUngemessen(Position(r, 1));
+      OeffneUngemessen(Position(r, 2));
       okGleich.push_back(App()->Miss([&] { Klicke("SchalterOK"); }));
       PruefeNamenwahl("OK");
-      OeffneUngemessen(Position(r, 2));
+      OeffneUngemessen(Position(r, 3));
       AendereWkPass();
       ZeigePopup();
-      BereiteWahlVor(Position(r, 3));
+      BereiteWahlVor(Position(r, 4));
       naechster.push_back(MitFrage([&] { Taste(Qt::Key_Return); }));
       PruefeGeoeffnet();
       loeschen.push_back(MitFrage([&] { Klicke("SchalterLoeschen"); }));
@@ -330,7 +332,7 @@ class Lauf {
   // A fresh dialog, a changed swimmer, End: the save and the sorted rewrite.
   double Beenden(int r) {
     Oeffne();
-    OeffneUngemessen(Position(r, 4));
+    OeffneUngemessen(Position(r, 5));
     AendereWkPass();
     const double ms = MitFrage([&] { Klicke("SchalterEnde"); });
     if (dialog_->isVisible()) Scheitere("Ende schließt den Dialog nicht");

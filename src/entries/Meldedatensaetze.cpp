@@ -13,10 +13,10 @@ Meldungsliste LeereMeldungen() {
 EinzelDatensatz EinzelVorlage() {
   EinzelDatensatz s;
   s.SatzNr = 0;
-  s.Familienname = "???";
-  s.Vorname = "???";
+  s.Familienname = OffenerName;
+  s.Vorname = OffenerName;
   s.WkPass = "";
-  s.Jahrgang = "????";
+  s.Jahrgang = OffenerJahrgang;
   s.Geschlecht = 'M';
   s.Meldungen = LeereMeldungen();
   return s;
@@ -26,11 +26,11 @@ StaffelDatensatz StaffelVorlage() {
   StaffelDatensatz s;
   s.SatzNr = 0;
   s.StaffelNummer = 1;
-  s.Altersklasse = "????";
+  s.Altersklasse = KeineAltersklasse;
   s.Geschlecht = 'M';
   s.Meldungen = LeereMeldungen();
   return s;
 }
 
-bool IstGemeldet(const EinzelDatensatz& satz) { return satz.Familienname != "???"; }
-bool IstGemeldet(const StaffelDatensatz& satz) { return satz.Altersklasse != "????"; }
+bool IstGemeldet(const EinzelDatensatz& satz) { return satz.Familienname != OffenerName; }
+bool IstGemeldet(const StaffelDatensatz& satz) { return satz.Altersklasse != KeineAltersklasse; }

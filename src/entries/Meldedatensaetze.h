@@ -8,6 +8,15 @@
 
 inline constexpr int AnzahlMeldungen = 20;
 
+// Widths of the text fields and the texts that mark what is not filled in.
+inline constexpr std::size_t NamenBreite = 25;  // Familienname, Vorname (addition included), WkPass
+inline constexpr std::size_t JahrgangBreite = 4;
+inline constexpr std::size_t AltersklasseBreite = 20;
+inline constexpr std::size_t MeldezeitBreite = 8;
+inline constexpr const char* OffenerName = "???";          // surname, first name of the template
+inline constexpr const char* OffenerJahrgang = "????";     // year of birth of the template
+inline constexpr const char* KeineAltersklasse = "????";  // a team without an age class
+
 // One entry slot: the event's record number in WkTitel.Dat (0 = empty) and the entry
 // time in its stored form.
 struct Meldung {
@@ -17,7 +26,7 @@ struct Meldung {
   template <class S, class Op>
   static void Felder(S& s, const Op& op, std::size_t ofs) {
     op.Int16(ofs, s.WkNum);
-    op.Text(ofs + 2, 8, s.Meldezeit);
+    op.Text(ofs + 2, MeldezeitBreite, s.Meldezeit);
   }
   friend bool operator==(const Meldung&, const Meldung&) = default;
 };
@@ -28,20 +37,20 @@ struct EinzelDatensatz {
   static constexpr std::size_t Groesse = 306;
 
   std::int16_t SatzNr = 0;  // own position when live, 0 template, -1 deleted
-  std::string Familienname;  // 25
-  std::string Vorname;       // 25; "addition#first name" when there is an addition
-  std::string WkPass;        // 25
-  std::string Jahrgang;      // 4
+  std::string Familienname;
+  std::string Vorname;  // "addition#first name" when there is an addition
+  std::string WkPass;
+  std::string Jahrgang;
   char Geschlecht = 'M';     // 'M' or 'W'
   Meldungsliste Meldungen;
 
   template <class S, class Op>
   static void Felder(S& s, const Op& op) {
     op.Int16(0, s.SatzNr);
-    op.Text(2, 25, s.Familienname);
-    op.Text(28, 25, s.Vorname);
-    op.Text(54, 25, s.WkPass);
-    op.Text(80, 4, s.Jahrgang);
+    op.Text(2, NamenBreite, s.Familienname);
+    op.Text(28, NamenBreite, s.Vorname);
+    op.Text(54, NamenBreite, s.WkPass);
+    op.Text(80, JahrgangBreite, s.Jahrgang);
     op.Zeichen(85, s.Geschlecht);
     for (int k = 0; k < AnzahlMeldungen; ++k) Meldung::Felder(s.Meldungen[k], op, 86 + 11 * k);
   }
@@ -52,7 +61,7 @@ struct StaffelDatensatz {
 
   std::int16_t SatzNr = 0;
   std::uint8_t StaffelNummer = 1;  // 1 .. 99
-  std::string Altersklasse;        // 20; "????" when none is chosen
+  std::string Altersklasse;        // KeineAltersklasse when none is chosen
   char Geschlecht = 'M';           // 'M', 'W' or 'X'
   Meldungsliste Meldungen;
 
@@ -60,7 +69,7 @@ struct StaffelDatensatz {
   static void Felder(S& s, const Op& op) {
     op.Int16(0, s.SatzNr);
     op.Byte(2, s.StaffelNummer);
-    op.Text(3, 20, s.Altersklasse);
+    op.Text(3, AltersklasseBreite, s.Altersklasse);
     op.Zeichen(24, s.Geschlecht);
     for (int k = 0; k < AnzahlMeldungen; ++k) Meldung::Felder(s.Meldungen[k], op, 25 + 11 * k);
   }

@@ -9,36 +9,33 @@
 
 namespace {
 
+// One read, one write: the records are copied as they lie in the file; only SatzNr changes.
 template <class Satz>
 void SortiereMeldungen(std::string_view dateiname) {
   const std::string pfad = Pfad(dateiname);
-  Datensatzdatei alt(pfad, Satz::Groesse);
-  const std::size_t anzahl = alt.Anzahl();
-  std::vector<Bytefolge> roh;
-  roh.reserve(anzahl);
-  for (std::size_t n = 0; n < anzahl; ++n) roh.push_back(alt.LiesRoh(n));
-  alt.Schliesse();
+  const Satzdateiinhalt alt(pfad, Satz::Groesse);
 
   struct Eintrag {
     std::string form;
     std::size_t position;
   };
   std::vector<Eintrag> liste;
-  for (std::size_t n = 0; n < anzahl; ++n) {
-    const Satz satz = Entpacke<Satz>(roh[n]);
+  for (std::size_t n = 0; n < alt.Anzahl(); ++n) {
+    const Satz satz = alt.Lies<Satz>(n);
     if (satz.SatzNr >= 1) liste.push_back({Sortierform(Sortierschluessel(satz, n)), n});
   }
   std::sort(liste.begin(), liste.end(),
             [](const Eintrag& a, const Eintrag& b) { return FormVor(a.form, b.form); });
 
-  // The records are copied as they lie in the file; only SatzNr changes.
-  std::vector<Bytefolge> sortiert;
-  if (anzahl > 0) sortiert.push_back(roh[0]);
+  std::string sortiert;
+  sortiert.reserve((liste.size() + 1) * Satz::Groesse);
+  if (alt.Anzahl() > 0) sortiert.append(alt.Roh(0));
   for (std::size_t i = 0; i < liste.size(); ++i) {
-    sortiert.push_back(roh[liste[i].position]);
-    SchreibeInt16(sortiert.back().data(), static_cast<std::int16_t>(i + 1));
+    const std::size_t anfang = sortiert.size();
+    sortiert.append(alt.Roh(liste[i].position));
+    SchreibeInt16(reinterpret_cast<std::uint8_t*>(sortiert.data() + anfang), static_cast<std::int16_t>(i + 1));
   }
-  SchreibeSatzdateiRoh(pfad, sortiert);
+  SchreibeSatzdateiRoh(pfad, Satz::Groesse, sortiert);
 }
 
 }  // namespace

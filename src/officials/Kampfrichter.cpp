@@ -161,12 +161,10 @@ bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunkti
     return false;
 
   const std::string pfad = KampfrichterPfad();
-  Datensatzdatei quelle(pfad, KampfrichterDatensatz::Groesse);
-  const std::size_t anzahl = quelle.Anzahl();
-  std::vector<Bytefolge> bleiben;
-  for (std::size_t n = 0; n < anzahl; ++n)
-    if (n != position) bleiben.push_back(quelle.LiesRoh(n));
-  quelle.Schliesse();
-  SchreibeSatzdateiRoh(pfad, bleiben);
+  const Satzdateiinhalt quelle(pfad, KampfrichterDatensatz::Groesse);
+  std::string bleiben;
+  for (std::size_t n = 0; n < quelle.Anzahl(); ++n)
+    if (n != position) bleiben.append(quelle.Roh(n));
+  SchreibeSatzdateiRoh(pfad, KampfrichterDatensatz::Groesse, bleiben);
   return true;
 }

@@ -15,6 +15,9 @@ Bytefolge Datensatzdatei::LiesRoh(std::size_t n) {
   return satz;
 }
 
+Satzdateiinhalt::Satzdateiinhalt(const std::string& pfad, std::size_t satzgroesse)
+    : bytes_(LiesGanzeDatei(pfad)), groesse_(satzgroesse) {}
+
 void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
   if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe für " + pfad);
   std::string inhalt = LiesGanzeDatei(pfad);
@@ -26,8 +29,7 @@ void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_
   ErsetzeDatei(pfad, inhalt);
 }
 
-void SchreibeSatzdateiRoh(const std::string& pfad, const std::vector<Bytefolge>& saetze) {
-  std::string inhalt;
-  for (const Bytefolge& satz : saetze) inhalt.append(reinterpret_cast<const char*>(satz.data()), satz.size());
+void SchreibeSatzdateiRoh(const std::string& pfad, std::size_t satzgroesse, std::string_view inhalt) {
+  if (inhalt.size() % satzgroesse != 0) throw std::length_error("Datensätze haben die falsche Größe für " + pfad);
   ErsetzeDatei(pfad, inhalt);
 }

@@ -1,11 +1,15 @@
 #pragma once
 // A file of fixed-size records without header: record n starts at n x size, the record
 // count is the file size divided by the size (a short last piece is not a record).
-// The file is open for reading for the lifetime of the object; Schliesse() checks the
-// close. Records are written through SchreibeSatz and LegeSatzdateiAn, which save the
-// whole file anew.
+// Datensatzdatei reads single records, open for reading for the lifetime of the object;
+// Schliesse() checks the close. Satzdateiinhalt reads the whole file in one read. Records
+// are written through SchreibeSatz and LegeSatzdateiAn, which save the whole file anew,
+// built in memory and written in one go.
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/Datei.h"
 #include "shell/Felder.h"
@@ -43,15 +47,30 @@ Satz LiesSatz(const std::string& pfad, std::size_t n) {
   return s;
 }
 
+// A whole record file read in one go: record n is the bytes from n x size; a short last
+// piece is not a record.
+class Satzdateiinhalt {
+ public:
+  Satzdateiinhalt(const std::string& pfad, std::size_t satzgroesse);
+
+  std::size_t Anzahl() const { return bytes_.size() / groesse_; }
+  std::string_view Roh(std::size_t n) const { return std::string_view(bytes_).substr(n * groesse_, groesse_); }
+  template <class Satz> Satz Lies(std::size_t n) const {
+    return Entpacke<Satz>(std::span(reinterpret_cast<const std::uint8_t*>(bytes_.data()) + n * groesse_, groesse_));
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t groesse_;
+};
+
 // Every record of the file, record 0 included, in one read.
 template <class Satz>
 std::vector<Satz> LiesAlleSaetze(const std::string& pfad) {
-  Datensatzdatei d(pfad, Satz::Groesse);
-  const std::size_t n = d.Anzahl();
+  const Satzdateiinhalt inhalt(pfad, Satz::Groesse);
   std::vector<Satz> saetze;
-  saetze.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) saetze.push_back(d.Lies<Satz>(i));
-  d.Schliesse();
+  saetze.reserve(inhalt.Anzahl());
+  for (std::size_t n = 0; n < inhalt.Anzahl(); ++n) saetze.push_back(inhalt.Lies<Satz>(n));
   return saetze;
 }
 
@@ -65,14 +84,16 @@ void SchreibeSatz(const std::string& pfad, std::size_t n, const Satz& s) {
   ErsetzeSatzRoh(pfad, Satz::Groesse, n, Verpacke(s));
 }
 
-// Saves the file with exactly these records (used for missing working files). Like every
-// save it is written beside the file and renamed into place: a file cut short under the
-// real name would count as present at the next start and never be created whole.
-void SchreibeSatzdateiRoh(const std::string& pfad, const std::vector<Bytefolge>& saetze);
+// Saves the file with exactly these bytes, a whole number of records (used for missing
+// working files and every file rewritten whole). Like every save it is written beside the
+// file and renamed into place: a file cut short under the real name would count as present
+// at the next start and never be created whole.
+void SchreibeSatzdateiRoh(const std::string& pfad, std::size_t satzgroesse, std::string_view inhalt);
 
 template <class Satz>
 void LegeSatzdateiAn(const std::string& pfad, const std::vector<Satz>& saetze) {
-  std::vector<Bytefolge> roh;
-  for (const Satz& s : saetze) roh.push_back(Verpacke(s));
-  SchreibeSatzdateiRoh(pfad, roh);
+  std::string inhalt(saetze.size() * Satz::Groesse, '\0');
+  for (std::size_t n = 0; n < saetze.size(); ++n)
+    VerpackeIn(saetze[n], reinterpret_cast<std::uint8_t*>(inhalt.data()) + n * Satz::Groesse);
+  SchreibeSatzdateiRoh(pfad, Satz::Groesse, inhalt);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -39,7 +40,7 @@ inline void SchreibeInt16(std::uint8_t* feld, std::int16_t wert) {
 // Reads a record buffer into the fields.
 class FeldLeser {
  public:
-  explicit FeldLeser(const Bytefolge& b) : b_(b.data()) {}
+  explicit FeldLeser(const std::uint8_t* b) : b_(b) {}
   void Text(std::size_t ofs, std::size_t breite, std::string& s) const { s = LiesText(b_ + ofs, breite); }
   void Int16(std::size_t ofs, std::int16_t& v) const { v = LiesInt16(b_ + ofs); }
   void Byte(std::size_t ofs, std::uint8_t& v) const { v = b_[ofs]; }
@@ -55,7 +56,7 @@ class FeldLeser {
 // Writes the fields into a record buffer.
 class FeldSchreiber {
  public:
-  explicit FeldSchreiber(Bytefolge& b) : b_(b.data()) {}
+  explicit FeldSchreiber(std::uint8_t* b) : b_(b) {}
   void Text(std::size_t ofs, std::size_t breite, const std::string& s) const { SchreibeText(b_ + ofs, breite, s); }
   void Int16(std::size_t ofs, std::int16_t v) const { SchreibeInt16(b_ + ofs, v); }
   void Byte(std::size_t ofs, std::uint8_t v) const { b_[ofs] = v; }
@@ -71,16 +72,22 @@ class FeldSchreiber {
 // A buffer of the wrong size (which the record file never hands out) is an error, not a
 // read past its end.
 template <class Satz>
-Satz Entpacke(const Bytefolge& bytes) {
+Satz Entpacke(std::span<const std::uint8_t> bytes) {
   if (bytes.size() != Satz::Groesse) throw std::length_error("Datensatz hat die falsche Größe");
   Satz satz;
-  Satz::Felder(satz, FeldLeser(bytes));
+  Satz::Felder(satz, FeldLeser(bytes.data()));
   return satz;
+}
+
+// Writes the record into the Satz::Groesse bytes at ziel; bytes no field covers stay.
+template <class Satz>
+void VerpackeIn(const Satz& satz, std::uint8_t* ziel) {
+  Satz::Felder(satz, FeldSchreiber(ziel));
 }
 
 template <class Satz>
 Bytefolge Verpacke(const Satz& satz) {
   Bytefolge bytes(Satz::Groesse, 0);
-  Satz::Felder(satz, FeldSchreiber(bytes));
+  VerpackeIn(satz, bytes.data());
   return bytes;
 }
