@@ -27,26 +27,27 @@ const Speicherfragen Fragen{"?", "?"};
 
 void Aendere(EinzelDatensatz& s) { s.Familienname = "Neu"; }
 void Aendere(StaffelDatensatz& s) { s.Altersklasse = "Neu"; }
-int Speichere(EinzelDatensatz& s) { return DatensatzSpeichernEinzel(s, Fragen, Ja); }
-int Speichere(StaffelDatensatz& s) { return DatensatzSpeichernStaffel(s, Fragen, Ja); }
-void Loesche(EinzelDatensatz*, int position) { LoescheEinzelmeldung(position); }
-void Loesche(StaffelDatensatz*, int position) { LoescheStaffelmeldung(position); }
+int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b) { return DatensatzSpeichernEinzel(s, b, Fragen, Ja); }
+int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b) { return DatensatzSpeichernStaffel(s, b, Fragen, Ja); }
+void Loesche(std::vector<EinzelDatensatz>& b, int position) { LoescheEinzelmeldung(position, b); }
+void Loesche(std::vector<StaffelDatensatz>& b, int position) { LoescheStaffelmeldung(position, b); }
 void Sortiere(EinzelDatensatz*) { SortiereEinzelmeldungen(); }
 void Sortiere(StaffelDatensatz*) { SortiereStaffelmeldungen(); }
 
 template <class Satz>
 void Meldungen(std::string_view datei) {
   const std::string pfad = Pfad(datei);
-  const std::size_t anzahl = SatzAnzahl<Satz>(pfad);
+  std::vector<Satz> bestand = LiesAlleSaetze<Satz>(pfad);  // as the dialog keeps it
+  const std::size_t anzahl = bestand.size();
   for (std::size_t position : {std::size_t{0}, std::size_t{1}, anzahl - 1}) {
     if (position >= anzahl) continue;
-    Satz s = LiesSatz<Satz>(pfad, position);
+    Satz s = bestand[position];
     OrdneMeldungen(s.Meldungen);
     HatDoppelteMeldung(s.Meldungen);
     Aendere(s);
-    Speichere(s);
+    Speichere(s, bestand);
   }
-  if (anzahl > 1) Loesche(static_cast<Satz*>(nullptr), 1);
+  if (anzahl > 1) Loesche(bestand, 1);
   Sortiere(static_cast<Satz*>(nullptr));
   const std::vector<Satz> sortiert = LiesAlleSaetze<Satz>(pfad);
   for (std::size_t n = 1; n < sortiert.size(); ++n)

@@ -15,6 +15,7 @@
 #include "entries/Eignung.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Meldedatensaetze.h"
+#include "entries/Meldeerfassung.h"
 #include "entries/Namenliste.h"
 #include "entries/Sortierung.h"
 #include "meet/Meldegeld.h"
@@ -72,6 +73,18 @@ void Vereine() {
   LiesMeldendenVerein(Pfad(Dateiname::Verein));
 }
 
+int Ok(const std::string&, int, int, int, int, int, char) { return ErgebnisOK; }
+
+// The entry dialog's model opening every listed entry and building its rows.
+void Erfassung(Meldeart art, char sprache) {
+  const auto modell = Meldeerfassung::Oeffne(art, sprache, 2024, Ok);
+  for (std::size_t i = 0; i < modell->Namen().Anzahl(); ++i) {
+    const Personenangaben angaben = modell->Lade(modell->Namen()[i].SatzNr);
+    modell->Aktualisiere(angaben);
+    for (int k = 1; k <= AnzahlMeldungen; ++k) modell->Zeile(k);
+  }
+}
+
 // The readers of the entry dialog, then the sorted rewrite at its close: afterwards the
 // live records are numbered 1 .. n behind record 0.
 template <class Satz>
@@ -80,10 +93,10 @@ void Meldungen(std::string_view datei, char sprache) {
   for (const Satz& s : LiesAlleSaetze<Satz>(pfad))
     for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit);
   if constexpr (std::is_same_v<Satz, EinzelDatensatz>) {
-    EinzelNamenliste(pfad, sprache);
+    Erfassung(Meldeart::Einzel, sprache);
     SortiereEinzelmeldungen();
   } else {
-    StaffelNamenliste(pfad, sprache);
+    Erfassung(Meldeart::Staffel, sprache);
     SortiereStaffelmeldungen();
   }
   const std::vector<Satz> sortiert = LiesAlleSaetze<Satz>(pfad);

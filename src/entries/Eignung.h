@@ -13,6 +13,7 @@ struct Meldender {
   int Geschlecht = -1;
   std::string Jahrgang;      // individual entries
   std::string Altersklasse;  // relay entries
+  friend bool operator==(const Meldender&, const Meldender&) = default;
 };
 
 bool Angeboten(const WettkampfDatensatz& wk, const Meldender& wer);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "entries/Sortierung.h"
+#include "shell/Sortierfolge.h"
 #include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 
@@ -17,25 +16,9 @@ std::string Ohne(std::string text, char zeichen) {
 
 std::string MitNummer(const std::string& sichtbar, int satzNr) { return sichtbar + "\t" + std::to_string(satzNr); }
 
-// The live records' items sorted as the sorted list control does, the new-name item first.
-template <class Satz, class Bilde>
-std::vector<std::string> Namenliste(const std::string& pfad, char sprache, const Bilde& bilde) {
-  struct Eintrag {
-    std::string form, text;
-  };
-  std::vector<Eintrag> eintraege;
-  const std::vector<Satz> saetze = LiesAlleSaetze<Satz>(pfad);
-  for (std::size_t n = 1; n < saetze.size(); ++n) {
-    if (saetze[n].SatzNr < 1) continue;
-    std::string text = bilde(saetze[n]);
-    eintraege.push_back({Sortierform(text), std::move(text)});
-  }
-  std::stable_sort(eintraege.begin(), eintraege.end(),
-                   [](const Eintrag& a, const Eintrag& b) { return FormVor(a.form, b.form); });
-  std::vector<std::string> liste{NeuerNameEintrag(sprache)};
-  for (Eintrag& e : eintraege) liste.push_back(std::move(e.text));
-  return liste;
-}
+// Both kinds through one name.
+std::string GanzerEintrag(const EinzelDatensatz& satz, char) { return Namenseintrag(satz); }
+std::string GanzerEintrag(const StaffelDatensatz& satz, char sprache) { return Namenseintrag(satz, sprache); }
 
 }  // namespace
 
@@ -61,22 +44,58 @@ std::string Namenseintrag(const StaffelDatensatz& satz, char sprache) {
                   255);
 }
 
-std::vector<std::string> EinzelNamenliste(const std::string& pfad, char sprache) {
-  return Namenliste<EinzelDatensatz>(pfad, sprache, [](const EinzelDatensatz& s) { return Namenseintrag(s); });
+Namenliste::Namenliste(const std::vector<EinzelDatensatz>& saetze, char sprache) : sprache_(sprache) { Baue(saetze); }
+
+Namenliste::Namenliste(const std::vector<StaffelDatensatz>& saetze, char sprache) : sprache_(sprache) { Baue(saetze); }
+
+template <class Satz>
+void Namenliste::Baue(const std::vector<Satz>& saetze) {
+  for (std::size_t n = 1; n < saetze.size(); ++n)
+    if (saetze[n].SatzNr >= 1) eintraege_.push_back(EintragVon(saetze[n], n));
+  std::sort(eintraege_.begin(), eintraege_.end(), Vor);
+  eintraege_.insert(eintraege_.begin(), Eintrag{{NeuerNameEintrag(sprache_), 0}, "", 0});
 }
 
-std::vector<std::string> StaffelNamenliste(const std::string& pfad, char sprache) {
-  return Namenliste<StaffelDatensatz>(pfad, sprache,
-                                      [&](const StaffelDatensatz& s) { return Namenseintrag(s, sprache); });
+template <class Satz>
+Namenliste::Eintrag Namenliste::EintragVon(const Satz& satz, std::size_t lage) const {
+  const std::string ganz = GanzerEintrag(satz, sprache_);
+  return {{SichtbarerTeil(ganz), satz.SatzNr}, Sortierform(ganz), lage};
 }
 
-int SatzNrAusEintrag(const std::string& eintrag) {
-  const auto tab = eintrag.rfind('\t');
-  long nummer = 0;
-  if (tab == std::string::npos || !AlsGanzzahl(eintrag.substr(tab + 1), nummer)) return 0;
-  return static_cast<int>(nummer);
+bool Namenliste::Vor(const Eintrag& a, const Eintrag& b) {
+  if (a.form != b.form) return FormVor(a.form, b.form);
+  return a.lage < b.lage;
 }
 
+int Namenliste::Position(int satzNr) const {
+  for (std::size_t i = 0; i < eintraege_.size(); ++i)
+    if (eintraege_[i].sichtbar.SatzNr == satzNr) return static_cast<int>(i);
+  return -1;
+}
+
+Namenliste::Aenderung Namenliste::Aktualisiere(const EinzelDatensatz& satz, std::size_t lage) { return Folge(satz, lage); }
+
+Namenliste::Aenderung Namenliste::Aktualisiere(const StaffelDatensatz& satz, std::size_t lage) { return Folge(satz, lage); }
+
+template <class Satz>
+Namenliste::Aenderung Namenliste::Folge(const Satz& satz, std::size_t lage) {
+  Aenderung aenderung;
+  const bool lebt = lage >= 1 && satz.SatzNr >= 1;
+  Eintrag neu = lebt ? EintragVon(satz, lage) : Eintrag{};
+  const auto alt =
+      std::find_if(eintraege_.begin() + 1, eintraege_.end(), [&](const Eintrag& e) { return e.lage == lage; });
+  if (alt != eintraege_.end()) {
+    if (lebt && alt->form == neu.form && alt->sichtbar == neu.sichtbar) return aenderung;
+    aenderung.entfernt = static_cast<int>(alt - eintraege_.begin());
+    eintraege_.erase(alt);
+  }
+  if (lebt) {
+    const auto stelle = std::upper_bound(eintraege_.begin() + 1, eintraege_.end(), neu, Vor);
+    aenderung.eingefuegt = static_cast<int>(stelle - eintraege_.begin());
+    eintraege_.insert(stelle, std::move(neu));
+  }
+  return aenderung;
+}
 std::string SichtbarerTeil(const std::string& eintrag) {
   std::string teil = eintrag.substr(0, eintrag.find('\t'));
   teil.erase(teil.find_last_not_of(' ') + 1);
@@ -84,7 +103,7 @@ std::string SichtbarerTeil(const std::string& eintrag) {
 }
 
 std::string VornameMitZusatz(const std::string& namenzusatz, const std::string& vorname) {
-  return Gekuerzt(namenzusatz.empty() ? vorname : namenzusatz + "#" + vorname, 25);
+  return Gekuerzt(namenzusatz.empty() ? vorname : namenzusatz + "#" + vorname, NamenBreite);
 }
 
 std::string GespeicherterVorname(const std::string& namenzusatz, const std::string& vorname) {

@@ -1,6 +1,7 @@
 #pragma once
-// The items of the entry dialog's name list and the name addition kept in Vorname.
+// The entry dialog's name list and the name addition kept in Vorname.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,53 @@ std::string NeuerNameEintrag(char sprache);
 std::string Namenseintrag(const EinzelDatensatz& satz);
 std::string Namenseintrag(const StaffelDatensatz& satz, char sprache);
 
-// The items of all live records of the file (from position 1), in list order, after
-// the new-name item.
-std::vector<std::string> EinzelNamenliste(const std::string& pfad, char sprache);
-std::vector<std::string> StaffelNamenliste(const std::string& pfad, char sprache);
+// One item of the name list: the text the user sees and the record it stands for.
+struct Nameneintrag {
+  std::string Text;  // " Meier, Anna"
+  int SatzNr = 0;    // 0: the new-name item
+  friend bool operator==(const Nameneintrag&, const Nameneintrag&) = default;
+};
 
-// The record number after the tab of an item; 0 when there is none (the new-name item).
-int SatzNrAusEintrag(const std::string& eintrag);
+// The name list: the new-name item, then one item per live record (SatzNr 1 or more,
+// from position 1) in the order of the sorted list control, which sorts the whole items
+// of Namenseintrag (blanks, tab and number included) in the program's list order, equal
+// ones in file order. A saved or deleted record moves only its own item.
+class Namenliste {
+ public:
+  Namenliste(const std::vector<EinzelDatensatz>& saetze, char sprache);
+  Namenliste(const std::vector<StaffelDatensatz>& saetze, char sprache);
+
+  std::size_t Anzahl() const { return eintraege_.size(); }
+  const Nameneintrag& operator[](std::size_t position) const { return eintraege_[position].sichtbar; }
+  // The position of the first item of the record number; -1 when there is none.
+  int Position(int satzNr) const;
+
+  // Where the item of one record went: the position it was removed from and the one it
+  // was put in at (counted after the removal); -1 for none.
+  struct Aenderung {
+    int entfernt = -1, eingefuegt = -1;
+  };
+  // Follows the record now at position lage of the file (saved or deleted).
+  Aenderung Aktualisiere(const EinzelDatensatz& satz, std::size_t lage);
+  Aenderung Aktualisiere(const StaffelDatensatz& satz, std::size_t lage);
+
+ private:
+  struct Eintrag {
+    Nameneintrag sichtbar;
+    std::string form;  // Sortierform of the whole item
+    std::size_t lage;  // position in the file
+  };
+  template <class Satz>
+  void Baue(const std::vector<Satz>& saetze);
+  template <class Satz>
+  Aenderung Folge(const Satz& satz, std::size_t lage);
+  template <class Satz>
+  Eintrag EintragVon(const Satz& satz, std::size_t lage) const;
+  static bool Vor(const Eintrag& a, const Eintrag& b);
+
+  char sprache_;
+  std::vector<Eintrag> eintraege_;
+};
 
 // The part of an item the user sees (before the tab, without the blanks behind it).
 std::string SichtbarerTeil(const std::string& eintrag);

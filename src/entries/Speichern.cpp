@@ -10,12 +10,12 @@
 namespace {
 
 void Bereinige(EinzelDatensatz& s) {
-  s.Familienname = Gekuerzt(Trimme(s.Familienname), 25);
-  s.Vorname = Gekuerzt(Trimme(s.Vorname), 25);
-  s.WkPass = Gekuerzt(Trimme(s.WkPass), 25);
+  s.Familienname = Gekuerzt(Trimme(s.Familienname), NamenBreite);
+  s.Vorname = Gekuerzt(Trimme(s.Vorname), NamenBreite);
+  s.WkPass = Gekuerzt(Trimme(s.WkPass), NamenBreite);
 }
 
-void Bereinige(StaffelDatensatz& s) { s.Altersklasse = Gekuerzt(Trimme(s.Altersklasse), 20); }
+void Bereinige(StaffelDatensatz& s) { s.Altersklasse = Gekuerzt(Trimme(s.Altersklasse), AltersklasseBreite); }
 
 bool GleicherName(const EinzelDatensatz& a, const EinzelDatensatz& b) {
   return a.Familienname == b.Familienname && a.Vorname == b.Vorname && a.Jahrgang == b.Jahrgang &&
@@ -49,46 +49,70 @@ std::size_t FreiePosition(const std::vector<Satz>& saetze) {
   return p;
 }
 
+// The record at the position as the file holds it; a position the file does not reach is
+// a file too short, as reading it would be.
 template <class Satz>
-int Speichere(Satz& arbeit, std::string_view dateiname, const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
+const Satz& Gespeichert(const std::vector<Satz>& bestand, int position, const std::string& pfad) {
+  if (position < 0 || static_cast<std::size_t>(position) >= bestand.size())
+    throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
+  return bestand[static_cast<std::size_t>(position)];
+}
+
+// Writes the record at the position and puts it into bestand as the file now holds it.
+template <class Satz>
+void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, std::vector<Satz>& bestand) {
+  SchreibeSatz(pfad, position, satz);
+  Satz geschrieben = Entpacke<Satz>(Verpacke(satz));
+  if (position < bestand.size()) bestand[position] = std::move(geschrieben);
+  else bestand.push_back(std::move(geschrieben));
+}
+
+template <class Satz>
+int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
+              const Hinweisfunktion& hinweis) {
   const std::string pfad = Pfad(dateiname);
   if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
-  const Satz gespeichert = LiesSatz<Satz>(pfad, static_cast<std::size_t>(arbeit.SatzNr));
+  const Satz& gespeichert = Gespeichert(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
   if (GleicherInhalt(arbeit, gespeichert)) return ErgebnisJa;
   const int antwort = hinweis(fragen.Geaendert, 3, 1, SchalterartJa, SchalterartNein, SchalterartAbbruch, 'C');
   if (antwort != ErgebnisJa) return antwort;
-  const std::vector<Satz> saetze = LiesAlleSaetze<Satz>(pfad);
-  if (NameVergeben(saetze, arbeit)) {
+  if (NameVergeben(bestand, arbeit)) {
     const int warnung = hinweis(fragen.GleicherName, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'W');
     if (warnung != ErgebnisJa) return warnung;
   }
-  if (arbeit.SatzNr == 0) arbeit.SatzNr = static_cast<std::int16_t>(FreiePosition(saetze));
-  SchreibeSatz(pfad, static_cast<std::size_t>(arbeit.SatzNr), arbeit);
+  Satz neu = arbeit;
+  if (neu.SatzNr == 0) neu.SatzNr = static_cast<std::int16_t>(FreiePosition(bestand));
+  Schreibe(pfad, static_cast<std::size_t>(neu.SatzNr), neu, bestand);
+  arbeit.SatzNr = neu.SatzNr;
   return ErgebnisJa;
 }
 
 template <class Satz>
-Satz Loesche(std::string_view dateiname, int position) {
+Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestand) {
   const std::string pfad = Pfad(dateiname);
-  Satz vorlage = LiesSatz<Satz>(pfad, 0);
+  Satz vorlage = Gespeichert(bestand, 0, pfad);
   vorlage.SatzNr = -1;
-  SchreibeSatz(pfad, static_cast<std::size_t>(std::max(position, 0)), vorlage);
+  Schreibe(pfad, static_cast<std::size_t>(std::max(position, 0)), vorlage, bestand);
   return vorlage;
 }
 
 }  // namespace
 
-int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, Dateiname::Einzelmeldungen, fragen, hinweis);
+int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
+                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
+  return Speichere(arbeit, bestand, Dateiname::Einzelmeldungen, fragen, hinweis);
 }
 
-int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, Dateiname::Staffelmeldungen, fragen, hinweis);
+int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
+                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
+  return Speichere(arbeit, bestand, Dateiname::Staffelmeldungen, fragen, hinweis);
 }
 
-EinzelDatensatz LoescheEinzelmeldung(int position) { return Loesche<EinzelDatensatz>(Dateiname::Einzelmeldungen, position); }
+EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand) {
+  return Loesche(Dateiname::Einzelmeldungen, position, bestand);
+}
 
-StaffelDatensatz LoescheStaffelmeldung(int position) {
-  return Loesche<StaffelDatensatz>(Dateiname::Staffelmeldungen, position);
+StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand) {
+  return Loesche(Dateiname::Staffelmeldungen, position, bestand);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Saving the working record of the entry dialog and deleting a record.
+// Saving the working record of the entry dialog and deleting a record. The records of
+// the entry file (bestand: index = position in the file) are those read when the dialog
+// opened; every write here brings them in step with the file.
 
 #include <string>
+#include <vector>
 
 #include "entries/Meldedatensaetze.h"
 #include "shell/Hinweis.h"
@@ -15,13 +18,15 @@ struct Speicherfragen {
 // Compares the working record (trimmed first) with the one stored at its SatzNr; when
 // they differ, asks whether to save and warns about a record of the same name (swimmer:
 // surname, Vorname field, year, sex; team: number, age class, sex). A new record
-// (SatzNr 0) takes the first position from 1 whose SatzNr is below 1, or is appended.
-// Returns ErgebnisJa (saved, or nothing changed), ErgebnisNein (not saved) or
-// ErgebnisAbbruch (the user cancelled).
-int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
-int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
+// (SatzNr 0) takes the first position from 1 whose SatzNr is below 1, or is appended; it
+// gets that SatzNr once it is written. Returns ErgebnisJa (saved, or nothing changed),
+// ErgebnisNein (not saved) or ErgebnisAbbruch (the user cancelled).
+int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
+                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
+int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
+                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
 
-// Writes the template with SatzNr -1 at the position and returns it (the new working
-// record).
-EinzelDatensatz LoescheEinzelmeldung(int position);
-StaffelDatensatz LoescheStaffelmeldung(int position);
+// Writes the template (record 0) with SatzNr -1 at the position and returns it (the new
+// working record).
+EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand);
+StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand);

@@ -13,20 +13,14 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
-#include <QStylePainter>
+#include <QListView>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
 
-#include "entries/Meldeangaben.h"
-#include "entries/Namenliste.h"
-#include "entries/Slotordnung.h"
-#include "entries/Sortierung.h"
 #include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
@@ -52,31 +46,6 @@ QString U(const char* utf8) { return AlsQString(Win1252(utf8)); }
 QString Text3(char sprache, const char* d, const char* e, const char* f) {
   return U(NachSprache<const char*>(sprache, d, e, f));
 }
-
-// The name list items carry blanks, a tab and the record number behind the name; the
-// user sees only the name.
-QString Sichtbar(const QString& eintrag) { return Q(SichtbarerTeil(AlsWin1252(eintrag))); }
-
-class Namendelegat : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QString displayText(const QVariant& wert, const QLocale&) const override { return Sichtbar(wert.toString()); }
-};
-
-class Namenwahl : public Namensauswahl {
- public:
-  explicit Namenwahl(QWidget* parent) : Namensauswahl(parent) { setItemDelegate(new Namendelegat(this)); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter maler(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText = Sichtbar(option.currentText);
-    maler.drawComplexControl(QStyle::CC_ComboBox, option);
-    maler.drawControl(QStyle::CE_ComboBoxLabel, option);
-  }
-};
 
 QLabel* Beschriftung(QWidget* parent, const char* name, int x, int y, int b = 150) {
   return Neu<QLabel>(parent, name, x, y, b, 14);
@@ -118,11 +87,13 @@ TMeldeDialog::TMeldeDialog(QWidget* parent)
 
 void TMeldeDialog::BaueSteuerelemente() {
   LabelNamenwahl = Beschriftung(this, "LabelNamenwahl", 12, 8, 300);
-  ComboAktiver = new Namenwahl(this);
+  ComboAktiver = new Namensauswahl(this);
   ComboAktiver->setObjectName("ComboAktiver");
   ComboAktiver->setGeometry(12, 24, 340, 21);
   namenModell_ = new Tippsuchliste(this);
   ComboAktiver->setModel(namenModell_);
+  // Every name is one line of the same font: the popup need not measure thousands of them.
+  static_cast<QListView*>(ComboAktiver->view())->setUniformItemSizes(true);
   connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
 
   Bevel1 = Neu<QFrame>(this, "Bevel1", 8, 52, 604, 86);
@@ -191,7 +162,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   SchalterLoeschen = Schalter(this, "SchalterLoeschen", 390);
   SchalterOK = Schalter(this, "SchalterOK", 464);
   SchalterEnde = Schalter(this, "SchalterEnde", 538);
-  VerbindeHilfe(SchalterHilfe, [this] { return Staffel() ? "Staffelmeldungen" : "Einzelmeldungen"; });
+  VerbindeHilfe(SchalterHilfe, [this] { return std::string(modell_ ? modell_->Hilfethema() : ""); });
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TMeldeDialog::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &TMeldeDialog::SchliesseNachFormClose);
@@ -274,26 +245,6 @@ void TMeldeDialog::SetzeSprache() {
   SchalterLoeschen->setText(T("Löschen", "Delete", "Effacer"));
   SchalterOK->setText("OK");
 
-  const auto W = [s](const char* d, const char* e, const char* f) { return Win1252(NachSprache<const char*>(s, d, e, f)); };
-  const std::string jahr = std::to_string(QDate::currentDate().year());
-  texte_.Jahrgang = NachSprache<std::string>(s, "Der Jahrgang muss zwischen 1900 und " + jahr + " liegen.",
-                                             "The year must be between 1900 and " + jahr + ".",
-                                             Win1252("La génération annuelle doit être entre 1900 et ") + jahr + ".");
-  texte_.Fehlerhaft = W("Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
-                        "Une inscription fausse sera annuete.");
-  texte_.Fragen.Geaendert = W("Datensatz wurde geändert.\n\nDatensatz speichern ?",
-                              "Data has been chanched.\n\nSave data ?",
-                              "Les dates ont été changées.\n\nEntreposer les dates ?");
-  texte_.Fragen.GleicherName =
-      W("Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
-        "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
-        "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?");
-  texte_.Gekuerzt = W("Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
-                      "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
-                      "Le supplément au nom et le prénom sont trop longs ensemble.\nLe prénom est entreposé comme:\n\n");
-  texte_.Loeschen = W("Soll dieser Name mit allen Meldungen gelöscht werden ?",
-                      "Do you want to delete this name with all applications ?",
-                      "Le nom doit être annulé aves toutes les annonces ?");
   Hinweis1->setPlainText(T("\nEs existieren mehrere Meldungen zur selben Wk-Nr. !",
                            "\nThere are more entries for the same event!",
                            "\nIl existent plusieurs inscriptions pour le même numéro !"));
@@ -306,33 +257,25 @@ void TMeldeDialog::SetzeSprache() {
 
 // ---- opening, name list, person data ----
 
+TMeldeDialog::~TMeldeDialog() = default;
+
 void TMeldeDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!geoeffnet_) {
-    geoeffnet_ = true;
-    FormActivate();
-  }
+  if (!modell_) FormActivate();
 }
 
 void TMeldeDialog::FormActivate() {
-  const char s = Anwendung().Sprache;
+  modell_ = Meldeerfassung::Oeffne(modus_, Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
   ErlaubeMeldezahl(0);
   LeereBildschirm();
+  setWindowTitle(Q(modell_->Titel()));
   Geschlecht->clear();
-  QStringList geschlechter{Text3(s, " männlich", " male", " masculin"), Text3(s, " weiblich", " female", " féminin")};
-  if (Staffel()) {
-    setWindowTitle(Text3(s, "Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais"));
-    geschlechter << " mixed";
-    LiesVeranstaltungsdateien();
-    Altersklasse->clear();
-    for (const std::string& klasse : Altersklassenliste(wettkaempfe_)) Altersklasse->addItem(Q(klasse));
-  } else {
-    setWindowTitle(
-        Text3(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières"));
-    ErlaubeMeldezahl(Anwendung().Veranstaltung.Meldezahl);
-  }
-  Geschlecht->addItems(geschlechter);
+  for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(Q(geschlecht));
+  Altersklasse->clear();
+  for (const std::string& klasse : modell_->Altersklassen()) Altersklasse->addItem(Q(klasse));
+  ErlaubeMeldezahl(modell_->Zeilengrenze());
   SetzeTabfolge();
+  FuelleComboAktiver();
   ZurueckZurNamenwahl();
 }
 
@@ -347,82 +290,75 @@ void TMeldeDialog::SetzeTabfolge() {
   Tabfolge(folge);
 }
 
+// Nothing open; the focus goes to the name list before the person data are hidden, so
+// that no field is left with an entry open.
 void TMeldeDialog::ZurueckZurNamenwahl() {
-  FuelleComboAktiver();
+  modell_->Schliesse();
   ComboAktiver->setCurrentIndex(-1);
-  aktuell_ = -1;
   ComboAktiver->setFocus();
+  LeereBildschirm();
 }
 
 void TMeldeDialog::FuelleComboAktiver() {
-  const char s = Anwendung().Sprache;
-  namen_ = Staffel() ? StaffelNamenliste(Pfad(Dateiname::Staffelmeldungen), s)
-                     : EinzelNamenliste(Pfad(Dateiname::Einzelmeldungen), s);
+  const Namenliste& namen = modell_->Namen();
   QStringList liste;
-  liste.reserve(static_cast<qsizetype>(namen_.size()));
-  for (const std::string& name : namen_) liste << Q(name);
+  liste.reserve(static_cast<qsizetype>(namen.Anzahl()));
+  for (std::size_t i = 0; i < namen.Anzahl(); ++i) liste << Q(namen[i].Text);
   namenModell_->setStringList(liste);
 }
 
-// Selects the item with the text; when saving changed it, the item of the same record.
-void TMeldeDialog::WaehleNamen(const std::string& eintrag) {
-  int position = Eintragsposition(namen_, eintrag);
-  if (position < 0) {
-    const int nr = SatzNrAusEintrag(eintrag);
-    for (std::size_t i = 1; i < namen_.size() && position < 0; ++i)
-      if (SatzNrAusEintrag(namen_[i]) == nr) position = static_cast<int>(i);
+// The one item that moved when a record was written.
+void TMeldeDialog::FolgeNamenliste(const Namenliste::Aenderung& aenderung) {
+  if (aenderung.entfernt >= 0) namenModell_->removeRows(aenderung.entfernt, 1);
+  if (aenderung.eingefuegt >= 0) {
+    namenModell_->insertRows(aenderung.eingefuegt, 1);
+    namenModell_->setData(namenModell_->index(aenderung.eingefuegt),
+                          Q(modell_->Namen()[static_cast<std::size_t>(aenderung.eingefuegt)].Text));
   }
-  ComboAktiver->setCurrentIndex(position);
 }
+
+void TMeldeDialog::WaehleSatz(int satzNr) { ComboAktiver->setCurrentIndex(modell_->Namen().Position(satzNr)); }
 
 void TMeldeDialog::ComboAktiverChange(int position) {
-  if (position < 0 || static_cast<std::size_t>(position) >= namen_.size()) return;
-  const std::string gewaehlt = namen_[static_cast<std::size_t>(position)];
-  if (aktuell_ >= 0) {
-    SetzeDatenRecord();
+  if (position < 0 || static_cast<std::size_t>(position) >= modell_->Namen().Anzahl()) return;
+  const int gewaehlt = modell_->Namen()[static_cast<std::size_t>(position)].SatzNr;
+  if (Offen()) {
+    const int offen = modell_->Satznummer();
     if (DatensatzSpeichern() == ErgebnisAbbruch) {
-      WaehleNamen(offenerEintrag_);
+      WaehleSatz(offen);
       return;
     }
-    FuelleComboAktiver();
   }
-  WaehleNamen(gewaehlt);
-  offenerEintrag_ = gewaehlt;
+  WaehleSatz(gewaehlt);
   ZeigePersonendaten(true);
   ZeigeEingabebereich(false);
-  LadePersonendaten(SatzNrAusEintrag(gewaehlt));
-}
-
-void TMeldeDialog::LadePersonendaten(int nr) {
-  Geschlecht->setCurrentIndex(-1);
-  gemeldeteFehler_.clear();
-  if (Staffel()) {
-    staffel_ = LiesSatz<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen), static_cast<std::size_t>(nr));
-    if (staffel_.SatzNr < 0) staffel_.SatzNr = 0;
-    aktuell_ = staffel_.SatzNr;
-    StaffelNummer->setValue(staffel_.StaffelNummer);
-    Altersklasse->setCurrentIndex(Altersklasse->findText(Q(staffel_.Altersklasse), Qt::MatchFixedString));
-    const std::string arten = "MWX";
-    const auto pos = arten.find(staffel_.Geschlecht);
-    if (pos != std::string::npos) Geschlecht->setCurrentIndex(static_cast<int>(pos));
-  } else {
-    einzel_ = LiesSatz<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen), static_cast<std::size_t>(nr));
-    if (einzel_.SatzNr < 0) einzel_.SatzNr = 0;
-    aktuell_ = einzel_.SatzNr;
-    Namenzusatz->setText(Q(NamenzusatzAus(einzel_.Vorname)));
-    Vorname->setText(Q(VornameAus(einzel_.Vorname)));
-    Familienname->setText(Q(einzel_.Familienname));
-    Jahrgang->setText(Q(einzel_.Jahrgang));
-    WkPass->setText(Q(einzel_.WkPass));
-    if (einzel_.Geschlecht == 'M') Geschlecht->setCurrentIndex(0);
-    if (einzel_.Geschlecht == 'W') Geschlecht->setCurrentIndex(1);
-  }
-  if (Geschlecht->currentIndex() < 0) Geschlecht->setCurrentIndex(0);
-  // A complete entry is rebuilt by ZeigeScrollBox; rebuilding twice would report every
-  // dropped entry twice.
-  if (!Vollstaendig()) SetzeScrollBox();
+  ZeigeAngaben(modell_->Lade(gewaehlt));
   ZeigeScrollBox();
   SetzeFokusMitAuswahl(Staffel() ? static_cast<QWidget*>(StaffelNummer) : Familienname);
+}
+
+Personenangaben TMeldeDialog::Angaben() const {
+  Personenangaben a;
+  a.Familienname = AlsWin1252(Familienname->text());
+  a.Vorname = AlsWin1252(Vorname->text());
+  a.Namenzusatz = AlsWin1252(Namenzusatz->text());
+  a.Jahrgang = AlsWin1252(Jahrgang->text());
+  a.WkPass = AlsWin1252(WkPass->text());
+  a.StaffelNummer = StaffelNummer->value();
+  a.Altersklasse = Altersklasse->currentIndex();
+  a.Geschlecht = Geschlecht->currentIndex();
+  return a;
+}
+
+void TMeldeDialog::ZeigeAngaben(const Personenangaben& a) {
+  Familienname->setText(Q(a.Familienname));
+  Vorname->setText(Q(a.Vorname));
+  Namenzusatz->setText(Q(a.Namenzusatz));
+  Jahrgang->setText(Q(a.Jahrgang));
+  WkPass->setText(Q(a.WkPass));
+  StaffelNummer->setValue(a.StaffelNummer);
+  Altersklasse->setCurrentIndex(a.Altersklasse);
+  Geschlecht->setCurrentIndex(a.Geschlecht);
 }
 
 void TMeldeDialog::ZeigePersonendaten(bool zeigen) {
@@ -439,7 +375,7 @@ void TMeldeDialog::ZeigePersonendaten(bool zeigen) {
 void TMeldeDialog::ZeigeEingabebereich(bool zeigen) {
   for (QWidget* w : std::initializer_list<QWidget*>{LabelWk, LabelMeldezeit, ScrollBox1, SchalterOK, SchalterLoeschen})
     w->setVisible(zeigen);
-  if (!zeigen) Hinweis->hide();
+  PruefeDoppelteMeldung();
 }
 
 void TMeldeDialog::LeereBildschirm() {
@@ -447,32 +383,25 @@ void TMeldeDialog::LeereBildschirm() {
   ZeigeEingabebereich(false);
 }
 
-bool TMeldeDialog::Vollstaendig() const {
-  if (Geschlecht->currentIndex() < 0) return false;
-  if (Staffel()) return Altersklasse->currentIndex() >= 0;
-  for (const QLineEdit* feld : {Familienname, Vorname, Jahrgang}) {
-    const std::string text = Trimme(AlsWin1252(feld->text()));
-    if (text.empty() || text.find('?') != std::string::npos) return false;
-  }
-  return true;
-}
-
+// The entry area follows the person data; the rows are built anew only when what decides
+// the offer has changed.
 void TMeldeDialog::ZeigeScrollBox() {
-  const bool vollstaendig = Vollstaendig();
-  ZeigeEingabebereich(vollstaendig);
-  if (vollstaendig) SetzeScrollBox();
+  if (!Offen()) return;
+  const Personenangaben angaben = Angaben();
+  ZeigeEingabebereich(modell_->Vollstaendig(angaben));
+  if (modell_->Aktualisiere(angaben)) ZeigeZeilen();
 }
 
 void TMeldeDialog::VornameExit() {
-  PruefeVornamenlaenge();
+  if (!Offen()) return;
+  const Personenangaben angaben = modell_->VornameVerlassen(Angaben());
+  Vorname->setText(Q(angaben.Vorname));
   ZeigeScrollBox();
 }
 
 void TMeldeDialog::JahrgangExit() {
-  long jahr = 0;
-  const bool zahl = AlsGanzzahl(Kopie(AlsWin1252(Jahrgang->text()), 1, 4), jahr);
-  if (!zahl || jahr < 1900 || jahr > QDate::currentDate().year()) {
-    hinweis_(texte_.Jahrgang, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+  if (!Offen()) return;
+  if (!modell_->PruefeJahrgang(AlsWin1252(Jahrgang->text()))) {
     QTimer::singleShot(0, Jahrgang, [this] { Jahrgang->setFocus(); });
     return;
   }
@@ -480,43 +409,39 @@ void TMeldeDialog::JahrgangExit() {
 }
 
 void TMeldeDialog::NamenzusatzExit() {
-  Namenzusatz->setText(Q(Trimme(AlsWin1252(Namenzusatz->text()))));
-  PruefeVornamenlaenge();
-}
-
-// The file keeps name addition and first name in one field of 25 characters; what does
-// not fit is cut off now, where the user sees it, and said so.
-void TMeldeDialog::PruefeVornamenlaenge() {
-  const std::string vorname = AlsWin1252(Vorname->text());
-  const std::string gespeichert = GespeicherterVorname(Trimme(AlsWin1252(Namenzusatz->text())), vorname);
-  if (gespeichert == vorname) return;
-  Vorname->setText(Q(gespeichert));
-  hinweis_(texte_.Gekuerzt + gespeichert, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
+  if (!Offen()) return;
+  const Personenangaben angaben = modell_->NamenzusatzVerlassen(Angaben());
+  Namenzusatz->setText(Q(angaben.Namenzusatz));
+  Vorname->setText(Q(angaben.Vorname));
 }
 
 // ---- buttons and closing ----
 
+// The open entry left and saved as the user answers; the name list follows.
+int TMeldeDialog::DatensatzSpeichern() {
+  if (Offen()) UebernimmZeitImFeld();
+  const Meldeerfassung::Verlassen verlassen = modell_->Verlasse(Angaben());
+  FolgeNamenliste(verlassen.Namen);
+  return verlassen.Ergebnis;
+}
+
 void TMeldeDialog::SchalterOKClick() {
-  SetzeDatenRecord();
   if (DatensatzSpeichern() == ErgebnisAbbruch) return;
-  LeereBildschirm();
   ZurueckZurNamenwahl();
 }
 
 void TMeldeDialog::SchalterLoeschenClick() {
   QApplication::beep();
-  if (hinweis_(texte_.Loeschen, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C') != ErgebnisJa) return;
-  if (Staffel()) staffel_ = LoescheStaffelmeldung(staffel_.SatzNr);
-  else einzel_ = LoescheEinzelmeldung(einzel_.SatzNr);
-  LeereBildschirm();
+  const std::optional<Namenliste::Aenderung> geloescht = modell_->Loesche();
+  if (!geloescht) return;
+  FolgeNamenliste(*geloescht);
   ZurueckZurNamenwahl();
 }
 
 bool TMeldeDialog::FormClose() {
-  SetzeDatenRecord();
+  if (!modell_) return true;
   if (DatensatzSpeichern() == ErgebnisAbbruch) return false;
-  if (Staffel()) SortiereStaffelmeldungen();
-  else SortiereEinzelmeldungen();
+  modell_->Sortiere();
   return true;
 }
 
@@ -547,7 +472,7 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* event) {
   if (event->type() == QEvent::FocusIn && k > 0 && objekt == zeilen_[k - 1].zeit) {
     ZeitfeldBetreten(k);
   } else if (event->type() == QEvent::FocusIn && Beachtet(static_cast<QFocusEvent*>(event))) {
-    if (k > 0) ZeigeZeile(k);
+    if (k > 0) RolleZuZeile(k);
   } else if (event->type() == QEvent::FocusOut && Beachtet(static_cast<QFocusEvent*>(event))) {
     if (k > 0 && objekt == zeilen_[k - 1].zeit) ZeitfeldVerlassen(k);
     else if (objekt == Familienname) ZeigeScrollBox();
@@ -566,67 +491,29 @@ bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* event) {
 
 // ---- entry rows ----
 
-Meldender TMeldeDialog::Person() const {
-  Meldender wer;
-  wer.Staffel = Staffel();
-  wer.Geschlecht = Geschlecht->currentIndex();
-  wer.Jahrgang = AlsWin1252(Jahrgang->text());
-  wer.Altersklasse = Altersklasse->currentIndex() < 0 ? "????" : AlsWin1252(Altersklasse->currentText());
-  return wer;
-}
-
-void TMeldeDialog::LiesVeranstaltungsdateien() {
-  wettkaempfe_ = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
-  gebuehren_ = Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld));
-}
-
-void TMeldeDialog::SetzeScrollBox() {
-  LiesVeranstaltungsdateien();
-  SetzeMoeglicheWkNummern();
-  MarkiereMeldeWKs();
+// The rows as the model has them; a widget is touched only where its content changed.
+void TMeldeDialog::ZeigeZeilen() {
+  if (modell_->Angebot() != wkGezeigt_) {
+    wkGezeigt_ = modell_->Angebot();
+    QStringList liste;
+    for (const std::string& eintrag : wkGezeigt_) liste << Q(eintrag);
+    wkModell_->setStringList(liste);
+  }
+  for (int k = 1; k <= AnzahlMeldungen; ++k) ZeigeZeile(k);
   PruefeDoppelteMeldung();
 }
 
-void TMeldeDialog::SetzeMoeglicheWkNummern() {
-  angebot_ = AngeboteneWettkaempfe(wettkaempfe_, Person());
-  QStringList liste;
-  for (const std::string& eintrag : angebot_) liste << Q(eintrag);
-  wkModell_->setStringList(liste);
-}
-
-void TMeldeDialog::MarkiereMeldeWKs() {
-  for (int k = 1; k <= AnzahlMeldungen; ++k) MarkiereMeldeWK(k);
-}
-
-void TMeldeDialog::MarkiereMeldeWK(int k) {
-  const int wkNum = Meldungen()[k - 1].WkNum;
-  const WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(wkNum);
-  int position = 0;
-  if (wkNum != 0) position = wk ? Eintragsposition(angebot_, Listeneintrag(wk->WkNr)) : -1;
-  if (position < 0) {
-    position = 0;
-    if (gemeldeteFehler_.insert({k, wkNum}).second)
-      hinweis_(texte_.Fehlerhaft, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
-  }
-  zeilen_[k - 1].wk->setCurrentIndex(position);
-  SetzeMeldeangaben(k);
-}
-
-void TMeldeDialog::SetzeMeldeangaben(int k) {
+void TMeldeDialog::ZeigeZeile(int k) {
   Zeile& z = zeilen_[k - 1];
-  z.memo->clear();
-  const int position = z.wk->currentIndex();
-  if (position <= 0) {
-    z.zeit->setText(Q(NullzeitAnzeige()));
-    z.zeit->hide();
-    return;
+  const Zeilenstand& stand = modell_->Zeile(k);
+  if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
+  if (z.beschreibung != stand.Beschreibung) {
+    z.beschreibung = stand.Beschreibung;
+    z.memo->setPlainText(Q(z.beschreibung));
   }
-  z.zeit->show();
-  z.zeit->setText(Q(ZeitEntpacken(Meldungen()[k - 1].Meldezeit)));
-  const int n = wettkaempfe_.SucheWkNrNum(angebot_[static_cast<std::size_t>(position)]);
-  const Beschreibung zeilen = Meldeangaben(*wettkaempfe_.Wettkampf(n), gebuehren_.Gebuehr(n), Anwendung().Sprache,
-                                           Staffel());
-  z.memo->setPlainText(Q(zeilen[0] + "\n" + zeilen[1] + "\n" + zeilen[2]));
+  const QString zeit = Q(stand.Zeit);
+  if (z.zeit->text() != zeit) z.zeit->setText(zeit);
+  z.zeit->setVisible(stand.Auswahl > 0);
 }
 
 void TMeldeDialog::ErlaubeMeldezahl(int grenze) {
@@ -640,44 +527,24 @@ void TMeldeDialog::ErlaubeMeldezahl(int grenze) {
   flaeche->resize(flaeche->width(), zeilen_[sichtbar - 1].rahmen->geometry().bottom() + 1);
 }
 
-void TMeldeDialog::PruefeDoppelteMeldung() { Hinweis->setVisible(HatDoppelteMeldung(Meldungen())); }
-
-int TMeldeDialog::GewaehlterWettkampf(int k) const {
-  const int position = zeilen_[k - 1].wk->currentIndex();
-  if (position <= 0 || static_cast<std::size_t>(position) >= angebot_.size()) return 0;
-  return wettkaempfe_.SucheWkNrNum(angebot_[static_cast<std::size_t>(position)]);
-}
-
-// The stored form of the row's time; a field whose text is no valid time (being edited,
-// or left invalid) keeps the slot's time.
-std::string TMeldeDialog::Feldzeit(int k) const {
-  const QLineEdit* feld = zeilen_[k - 1].zeit;
-  const std::string text = AlsWin1252(feld->text());
-  const FormatierteZeit zeit = ZeitFormatieren(feld->inputMask().isEmpty() ? ZeitOhneTrenner(text) : text);
-  return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text), 8) : Meldungen()[k - 1].Meldezeit;
-}
-
-void TMeldeDialog::SetzeRecord(int k) {
-  const int wk = GewaehlterWettkampf(k);
-  if (wk == 0) zeilen_[k - 1].zeit->setText(Q(NullzeitAnzeige()));
-  Meldung& slot = Meldungen()[k - 1];
-  slot.Meldezeit = Feldzeit(k);
-  slot.WkNum = static_cast<std::int16_t>(wk);
-  PruefeDoppelteMeldung();
+// The red note, while the rows are shown.
+void TMeldeDialog::PruefeDoppelteMeldung() {
+  Hinweis->setVisible(Offen() && ScrollBox1->isVisibleTo(this) && modell_->DoppelteMeldung());
 }
 
 void TMeldeDialog::WkGewaehlt(int k) {
-  SetzeMeldeangaben(k);
-  SetzeRecord(k);
+  modell_->WaehleWettkampf(k, zeilen_[k - 1].wk->currentIndex());
+  ZeigeZeile(k);
+  PruefeDoppelteMeldung();
 }
 
-void TMeldeDialog::ZeigeZeile(int k) {
+void TMeldeDialog::RolleZuZeile(int k) {
   const QRect zeile = zeilen_[k - 1].rahmen->geometry();
   ScrollBox1->ensureVisible(zeile.center().x(), zeile.center().y(), 0, zeile.height() / 2 + 1);
 }
 
 void TMeldeDialog::ZeitfeldBetreten(int k) {
-  ZeigeZeile(k);
+  RolleZuZeile(k);
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (!feld->inputMask().isEmpty()) return;
   const QString ziffern = Q(ZeitOhneTrenner(AlsWin1252(feld->text())));
@@ -693,8 +560,22 @@ void TMeldeDialog::ZeitfeldVerlassen(int k) {
   const std::string text = ZeitMitTrenner(AlsWin1252(feld->text()), gueltig, hinweis_, HilfeDialog());
   feld->setInputMask(QString());
   feld->setText(Q(text));
-  if (gueltig) SetzeRecord(k);
-  else QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
+  if (gueltig) {
+    modell_->SetzeZeit(k, text);
+    PruefeDoppelteMeldung();
+  } else {
+    QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
+  }
+}
+
+// A time still being typed when the entry is left counts as typed, when it is a time.
+void TMeldeDialog::UebernimmZeitImFeld() {
+  for (int k = 1; k <= AnzahlMeldungen; ++k) {
+    const QLineEdit* feld = zeilen_[k - 1].zeit;
+    if (feld->inputMask().isEmpty()) continue;
+    const FormatierteZeit zeit = ZeitFormatieren(AlsWin1252(feld->text()));
+    if (zeit.gueltig) modell_->SetzeZeit(k, zeit.text);
+  }
 }
 
 // Enter moves to the next row's event list; after row 20, or before a hidden row, to row 1.
@@ -702,46 +583,4 @@ void TMeldeDialog::NaechsteZeile(int k) {
   int naechste = k % AnzahlMeldungen + 1;
   if (zeilen_[naechste - 1].rahmen->isHidden()) naechste = 1;
   zeilen_[naechste - 1].wk->setFocus();
-}
-
-// ---- working record ----
-
-Meldungsliste TMeldeDialog::MeldungenAusZeilen() const {
-  Meldungsliste meldungen;
-  for (int k = 1; k <= AnzahlMeldungen; ++k) meldungen[k - 1] = Meldung{static_cast<std::int16_t>(GewaehlterWettkampf(k)), Feldzeit(k)};
-  OrdneMeldungen(meldungen);
-  return meldungen;
-}
-
-void TMeldeDialog::SetzeDatenRecordEinzel() {
-  einzel_.Vorname = VornameMitZusatz(Trimme(AlsWin1252(Namenzusatz->text())), AlsWin1252(Vorname->text()));
-  einzel_.Familienname = Gekuerzt(AlsWin1252(Familienname->text()), 25);
-  einzel_.Jahrgang = Gekuerzt(AlsWin1252(Jahrgang->text()), 4);
-  einzel_.Geschlecht = Geschlecht->currentIndex() == 0 ? 'M' : 'W';
-  einzel_.WkPass = Gekuerzt(AlsWin1252(WkPass->text()), 25);
-  einzel_.Meldungen = MeldungenAusZeilen();
-}
-
-void TMeldeDialog::SetzeDatenRecordStaffel() {
-  staffel_.StaffelNummer = static_cast<std::uint8_t>(StaffelNummer->value());
-  staffel_.Altersklasse =
-      Altersklasse->currentIndex() < 0 ? "????" : Gekuerzt(AlsWin1252(Altersklasse->currentText()), 20);
-  const int geschlecht = Geschlecht->currentIndex();
-  if (geschlecht >= 0) staffel_.Geschlecht = "MWX"[geschlecht];
-  staffel_.Meldungen = MeldungenAusZeilen();
-}
-
-void TMeldeDialog::SetzeDatenRecord() {
-  if (Staffel()) SetzeDatenRecordStaffel();
-  else SetzeDatenRecordEinzel();
-}
-
-// Only a complete, open entry is saved (7 otherwise).
-int TMeldeDialog::DatensatzSpeichern() {
-  if (aktuell_ < 0 || ScrollBox1->isHidden()) return ErgebnisNein;
-  if (Staffel()) {
-    if (ComboAktiver->currentIndex() < 0) return ErgebnisNein;
-    return DatensatzSpeichernStaffel(staffel_, texte_.Fragen, hinweis_);
-  }
-  return DatensatzSpeichernEinzel(einzel_, texte_.Fragen, hinweis_);
 }

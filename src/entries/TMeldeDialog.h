@@ -5,16 +5,11 @@
 
 #include <QDialog>
 #include <array>
-#include <set>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "entries/Eignung.h"
-#include "entries/Meldedatensaetze.h"
-#include "entries/Speichern.h"
-#include "meet/Meldegeld.h"
-#include "meet/Wettkampf.h"
+#include "entries/Meldeerfassung.h"
 
 class QComboBox;
 class QFrame;
@@ -27,12 +22,15 @@ class QSpinBox;
 class QStringListModel;
 class QTextEdit;
 
+// The dialog shows what its model (Meldeerfassung) holds and hands back what the user
+// typed and chose; the rules are the model's.
 class TMeldeDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TMeldeDialog(QWidget* parent = nullptr);
+  ~TMeldeDialog() override;
   void Scalieren();
-  enum class Modus { Einzel, Staffel };
+  using Modus = Meldeart;
   void SetzeModus(Modus modus);
 
  protected:
@@ -51,10 +49,7 @@ class TMeldeDialog : public QDialog {
     QLineEdit* zeit;
     QPlainTextEdit* memo;
     QFrame* bevel;
-  };
-  struct Meldetexte {
-    std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen;
-    Speicherfragen Fragen;
+    std::string beschreibung;  // what memo shows
   };
 
   void BaueSteuerelemente();
@@ -62,71 +57,48 @@ class TMeldeDialog : public QDialog {
   void SetzeSprache();
   void SetzeTabulatoren();
   bool Staffel() const { return modus_ == Modus::Staffel; }
-  Meldungsliste& Meldungen() { return Staffel() ? staffel_.Meldungen : einzel_.Meldungen; }
-  const Meldungsliste& Meldungen() const { return Staffel() ? staffel_.Meldungen : einzel_.Meldungen; }
+  bool Offen() const { return modell_ && modell_->Offen(); }
 
   void FormActivate();
   void FuelleComboAktiver();
-  void WaehleNamen(const std::string& eintrag);
+  void FolgeNamenliste(const Namenliste::Aenderung& aenderung);
+  void WaehleSatz(int satzNr);
   void ComboAktiverChange(int position);
-  void LadePersonendaten(int nr);
+  Personenangaben Angaben() const;
+  void ZeigeAngaben(const Personenangaben& angaben);
   void LeereBildschirm();
   void ZeigePersonendaten(bool zeigen);
   void ZeigeEingabebereich(bool zeigen);
-  bool Vollstaendig() const;
   void ZeigeScrollBox();
   void SetzeTabfolge();
   void VornameExit();
   void JahrgangExit();
   void NamenzusatzExit();
-  void PruefeVornamenlaenge();
   void SchalterOKClick();
   void SchalterLoeschenClick();
   bool FormClose();
   void SchliesseNachFormClose();
   void ZurueckZurNamenwahl();
+  int DatensatzSpeichern();
 
   // entry rows
-  Meldender Person() const;
-  void LiesVeranstaltungsdateien();
-  void SetzeScrollBox();
-  void SetzeMoeglicheWkNummern();
-  void MarkiereMeldeWKs();
-  void MarkiereMeldeWK(int k);
-  void SetzeMeldeangaben(int k);
+  void ZeigeZeilen();
+  void ZeigeZeile(int k);
   void ErlaubeMeldezahl(int grenze);
   void PruefeDoppelteMeldung();
-  void SetzeRecord(int k);
   void WkGewaehlt(int k);
-  int GewaehlterWettkampf(int k) const;
-  std::string Feldzeit(int k) const;
-  void ZeigeZeile(int k);
+  void RolleZuZeile(int k);
   void ZeitfeldBetreten(int k);
   void ZeitfeldVerlassen(int k);
+  void UebernimmZeitImFeld();
   void NaechsteZeile(int k);
-
-  // working record
-  void SetzeDatenRecordEinzel();
-  void SetzeDatenRecordStaffel();
-  void SetzeDatenRecord();
-  Meldungsliste MeldungenAusZeilen() const;
-  int DatensatzSpeichern();
 
   // ZeigeHinweis, after which the dialog takes the activation back: without a window
   // manager nobody else would, and the person data are checked as the focus leaves a field.
   const Hinweisfunktion hinweis_;
   Modus modus_ = Modus::Einzel;
-  bool geoeffnet_ = false;
-  int aktuell_ = -1;
-  EinzelDatensatz einzel_;
-  StaffelDatensatz staffel_;
-  std::string offenerEintrag_;
-  Meldetexte texte_;
-  std::vector<std::string> namen_;
-  std::vector<std::string> angebot_;
-  Wettkampfliste wettkaempfe_;
-  Meldegeldliste gebuehren_;
-  std::set<std::pair<int, int>> gemeldeteFehler_;  // (row, WkNum) already reported as dropped
+  std::unique_ptr<Meldeerfassung> modell_;
+  std::vector<std::string> wkGezeigt_;  // the event list items the lists hold
 
   QLabel *LabelNamenwahl, *Familientext, *VornameText, *NamenzusatzText, *JahrgangText, *WkPassText,
       *GeschlechtText, *StaffelNummerText, *AltersklasseText, *LabelWk, *LabelMeldezeit;

@@ -203,8 +203,7 @@ class MeldeDialogTest : public QObject {
                  Einzel(1, "Neumann", "Nina", "", "2001", 'W', {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}));
     QVERIFY(!Sichtbar("Familienname"));
     QCOMPARE(E<QComboBox>("ComboAktiver")->currentIndex(), -1);
-    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1),
-             " Neumann, Nina" + QString(68, ' ') + "\t1");
+    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1), QString(" Neumann, Nina"));
   }
 
   void GeschlechtswechselStreichtWMeldungen() {
@@ -270,8 +269,7 @@ class MeldeDialogTest : public QObject {
     Antwortgeber antwort({Ja});
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
-    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1),
-             " Mannschaft 2, Jugend, mixed" + QString(80, ' ') + "\t1");
+    QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1), QString(" Mannschaft 2, Jugend, mixed"));
     QCOMPARE(Datei("SMeldung.Dat"), StaffelVorlageBytes() + Staffel(1, 2, "Jugend", 'X', {{4, " 2:00,00"}}));
   }
 

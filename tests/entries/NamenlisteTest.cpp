@@ -4,6 +4,7 @@
 #include "Testordner.h"
 #include "entries/Namenliste.h"
 #include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
 #include "shell/Win1252.h"
 
 namespace {
@@ -38,8 +39,6 @@ TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
   team.Geschlecht = 'M';
   EXPECT_EQ(Namenseintrag(team, 'E'), " Team 10, Jugend A, male" + std::string(80, ' ') + "\t2");
 
-  EXPECT_EQ(SatzNrAusEintrag(" Meier, Anna   \t17"), 17);
-  EXPECT_EQ(SatzNrAusEintrag(NeuerNameEintrag('D')), 0);
   EXPECT_EQ(SichtbarerTeil(" Meier, Anna   \t17"), " Meier, Anna");
 }
 
@@ -61,6 +60,12 @@ TEST(Namenliste, NamenzusatzImVornamen) {
   EXPECT_EQ(GespeicherterVorname("", std::string(25, 'x')), std::string(25, 'x'));
 }
 
+std::vector<Nameneintrag> Eintraege(const Namenliste& liste) {
+  std::vector<Nameneintrag> e;
+  for (std::size_t i = 0; i < liste.Anzahl(); ++i) e.push_back(liste[i]);
+  return e;
+}
+
 TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
   Testordner ordner(KleineVeranstaltung());
   using namespace meldebytes;
@@ -68,16 +73,46 @@ TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
                EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1990", 'W') +
                    Einzel(-1, "???", "???", "", "????", 'M') + Einzel(3, Win1252("Müller"), "Max", "", "1991", 'M') +
                    Einzel(4, "maier", "Mia", "", "1992", 'W') + Einzel(5, "Mahler", "Udo", "", "1993", 'M'));
-  const auto liste = EinzelNamenliste(ordner.Datei("EMeldung.Dat"), 'D');
-  ASSERT_EQ(liste.size(), 5u);
-  EXPECT_EQ(liste[0], " ### neuer Name ###");
-  EXPECT_EQ(SatzNrAusEintrag(liste[1]), 5);  // Mahler
-  EXPECT_EQ(SatzNrAusEintrag(liste[2]), 4);  // maier
-  EXPECT_EQ(SatzNrAusEintrag(liste[3]), 3);  // Müller among the M
-  EXPECT_EQ(SatzNrAusEintrag(liste[4]), 1);  // Zander
+  const Namenliste liste(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
+  EXPECT_EQ(Eintraege(liste), (std::vector<Nameneintrag>{{" ### neuer Name ###", 0},
+                                                         {" Mahler, Udo", 5},
+                                                         {" maier, Mia", 4},
+                                                         {Win1252(" Müller, Max"), 3},  // among the M
+                                                         {" Zander, Zoe", 1}}));
+  EXPECT_EQ(liste.Position(3), 3);
+  EXPECT_EQ(liste.Position(2), -1);
   // A file holding only the template shows only the new-name entry.
-  ErsetzeDatei(ordner.Datei("SMeldung.Dat"), StaffelVorlageBytes());
-  EXPECT_EQ(StaffelNamenliste(ordner.Datei("SMeldung.Dat"), 'E'), std::vector<std::string>{" ### new name ###"});
+  const std::vector<Nameneintrag> nurNeu{{" ### new name ###", 0}};
+  EXPECT_EQ(Eintraege(Namenliste(std::vector{StaffelVorlage()}, 'E')), nurNeu);
+}
+
+// A saved or deleted record moves only its own item, to where a list built anew from the
+// records puts it; equal items keep the order of the file.
+TEST(Namenliste, FolgtEinemGeschriebenenSatz) {
+  std::vector<EinzelDatensatz> saetze{EinzelVorlage(), Schwimmer(1, "Zander", "Zoe"), Schwimmer(2, "Adler", "Al"),
+                                      Schwimmer(3, "Meier", "Mia")};
+  Namenliste liste(saetze, 'D');
+  const struct {
+    const char* was;
+    std::size_t lage;
+    EinzelDatensatz satz;
+    Namenliste::Aenderung erwartet;
+  } schritte[] = {
+      {"umbenannt", 1, Schwimmer(1, "Bauer", "Zoe"), {3, 2}},
+      {"unverändert", 2, Schwimmer(2, "Adler", "Al"), {-1, -1}},
+      {"neu angehängt", 4, Schwimmer(4, "Meier", "Mia"), {-1, 4}},  // after the Meier of record 3
+      {"gelöscht", 2, Schwimmer(-1, "???", "???"), {1, -1}},
+      {"neu in die Lücke", 2, Schwimmer(2, "Aal", "Udo"), {-1, 1}},
+      {"ungespeicherter gelöscht", 0, Schwimmer(-1, "???", "???"), {-1, -1}},
+  };
+  for (const auto& s : schritte) {
+    if (s.lage < saetze.size()) saetze[s.lage] = s.satz;
+    else saetze.push_back(s.satz);
+    const Namenliste::Aenderung a = liste.Aktualisiere(s.satz, s.lage);
+    EXPECT_EQ(a.entfernt, s.erwartet.entfernt) << s.was;
+    EXPECT_EQ(a.eingefuegt, s.erwartet.eingefuegt) << s.was;
+    EXPECT_EQ(Eintraege(liste), Eintraege(Namenliste(saetze, 'D'))) << s.was;
+  }
 }
 
 }  // namespace

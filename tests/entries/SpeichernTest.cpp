@@ -33,6 +33,21 @@ EinzelDatensatz Lies(const std::string& inhalt, std::size_t n) {
   return Entpacke<EinzelDatensatz>(Bytefolge(inhalt.begin() + 306 * n, inhalt.begin() + 306 * (n + 1)));
 }
 
+// The records in memory as the file holds them (the bytes behind the texts aside).
+template <class Satz>
+std::string Felder(const std::vector<Satz>& saetze) {
+  std::string bytes;
+  for (const Satz& s : saetze) {
+    const Bytefolge b = Verpacke(s);
+    bytes.append(b.begin(), b.end());
+  }
+  return bytes;
+}
+template <class Satz>
+bool ImGleichschritt(const std::vector<Satz>& bestand, const std::string& pfad) {
+  return Felder(bestand) == Felder(LiesAlleSaetze<Satz>(pfad));
+}
+
 const std::string anna = Einzel(1, "Meier", "Anna", "P1", "1990", 'W', {{1, " 1:05,30"}});
 const std::string bob = Einzel(2, "Kurz", "Bob", "", "1988", 'M');
 const std::string geloescht = Einzel(-1, "???", "???", "", "????", 'M');
@@ -88,11 +103,13 @@ TEST(Speichern, EntscheidungenBeimVerlassen) {
     Testordner ordner(KleineVeranstaltung());
     const std::string pfad = ordner.Datei("EMeldung.Dat");
     ErsetzeDatei(pfad, f.datei);
+    std::vector<EinzelDatensatz> bestand = LiesAlleSaetze<EinzelDatensatz>(pfad);
     EinzelDatensatz arbeit = Lies(f.datei, f.satz);
     f.aendere(arbeit);
     Skript skript{f.antworten, {}};
-    EXPECT_EQ(DatensatzSpeichernEinzel(arbeit, fragen, skript.Funktion()), f.ergebnis) << f.name;
+    EXPECT_EQ(DatensatzSpeichernEinzel(arbeit, bestand, fragen, skript.Funktion()), f.ergebnis) << f.name;
     EXPECT_EQ(skript.gefragt, f.gefragt) << f.name;
+    EXPECT_TRUE(ImGleichschritt(bestand, pfad)) << f.name;
     const std::string danach = Inhalt(pfad);
     if (f.geschriebenAn < 0) {
       EXPECT_EQ(danach, f.datei) << f.name;
@@ -112,18 +129,20 @@ TEST(Speichern, StaffelGleicheMannschaftIstGleicherName) {
   const std::string pfad = ordner.Datei("SMeldung.Dat");
   const std::string datei = StaffelVorlageBytes() + Staffel(1, 1, "offen", 'X', {{3, " 2:00,00"}});
   ErsetzeDatei(pfad, datei);
+  std::vector<StaffelDatensatz> bestand = LiesAlleSaetze<StaffelDatensatz>(pfad);
   StaffelDatensatz team = StaffelVorlage();
   team.Altersklasse = " offen ";
   team.Geschlecht = 'X';
   Skript skript{{ErgebnisJa, ErgebnisNein}, {}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, fragen, skript.Funktion()), ErgebnisNein);
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisNein);
   EXPECT_EQ(skript.gefragt, (std::vector<std::string>{"geaendert", "gleich"}));
   EXPECT_EQ(Inhalt(pfad), datei);
 
   team.StaffelNummer = 2;
   skript = Skript{{ErgebnisJa}, {}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, fragen, skript.Funktion()), ErgebnisJa);
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisJa);
   EXPECT_EQ(team.SatzNr, 2);
+  EXPECT_TRUE(ImGleichschritt(bestand, pfad));
   EXPECT_EQ(LiesSatz<StaffelDatensatz>(pfad, 2).Altersklasse, "offen");
 }
 
@@ -131,12 +150,14 @@ TEST(Speichern, LoeschenSchreibtDieVorlageMitMinusEins) {
   Testordner ordner(KleineVeranstaltung());
   const std::string pfad = ordner.Datei("EMeldung.Dat");
   ErsetzeDatei(pfad, EinzelVorlageBytes() + anna + bob);
-  const EinzelDatensatz arbeit = LoescheEinzelmeldung(1);
+  std::vector<EinzelDatensatz> bestand = LiesAlleSaetze<EinzelDatensatz>(pfad);
+  const EinzelDatensatz arbeit = LoescheEinzelmeldung(1, bestand);
   EXPECT_EQ(arbeit.SatzNr, -1);
   EXPECT_EQ(Inhalt(pfad), EinzelVorlageBytes() + geloescht + bob);
   // An entry never saved is deleted at position 0; record 0 then reads as the template.
-  LoescheEinzelmeldung(0);
+  LoescheEinzelmeldung(0, bestand);
   EXPECT_EQ(Inhalt(pfad), geloescht + geloescht + bob);
+  EXPECT_TRUE(ImGleichschritt(bestand, pfad));
 }
 
 }  // namespace

@@ -320,29 +320,41 @@ const Schreibpfad Pfade[] = {
     {"Einzelmeldung neu", true, Arbeitsstand,
      [] {
        EinzelDatensatz s = Schwimmer(0, "Neu", "1994", 1);
-       DatensatzSpeichernEinzel(s, Fragen, Antworte);
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
+       DatensatzSpeichernEinzel(s, bestand, Fragen, Antworte);
      }},
     {"Einzelmeldung geändert", true, Arbeitsstand,
      [] {
-       EinzelDatensatz s = LiesSatz<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen), 3);
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
+       EinzelDatensatz s = bestand.at(3);
        s.Meldungen[1].Meldezeit = " 1:01,00";
        s.Meldungen[15].Meldezeit = " 0:59,00";
-       DatensatzSpeichernEinzel(s, Fragen, Antworte);
+       DatensatzSpeichernEinzel(s, bestand, Fragen, Antworte);
      }},
-    {"Einzelmeldung löschen", true, Arbeitsstand, [] { LoescheEinzelmeldung(4); }},
+    {"Einzelmeldung löschen", true, Arbeitsstand,
+     [] {
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
+       LoescheEinzelmeldung(4, bestand);
+     }},
     {"Einzelmeldungen sortieren", false, Arbeitsstand, [] { SortiereEinzelmeldungen(); }},
     {"Staffelmeldung neu", true, Arbeitsstand,
      [] {
        StaffelDatensatz s = Staffel(0, 3, "offen");
-       DatensatzSpeichernStaffel(s, Fragen, Antworte);
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
+       DatensatzSpeichernStaffel(s, bestand, Fragen, Antworte);
      }},
     {"Staffelmeldung geändert", true, Arbeitsstand,
      [] {
-       StaffelDatensatz s = LiesSatz<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen), 2);
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
+       StaffelDatensatz s = bestand.at(2);
        s.Meldungen[0].Meldezeit = " 2:01,00";
-       DatensatzSpeichernStaffel(s, Fragen, Antworte);
+       DatensatzSpeichernStaffel(s, bestand, Fragen, Antworte);
      }},
-    {"Staffelmeldung löschen", true, Arbeitsstand, [] { LoescheStaffelmeldung(1); }},
+    {"Staffelmeldung löschen", true, Arbeitsstand,
+     [] {
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
+       LoescheStaffelmeldung(1, bestand);
+     }},
     {"Staffelmeldungen sortieren", false, Arbeitsstand, [] { SortiereStaffelmeldungen(); }},
     {"Kampfrichter neu", false, Arbeitsstand,
      [] {

@@ -1,0 +1,362 @@
+#include "entries/Meldeerfassung.h"
+
+#include "entries/Meldeangaben.h"
+#include "entries/Slotordnung.h"
+#include "entries/Sortierung.h"
+#include "entries/Speichern.h"
+#include "shell/Anwendung.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Texte.h"
+#include "shell/Win1252.h"
+#include "shell/Zeiten.h"
+
+namespace {
+
+std::string W(char sprache, const char* d, const char* e, const char* f) {
+  return Win1252(NachSprache<const char*>(sprache, d, e, f));
+}
+
+bool Ausgefuellt(const std::string& text) {
+  const std::string t = Trimme(text);
+  return !t.empty() && t.find('?') == std::string::npos;
+}
+
+// The sex letter of a list position, for the letters a kind knows ("MW", "MWX").
+int GeschlechtsPosition(char geschlecht, std::string_view buchstaben) {
+  const auto position = buchstaben.find(geschlecht);
+  return position == std::string_view::npos ? -1 : static_cast<int>(position);
+}
+
+// The stored form of a row's time text; a text that is no valid time keeps the slot's.
+std::string Feldzeit(const std::string& anzeige, const std::string& bisher) {
+  const FormatierteZeit zeit = ZeitFormatieren(ZeitOhneTrenner(anzeige));
+  return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text), MeldezeitBreite) : bisher;
+}
+
+// ---- what differs between swimmers and relay teams: one set of rules per record
+
+template <class Satz>
+struct Regeln;
+
+template <>
+struct Regeln<EinzelDatensatz> {
+  static constexpr Meldeart Art = Meldeart::Einzel;
+  static constexpr std::string_view Datei = Dateiname::Einzelmeldungen;
+  static constexpr std::string_view Geschlechtsbuchstaben = "MW";
+
+  static Personenangaben Angaben(const EinzelDatensatz& s, const std::vector<std::string>&) {
+    Personenangaben a;
+    a.Familienname = s.Familienname;
+    a.Vorname = VornameAus(s.Vorname);
+    a.Namenzusatz = NamenzusatzAus(s.Vorname);
+    a.Jahrgang = s.Jahrgang;
+    a.WkPass = s.WkPass;
+    a.Geschlecht = GeschlechtsPosition(s.Geschlecht, Geschlechtsbuchstaben);
+    return a;
+  }
+  static void Uebernimm(EinzelDatensatz& s, const Personenangaben& a, const std::vector<std::string>&) {
+    s.Vorname = VornameMitZusatz(Trimme(a.Namenzusatz), a.Vorname);
+    s.Familienname = Gekuerzt(a.Familienname, NamenBreite);
+    s.Jahrgang = Gekuerzt(a.Jahrgang, JahrgangBreite);
+    s.Geschlecht = a.Geschlecht == 0 ? 'M' : 'W';
+    s.WkPass = Gekuerzt(a.WkPass, NamenBreite);
+  }
+  static bool Vollstaendig(const Personenangaben& a) {
+    return a.Geschlecht >= 0 && Ausgefuellt(a.Familienname) && Ausgefuellt(a.Vorname) && Ausgefuellt(a.Jahrgang);
+  }
+  static Meldender Person(const Personenangaben& a, const std::vector<std::string>&) {
+    return {false, a.Geschlecht, a.Jahrgang, KeineAltersklasse};
+  }
+  static std::string Titel(char s) {
+    return W(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
+  }
+  static int Zeilengrenze() { return Anwendung().Veranstaltung.Meldezahl; }
+  static const char* Hilfethema() { return "Einzelmeldungen"; }
+  static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
+                       const Hinweisfunktion& h) {
+    return DatensatzSpeichernEinzel(s, b, f, h);
+  }
+  static EinzelDatensatz Loesche(int position, std::vector<EinzelDatensatz>& b) {
+    return LoescheEinzelmeldung(position, b);
+  }
+  static void Sortiere() { SortiereEinzelmeldungen(); }
+};
+
+template <>
+struct Regeln<StaffelDatensatz> {
+  static constexpr Meldeart Art = Meldeart::Staffel;
+  static constexpr std::string_view Datei = Dateiname::Staffelmeldungen;
+  static constexpr std::string_view Geschlechtsbuchstaben = "MWX";
+
+  static Personenangaben Angaben(const StaffelDatensatz& s, const std::vector<std::string>& klassen) {
+    Personenangaben a;
+    a.StaffelNummer = s.StaffelNummer;
+    a.Altersklasse = Eintragsposition(klassen, s.Altersklasse);
+    a.Geschlecht = GeschlechtsPosition(s.Geschlecht, Geschlechtsbuchstaben);
+    return a;
+  }
+  static void Uebernimm(StaffelDatensatz& s, const Personenangaben& a, const std::vector<std::string>& klassen) {
+    s.StaffelNummer = static_cast<std::uint8_t>(a.StaffelNummer);
+    s.Altersklasse = a.Altersklasse < 0 ? KeineAltersklasse : Gekuerzt(Klasse(a, klassen), AltersklasseBreite);
+    if (a.Geschlecht >= 0) s.Geschlecht = Geschlechtsbuchstaben[static_cast<std::size_t>(a.Geschlecht)];
+  }
+  static bool Vollstaendig(const Personenangaben& a) { return a.Geschlecht >= 0 && a.Altersklasse >= 0; }
+  static Meldender Person(const Personenangaben& a, const std::vector<std::string>& klassen) {
+    return {true, a.Geschlecht, "", a.Altersklasse < 0 ? KeineAltersklasse : Klasse(a, klassen)};
+  }
+  static std::string Titel(char s) {
+    return W(s, "Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
+  }
+  static int Zeilengrenze() { return 0; }
+  static const char* Hilfethema() { return "Staffelmeldungen"; }
+  static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f,
+                       const Hinweisfunktion& h) {
+    return DatensatzSpeichernStaffel(s, b, f, h);
+  }
+  static StaffelDatensatz Loesche(int position, std::vector<StaffelDatensatz>& b) {
+    return LoescheStaffelmeldung(position, b);
+  }
+  static void Sortiere() { SortiereStaffelmeldungen(); }
+
+ private:
+  static const std::string& Klasse(const Personenangaben& a, const std::vector<std::string>& klassen) {
+    return klassen[static_cast<std::size_t>(a.Altersklasse)];
+  }
+};
+
+// ---- the model of one kind
+
+template <class Satz>
+class Erfassung final : public Meldeerfassung {
+  using R = Regeln<Satz>;
+
+ public:
+  Erfassung(char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+      : Meldeerfassung(R::Art, sprache, aktuellesJahr, std::move(hinweis)),
+        bestand_(LiesAlleSaetze<Satz>(Pfad(R::Datei))) {
+    namen_ = std::make_unique<Namenliste>(bestand_, sprache);
+  }
+
+  std::string Titel() const override { return R::Titel(sprache_); }
+  int Zeilengrenze() const override { return R::Zeilengrenze(); }
+  const char* Hilfethema() const override { return R::Hilfethema(); }
+  bool Vollstaendig(const Personenangaben& angaben) const override { return R::Vollstaendig(angaben); }
+
+ private:
+  const Meldungsliste& Meldungen() const override { return arbeit_.Meldungen; }
+  Meldungsliste& Meldungen() override { return arbeit_.Meldungen; }
+  Meldender Person(const Personenangaben& angaben) const override { return R::Person(angaben, altersklassen_); }
+
+  Personenangaben LadeSatz(int satzNr) override {
+    arbeit_ = bestand_.at(static_cast<std::size_t>(satzNr));
+    if (arbeit_.SatzNr < 0) arbeit_.SatzNr = 0;
+    aktuell_ = arbeit_.SatzNr;
+    return R::Angaben(arbeit_, altersklassen_);
+  }
+
+  // The record to save is built aside: a Cancel leaves the working record as the rows show it.
+  Verlassen Speichere(const Personenangaben& angaben) override {
+    Satz satz = arbeit_;
+    R::Uebernimm(satz, angaben, altersklassen_);
+    satz.Meldungen = MeldungenAusZeilen();
+    Verlassen v;
+    v.Ergebnis = R::Speichere(satz, bestand_, Speicherfragen{texte_.Geaendert, texte_.GleicherName}, hinweis_);
+    if (v.Ergebnis != ErgebnisJa || satz.SatzNr < 1) return v;
+    arbeit_ = satz;
+    aktuell_ = satz.SatzNr;
+    const auto lage = static_cast<std::size_t>(satz.SatzNr);
+    v.Namen = namen_->Aktualisiere(bestand_[lage], lage);
+    return v;
+  }
+
+  Namenliste::Aenderung LoescheSatz() override {
+    const int position = arbeit_.SatzNr;
+    arbeit_ = R::Loesche(position, bestand_);
+    return namen_->Aktualisiere(arbeit_, static_cast<std::size_t>(std::max(position, 0)));
+  }
+
+  void SortiereDatei() override { R::Sortiere(); }
+
+  std::vector<Satz> bestand_;
+  Satz arbeit_;
+};
+
+}  // namespace
+
+bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr) {
+  long jahr = 0;
+  return AlsGanzzahl(Kopie(jahrgang, 1, JahrgangBreite), jahr) && jahr >= ErsterJahrgang && jahr <= aktuellesJahr;
+}
+
+std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(Meldeart art, char sprache, int aktuellesJahr,
+                                                      Hinweisfunktion hinweis) {
+  if (art == Meldeart::Staffel) return std::make_unique<Erfassung<StaffelDatensatz>>(sprache, aktuellesJahr, hinweis);
+  return std::make_unique<Erfassung<EinzelDatensatz>>(sprache, aktuellesJahr, hinweis);
+}
+
+Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+    : art_(art),
+      sprache_(sprache),
+      aktuellesJahr_(aktuellesJahr),
+      hinweis_(std::move(hinweis)),
+      texte_(Texte(sprache, aktuellesJahr)),
+      wettkaempfe_(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe))),
+      gebuehren_(Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld))),
+      altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}) {}
+
+Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {
+  const std::string bis = std::to_string(jahr);
+  Meldetexte t;
+  t.Jahrgang = NachSprache<std::string>(s, "Der Jahrgang muss zwischen 1900 und " + bis + " liegen.",
+                                        "The year must be between 1900 and " + bis + ".",
+                                        Win1252("La génération annuelle doit être entre 1900 et ") + bis + ".");
+  t.Fehlerhaft = W(s, "Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
+                   "Une inscription fausse sera annuete.");
+  t.Geaendert = W(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
+                  "Les dates ont été changées.\n\nEntreposer les dates ?");
+  t.GleicherName = W(s, "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
+                     "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
+                     "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?");
+  t.Gekuerzt = W(s, "Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
+                 "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
+                 "Le supplément au nom et le prénom sont trop longs ensemble.\nLe prénom est entreposé comme:\n\n");
+  t.Loeschen = W(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
+                 "Do you want to delete this name with all applications ?",
+                 "Le nom doit être annulé aves toutes les annonces ?");
+  return t;
+}
+
+std::vector<std::string> Meldeerfassung::Geschlechter() const {
+  std::vector<std::string> liste{W(sprache_, " männlich", " male", " masculin"), W(sprache_, " weiblich", " female", " féminin")};
+  if (art_ == Meldeart::Staffel) liste.push_back(" mixed");
+  return liste;
+}
+
+// ---- the open entry
+
+Meldeerfassung::Verlassen Meldeerfassung::Verlasse(const Personenangaben& angaben) {
+  if (!Offen() || !Vollstaendig(angaben)) return {};
+  return Speichere(angaben);
+}
+
+Personenangaben Meldeerfassung::Lade(int satzNr) {
+  gemeldeteFehler_.clear();
+  gebaut_.reset();
+  Personenangaben angaben = LadeSatz(satzNr);
+  if (angaben.Geschlecht < 0) angaben.Geschlecht = 0;
+  return angaben;
+}
+
+std::optional<Namenliste::Aenderung> Meldeerfassung::Loesche() {
+  if (hinweis_(texte_.Loeschen, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C') != ErgebnisJa)
+    return std::nullopt;
+  const Namenliste::Aenderung aenderung = LoescheSatz();
+  Schliesse();
+  return aenderung;
+}
+
+// ---- person data
+
+bool Meldeerfassung::Aktualisiere(const Personenangaben& angaben) {
+  const Meldender person = Person(angaben);
+  if (gebaut_ && (!Vollstaendig(angaben) || *gebaut_ == person)) return false;
+  BaueZeilen(person);
+  return true;
+}
+
+bool Meldeerfassung::PruefeJahrgang(const std::string& jahrgang) const {
+  if (JahrgangZulaessig(jahrgang, aktuellesJahr_)) return true;
+  hinweis_(texte_.Jahrgang, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+  return false;
+}
+
+Personenangaben Meldeerfassung::VornameVerlassen(Personenangaben angaben) const {
+  const std::string gespeichert = GespeicherterVorname(Trimme(angaben.Namenzusatz), angaben.Vorname);
+  if (gespeichert == angaben.Vorname) return angaben;
+  angaben.Vorname = gespeichert;
+  hinweis_(texte_.Gekuerzt + gespeichert, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
+  return angaben;
+}
+
+Personenangaben Meldeerfassung::NamenzusatzVerlassen(Personenangaben angaben) const {
+  angaben.Namenzusatz = Trimme(angaben.Namenzusatz);
+  return VornameVerlassen(std::move(angaben));
+}
+
+// ---- the rows
+
+void Meldeerfassung::BaueZeilen(const Meldender& person) {
+  gebaut_ = person;
+  angebot_ = AngeboteneWettkaempfe(wettkaempfe_, person);
+  angebotNr_.assign(angebot_.size(), 0);
+  for (std::size_t i = 1; i < angebot_.size(); ++i) angebotNr_[i] = wettkaempfe_.SucheWkNrNum(angebot_[i]);
+  for (int k = 1; k <= AnzahlMeldungen; ++k) MarkiereMeldeWK(k);
+}
+
+// Shows the slot's event in row k; one no longer offered is shown as "   0" and reported
+// once while the entry is open. The slot keeps it until the record is built from the rows.
+void Meldeerfassung::MarkiereMeldeWK(int k) {
+  const int wkNum = Meldungen()[static_cast<std::size_t>(k - 1)].WkNum;
+  int position = 0;
+  if (wkNum != 0) {
+    const WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(wkNum);
+    position = wk ? Eintragsposition(angebot_, Listeneintrag(wk->WkNr)) : -1;
+  }
+  if (position < 0) {
+    position = 0;
+    if (gemeldeteFehler_.insert({k, wkNum}).second)
+      hinweis_(texte_.Fehlerhaft, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+  }
+  zeilen_[static_cast<std::size_t>(k - 1)].Auswahl = position;
+  SetzeMeldeangaben(k);
+}
+
+void Meldeerfassung::SetzeMeldeangaben(int k) {
+  Zeilenstand& zeile = zeilen_[static_cast<std::size_t>(k - 1)];
+  if (zeile.Auswahl <= 0) {
+    zeile.Zeit = NullzeitAnzeige();
+    zeile.Beschreibung.clear();
+    return;
+  }
+  zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit);
+  const int n = WkNumAus(zeile.Auswahl);
+  const Beschreibung b = Meldeangaben(*wettkaempfe_.Wettkampf(n), gebuehren_.Gebuehr(n), sprache_,
+                                      art_ == Meldeart::Staffel);
+  zeile.Beschreibung = b[0] + "\n" + b[1] + "\n" + b[2];
+}
+
+int Meldeerfassung::WkNumAus(int auswahl) const {
+  return auswahl > 0 && static_cast<std::size_t>(auswahl) < angebotNr_.size() ? angebotNr_[static_cast<std::size_t>(auswahl)] : 0;
+}
+
+// The row into its slot: the event chosen and the time shown.
+void Meldeerfassung::SetzeRecord(int k) {
+  Zeilenstand& zeile = zeilen_[static_cast<std::size_t>(k - 1)];
+  Meldung& slot = Meldungen()[static_cast<std::size_t>(k - 1)];
+  const int wk = WkNumAus(zeile.Auswahl);
+  if (wk == 0) zeile.Zeit = NullzeitAnzeige();
+  slot.Meldezeit = Feldzeit(zeile.Zeit, slot.Meldezeit);
+  slot.WkNum = static_cast<std::int16_t>(wk);
+}
+
+void Meldeerfassung::WaehleWettkampf(int k, int auswahl) {
+  zeilen_[static_cast<std::size_t>(k - 1)].Auswahl = auswahl;
+  SetzeMeldeangaben(k);
+  SetzeRecord(k);
+}
+
+void Meldeerfassung::SetzeZeit(int k, const std::string& anzeige) {
+  zeilen_[static_cast<std::size_t>(k - 1)].Zeit = anzeige;
+  SetzeRecord(k);
+}
+
+bool Meldeerfassung::DoppelteMeldung() const { return HatDoppelteMeldung(Meldungen()); }
+
+Meldungsliste Meldeerfassung::MeldungenAusZeilen() const {
+  Meldungsliste meldungen;
+  for (std::size_t i = 0; i < meldungen.size(); ++i)
+    meldungen[i] = Meldung{static_cast<std::int16_t>(WkNumAus(zeilen_[i].Auswahl)),
+                           Feldzeit(zeilen_[i].Zeit, Meldungen()[i].Meldezeit)};
+  OrdneMeldungen(meldungen);
+  return meldungen;
+}

@@ -1,0 +1,170 @@
+#pragma once
+// The entry dialog without its widgets, for swimmers and relay teams alike: the entry
+// open in the dialog (its working record and its 20 rows), the events offered to it, the
+// name list, and saving, deleting and the sorted rewrite. The meet's events and fees and
+// the entry file are read once when the dialog opens; the records and the name list are
+// kept in step with every record the dialog writes. The dialog shows what the model holds
+// and hands back what the user typed and chose. All texts Windows-1252.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entries/Eignung.h"
+#include "entries/Meldedatensaetze.h"
+#include "entries/Namenliste.h"
+#include "meet/Meldegeld.h"
+#include "meet/Wettkampf.h"
+#include "shell/Hinweis.h"
+
+enum class Meldeart { Einzel, Staffel };
+
+// What the person-data fields hold; each kind uses its own.
+struct Personenangaben {
+  // swimmers
+  std::string Familienname, Vorname, Namenzusatz, Jahrgang, WkPass;
+  // relay teams
+  int StaffelNummer = 1;
+  int Altersklasse = -1;  // position in Altersklassen(), -1 none
+  // both: position in Geschlechter(), -1 none
+  int Geschlecht = -1;
+  friend bool operator==(const Personenangaben&, const Personenangaben&) = default;
+};
+
+// Widths of the swimmer's fields as typed, and the team numbers.
+inline constexpr std::size_t NamenzusatzBreite = 10;
+inline constexpr int KleinsteStaffelNummer = 1, GroessteStaffelNummer = 99;
+// The earliest year of birth; the latest is the current year.
+inline constexpr int ErsterJahrgang = 1900;
+
+// The first four characters of the year of birth as typed are a number from 1900 to the
+// current year.
+bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr);
+
+// What entry row k shows.
+struct Zeilenstand {
+  int Auswahl = 0;           // position in Angebot(); 0 is "   0", no event
+  std::string Zeit;          // the slot's time, display form
+  std::string Beschreibung;  // the three description lines, "" without an event
+  friend bool operator==(const Zeilenstand&, const Zeilenstand&) = default;
+};
+
+class Meldeerfassung {
+ public:
+  // Reads the meet's events and fees and the entry file of the kind (program folder).
+  // Questions and messages go through hinweis in the language; the year check uses the
+  // current year given.
+  static std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, char sprache, int aktuellesJahr,
+                                                Hinweisfunktion hinweis);
+  virtual ~Meldeerfassung() = default;
+
+  // ---- the kind
+  Meldeart Art() const { return art_; }
+  virtual std::string Titel() const = 0;          // the dialog's caption
+  std::vector<std::string> Geschlechter() const;  // the items of the sex list
+  // The age classes of the relay events, each once, in the order first found (teams).
+  const std::vector<std::string>& Altersklassen() const { return altersklassen_; }
+  virtual int Zeilengrenze() const = 0;  // the rows shown; 0 all 20
+  virtual const char* Hilfethema() const = 0;
+  // The person data are complete, so that the entry rows are shown: a swimmer's surname,
+  // first name and year of birth, trimmed, are not empty and hold no "?", and a sex is
+  // chosen; a team has an age class and a sex.
+  virtual bool Vollstaendig(const Personenangaben& angaben) const = 0;
+
+  // ---- the name list
+  const Namenliste& Namen() const { return *namen_; }
+
+  // ---- the open entry
+  bool Offen() const { return aktuell_ >= 0; }
+  int Satznummer() const { return aktuell_; }  // of the open entry: 0 a new one
+  // Leaving the open entry: a complete one is saved as the user answers. Ergebnis as
+  // saving gives it (ErgebnisJa saved or unchanged, ErgebnisNein not saved, ErgebnisAbbruch
+  // stay); ErgebnisNein with nothing open or an incomplete entry. Namen: how the name
+  // list followed what was written. The entry stays open.
+  struct Verlassen {
+    int Ergebnis = ErgebnisNein;
+    Namenliste::Aenderung Namen;
+  };
+  Verlassen Verlasse(const Personenangaben& angaben);
+  // Opens the record of the number (0: a new one from the template): its person data for
+  // the fields, a sex always chosen. Its rows are built by the next Aktualisiere.
+  Personenangaben Lade(int satzNr);
+  // No entry open any more (after OK and deleting).
+  void Schliesse() { aktuell_ = -1; }
+  // Asks the delete question and on Yes deletes the open entry (then nothing is open);
+  // how the name list followed, nothing when the user said No.
+  std::optional<Namenliste::Aenderung> Loesche();
+  // The sorted rewrite of the entry file, when the dialog closes.
+  void Sortiere() { SortiereDatei(); }
+
+  // ---- person data
+  // Builds the offer and the rows: for an entry just opened (complete or not), then when
+  // the person data are complete and those that decide the offer (sex, year of birth, age
+  // class) are not the ones the rows were built for; true when it built them.
+  bool Aktualisiere(const Personenangaben& angaben);
+  // The year of birth checked on leaving its field; the message when it is refused.
+  bool PruefeJahrgang(const std::string& jahrgang) const;
+  // After leaving the first name: the first name cut where it does not fit beside the
+  // addition into the 25 characters of the record, and said so.
+  Personenangaben VornameVerlassen(Personenangaben angaben) const;
+  // After leaving the name addition: trimmed, then as after leaving the first name.
+  Personenangaben NamenzusatzVerlassen(Personenangaben angaben) const;
+
+  // ---- the rows
+  const std::vector<std::string>& Angebot() const { return angebot_; }
+  const Zeilenstand& Zeile(int k) const { return zeilen_[static_cast<std::size_t>(k - 1)]; }
+  // Two slots carry the same event (the red note).
+  bool DoppelteMeldung() const;
+  // An event chosen in row k (its position in Angebot()); 0 empties the slot.
+  void WaehleWettkampf(int k, int auswahl);
+  // A valid time (display form) left in row k's time field.
+  void SetzeZeit(int k, const std::string& anzeige);
+
+ protected:
+  Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis);
+
+  // What the kind's record adds.
+  virtual const Meldungsliste& Meldungen() const = 0;
+  virtual Meldungsliste& Meldungen() = 0;
+  virtual Meldender Person(const Personenangaben& angaben) const = 0;
+  virtual Personenangaben LadeSatz(int satzNr) = 0;  // the working record and aktuell_
+  virtual Verlassen Speichere(const Personenangaben& angaben) = 0;
+  virtual Namenliste::Aenderung LoescheSatz() = 0;
+  virtual void SortiereDatei() = 0;
+
+  // The slots as the rows show them, ordered: an entry no longer offered is left out.
+  Meldungsliste MeldungenAusZeilen() const;
+
+  struct Meldetexte {
+    std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName;
+  };
+  static Meldetexte Texte(char sprache, int aktuellesJahr);
+
+  const Meldeart art_;
+  const char sprache_;
+  const int aktuellesJahr_;
+  const Hinweisfunktion hinweis_;
+  const Meldetexte texte_;
+  const Wettkampfliste wettkaempfe_;
+  const Meldegeldliste gebuehren_;
+  const std::vector<std::string> altersklassen_;
+  std::unique_ptr<Namenliste> namen_;
+  int aktuell_ = -1;  // the open record's number; -1 none, 0 a new one
+
+ private:
+  void BaueZeilen(const Meldender& person);
+  void MarkiereMeldeWK(int k);
+  void SetzeMeldeangaben(int k);
+  void SetzeRecord(int k);
+  int WkNumAus(int auswahl) const;
+
+  std::optional<Meldender> gebaut_;  // the person data the rows were built for
+  std::vector<std::string> angebot_;
+  std::vector<int> angebotNr_;  // the event record of each item of angebot_
+  std::array<Zeilenstand, AnzahlMeldungen> zeilen_{};
+  std::set<std::pair<int, int>> gemeldeteFehler_;  // (row, WkNum) already reported as dropped
+};
