@@ -3,8 +3,10 @@
 // way. A club of 1000 and one of 10,000 swimmers with 20 starts each, a meet of 255
 // events. Prints one line per step and size:
 //   step=<name> swimmers=<n> median_ms=<x> max_ms=<y>
-// The time a question waits for its answer is the user's, not the program's: it is left
-// out (the question's own showing counts).
+// A step that asks a question (OK or End on a changed swimmer, saving by choosing the next
+// name, Delete) is timed from the click on Yes; how long the question took to appear is
+// the step "question", over all of them. The time a question waits for its answer is the
+// user's, not the program's.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -130,17 +132,20 @@ class Bank : public QApplication {
     return std::max(anfang, gemalt_);
   }
 
-  // The milliseconds from the user's action to the last picture of the step, without
-  // the time a question waited for its answer.
+  // The milliseconds from the user's action to the last picture of the step. A step that
+  // asks is timed from the click on the answer; the time until the question was on the
+  // screen is kept apart (Frage()).
   double Miss(const std::function<void()>& handlung) {
     Ruhe();
-    pause_ = 0;
     const qint64 anfang = Jetzt();
+    gezeigt_ = klick_ = -1;
     handlung();
     const qint64 fertig = Jetzt();
     const qint64 ende = std::max(fertig, Ruhe());
-    return static_cast<double>(ende - anfang - pause_) / 1e6;
+    frage_ = gezeigt_ < 0 ? 0 : static_cast<double>(gezeigt_ - anfang) / 1e6;
+    return static_cast<double>(ende - (klick_ < 0 ? anfang : klick_)) / 1e6;
   }
+  double Frage() const { return frage_; }
 
   // The next message is answered by a click on its first button (Yes) once it is on the
   // screen.
@@ -151,11 +156,11 @@ class Bank : public QApplication {
       if (!meldung || meldung->objectName() != "HinweisTrans" || !meldung->isVisible()) return;
       takt->stop();
       takt->deleteLater();
-      const qint64 gezeigt = Ruhe();
+      gezeigt_ = Ruhe();
       auto* ja = meldung->findChild<QPushButton*>("Schalter1");
       if (!ja) Scheitere("die Frage hat keinen ersten Schalter");
-      pause_ += Jetzt() - gezeigt;
       ++antworten_;
+      klick_ = Jetzt();
       QTest::mouseClick(ja, Qt::LeftButton);
     });
     takt->start(1);
@@ -167,7 +172,8 @@ class Bank : public QApplication {
   QElapsedTimer uhr_;
   qint64 gemalt_ = 0;
   bool neuesBild_ = false;
-  qint64 pause_ = 0;
+  qint64 gezeigt_ = -1, klick_ = -1;
+  double frage_ = 0;
   int antworten_ = 0;
 };
 
@@ -222,6 +228,7 @@ class Lauf {
     Zeige("save_next", naechster);
     Zeige("delete", loeschen);
     Zeige("end", Runden([&](int r) { return Beenden(r); }));
+    Zeige("question", fragen_);
   }
 
  private:
@@ -326,6 +333,7 @@ class Lauf {
     App()->BeantworteNaechsteFrage();
     const double ms = App()->Miss(handlung);
     if (App()->Antworten() != vorher + 1) Scheitere("die erwartete Frage kam nicht");
+    fragen_.push_back(App()->Frage());
     return ms;
   }
 
@@ -344,6 +352,7 @@ class Lauf {
   int schwimmer_, runden_;
   int geloescht_ = 0;
   std::unique_ptr<TMeldeDialog> dialog_;
+  std::vector<double> fragen_;  // until each question was on the screen
 };
 
 // The scale the program picks for this screen, as its main screen does at start-up.

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -17,9 +16,9 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTextOption>
 #include <QTimer>
 
+#include "entries/Angabenfeld.h"
 #include "shell/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
@@ -46,6 +45,39 @@ QString U(const char* utf8) { return AlsQString(Win1252(utf8)); }
 QString Text3(char sprache, const char* d, const char* e, const char* f) {
   return U(NachSprache<const char*>(sprache, d, e, f));
 }
+
+// The name list. Qt sizes a popup list by measuring the text of every item, the longest
+// wait of the list with thousands of names. This popup is as wide as the list (a name
+// wider than it is cut, as in the closed list), and every item is one line of the same
+// height, so the names are kept out of the sizing.
+class Namenmodell : public Tippsuchliste {
+ public:
+  using Tippsuchliste::Tippsuchliste;
+  void OhneTexte(bool ohne) { ohneTexte_ = ohne; }
+  QVariant data(const QModelIndex& index, int rolle) const override {
+    if (ohneTexte_ && rolle == Qt::DisplayRole) return QString();
+    return Tippsuchliste::data(index, rolle);
+  }
+
+ private:
+  bool ohneTexte_ = false;
+};
+
+class Namenwahl : public Namensauswahl {
+ public:
+  Namenwahl(QWidget* parent, Namenmodell* modell) : Namensauswahl(parent), modell_(modell) {
+    setModel(modell);
+    static_cast<QListView*>(view())->setUniformItemSizes(true);
+  }
+  void showPopup() override {
+    modell_->OhneTexte(true);
+    Namensauswahl::showPopup();
+    modell_->OhneTexte(false);
+  }
+
+ private:
+  Namenmodell* modell_;
+};
 
 QLabel* Beschriftung(QWidget* parent, const char* name, int x, int y, int b = 150) {
   return Neu<QLabel>(parent, name, x, y, b, 14);
@@ -87,13 +119,10 @@ TMeldeDialog::TMeldeDialog(QWidget* parent)
 
 void TMeldeDialog::BaueSteuerelemente() {
   LabelNamenwahl = Beschriftung(this, "LabelNamenwahl", 12, 8, 300);
-  ComboAktiver = new Namensauswahl(this);
+  namenModell_ = new Namenmodell(this);
+  ComboAktiver = new Namenwahl(this, static_cast<Namenmodell*>(namenModell_));
   ComboAktiver->setObjectName("ComboAktiver");
   ComboAktiver->setGeometry(12, 24, 340, 21);
-  namenModell_ = new Tippsuchliste(this);
-  ComboAktiver->setModel(namenModell_);
-  // Every name is one line of the same font: the popup need not measure thousands of them.
-  static_cast<QListView*>(ComboAktiver->view())->setUniformItemSizes(true);
   connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
 
   Bevel1 = Neu<QFrame>(this, "Bevel1", 8, 52, 604, 86);
@@ -185,16 +214,7 @@ void TMeldeDialog::BaueZeilen() {
     z.wk->setModel(wkModell_);
     z.zeit = Neu<QLineEdit>(z.rahmen, qPrintable("MaskEdit" + nr), 98, 3, 84, 21);
     WaehleBeimBetretenAlles(z.zeit);
-    z.memo = Neu<QPlainTextEdit>(z.rahmen, qPrintable("Memo" + nr), 190, 1, 390, 46);
-    z.memo->setReadOnly(true);
-    z.memo->setFrameStyle(QFrame::NoFrame);
-    z.memo->setFocusPolicy(Qt::NoFocus);
-    z.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    z.memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    z.memo->document()->setDocumentMargin(1);
-    QPalette grund = z.memo->palette();
-    grund.setColor(QPalette::Base, grund.color(QPalette::Window));
-    z.memo->setPalette(grund);
+    z.memo = Neu<Angabenfeld>(z.rahmen, qPrintable("Memo" + nr), 190, 1, 390, 46);
     z.bevel = Neu<QFrame>(z.rahmen, qPrintable("Bevel" + nr), 0, Zeilenhoehe - 1, Zeilenbreite, 1);
     z.bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     for (QWidget* w : std::initializer_list<QWidget*>{z.wk, z.zeit}) {
@@ -217,9 +237,7 @@ void TMeldeDialog::Scalieren() {
 void TMeldeDialog::SetzeTabulatoren() {
   for (Zeile& z : zeilen_) {
     const qreal spalte = z.memo->fontMetrics().horizontalAdvance("00.00.0000, 00   ");
-    QTextOption option = z.memo->document()->defaultTextOption();
-    option.setTabArray({spalte, spalte + 1});
-    z.memo->document()->setDefaultTextOption(option);
+    z.memo->SetzeTabulatoren({spalte, spalte + 1});
   }
 }
 
@@ -507,10 +525,7 @@ void TMeldeDialog::ZeigeZeile(int k) {
   Zeile& z = zeilen_[k - 1];
   const Zeilenstand& stand = modell_->Zeile(k);
   if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
-  if (z.beschreibung != stand.Beschreibung) {
-    z.beschreibung = stand.Beschreibung;
-    z.memo->setPlainText(Q(z.beschreibung));
-  }
+  z.memo->SetzeText(Q(stand.Beschreibung));
   const QString zeit = Q(stand.Zeit);
   if (z.zeit->text() != zeit) z.zeit->setText(zeit);
   z.zeit->setVisible(stand.Auswahl > 0);

@@ -11,11 +11,11 @@
 
 #include "entries/Meldeerfassung.h"
 
+class Angabenfeld;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -47,9 +47,8 @@ class TMeldeDialog : public QDialog {
     QLabel* label;
     QComboBox* wk;
     QLineEdit* zeit;
-    QPlainTextEdit* memo;
+    Angabenfeld* memo;
     QFrame* bevel;
-    std::string beschreibung;  // what memo shows
   };
 
   void BaueSteuerelemente();

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -13,6 +12,7 @@
 #include "Dialoghilfe.h"
 #include "Meldebytes.h"
 #include "Testordner.h"
+#include "entries/Angabenfeld.h"
 #include "entries/TMeldeDialog.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
@@ -79,7 +79,7 @@ class MeldeDialogTest : public QObject {
   }
   QComboBox* Wk(int k) { return E<QComboBox>(QString::asprintf("ComboWk%02d", k)); }
   QLineEdit* Zeit(int k) { return E<QLineEdit>(QString::asprintf("MaskEdit%02d", k)); }
-  QString Memo(int k) { return E<QPlainTextEdit>(QString::asprintf("Memo%02d", k))->toPlainText(); }
+  QString Memo(int k) { return E<Angabenfeld>(QString::asprintf("Memo%02d", k))->Text(); }
   bool Sichtbar(const char* name) { return E<QWidget>(name)->isVisible(); }
 
   void Datei(const char* name, const std::string& inhalt) { ErsetzeDatei(ordner->Datei(name), inhalt); }
