@@ -198,8 +198,11 @@ void TMeldeDialog::BaueSteuerelemente() {
 }
 
 void TMeldeDialog::BaueZeilen() {
+  // In its place before the rows are built, so that they are born with the dialog's font
+  // (a font arriving later makes every event list rebuild its popup).
   auto* flaeche = new QWidget;
   flaeche->setObjectName("ScrollFlaeche");
+  ScrollBox1->setWidget(flaeche);
   flaeche->setGeometry(0, 0, Zeilenbreite, Zeilenhoehe * AnzahlMeldungen + 1);
   Bevel00 = Neu<QFrame>(flaeche, "Bevel00", 0, 0, Zeilenbreite, 1);
   Bevel00->hide();
@@ -223,7 +226,6 @@ void TMeldeDialog::BaueZeilen() {
     }
     connect(z.wk, &QComboBox::activated, this, [this, i] { WkGewaehlt(i + 1); });
   }
-  ScrollBox1->setWidget(flaeche);
 }
 
 void TMeldeDialog::Scalieren() {
