@@ -11,6 +11,7 @@
 
 #include "Dialoghilfe.h"
 #include "Meldebytes.h"
+#include "Meldeveranstaltung.h"
 #include "Testordner.h"
 #include "entries/Angabenfeld.h"
 #include "entries/TMeldeDialog.h"
@@ -27,38 +28,6 @@ using namespace meldebytes;
 // of two; a lone OK is 2, OK beside Help is 1.
 const QString Ja = "Schalter1", Nein3 = "Schalter2", Abbruch = "Schalter3", NeinVonZwei = "Schalter3",
               OK = "Schalter2", OKmitHilfe = "Schalter1";
-
-Musterwettkampf Wk(const char* nr, const char* titel, char art, int abschnitt, long double gebuehr,
-                   const char* von = "u.ä.", const char* bis = "u.j.", std::vector<std::string> klassen = {}) {
-  Musterwettkampf wk;
-  wk.WkNr = nr;
-  wk.TitelD = titel;
-  wk.WkArt = art;
-  wk.Abschnitt = abschnitt;
-  wk.Datum = abschnitt == 1 ? "12.05.2001" : "13.05.2001";
-  wk.Gebuehr = gebuehr;
-  wk.Von = von;
-  wk.Bis = bis;
-  wk.Altersklassen = std::move(klassen);
-  return wk;
-}
-
-Musterveranstaltung Testmeet(bool mitStunden = false) {
-  Musterveranstaltung v = KleineVeranstaltung(mitStunden);
-  v.Meldezahl = 4;
-  Musterwettkampf gesperrt = Wk("5", "100 m Lagen", 'W', 2, 5);
-  gesperrt.Gesperrt = true;
-  v.Wettkaempfe = {
-      Wk("1", "100 m Freistil", 'W', 1, 5),
-      Wk("2", "200 m Brust", 'M', 1, 5, "1990", "1995"),
-      Wk("3", "50 m Rücken", 'X', 1, 4.5L),
-      Wk("4", "4x50 m Lagen", 'x', 2, 7.5L, "u.ä.", "u.j.", {"offen", "Jugend"}),
-      gesperrt,
-      Wk("6", "200 m Freistil", 'W', 2, 12.5L, "2000", "u.j."),
-      Wk("10", "4x100 m Freistil", 'w', 2, 8, "u.ä.", "u.j.", {"Jugend", "Masters"}),
-  };
-  return v;
-}
 
 const std::string adler = Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 1:00,00"}});
 const std::string zander = Einzel(2, "Zander", "Zoe", "", "1991", 'W', {{1, " 1:10,00"}});

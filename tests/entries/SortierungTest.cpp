@@ -8,6 +8,7 @@
 #include "Testordner.h"
 #include "entries/Sortierung.h"
 #include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
 #include "shell/Win1252.h"
 
 namespace {
@@ -74,6 +75,25 @@ TEST(Sortierung, StaffelnNachNummerntextUndAltersklasse) {
   };
   // "10offen" < "1offen" < "2Jugend": the digits of the number run into the age class.
   EXPECT_EQ(Inhalt(ordner.Datei("SMeldung.Dat")), vorlage + neu(zehn, 1) + neu(eins, 2) + neu(zwei, 3));
+}
+
+// The whole file in one read, the sorted one in one write, however many records.
+TEST(Sortierung, EinLesenUndEinSchreiben) {
+  Testordner ordner(KleineVeranstaltung());
+  std::string inhalt = EinzelVorlageBytes();
+  for (int n = 1; n <= 500; ++n) inhalt += Einzel(n, "Name" + std::to_string(501 - n), "Vorname", "", "1990", 'W');
+  ErsetzeDatei(ordner.Datei("EMeldung.Dat"), inhalt);
+  Fehlerinjektion::Zaehle();
+  SortiereEinzelmeldungen();
+  long lesen = 0, schreiben = 0;
+  for (const auto& e : Fehlerinjektion::Protokoll()) {
+    lesen += e.aufruf == Fehlerinjektion::Aufruf::Lesen;
+    schreiben += e.aufruf == Fehlerinjektion::Aufruf::Schreiben;
+  }
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(lesen, 1);
+  EXPECT_EQ(schreiben, 1);
+  EXPECT_EQ(LiesSatz<EinzelDatensatz>(ordner.Datei("EMeldung.Dat"), 500).SatzNr, 500);
 }
 
 TEST(Sortierung, FehlerBeimSchreibenLaesstDieAlteDateiGanz) {

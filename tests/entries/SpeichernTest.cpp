@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-
+#include "Hinweisskript.h"
 #include "Meldebytes.h"
 #include "Testordner.h"
 #include "entries/Speichern.h"
@@ -14,20 +13,6 @@ namespace {
 using namespace meldebytes;
 
 const Speicherfragen fragen{"geaendert", "gleich"};
-
-// Answers the questions in turn and notes which were asked.
-struct Skript {
-  std::deque<int> antworten;
-  std::vector<std::string> gefragt;
-  Hinweisfunktion Funktion() {
-    return [this](const std::string& text, int, int, int, int, int, char) {
-      gefragt.push_back(text);
-      const int a = antworten.empty() ? ErgebnisOK : antworten.front();
-      if (!antworten.empty()) antworten.pop_front();
-      return a;
-    };
-  }
-};
 
 EinzelDatensatz Lies(const std::string& inhalt, std::size_t n) {
   return Entpacke<EinzelDatensatz>(Bytefolge(inhalt.begin() + 306 * n, inhalt.begin() + 306 * (n + 1)));
@@ -106,7 +91,7 @@ TEST(Speichern, EntscheidungenBeimVerlassen) {
     std::vector<EinzelDatensatz> bestand = LiesAlleSaetze<EinzelDatensatz>(pfad);
     EinzelDatensatz arbeit = Lies(f.datei, f.satz);
     f.aendere(arbeit);
-    Skript skript{f.antworten, {}};
+    Hinweisskript skript{f.antworten, {}};
     EXPECT_EQ(DatensatzSpeichernEinzel(arbeit, bestand, fragen, skript.Funktion()), f.ergebnis) << f.name;
     EXPECT_EQ(skript.gefragt, f.gefragt) << f.name;
     EXPECT_TRUE(ImGleichschritt(bestand, pfad)) << f.name;
@@ -133,13 +118,13 @@ TEST(Speichern, StaffelGleicheMannschaftIstGleicherName) {
   StaffelDatensatz team = StaffelVorlage();
   team.Altersklasse = " offen ";
   team.Geschlecht = 'X';
-  Skript skript{{ErgebnisJa, ErgebnisNein}, {}};
+  Hinweisskript skript{{ErgebnisJa, ErgebnisNein}, {}};
   EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisNein);
   EXPECT_EQ(skript.gefragt, (std::vector<std::string>{"geaendert", "gleich"}));
   EXPECT_EQ(Inhalt(pfad), datei);
 
   team.StaffelNummer = 2;
-  skript = Skript{{ErgebnisJa}, {}};
+  skript = Hinweisskript{{ErgebnisJa}, {}};
   EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisJa);
   EXPECT_EQ(team.SatzNr, 2);
   EXPECT_TRUE(ImGleichschritt(bestand, pfad));

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "club/Verein.h"
 #include "shell/Anwendung.h"
@@ -45,6 +46,21 @@ TEST(Datensatzdatei, DateiKuerzerAlsEinSatz) {
     EXPECT_EQ(e.Datei(), pfad);
     EXPECT_EQ(e.code(), Dateiproblem::ZuKurz);
   }
+}
+
+// A whole record file comes in one read, however many records it holds; a short last
+// piece is no record.
+TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  SchreibeBytes(pfad, 380 * 300 + 7);
+  Fehlerinjektion::Zaehle();
+  const auto saetze = LiesAlleSaetze<VereinsDatensatz>(pfad);
+  long lesen = 0;
+  for (const auto& e : Fehlerinjektion::Protokoll()) lesen += e.aufruf == Fehlerinjektion::Aufruf::Lesen;
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(saetze.size(), 300u);
+  EXPECT_EQ(lesen, 1);
 }
 
 TEST(Datensatzdatei, FehlerTragenDenSystemtext) {

@@ -1,0 +1,391 @@
+// The entry dialog's rules in its core model: what complete person data are, the year
+// range, how person data and records map onto each other (sex letters, widths, the name
+// addition), what the kinds show, when the rows are built, and that the records and the
+// name list in memory stay in step with the file.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "Fehlerinjektion.h"
+#include "Hinweisskript.h"
+#include "Meldebytes.h"
+#include "Meldeveranstaltung.h"
+#include "entries/Meldeerfassung.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "shell/Win1252.h"
+
+namespace {
+
+using namespace meldebytes;
+
+constexpr int Jahr = 2024;
+const std::string geaendert = Win1252("Datensatz wurde geändert.\n\nDatensatz speichern ?");
+
+class Erfassung : public ::testing::Test {
+ protected:
+  Erfassung() : ordner(Testmeet()) {
+    Anwendung().Sprache = 'D';
+    Datei("EMeldung.Dat", EinzelVorlageBytes());
+    Datei("SMeldung.Dat", StaffelVorlageBytes());
+  }
+  void Datei(const char* name, const std::string& inhalt) { ErsetzeDatei(ordner.Datei(name), inhalt); }
+  std::string Datei(const char* name) { return Inhalt(ordner.Datei(name)); }
+  std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, char sprache = 'D') {
+    return Meldeerfassung::Oeffne(art, sprache, Jahr, skript.Funktion());
+  }
+  // Opens the record and builds its rows, as the dialog does after filling the fields.
+  static Personenangaben Lade(Meldeerfassung& m, int satzNr) {
+    const Personenangaben a = m.Lade(satzNr);
+    m.Aktualisiere(a);
+    return a;
+  }
+
+  Testordner ordner;
+  Hinweisskript skript;
+};
+
+Personenangaben Schwimmerangaben(const char* name, const char* vorname, const char* jahrgang, int geschlecht) {
+  Personenangaben a;
+  a.Familienname = name;
+  a.Vorname = vorname;
+  a.Jahrgang = jahrgang;
+  a.Geschlecht = geschlecht;
+  return a;
+}
+
+Personenangaben Teamangaben(int klasse, int geschlecht, int nummer = 1) {
+  Personenangaben a;
+  a.Altersklasse = klasse;
+  a.Geschlecht = geschlecht;
+  a.StaffelNummer = nummer;
+  return a;
+}
+
+TEST_F(Erfassung, VollstaendigePersonendaten) {
+  const auto einzel = Oeffne(Meldeart::Einzel);
+  const auto staffel = Oeffne(Meldeart::Staffel);
+  const struct {
+    const Meldeerfassung& art;
+    Personenangaben angaben;
+    bool vollstaendig;
+  } faelle[] = {
+      {*einzel, Schwimmerangaben("Meier", "Anna", "1990", 1), true},
+      {*einzel, Schwimmerangaben(" Meier ", " Anna", "1990", 0), true},
+      {*einzel, Schwimmerangaben("???", "Anna", "1990", 1), false},
+      {*einzel, Schwimmerangaben("Me?er", "Anna", "1990", 1), false},
+      {*einzel, Schwimmerangaben("Meier", "   ", "1990", 1), false},
+      {*einzel, Schwimmerangaben("Meier", "Anna", "????", 1), false},
+      {*einzel, Schwimmerangaben("Meier", "Anna", "", 1), false},
+      {*einzel, Schwimmerangaben("Meier", "Anna", "1990", -1), false},
+      {*staffel, Teamangaben(0, 2), true},
+      {*staffel, Teamangaben(-1, 2), false},
+      {*staffel, Teamangaben(1, -1), false},
+      {*staffel, Schwimmerangaben("Meier", "Anna", "1990", 1), false},  // a team needs its age class
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(f.art.Vollstaendig(f.angaben), f.vollstaendig) << f.angaben.Familienname << " " << f.angaben.Altersklasse;
+}
+
+TEST(Jahrgang, ZwischenNeunzehnhundertUndDiesemJahr) {
+  const struct {
+    const char* text;
+    bool zulaessig;
+  } faelle[] = {{"1900", true}, {"2024", true}, {"1990", true}, {"1899", false}, {"2025", false},
+                {"199", false},  {"", false},    {"19a0", false}, {"19901", true}};  // only four characters count
+  for (const auto& f : faelle) EXPECT_EQ(JahrgangZulaessig(f.text, Jahr), f.zulaessig) << f.text;
+}
+
+TEST_F(Erfassung, JahrgangsmeldungNenntDasJahr) {
+  const auto m = Oeffne(Meldeart::Einzel, 'E');
+  EXPECT_TRUE(m->PruefeJahrgang("2001"));
+  EXPECT_FALSE(m->PruefeJahrgang("1899"));
+  EXPECT_EQ(skript.gefragt, std::vector<std::string>{"The year must be between 1900 and 2024."});
+}
+
+TEST_F(Erfassung, WasDieArtenZeigen) {
+  const struct {
+    Meldeart art;
+    char sprache;
+    const char* titel;
+    std::vector<std::string> geschlechter;
+    int zeilen;
+    const char* hilfe;
+  } faelle[] = {
+      {Meldeart::Einzel, 'D', "Eingabe von Einzel-Meldungen", {" männlich", " weiblich"}, 4, "Einzelmeldungen"},
+      {Meldeart::Einzel, 'F', "Annonces particulières", {" masculin", " féminin"}, 4, "Einzelmeldungen"},
+      {Meldeart::Staffel, 'E', "Entering for relay-events", {" male", " female", " mixed"}, 0, "Staffelmeldungen"},
+  };
+  for (const auto& f : faelle) {
+    const auto m = Oeffne(f.art, f.sprache);
+    EXPECT_EQ(m->Titel(), Win1252(f.titel));
+    std::vector<std::string> geschlechter;
+    for (const std::string& g : f.geschlechter) geschlechter.push_back(Win1252(g));
+    EXPECT_EQ(m->Geschlechter(), geschlechter) << f.titel;
+    EXPECT_EQ(m->Zeilengrenze(), f.zeilen) << f.titel;
+    EXPECT_EQ(std::string(m->Hilfethema()), f.hilfe);
+  }
+  EXPECT_EQ(Oeffne(Meldeart::Staffel)->Altersklassen(), (std::vector<std::string>{"offen", "Jugend", "Masters"}));
+  EXPECT_TRUE(Oeffne(Meldeart::Einzel)->Altersklassen().empty());
+}
+
+// The record as the fields show it.
+TEST_F(Erfassung, PersonendatenAusDemSatz) {
+  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Meier", "von#Anna", "P7", "1990", 'W') +
+                            Einzel(2, "Kurz", "a#b#Udo", "", "1988", 'M') + Einzel(3, "Odd", "Eve", "", "1991", 'X'));
+  Datei("SMeldung.Dat", Staffel(-1, 1, "????", 'M') +
+                            Staffel(1, 3, "jugend", 'X') + Staffel(2, 1, "Senioren", 'W'));
+  auto einzel = Oeffne(Meldeart::Einzel);
+  const Personenangaben anna = einzel->Lade(1);
+  EXPECT_EQ(anna.Familienname, "Meier");
+  EXPECT_EQ(anna.Namenzusatz, "von");
+  EXPECT_EQ(anna.Vorname, "Anna");
+  EXPECT_EQ(anna.WkPass, "P7");
+  EXPECT_EQ(anna.Jahrgang, "1990");
+  EXPECT_EQ(anna.Geschlecht, 1);
+  EXPECT_EQ(einzel->Lade(2).Namenzusatz, "ab");
+  EXPECT_EQ(einzel->Lade(3).Geschlecht, 0);  // no sex the list knows: male
+  const Personenangaben neu = einzel->Lade(0);
+  EXPECT_EQ(neu.Familienname, "???");
+  EXPECT_EQ(neu.Jahrgang, "????");
+  EXPECT_EQ(einzel->Satznummer(), 0);
+
+  auto staffel = Oeffne(Meldeart::Staffel);
+  staffel->Lade(0);
+  EXPECT_EQ(staffel->Satznummer(), 0);  // record 0 deleted as a never saved entry is the template
+  const Personenangaben team = staffel->Lade(1);
+  EXPECT_EQ(team.StaffelNummer, 3);
+  EXPECT_EQ(team.Altersklasse, 1);  // "jugend" is the list's "Jugend"
+  EXPECT_EQ(team.Geschlecht, 2);
+  EXPECT_EQ(staffel->Lade(2).Altersklasse, -1);  // an age class the meet does not have
+}
+
+// What the fields give the record: sex letters, widths, the addition, trimmed texts.
+TEST_F(Erfassung, SatzAusDenPersonendaten) {
+  const std::string lang(30, 'x');
+  const struct {
+    Personenangaben angaben;
+    std::string satz;
+  } faelle[] = {
+      {Schwimmerangaben("Meier", "Anna", "1990", 1), Einzel(1, "Meier", "Anna", "", "1990", 'W')},
+      {Schwimmerangaben(" Kurz ", "Udo ", "19901", 0), Einzel(1, "Kurz", "Udo", "", "1990", 'M')},
+      {Schwimmerangaben(lang.c_str(), lang.c_str(), "2001", 0),
+       Einzel(1, std::string(25, 'x'), std::string(25, 'x'), "", "2001", 'M')},
+  };
+  for (const auto& f : faelle) {
+    Datei("EMeldung.Dat", EinzelVorlageBytes());
+    auto m = Oeffne(Meldeart::Einzel);
+    m->Lade(0);
+    skript.antworten = {ErgebnisJa};
+    EXPECT_EQ(m->Verlasse(f.angaben).Ergebnis, ErgebnisJa);
+    EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + f.satz) << f.angaben.Familienname;
+  }
+  Personenangaben zusatz = Schwimmerangaben("Meier", "Anna", "1990", 1);
+  zusatz.Namenzusatz = " von ";
+  zusatz.WkPass = " P 7 ";
+  Datei("EMeldung.Dat", EinzelVorlageBytes());
+  auto m = Oeffne(Meldeart::Einzel);
+  m->Lade(0);
+  skript.antworten = {ErgebnisJa};
+  m->Verlasse(zusatz);
+  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + Einzel(1, "Meier", "von#Anna", "P 7", "1990", 'W'));
+
+  auto staffel = Oeffne(Meldeart::Staffel);
+  staffel->Lade(0);
+  skript.antworten = {ErgebnisJa};
+  staffel->Verlasse(Teamangaben(2, 2, 12));
+  EXPECT_EQ(Datei("SMeldung.Dat"), StaffelVorlageBytes() + Staffel(1, 12, "Masters", 'X'));
+}
+
+TEST_F(Erfassung, ZusatzUndVornamePassenInDenSatz) {
+  auto m = Oeffne(Meldeart::Einzel);
+  Personenangaben a = Schwimmerangaben("Meier", "Jan-Hendrik Alexander", "2010", 0);
+  a.Namenzusatz = " von der ";
+  const Personenangaben nachZusatz = m->NamenzusatzVerlassen(a);
+  EXPECT_EQ(nachZusatz.Namenzusatz, "von der");
+  EXPECT_EQ(nachZusatz.Vorname, "Jan-Hendrik Alexa");
+  ASSERT_EQ(skript.gefragt.size(), 1u);
+  EXPECT_EQ(skript.gefragt[0], "Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n"
+                               "Jan-Hendrik Alexa");
+  EXPECT_EQ(m->VornameVerlassen(nachZusatz), nachZusatz);  // fits now: nothing said
+  a.Namenzusatz = "von";
+  EXPECT_EQ(m->VornameVerlassen(a).Vorname, "Jan-Hendrik Alexander");  // 25 exactly
+  EXPECT_EQ(skript.gefragt.size(), 1u);
+}
+
+// The rows are built for an entry just opened, then only when sex, year of birth or age
+// class change while the data are complete.
+TEST_F(Erfassung, ZeilenNurNeuWennSichDasAngebotAendernKann) {
+  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Meier", "Anna", "", "2001", 'W', {{1, " 1:05,30"}}));
+  auto m = Oeffne(Meldeart::Einzel);
+  Personenangaben a = m->Lade(1);
+  EXPECT_TRUE(m->Aktualisiere(a));
+  EXPECT_EQ(m->Angebot(), (std::vector<std::string>{"   0", "   1", "   3", "   6"}));
+  EXPECT_EQ(m->Zeile(1), (Zeilenstand{1, " 1:05,30", Win1252("100 m Freistil\nweiblich\t\talle Jahrgänge\n12.05.2001, 1\t5,00 Euro")}));
+  EXPECT_FALSE(m->Aktualisiere(a));
+  a.Familienname = "Maier";
+  a.WkPass = "X";
+  EXPECT_FALSE(m->Aktualisiere(a));
+  a.Jahrgang = "1999";
+  EXPECT_TRUE(m->Aktualisiere(a));
+  EXPECT_EQ(m->Angebot(), (std::vector<std::string>{"   0", "   1", "   3"}));
+  a.Vorname = "???";
+  a.Jahrgang = "1992";
+  EXPECT_FALSE(m->Aktualisiere(a));  // incomplete: the rows stay as they are
+  EXPECT_EQ(m->Angebot().size(), 3u);
+  EXPECT_TRUE(m->Lade(0).Familienname == "???");
+  EXPECT_TRUE(m->Aktualisiere(m->Lade(0)));  // an entry just opened, complete or not
+  EXPECT_EQ(m->Angebot(), std::vector<std::string>{"   0"});
+  EXPECT_TRUE(skript.gefragt.empty());
+}
+
+// An entry no longer offered is shown as "   0" and reported once per row and event
+// while the entry is open; saving leaves it out.
+TEST_F(Erfassung, FehlerhafteMeldungenEinmalGemeldetUndNichtGespeichert) {
+  const std::string satz = Einzel(1, "Neumann", "Nina", "", "2001", 'W',
+                                  {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}, {99, " 1:00,00"}});
+  Datei("EMeldung.Dat", EinzelVorlageBytes() + satz);
+  const std::string fehlerhaft = Win1252("Eine fehlerhafte Meldung wird gelöscht.");
+  auto m = Oeffne(Meldeart::Einzel);
+  Personenangaben a = Lade(*m, 1);
+  EXPECT_EQ(skript.gefragt, std::vector<std::string>{fehlerhaft});  // 99 lies beyond the last event
+  EXPECT_EQ(m->Zeile(4).Auswahl, 0);
+  EXPECT_EQ(m->Zeile(4).Zeit, " 0:00,00");
+  a.Geschlecht = 0;
+  m->Aktualisiere(a);
+  EXPECT_EQ(skript.gefragt, std::vector<std::string>(3, fehlerhaft));  // rows 1 and 3 carry W events
+  EXPECT_EQ(m->Zeile(2).Auswahl, 1);                                 // event 3 is for both
+  a.Geschlecht = 1;
+  m->Aktualisiere(a);
+  a.Geschlecht = 0;
+  m->Aktualisiere(a);
+  EXPECT_EQ(skript.gefragt.size(), 3u);  // told once
+  skript.gefragt.clear();
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
+  EXPECT_EQ(skript.gefragt, std::vector<std::string>{geaendert});
+  EXPECT_EQ(Datei("EMeldung.Dat"),
+            EinzelVorlageBytes() + Einzel(1, "Neumann", "Nina", "", "2001", 'M', {{3, "11:23,45"}}));
+}
+
+// What the rows hand back: chosen events and times into their slots, the slots ordered
+// by event record, empty ones last, equal ones in their order.
+TEST_F(Erfassung, ZeilenInDieSlots) {
+  auto m = Oeffne(Meldeart::Einzel);
+  const Personenangaben a = Schwimmerangaben("Lang", "Lea", "2001", 1);
+  m->Lade(0);
+  m->Aktualisiere(a);
+  ASSERT_EQ(m->Angebot(), (std::vector<std::string>{"   0", "   1", "   3", "   6"}));
+  m->WaehleWettkampf(1, 3);  // event 6, record 6
+  EXPECT_EQ(m->Zeile(1).Zeit, " 0:00,00");
+  m->SetzeZeit(1, " 1:05,30");
+  m->WaehleWettkampf(3, 1);  // record 1
+  m->SetzeZeit(3, " 2:00,00");
+  EXPECT_FALSE(m->DoppelteMeldung());
+  m->WaehleWettkampf(4, 3);
+  EXPECT_TRUE(m->DoppelteMeldung());
+  m->WaehleWettkampf(4, 0);
+  EXPECT_FALSE(m->DoppelteMeldung());
+  EXPECT_EQ(m->Zeile(4), (Zeilenstand{0, " 0:00,00", ""}));
+  m->WaehleWettkampf(2, 2);  // record 3, twice, the second keeping its time
+  m->WaehleWettkampf(4, 2);
+  m->SetzeZeit(4, " 0:40,00");
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
+  EXPECT_EQ(Datei("EMeldung.Dat"),
+            EinzelVorlageBytes() + Einzel(1, "Lang", "Lea", "", "2001", 'W',
+                                          {{1, " 2:00,00"}, {3, " 0:00,00"}, {3, " 0:40,00"}, {6, " 1:05,30"}}));
+}
+
+// Leaving asks only for a complete, changed entry; Cancel keeps the rows as they are.
+TEST_F(Erfassung, VerlassenFragtNurWennEsEtwasZuSpeichernGibt) {
+  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 1:00,00"}}));
+  const std::string vorher = Datei("EMeldung.Dat");
+  auto m = Oeffne(Meldeart::Einzel);
+  EXPECT_EQ(m->Verlasse(Personenangaben{}).Ergebnis, ErgebnisNein);  // nothing open
+  Personenangaben a = Lade(*m, 1);
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);  // unchanged
+  m->WaehleWettkampf(2, 2);  // event 3 in row 2, and no more in row 1
+  m->WaehleWettkampf(1, 0);
+  Personenangaben unvollstaendig = a;
+  unvollstaendig.Familienname = "";
+  EXPECT_EQ(m->Verlasse(unvollstaendig).Ergebnis, ErgebnisNein);
+  EXPECT_TRUE(skript.gefragt.empty());
+  skript.antworten = {ErgebnisAbbruch};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisAbbruch);
+  EXPECT_EQ(Datei("EMeldung.Dat"), vorher);
+  EXPECT_EQ(m->Zeile(1).Auswahl, 0);  // the rows stay where the user had them
+  EXPECT_EQ(m->Zeile(2).Auswahl, 2);
+  m->SetzeZeit(2, " 0:50,00");
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
+  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 0:50,00"}}));
+}
+
+// After every save and delete the name list is the one the file gives.
+TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
+  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1991", 'W') +
+                            Einzel(2, "Adler", "Al", "", "1990", 'M') + Einzel(3, "Meier", "Mia", "", "1992", 'W'));
+  auto m = Oeffne(Meldeart::Einzel);
+  const auto imGleichschritt = [&] {
+    const Namenliste datei(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
+    if (datei.Anzahl() != m->Namen().Anzahl()) return false;
+    for (std::size_t i = 0; i < datei.Anzahl(); ++i)
+      if (!(datei[i] == m->Namen()[i])) return false;
+    return true;
+  };
+  const auto speichere = [&](int satzNr, const char* name) {
+    Personenangaben a = m->Lade(satzNr);
+    if (satzNr == 0) a = Schwimmerangaben(name, "Neu", "2000", 0);
+    else a.Familienname = name;
+    m->Aktualisiere(a);
+    skript.antworten = {ErgebnisJa};
+    return m->Verlasse(a);
+  };
+  const Meldeerfassung::Verlassen umbenannt = speichere(1, "Bauer");
+  EXPECT_EQ(umbenannt.Namen.entfernt, 3);
+  EXPECT_EQ(umbenannt.Namen.eingefuegt, 2);
+  EXPECT_TRUE(imGleichschritt());
+  EXPECT_EQ(speichere(0, "Neu").Namen.eingefuegt, 4);  // appended as record 4, listed last
+  EXPECT_TRUE(imGleichschritt());
+  Lade(*m, 2);
+  skript.antworten = {ErgebnisJa};
+  const std::optional<Namenliste::Aenderung> geloescht = m->Loesche();
+  ASSERT_TRUE(geloescht);
+  EXPECT_EQ(geloescht->entfernt, 1);
+  EXPECT_FALSE(m->Offen());
+  EXPECT_TRUE(imGleichschritt());
+  speichere(0, "Aal");  // into the gap of record 2
+  EXPECT_EQ(LiesSatz<EinzelDatensatz>(ordner.Datei("EMeldung.Dat"), 2).Familienname, "Aal");
+  EXPECT_TRUE(imGleichschritt());
+  skript.antworten = {ErgebnisNein};
+  Lade(*m, 3);
+  EXPECT_FALSE(m->Loesche());
+  EXPECT_TRUE(m->Offen());
+}
+
+// A save that fails leaves the entry as it was: still new, so that saving again once the
+// disk is well puts it where it would have gone.
+TEST_F(Erfassung, GescheitertesSpeichernLaesstDenEintragNeu) {
+  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M'));
+  auto m = Oeffne(Meldeart::Einzel);
+  m->Lade(0);
+  const Personenangaben a = Schwimmerangaben("Neu", "Nina", "2001", 1);
+  m->Aktualisiere(a);
+  skript.antworten = {ErgebnisJa};
+  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Umbenennen, 1, ENOSPC);
+  EXPECT_THROW(m->Verlasse(a), Dateifehler);
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(m->Satznummer(), 0);
+  EXPECT_EQ(m->Namen().Anzahl(), 2u);
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
+  EXPECT_EQ(Datei("EMeldung.Dat"),
+            EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M') + Einzel(2, "Neu", "Nina", "", "2001", 'W'));
+  EXPECT_EQ(m->Namen().Anzahl(), 3u);
+}
+
+}  // namespace
