@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -67,6 +68,7 @@ class Namenwahl : public Namensauswahl {
  public:
   Namenwahl(QWidget* parent, Namenmodell* modell) : Namensauswahl(parent), modell_(modell) {
     setModel(modell);
+    setItemDelegate(new QStyledItemDelegate(this));  // a plain list of names, as it always was
     static_cast<QListView*>(view())->setUniformItemSizes(true);
   }
   void showPopup() override {
