@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -385,6 +386,38 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(satz.Meldungen[0].WkNum, std::int16_t(3));
     QCOMPARE(satz.Meldungen[0].Meldezeit, std::string("@0105,30"));
     QCOMPARE(satz.Meldungen[1].Meldezeit, std::string("@0000,00"));
+  }
+
+  // The name list shows the names alone, its record numbers kept aside; saved and deleted
+  // entries move only their own item, and the popup's lines keep one height.
+  void NamenlisteFolgtDemGespeicherten() {
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + adler + zander);
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    QComboBox* namen = E<QComboBox>("ComboAktiver");
+    QCOMPARE(Eintraege(namen), (QStringList{" ### neuer Name ###", " Adler, Al", " Zander, Zoe"}));
+    namen->showPopup();
+    const int zeile = namen->view()->visualRect(namen->model()->index(1, 0)).height();
+    QVERIFY(zeile >= namen->fontMetrics().height());
+    namen->hidePopup();
+    WaehleNamen(" Zander");
+    Tippe(E<QLineEdit>("Familienname"), "Bauer", E<QLineEdit>("Vorname"));
+    {
+      Antwortgeber antwort({Ja});
+      WaehleNamen(" Adler");
+      QVERIFY(antwort.Fertig());
+    }
+    QCOMPARE(Eintraege(namen), (QStringList{" ### neuer Name ###", " Adler, Al", " Bauer, Zoe"}));
+    QCOMPARE(namen->currentText(), QString(" Adler, Al"));
+    QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Adler"));
+    {
+      Antwortgeber antwort({Ja});
+      QTest::keyClick(E<QLineEdit>("Familienname"), Qt::Key_Escape);
+      QVERIFY(antwort.Fertig());
+    }
+    QCOMPARE(Eintraege(namen), (QStringList{" ### neuer Name ###", " Bauer, Zoe"}));
+    namen->showPopup();
+    QCOMPARE(namen->view()->visualRect(namen->model()->index(1, 0)).height(), zeile);
+    namen->hidePopup();
   }
 
   void SpracheEnglisch() {
