@@ -99,6 +99,13 @@ QPushButton* Schalter(QWidget* parent, const char* name, int x) {
 
 QString Zweistellig(int k) { return QString::asprintf("%02d", k); }
 
+// A field gets the model's text only where it differs, so that nothing is repainted or
+// reset for nothing.
+void ZeigeText(QLineEdit* feld, const std::string& text) {
+  const QString neu = Q(text);
+  if (feld->text() != neu) feld->setText(neu);
+}
+
 bool Beachtet(QFocusEvent* e) {
   return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
@@ -373,11 +380,11 @@ Personenangaben TMeldeDialog::Angaben() const {
 }
 
 void TMeldeDialog::ZeigeAngaben(const Personenangaben& a) {
-  Familienname->setText(Q(a.Familienname));
-  Vorname->setText(Q(a.Vorname));
-  Namenzusatz->setText(Q(a.Namenzusatz));
-  Jahrgang->setText(Q(a.Jahrgang));
-  WkPass->setText(Q(a.WkPass));
+  ZeigeText(Familienname, a.Familienname);
+  ZeigeText(Vorname, a.Vorname);
+  ZeigeText(Namenzusatz, a.Namenzusatz);
+  ZeigeText(Jahrgang, a.Jahrgang);
+  ZeigeText(WkPass, a.WkPass);
   StaffelNummer->setValue(a.StaffelNummer);
   Altersklasse->setCurrentIndex(a.Altersklasse);
   Geschlecht->setCurrentIndex(a.Geschlecht);
@@ -416,8 +423,7 @@ void TMeldeDialog::ZeigeScrollBox() {
 
 void TMeldeDialog::VornameExit() {
   if (!Offen()) return;
-  const Personenangaben angaben = modell_->VornameVerlassen(Angaben());
-  Vorname->setText(Q(angaben.Vorname));
+  ZeigeText(Vorname, modell_->VornameVerlassen(Angaben()).Vorname);
   ZeigeScrollBox();
 }
 
@@ -433,8 +439,8 @@ void TMeldeDialog::JahrgangExit() {
 void TMeldeDialog::NamenzusatzExit() {
   if (!Offen()) return;
   const Personenangaben angaben = modell_->NamenzusatzVerlassen(Angaben());
-  Namenzusatz->setText(Q(angaben.Namenzusatz));
-  Vorname->setText(Q(angaben.Vorname));
+  ZeigeText(Namenzusatz, angaben.Namenzusatz);
+  ZeigeText(Vorname, angaben.Vorname);
 }
 
 // ---- buttons and closing ----
@@ -530,8 +536,7 @@ void TMeldeDialog::ZeigeZeile(int k) {
   const Zeilenstand& stand = modell_->Zeile(k);
   if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
   z.memo->SetzeText(Q(stand.Beschreibung));
-  const QString zeit = Q(stand.Zeit);
-  if (z.zeit->text() != zeit) z.zeit->setText(zeit);
+  ZeigeText(z.zeit, stand.Zeit);
   z.zeit->setVisible(stand.Auswahl > 0);
 }
 
