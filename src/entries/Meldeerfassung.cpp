@@ -148,7 +148,7 @@ class Erfassung final : public Meldeerfassung {
   Meldender Person(const Personenangaben& angaben) const override { return R::Person(angaben, altersklassen_); }
 
   Personenangaben LadeSatz(int satzNr) override {
-    arbeit_ = bestand_.at(static_cast<std::size_t>(satzNr));
+    arbeit_ = GespeicherterSatz(bestand_, satzNr, Pfad(R::Datei));
     if (arbeit_.SatzNr < 0) arbeit_.SatzNr = 0;
     aktuell_ = arbeit_.SatzNr;
     return R::Angaben(arbeit_, altersklassen_);

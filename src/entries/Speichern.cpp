@@ -49,15 +49,6 @@ std::size_t FreiePosition(const std::vector<Satz>& saetze) {
   return p;
 }
 
-// The record at the position as the file holds it; a position the file does not reach is
-// a file too short, as reading it would be.
-template <class Satz>
-const Satz& Gespeichert(const std::vector<Satz>& bestand, int position, const std::string& pfad) {
-  if (position < 0 || static_cast<std::size_t>(position) >= bestand.size())
-    throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
-  return bestand[static_cast<std::size_t>(position)];
-}
-
 // Writes the record at the position and puts it into bestand as the file now holds it.
 template <class Satz>
 void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, std::vector<Satz>& bestand) {
@@ -72,7 +63,7 @@ int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateina
               const Hinweisfunktion& hinweis) {
   const std::string pfad = Pfad(dateiname);
   if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
-  const Satz& gespeichert = Gespeichert(bestand, arbeit.SatzNr, pfad);
+  const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
   if (GleicherInhalt(arbeit, gespeichert)) return ErgebnisJa;
   const int antwort = hinweis(fragen.Geaendert, 3, 1, SchalterartJa, SchalterartNein, SchalterartAbbruch, 'C');
@@ -91,7 +82,7 @@ int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateina
 template <class Satz>
 Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestand) {
   const std::string pfad = Pfad(dateiname);
-  Satz vorlage = Gespeichert(bestand, 0, pfad);
+  Satz vorlage = GespeicherterSatz(bestand, 0, pfad);
   vorlage.SatzNr = -1;
   Schreibe(pfad, static_cast<std::size_t>(std::max(position, 0)), vorlage, bestand);
   return vorlage;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entries/Meldedatensaetze.h"
+#include "shell/Dateifehler.h"
 #include "shell/Hinweis.h"
 
 // The two questions of saving, in the dialog's language.
@@ -14,6 +15,15 @@ struct Speicherfragen {
   std::string Geaendert;     // record changed: save?
   std::string GleicherName;  // same name exists: save?
 };
+
+// The record at the position as the file holds it; a position the file does not reach is
+// a file too short (Dateifehler), as reading it there would be.
+template <class Satz>
+const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, const std::string& pfad) {
+  if (position < 0 || static_cast<std::size_t>(position) >= bestand.size())
+    throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
+  return bestand[static_cast<std::size_t>(position)];
+}
 
 // Compares the working record (trimmed first) with the one stored at its SatzNr; when
 // they differ, asks whether to save and warns about a record of the same name (swimmer:

@@ -163,6 +163,20 @@ TEST_F(Erfassung, PersonendatenAusDemSatz) {
   EXPECT_EQ(staffel->Lade(2).Altersklasse, -1);  // an age class the meet does not have
 }
 
+// A damaged file whose record names a number beyond its end: opening that name is a file
+// too short, as reading there would be.
+TEST_F(Erfassung, SatzNrHinterDemEnde) {
+  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(40, "Weit", "Weg", "", "1990", 'M'));
+  auto m = Oeffne(Meldeart::Einzel);
+  ASSERT_EQ(m->Namen()[1].SatzNr, 40);
+  try {
+    m->Lade(40);
+    FAIL() << "record 40 was read";
+  } catch (const Dateifehler& e) {
+    EXPECT_EQ(e.code(), Dateiproblem::ZuKurz);
+  }
+}
+
 // What the fields give the record: sex letters, widths, the addition, trimmed texts.
 TEST_F(Erfassung, SatzAusDenPersonendaten) {
   const std::string lang(30, 'x');
