@@ -14,11 +14,9 @@ std::string Ohne(std::string text, char zeichen) {
   return text;
 }
 
-std::string MitNummer(const std::string& sichtbar, int satzNr) { return sichtbar + "\t" + std::to_string(satzNr); }
-
 // Both kinds through one name.
-std::string GanzerEintrag(const EinzelDatensatz& satz, char) { return Namenseintrag(satz); }
-std::string GanzerEintrag(const StaffelDatensatz& satz, char sprache) { return Namenseintrag(satz, sprache); }
+Namensteile Teile(const EinzelDatensatz& satz, char) { return NamensteileVon(satz); }
+Namensteile Teile(const StaffelDatensatz& satz, char sprache) { return NamensteileVon(satz, sprache); }
 
 }  // namespace
 
@@ -26,22 +24,18 @@ std::string NeuerNameEintrag(char sprache) {
   return NachSprache<std::string>(sprache, " ### neuer Name ###", " ### new name ###", " ### nom nouveau ###");
 }
 
-std::string Namenseintrag(const EinzelDatensatz& satz) {
-  const std::string luecke(68, ' ');
+Namensteile NamensteileVon(const EinzelDatensatz& satz) {
   const auto raute = satz.Familienname.rfind('#');
-  if (raute == std::string::npos)
-    return MitNummer(Gekuerzt(" " + satz.Familienname + ", " + satz.Vorname + luecke, 121), satz.SatzNr);
+  if (raute == std::string::npos) return {" " + satz.Familienname + ", " + satz.Vorname, 68};
   const std::string vorn = Trimme(Ohne(satz.Familienname.substr(0, raute), '#'));
-  return MitNummer(" " + satz.Familienname.substr(raute + 1) + ", " + satz.Vorname + ", " + vorn + luecke,
-                   satz.SatzNr);
+  return {" " + satz.Familienname.substr(raute + 1) + ", " + satz.Vorname + ", " + vorn, 68};
 }
 
-std::string Namenseintrag(const StaffelDatensatz& satz, char sprache) {
+Namensteile NamensteileVon(const StaffelDatensatz& satz, char sprache) {
   const std::string mannschaft = NachSprache<std::string>(sprache, " Mannschaft ", " Team ", Win1252(" Équipe "));
-  return Gekuerzt(MitNummer(mannschaft + std::to_string(satz.StaffelNummer) + ", " + satz.Altersklasse + ", " +
-                                Geschlechtswort(satz.Geschlecht, sprache) + std::string(80, ' '),
-                            satz.SatzNr),
-                  255);
+  return {mannschaft + std::to_string(satz.StaffelNummer) + ", " + satz.Altersklasse + ", " +
+              Geschlechtswort(satz.Geschlecht, sprache),
+          80};
 }
 
 Namenliste::Namenliste(const std::vector<EinzelDatensatz>& saetze, char sprache) : sprache_(sprache) { Baue(saetze); }
@@ -53,18 +47,32 @@ void Namenliste::Baue(const std::vector<Satz>& saetze) {
   for (std::size_t n = 1; n < saetze.size(); ++n)
     if (saetze[n].SatzNr >= 1) eintraege_.push_back(EintragVon(saetze[n], n));
   std::sort(eintraege_.begin(), eintraege_.end(), Vor);
-  eintraege_.insert(eintraege_.begin(), Eintrag{{NeuerNameEintrag(sprache_), 0}, "", 0});
+  eintraege_.insert(eintraege_.begin(), Eintrag{{NeuerNameEintrag(sprache_), 0}, "", 0, "", 0});
 }
 
 template <class Satz>
 Namenliste::Eintrag Namenliste::EintragVon(const Satz& satz, std::size_t lage) const {
-  const std::string ganz = GanzerEintrag(satz, sprache_);
-  return {{SichtbarerTeil(ganz), satz.SatzNr}, Sortierform(ganz), lage};
+  Namensteile teile = Teile(satz, sprache_);
+  return {{SichtbarerTeil(teile.text), satz.SatzNr}, Sortierform(teile.text), teile.luecke,
+          std::to_string(satz.SatzNr), lage};
 }
 
+// The order of the whole items in the program's list order (blanks, tab and digits are
+// their own sort form), equal ones in file order.
 bool Namenliste::Vor(const Eintrag& a, const Eintrag& b) {
-  if (a.form != b.form) return FormVor(a.form, b.form);
-  return a.lage < b.lage;
+  const auto zeichen = [](const Eintrag& e, std::size_t i) -> int {
+    if (i < e.form.size()) return static_cast<unsigned char>(e.form[i]);
+    i -= e.form.size();
+    if (i < e.luecke) return ' ';
+    if (i == e.luecke) return '\t';
+    i -= e.luecke + 1;
+    return i < e.nummer.size() ? static_cast<unsigned char>(e.nummer[i]) : -1;  // the end before any character
+  };
+  for (std::size_t i = 0;; ++i) {
+    const int x = zeichen(a, i), y = zeichen(b, i);
+    if (x != y) return x < y;
+    if (x < 0) return a.lage < b.lage;
+  }
 }
 
 int Namenliste::Position(int satzNr) const {
@@ -85,7 +93,7 @@ Namenliste::Aenderung Namenliste::Folge(const Satz& satz, std::size_t lage) {
   const auto alt =
       std::find_if(eintraege_.begin() + 1, eintraege_.end(), [&](const Eintrag& e) { return e.lage == lage; });
   if (alt != eintraege_.end()) {
-    if (lebt && alt->form == neu.form && alt->sichtbar == neu.sichtbar) return aenderung;
+    if (lebt && *alt == neu) return aenderung;
     aenderung.entfernt = static_cast<int>(alt - eintraege_.begin());
     eintraege_.erase(alt);
   }

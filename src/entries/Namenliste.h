@@ -10,9 +10,15 @@
 // " ### neuer Name ###" and its English and French forms; always the first item.
 std::string NeuerNameEintrag(char sprache);
 
-// The item of a live record: the visible text, blanks, a tab and the SatzNr.
-std::string Namenseintrag(const EinzelDatensatz& satz);
-std::string Namenseintrag(const StaffelDatensatz& satz, char sprache);
+// The item of a live record is its text, blanks that move the rest out of sight, a tab and
+// the SatzNr; its parts: the text and the number of blanks. (Fields within their widths
+// never make an item reach the 121 or 255 characters it would be cut to.)
+struct Namensteile {
+  std::string text;
+  std::size_t luecke;
+};
+Namensteile NamensteileVon(const EinzelDatensatz& satz);
+Namensteile NamensteileVon(const StaffelDatensatz& satz, char sprache);
 
 // One item of the name list: the text the user sees and the record it stands for.
 struct Nameneintrag {
@@ -23,7 +29,7 @@ struct Nameneintrag {
 
 // The name list: the new-name item, then one item per live record (SatzNr 1 or more,
 // from position 1) in the order of the sorted list control, which sorts the whole items
-// of Namenseintrag (blanks, tab and number included) in the program's list order, equal
+// (blanks, tab and number included) in the program's list order, equal
 // ones in file order. A saved or deleted record moves only its own item.
 class Namenliste {
  public:
@@ -45,10 +51,15 @@ class Namenliste {
   Aenderung Aktualisiere(const StaffelDatensatz& satz, std::size_t lage);
 
  private:
+  // The whole item is form, luecke blanks, a tab, nummer: kept in its parts, so that
+  // the blanks are never spelled out.
   struct Eintrag {
     Nameneintrag sichtbar;
-    std::string form;  // Sortierform of the whole item
+    std::string form;  // Sortierform of the text before the blanks
+    std::size_t luecke;
+    std::string nummer;
     std::size_t lage;  // position in the file
+    friend bool operator==(const Eintrag&, const Eintrag&) = default;
   };
   template <class Satz>
   void Baue(const std::vector<Satz>& saetze);

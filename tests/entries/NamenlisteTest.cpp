@@ -17,29 +17,44 @@ EinzelDatensatz Schwimmer(int nr, const std::string& familienname, const std::st
   return s;
 }
 
+void PruefeTeile(const Namensteile& teile, const std::string& text, std::size_t luecke) {
+  EXPECT_EQ(teile.text, text);
+  EXPECT_EQ(teile.luecke, luecke) << text;
+}
+
+// An item is the text, blanks, a tab and the SatzNr; the list sorts the whole items.
 TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
-  EXPECT_EQ(Namenseintrag(Schwimmer(3, "Meier", "von#Anna")),
-            " Meier, von#Anna" + std::string(68, ' ') + "\t3");
-  // Cut to 121 before the tab and the number.
+  PruefeTeile(NamensteileVon(Schwimmer(3, "Meier", "von#Anna")), " Meier, von#Anna", 68);
+  // The longest names fill the 121 characters before the tab exactly.
   const std::string lang(25, 'x');
-  EXPECT_EQ(Namenseintrag(Schwimmer(12, lang, lang)),
-            (" " + lang + ", " + lang + std::string(68, ' ')).substr(0, 121) + "\t12");
+  const Namensteile laengste = NamensteileVon(Schwimmer(12, lang, lang));
+  EXPECT_EQ(laengste.text.size() + laengste.luecke, 121u);
   // A "#" in the surname: the part after the last one first, the rest at the end.
-  EXPECT_EQ(Namenseintrag(Schwimmer(4, " de # la#Cruz", "Ana")),
-            " Cruz, Ana, de  la" + std::string(68, ' ') + "\t4");
+  PruefeTeile(NamensteileVon(Schwimmer(4, " de # la#Cruz", "Ana")), " Cruz, Ana, de  la", 68);
 
   StaffelDatensatz team = StaffelVorlage();
   team.SatzNr = 2;
   team.StaffelNummer = 10;
   team.Altersklasse = "Jugend A";
   team.Geschlecht = 'W';
-  EXPECT_EQ(Namenseintrag(team, 'D'), " Mannschaft 10, Jugend A, weiblich" + std::string(80, ' ') + "\t2");
+  PruefeTeile(NamensteileVon(team, 'D'), " Mannschaft 10, Jugend A, weiblich", 80);
   team.Geschlecht = 'X';
-  EXPECT_EQ(Namenseintrag(team, 'F'), Win1252(" Équipe 10, Jugend A, mixed") + std::string(80, ' ') + "\t2");
+  PruefeTeile(NamensteileVon(team, 'F'), Win1252(" Équipe 10, Jugend A, mixed"), 80);
   team.Geschlecht = 'M';
-  EXPECT_EQ(Namenseintrag(team, 'E'), " Team 10, Jugend A, male" + std::string(80, ' ') + "\t2");
+  PruefeTeile(NamensteileVon(team, 'E'), " Team 10, Jugend A, male", 80);
 
   EXPECT_EQ(SichtbarerTeil(" Meier, Anna   \t17"), " Meier, Anna");
+}
+
+// Equal names stand by the text of their number, as the whole items sort: 10 before 9;
+// a name that is the start of another comes first, its blanks before any letter.
+TEST(Namenliste, GleicheNamenNachDemTextIhrerNummer) {
+  std::vector<EinzelDatensatz> saetze{EinzelVorlage()};
+  for (int n = 1; n <= 10; ++n) saetze.push_back(Schwimmer(n, "Meier", n >= 9 ? "Anna" : "Annabel" + std::to_string(n)));
+  const Namenliste liste(saetze, 'D');
+  EXPECT_EQ(liste[1], (Nameneintrag{" Meier, Anna", 10}));
+  EXPECT_EQ(liste[2], (Nameneintrag{" Meier, Anna", 9}));
+  EXPECT_EQ(liste[3], (Nameneintrag{" Meier, Annabel1", 1}));
 }
 
 TEST(Namenliste, NamenzusatzImVornamen) {
