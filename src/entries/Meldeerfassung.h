@@ -63,7 +63,6 @@ class Meldeerfassung {
   virtual ~Meldeerfassung() = default;
 
   // ---- the kind
-  Meldeart Art() const { return art_; }
   virtual std::string Titel() const = 0;          // the dialog's caption
   std::vector<std::string> Geschlechter() const;  // the items of the sex list
   // The age classes of the relay events, each once, in the order first found (teams).

@@ -85,9 +85,9 @@ QLabel* Beschriftung(QWidget* parent, const char* name, int x, int y, int b = 15
   return Neu<QLabel>(parent, name, x, y, b, 14);
 }
 
-QLineEdit* Textfeld(QWidget* parent, const char* name, int x, int y, int b, int laenge) {
+QLineEdit* Textfeld(QWidget* parent, const char* name, int x, int y, int b, std::size_t laenge) {
   auto* feld = Neu<QLineEdit>(parent, name, x, y, b, 21);
-  feld->setMaxLength(laenge);
+  feld->setMaxLength(static_cast<int>(laenge));
   return feld;
 }
 
@@ -137,23 +137,23 @@ void TMeldeDialog::BaueSteuerelemente() {
   Bevel1 = Neu<QFrame>(this, "Bevel1", 8, 52, 604, 86);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Familientext = Beschriftung(this, "Familientext", 16, 58);
-  Familienname = Textfeld(this, "Familienname", 16, 72, 170, 25);
+  Familienname = Textfeld(this, "Familienname", 16, 72, 170, NamenBreite);
   VornameText = Beschriftung(this, "VornameText", 194, 58);
-  Vorname = Textfeld(this, "Vorname", 194, 72, 150, 25);
+  Vorname = Textfeld(this, "Vorname", 194, 72, 150, NamenBreite);
   NamenzusatzText = Beschriftung(this, "NamenzusatzText", 352, 58, 100);
-  Namenzusatz = Textfeld(this, "Namenzusatz", 352, 72, 100, 10);
+  Namenzusatz = Textfeld(this, "Namenzusatz", 352, 72, 100, NamenzusatzBreite);
   JahrgangText = Beschriftung(this, "JahrgangText", 16, 98);
-  Jahrgang = Textfeld(this, "Jahrgang", 16, 112, 50, 4);
+  Jahrgang = Textfeld(this, "Jahrgang", 16, 112, 50, JahrgangBreite);
   Jahrgang->setInputMask("9999; ");
   WaehleBeimBetretenAlles(Jahrgang);
   WkPassText = Beschriftung(this, "WkPassText", 194, 98);
-  WkPass = Textfeld(this, "WkPass", 194, 112, 150, 25);
+  WkPass = Textfeld(this, "WkPass", 194, 112, 150, NamenBreite);
   GeschlechtText = Beschriftung(this, "GeschlechtText", 460, 58, 140);
   Geschlecht = Neu<QComboBox>(this, "Geschlecht", 460, 72, 140, 21);
   SucheOhneFuehrendeLeerzeichen(Geschlecht);
   StaffelNummerText = Beschriftung(this, "StaffelNummerText", 16, 58);
   StaffelNummer = Neu<QSpinBox>(this, "StaffelNummer", 16, 72, 50, 21);
-  StaffelNummer->setRange(1, 99);
+  StaffelNummer->setRange(KleinsteStaffelNummer, GroessteStaffelNummer);
   AltersklasseText = Beschriftung(this, "AltersklasseText", 194, 58, 250);
   Altersklasse = Neu<QComboBox>(this, "Altersklasse", 194, 72, 250, 21);
 
