@@ -98,13 +98,10 @@ double Millisekunden(Uhr::time_point seit) {
   return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
 }
 
-// What transfer-export does after its checks.
-std::string Transfer() {
-  Transferzustand zustand;
-  ZaehleMeldungen(zustand);
-  zustand.Bemerkungen = Begrenzt(LiesBemerkungen());
-  zustand.Versicherungen = Versicherungstexte('D');
-  return FuehreTransferDurch(zustand, 0, [](int, int) {});
+// What transfer-export does after its checks: load the folder, write, pack.
+std::string Transfer(const std::string& ordner) {
+  const transfer::Meldestand stand = transfer::LadeMeldestand(ordner, 'D');
+  return transfer::FuehreTransferDurch(stand, 0, false, [](int, int, const transfer::Seitenplan&) {}).Archiv;
 }
 
 struct Datei {
@@ -167,11 +164,11 @@ void Miss(int schwimmer) {
   Testordner ordner(GrosseVeranstaltung());
   SchreibeVerein(ordner);
   SchreibeMeldungen(ordner, schwimmer);
-  SchreibeBemerkungen({""});
+  SchreibeBemerkungen(ordner.Pfad(), {""});
   std::vector<double> transfer, referenz;
   for (int runde = 0; runde < Runden; ++runde) {
     const auto beginn = Uhr::now();
-    const std::string archiv = Transfer();
+    const std::string archiv = Transfer(ordner.Pfad());
     transfer.push_back(Millisekunden(beginn));
     referenz.push_back(Referenz(Archivinhalt(archiv), ordner.Datei("Referenz")));
   }

@@ -71,15 +71,6 @@ void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s) {
   LegeOrdnerAn(ordner.Datei("Export"));
 }
 
-Transferzustand Zustand(const Rtfszenario& s) {
-  Transferzustand z;
-  for (const auto& e : s.einzel)
-    for (const auto& m : e.Meldungen) z.AnzahlEinzelstarts += m.WkNum > 0;
-  for (const auto& st : s.staffeln)
-    for (const auto& m : st.Meldungen) z.AnzahlStaffelstarts += m.WkNum > 0;
-  return z;
-}
-
 std::vector<std::string> MitLibreOffice(const std::vector<std::string>& dateien, const std::string& format,
                                         const std::string& endung, const std::string& ziel) {
   std::random_device zufall;

@@ -8,7 +8,6 @@
 #include "Testordner.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
-#include "transfer/Transferzustand.h"
 
 struct Rtfszenario {
   VereinsDatensatz verein;  // Windows-1252
@@ -24,9 +23,6 @@ EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, c
 StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts);
 
 void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s);
-
-// The start counts of the scenario, as the transfer dialog counts them.
-Transferzustand Zustand(const Rtfszenario& s);
 
 // Converts the files with LibreOffice (a private profile, so runs do not clash) into
 // ziel; format as soffice's --convert-to takes it. Returns the converted files' paths.
