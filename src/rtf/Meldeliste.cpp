@@ -1,6 +1,7 @@
 #include "rtf/Meldeliste.h"
 
 #include "rtf/Rtf.h"
+#include "rtf/Schriftbreite.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 #include "shell/Zeiten.h"
@@ -12,13 +13,28 @@ using transfer::Meldestand;
 
 namespace {
 
+// The tab stops of the body, in twips from the left margin: the name, the officials'
+// group, the year or age class (and the sections), the registration, then the event
+// number and the entry time, which end at theirs.
+constexpr long Name = 285, Gruppe = 3120, Jahrgang = 4537, Kennung = 5388, Nummer = 7654, Zeit = 9639;
+std::string Stopp(long x) { return "\\tx" + std::to_string(x); }
+
 // Paragraph formats of the body. Runs of the body stay open; the next format closes them.
-const std::string KA = "\\pard \\fs18\\qj\\tx285\\tx3120\\tx4537 ";
-const std::string KZ = "\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 ";
-const std::string ME = "\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 ";
+const std::string KA = "\\pard \\fs18\\qj" + Stopp(Name) + Stopp(Gruppe) + Stopp(Jahrgang) + " ";
+const std::string KZ = "\\pard \\fs18\\qj\\fi-" + std::to_string(Jahrgang) + "\\li" + std::to_string(Jahrgang) + Stopp(Name) +
+                       Stopp(Gruppe) + Stopp(Jahrgang) + " ";
+const std::string ME = "\\pard \\fs18\\qj" + Stopp(Name) + Stopp(Jahrgang) + Stopp(Kennung) + "\\tqr" + Stopp(Nummer) + "\\tqr" +
+                       Stopp(Zeit) + " ";
 const std::string Lauf = "{\\plain \\fs18 \\f1\\fs18 ";
 // A line that carries no name: its start stands under the columns of the name line.
 const std::string OhneName = Lauf + "\\tab \\ul0 \\tab \\ul0 \\tab ";
+
+// Every text of a line stays short of the next column (by Luft): a text that ran on would
+// push the rest past the tab stops and the line onto a second one.
+constexpr long Luft = 90;
+constexpr int Punkte = 9;
+long Twips(std::string_view text) { return ArialBreite(text) * Punkte * 20 / 1000; }
+std::string Bis(std::string_view text, long von, long bis) { return Eingepasst(text, bis - von - Luft, Punkte); }
 
 constexpr unsigned Oben = RandOben, Links = RandLinks, Unten = RandUnten, Rechts = RandRechts;
 
@@ -114,7 +130,7 @@ class Seitenschreiber {
         return SchreibeAbsatz(d, ME, Ueberschrift("Meldungen / Entries / Inscriptions"));
       case Art::Kampfrichter: return SchreibeAbsatz(d, KZ, Kampfrichterzeile(z));
       case Art::Einzel:
-      case Art::Staffel: return SchreibeAbsatz(d, ME, Namensteil(z) + Start(z));
+      case Art::Staffel: return SchreibeAbsatz(d, ME, Startzeile(z));
     }
   }
 
@@ -139,29 +155,46 @@ class Seitenschreiber {
   std::string Kampfrichterzeile(const Listenzeile& z) const {
     if (z.name == Listenzeile::Name::Keiner) return OhneName + z.abschnitte + "\\par";
     const KampfrichterDatensatz& k = stand_.Kampfrichter[z.satz];
-    return Lauf + "\\tab " + RtfText(Trimme(k.Name)) + "\\ul0 \\tab ( Gruppe " + std::to_string(k.Gruppe) +
-           " )\\ul0 \\tab Abschnitte: " + z.abschnitte + "\\par";
+    return Lauf + "\\tab " + RtfText(Bis(Trimme(k.Name), Name, Gruppe)) + "\\ul0 \\tab ( Gruppe " +
+           std::to_string(k.Gruppe) + " )\\ul0 \\tab Abschnitte: " + z.abschnitte + "\\par";
   }
 
-  std::string Namensteil(const Listenzeile& z) const {
-    const bool erster = z.name == Listenzeile::Name::Erster;
+  // The name and what follows it up to the event number, which begins `nummer` twips
+  // before its stop.
+  std::string Namensteil(const Listenzeile& z, long nummer) const {
     if (z.name == Listenzeile::Name::Keiner) return OhneName;
+    const long ende = Nummer - nummer;
     if (z.art == Listenzeile::Art::Staffel) {
       const StaffelDatensatz& s = stand_.Staffeln[z.satz];
-      // The blanks carry the text past the stop at 5388, so the event number reaches 7654.
-      return Lauf + "\\tab " + Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer) +
-             "\\ul0 \\tab (" + RtfText(Trimme(s.Altersklasse)) + ")" + std::string(16, ' ');
+      return Lauf + "\\tab " + Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer) + "\\ul0 \\tab " +
+             Altersklasse(s.Altersklasse, ende);
     }
     const EinzelDatensatz& e = stand_.Einzel[z.satz];
-    return Lauf + "\\tab " + RtfText(Trimme(e.Familienname) + ", " + Trimme(e.Vorname)) + "\\ul0 \\tab (" +
-           RtfText(e.Jahrgang) + ")\\ul0 \\tab " + RtfText(erster ? Gekuerzt("ID: " + e.WkPass, 29) : e.WkPass);
+    const std::string kennung = z.name == Listenzeile::Name::Erster ? Gekuerzt("ID: " + e.WkPass, 29) : e.WkPass;
+    return Lauf + "\\tab " + RtfText(Bis(Trimme(e.Familienname) + ", " + Trimme(e.Vorname), Name, Jahrgang)) +
+           "\\ul0 \\tab (" + RtfText(Bis(e.Jahrgang, Jahrgang + Twips("()"), Kennung)) + ")\\ul0 \\tab " +
+           RtfText(Bis(kennung, Kennung, ende));
   }
 
-  std::string Start(const Listenzeile& z) const {
+  // A team's age class may reach over the registration's column. A short one takes a tab
+  // more to get past that column's stop, so the event number lands on its own stop either
+  // way; one that ends close to the stop is carried clearly past it by fixed blanks, as
+  // readers measure a little apart (and draw a run of plain blanks wider than Arial's).
+  static std::string Altersklasse(const std::string& altersklasse, long ende) {
+    const std::string klasse = "(" + RtfText(Bis(Trimme(altersklasse), Jahrgang + Twips("()"), ende)) + ")";
+    const long rechts = Jahrgang + Twips(klasse);
+    if (rechts <= Kennung - Luft) return klasse + "\\ul0 \\tab ";
+    std::string vorschub;
+    for (long bis = rechts; bis < Kennung + Luft; bis += Twips(" ")) vorschub += "\\~";
+    return klasse + vorschub;
+  }
+
+  std::string Startzeile(const Listenzeile& z) const {
     const Meldungsliste& slots =
         z.art == Listenzeile::Art::Staffel ? stand_.Staffeln[z.satz].Meldungen : stand_.Einzel[z.satz].Meldungen;
     const Meldung& m = slots[z.slot];
-    return "\\tab " + RtfText(stand_.Wettkampf(m).WkNr) + "\\tab " +
+    const std::string& nummer = stand_.Wettkampf(m).WkNr;
+    return Namensteil(z, Twips(nummer)) + "\\tab " + RtfText(nummer) + "\\tab " +
            RtfText(ZeitEntpacken(m.Meldezeit, stand_.Veranstaltung.ZeitMitStunden)) + "\\par";
   }
 

@@ -77,8 +77,8 @@ Meldestand LadeMeldestand(const std::string& ordner, char sprache) {
   s.Staffeln = Gemeldete(LiesAlleSaetze<StaffelDatensatz>(pfad(Dateiname::Staffelmeldungen)));
   PruefeSlots(s.Einzel, s, wettkaempfe);
   PruefeSlots(s.Staffeln, s, wettkaempfe);
-  const std::string bemerkungen = pfad(Dateiname::Bemerkungen);
-  s.Bemerkungen = DateiExistiert(bemerkungen) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
+  // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
+  s.Bemerkungen = Belegt(pfad(Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
   if (const std::string definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
     s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
   return s;

@@ -74,7 +74,8 @@ TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
   EinzelDatensatz geloescht = Schwimmer("Weg", "Geloescht", "1993", {{1, " 1:06,00"}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
-  s.staffeln = {Staffel(3, "offen", {{3, " 2:30,00"}}), Staffel(4, "offen", {}), Staffel(5, "????", {{3, " 2:40,00"}})};
+  s.staffeln = {Staffel(3, "offen", {{3, " 2:30,00"}}), Staffel(4, "offen", {}), Staffel(5, "????", {{3, " 2:40,00"}}),
+                Staffel(6, "Jahrgänge 2005-2008", {{3, " 2:50,00"}})};
   SchreibeSzenario(ordner, s);
   const std::vector<std::string> dateien = SchreibeListe(ordner);
   ASSERT_EQ(dateien.size(), 1u);
@@ -91,7 +92,8 @@ TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
       kz + n9 + "\\tab Voll\\ul0 \\tab ( Gruppe 3 )\\ul0 \\tab Abschnitte: 1, 2, 255\\par\r\n",
       me + "{\\plain \\fs18 \\b\\ul\\f1\\fs18 Meldungen / Entries / Inscriptions}" + n9 + "\\par\r\n",
       me + n9 + "\\tab Zusatz, von#Anna\\ul0 \\tab (1992)\\ul0 \\tab ID: P1992\\tab 1\\tab  1:05,00\\par\r\n",
-      me + n9 + "\\tab Mannschaft / Team / \xC9quipe 3\\ul0 \\tab (offen)                \\tab 3\\tab  2:30,00\\par\r\n",
+      me + n9 + "\\tab Mannschaft / Team / \xC9quipe 3\\ul0 \\tab (offen)\\ul0 \\tab \\tab 3\\tab  2:30,00\\par\r\n",
+      me + n9 + "\\tab Mannschaft / Team / \xC9quipe 6\\ul0 \\tab (Jahrg\xE4nge 2005-2008)\\tab 3\\tab  2:50,00\\par\r\n",
       me + n9 + "\\par\r\n" + me + n9 + "}}\r\n",
   };
   for (const auto& st : stuecke) EXPECT_NE(text.find(st), std::string::npos) << st;
@@ -129,4 +131,26 @@ TEST(Meldeliste, ReadsNoFile) {
   EXPECT_EQ(Fehlerinjektion::Operationen(), 0);
   Fehlerinjektion::Aus();
   EXPECT_EQ(seiten.size(), 4u);
+}
+
+// Texts as long as their fields allow, of the widest letters, stay in their columns, so
+// that no reader wraps a line and every file stays one page.
+TEST(Meldeliste, LongTextsKeepEveryFileOnePage) {
+  Testordner ordner(KleineVeranstaltung());
+  Rtfszenario s;
+  const std::string w25(25, 'W');
+  std::vector<int> alle;
+  for (int i = 1; i <= 255; ++i) alle.push_back(i);
+  s.kampfrichter = {KampfrichterSatz(std::string(30, 'W'), 4, alle), KampfrichterSatz(std::string(30, 'W'), 4, alle)};
+  for (int i = 0; i < 40; ++i) {
+    EinzelDatensatz e = Schwimmer(w25, w25, "WWWW", {{1, "WWWWWWWW"}, {2, " 1:00,00"}});
+    e.WkPass = w25;
+    s.einzel.push_back(e);
+  }
+  for (int i = 0; i < 30; ++i) s.staffeln.push_back(Staffel(99, std::string(20, 'W'), {{3, " 2:00,00"}}));
+  SchreibeSzenario(ordner, s);
+  const std::vector<std::string> dateien = SchreibeListe(ordner);
+  ASSERT_GE(dateien.size(), 4u) << Inhalt(dateien[0]).size() << " " << Inhalt(dateien[1]).size();
+  const auto pdfs = MitLibreOffice(dateien, "pdf", ".pdf", ordner.Pfad());
+  for (const std::string& pdf : pdfs) EXPECT_EQ(PdfSeitenzahl(pdf), 1) << pdf;
 }

@@ -1,5 +1,6 @@
 #include "Rtfordner.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -86,4 +87,14 @@ std::vector<std::string> MitLibreOffice(const std::vector<std::string>& dateien,
   std::vector<std::string> ausgaben;
   for (const auto& d : dateien) ausgaben.push_back(ziel + "/" + fs::path(d).stem().string() + endung);
   return ausgaben;
+}
+
+int PdfSeitenzahl(const std::string& pdf) {
+  std::FILE* aus = popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r");
+  char zeile[256];
+  int seiten = -1;
+  while (aus && std::fgets(zeile, sizeof zeile, aus))
+    if (std::string(zeile).starts_with("Pages:")) seiten = std::atoi(zeile + 6);
+  if (aus) pclose(aus);
+  return seiten;
 }

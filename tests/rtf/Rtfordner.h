@@ -28,3 +28,6 @@ void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s);
 // ziel; format as soffice's --convert-to takes it. Returns the converted files' paths.
 std::vector<std::string> MitLibreOffice(const std::vector<std::string>& dateien, const std::string& format,
                                         const std::string& endung, const std::string& ziel);
+
+// The number of pages of a PDF file, as pdfinfo reads it.
+int PdfSeitenzahl(const std::string& pdf);

@@ -245,7 +245,7 @@ class DruckDokumenteTest : public QObject {
     });
     QCOMPARE(Fundstellen(seiten[1], "ID:").size(), std::size_t{1});  // the header's
     for (const auto& seite : seiten)
-      for (const char* fehlt : {"Geloescht,", "Ohnestart,", "(????)", "Team / \u00c9quipe 2"})
+      for (const char* fehlt : {"Geloescht,", "Ohnestart,", "(?\?\?\?)", "Team / \u00c9quipe 2"})
         QVERIFY(Fundstellen(seite, QString::fromUtf8(fehlt)).empty());
   }
 
