@@ -23,9 +23,6 @@ std::vector<Absatz> Beschriftung(Laufform deutsch, const char* de, const char* e
   return {Einfach(deutsch, de), N8(en), N8(fr)};
 }
 
-// "      2.50 Euro": two decimals and a decimal point in every language.
-std::string Betrag(const Real48& wert) { return MitZweiDezimalen(wert, 10) + " Euro"; }
-
 std::vector<Absatz> Anschrift(const VereinsDatensatz& v, Absatz kopf, Absatz schluss) {
   return {std::move(kopf),          Leerabsatz(),      Daten(Laufform::N9, v.Vereinsname),
           Daten(Laufform::N9, v.Partner), Daten(Laufform::N9, v.Strasse), Leerabsatz(),
@@ -79,7 +76,7 @@ std::vector<Zelle> Startzeile(bool erste, const std::string& anzahl, const char*
       {2622, Oben | Links, false, erste ? Verbund::SenkrechtAnfang : Verbund::SenkrechtWeiter, false, std::move(spalte1)},
       {4640, oben, false, Verbund::Keiner, false, {N9(anzahl, Ausrichtung::Rechts)}},
       {7865, oben, false, Verbund::Keiner, false, {N9(de), N8(enFr)}},
-      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(Betrag(betrag), Ausrichtung::Rechts)}},
+      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(Formularbetrag(betrag), Ausrichtung::Rechts)}},
   };
 }
 
@@ -112,7 +109,7 @@ void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand) {
       {4640, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {7865, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false,
-       {Leerabsatz(Ausrichtung::Rechts), N9(Betrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
+       {Leerabsatz(Ausrichtung::Rechts), N9(Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
   });
 }
 

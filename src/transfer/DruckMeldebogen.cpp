@@ -15,9 +15,6 @@ namespace {
 using enum Schriftart;
 constexpr Ausrichtung rechts = Ausrichtung::Rechts;
 
-// Two decimals with a decimal point in every language, in a field of 10 characters.
-std::string Betrag(const Real48& wert) { return MitZweiDezimalen(wert, 10) + " Euro"; }
-
 void DruckeHaelfte(Druckauftrag& a, int x0, int x1, int kante, const std::string& ueberschrift,
                    const VereinsDatensatz& verein) {
   DruckeZeilen(a, {{x0, 500, N40, ueberschrift}});
@@ -71,13 +68,13 @@ void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand) {
       {970, 1705, N45, std::to_string(zahlen.AnzahlEinzelstarts), rechts},
       {970, 1800, N45, std::to_string(zahlen.AnzahlStaffelstarts), rechts},
       {970, 1895, N45, "1", rechts},
-      {2200, 1705, N45, Betrag(zahlen.MeldegeldEinzel), rechts},
-      {2200, 1800, N45, Betrag(zahlen.MeldegeldStaffel), rechts},
-      {2200, 1895, N45, Betrag(zahlen.Pauschale()), rechts},
+      {2200, 1705, N45, Formularbetrag(zahlen.MeldegeldEinzel), rechts},
+      {2200, 1800, N45, Formularbetrag(zahlen.MeldegeldStaffel), rechts},
+      {2200, 1895, N45, Formularbetrag(zahlen.Pauschale()), rechts},
       {150, 2010, B45, "Meldegeld"},
       {150, 2055, N40, "Entering-Fee"},
       {150, 2095, N40, "Droits d'inscription"},
-      {2200, 2055, N45, Betrag(zahlen.MeldegeldGesamt), rechts},
+      {2200, 2055, N45, Formularbetrag(zahlen.MeldegeldGesamt), rechts},
   });
 }
 

@@ -17,6 +17,9 @@ bool BekannteSprache(char sprache);
 
 // The total with two decimals in a field of 10, a decimal comma for 'D' and 'F'.
 std::string Betragstext(const Real48& betrag, char sprache);
+// An amount of the entry form, printed and RTF alike: two decimals and a decimal point in
+// every language, in a field of 10, then " Euro".
+std::string Formularbetrag(const Real48& betrag);
 
 // The six lines of the summary memo; six empty lines for an unknown language.
 std::array<std::string, 6> Angaben(const transfer::Meldezahlen& zahlen, char sprache);
