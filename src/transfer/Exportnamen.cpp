@@ -1,6 +1,7 @@
 #include "transfer/Exportnamen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
@@ -61,8 +62,9 @@ std::string Vereinsteil(const std::string& basisname) {
 }
 
 std::string Basisname(const transfer::Meldestand& stand) {
-  return Basisname(stand.Wettkaempfe.Saetze().back().Datum, stand.Veranstaltung.Veranstaltungsort,
-                   stand.Verein.Vereinsname);
+  const auto& wettkaempfe = stand.Wettkaempfe.Saetze();
+  if (wettkaempfe.empty()) throw std::logic_error("a loaded meet without the record 0 of its events");
+  return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);
 }
 
 std::string Exportordner(const std::string& ordner) { return ordner + "/" + std::string(Dateiname::Export); }
