@@ -24,6 +24,11 @@ class Planer {
     Platz(1);
     Seite().push_back(std::move(zeile));
   }
+  void Kopf(Listenzeile::Art art) {
+    Listenzeile zeile;
+    zeile.art = art;
+    Setze(std::move(zeile));
+  }
   // Only between lines: never at the top of a page, never onto the next one.
   void Leer() {
     if (!Seite().empty() && Frei() > 0) Seite().emplace_back();
@@ -83,14 +88,14 @@ std::vector<std::string> Einsatzzeilen(const KampfrichterDatensatz& kampfrichter
 Seitenplan PlaneMeldeliste(const Meldestand& stand) {
   using Art = Listenzeile::Art;
   Planer p;
-  p.Setze({Art::Kampfrichterkopf});
+  p.Kopf(Art::Kampfrichterkopf);
   p.Leer();
   for (std::size_t i = 0; i < stand.Kampfrichter.size(); ++i) p.Kampfrichter(i, Einsatzzeilen(stand.Kampfrichter[i]));
   p.Leer();
   const bool meldungen = std::any_of(stand.Einzel.begin(), stand.Einzel.end(), [](const auto& e) { return MitStart(e.Meldungen); }) ||
                          std::any_of(stand.Staffeln.begin(), stand.Staffeln.end(), [](const auto& s) { return MitStart(s.Meldungen); });
   p.Platz(meldungen ? 3 : 2);  // the heading, its empty line and the first name line together
-  p.Setze({Art::Meldungskopf});
+  p.Kopf(Art::Meldungskopf);
   p.Leer();
   for (std::size_t i = 0; i < stand.Einzel.size(); ++i)
     if (MitStart(stand.Einzel[i].Meldungen)) p.Meldung(Art::Einzel, i, stand.Einzel[i].Meldungen);

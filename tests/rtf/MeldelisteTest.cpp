@@ -97,7 +97,7 @@ TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
       me + n9 + "\\par\r\n" + me + n9 + "}}\r\n",
   };
   for (const auto& st : stuecke) EXPECT_NE(text.find(st), std::string::npos) << st;
-  for (const char* weg : {"Ohne, Start", "Geloescht", "\\tab Mannschaft / Team / \xC9quipe 4", "(????)"})
+  for (const char* weg : {"Ohne, Start", "Geloescht", "\\tab Mannschaft / Team / \xC9quipe 4", "(??" "??)"})
     EXPECT_EQ(text.find(weg), std::string::npos) << weg;
   EXPECT_NE(text.find("\\sect \\sectd \\sbknone\\marglsxn1131\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere "),
             std::string::npos);
