@@ -1,26 +1,42 @@
-// The transfer's output steps for a large club, without printing: 1000 swimmers with
-// 20 starts each, 100 relay teams, 30 officials, 255 events; then the entry file and the
-// entry list of format 7 alone.
+// The transfer of a large club as transfer-export runs it (no printing): 1000 and 10,000
+// swimmers with 20 starts each, 100 relay teams, 30 officials, 255 events. Each round
+// times the transfer, then the reference: the same output files written anew and packed
+// by `zip -6`. Prints one line per club size and nothing else on standard output:
+//   step=transfer swimmers=<n> median_ms=<x> reference_ms=<y> ratio=<x/y>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <zip.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Aufruf.h"
 #include "Testordner.h"
 #include "club/Verein.h"
-#include "dsv7/Vereinsmeldeliste.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
 #include "shell/Datensatzdatei.h"
-#include "transfer/Meldedatei.h"
 #include "transfer/Transfer.h"
 
+extern char** environ;
+
+namespace fs = std::filesystem;
+
 namespace {
+
+constexpr int Runden = 21, Staffeln = 100, Kampfrichter = 30, Wettkaempfe = 255;
 
 Musterveranstaltung GrosseVeranstaltung() {
   Musterveranstaltung v = KleineVeranstaltung();
   v.Wettkaempfe.clear();
-  for (int n = 1; n <= 255; ++n) {
+  for (int n = 1; n <= Wettkaempfe; ++n) {
     Musterwettkampf w;
     w.WkNr = std::to_string(n);
     w.TitelD = n <= 200 ? "100 m Freistil" : "4x100 m Lagen";
@@ -41,19 +57,19 @@ void SchreibeVerein(const Testordner& ordner) {
   verein.ID = "1234";
   SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, verein);
   std::vector<KampfrichterDatensatz> kari{KampfrichterFueller()};
-  for (int k = 0; k < 30; ++k) {
+  for (int k = 0; k < Kampfrichter; ++k) {
     KampfrichterDatensatz r;
     r.Name = "Kampfrichter " + std::to_string(k);
-    r.Gruppe = 1 + k % 4;
+    r.Gruppe = static_cast<std::uint8_t>(1 + k % 4);
     for (int a = 1; a <= 8; ++a) r.Einsaetze[a] = 1;
     kari.push_back(r);
   }
   LegeSatzdateiAn(ordner.Datei("Kari.Dat"), kari);
 }
 
-void SchreibeMeldungen(const Testordner& ordner) {
+void SchreibeMeldungen(const Testordner& ordner, int schwimmer) {
   std::vector<EinzelDatensatz> einzel{EinzelVorlage()};
-  for (int s = 0; s < 1000; ++s) {
+  for (int s = 0; s < schwimmer; ++s) {
     EinzelDatensatz e;
     e.SatzNr = static_cast<std::int16_t>(s + 1);
     e.Familienname = "Name" + std::to_string(s);
@@ -65,7 +81,7 @@ void SchreibeMeldungen(const Testordner& ordner) {
   }
   LegeSatzdateiAn(ordner.Datei("EMeldung.Dat"), einzel);
   std::vector<StaffelDatensatz> staffel{StaffelVorlage()};
-  for (int t = 0; t < 100; ++t) {
+  for (int t = 0; t < Staffeln; ++t) {
     StaffelDatensatz st;
     st.SatzNr = static_cast<std::int16_t>(t + 1);
     st.StaffelNummer = static_cast<std::uint8_t>(1 + t % 9);
@@ -76,33 +92,99 @@ void SchreibeMeldungen(const Testordner& ordner) {
   LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), staffel);
 }
 
-double Millisekunden(std::chrono::steady_clock::time_point seit) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - seit).count();
+using Uhr = std::chrono::steady_clock;
+
+double Millisekunden(Uhr::time_point seit) {
+  return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
+}
+
+// What transfer-export does after its checks: load the folder, write, pack.
+std::string Transfer(const std::string& ordner) {
+  const transfer::Meldestand stand = transfer::LadeMeldestand(ordner, 'D');
+  return transfer::FuehreTransferDurch(stand, 0, false, [](int, int, const transfer::Seitenplan&) {}).Archiv;
+}
+
+struct Datei {
+  std::string name, inhalt;
+};
+
+// The files in the archive, in their order.
+std::vector<Datei> Archivinhalt(const std::string& archiv) {
+  int fehler = 0;
+  zip_t* zip = zip_open(archiv.c_str(), ZIP_RDONLY, &fehler);
+  if (!zip) throw std::runtime_error("cannot open " + archiv);
+  std::vector<Datei> dateien;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t angaben;
+    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &angaben);
+    Datei d{angaben.name, std::string(angaben.size, '\0')};
+    zip_file_t* datei = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    if (!datei || zip_fread(datei, d.inhalt.data(), d.inhalt.size()) != static_cast<zip_int64_t>(d.inhalt.size()))
+      throw std::runtime_error("cannot read " + d.name);
+    zip_fclose(datei);
+    dateien.push_back(std::move(d));
+  }
+  zip_close(zip);
+  return dateien;
+}
+
+void Zippe(const std::vector<std::string>& argumente) {
+  std::vector<char*> argv;
+  for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t kind = 0;
+  if (posix_spawnp(&kind, "zip", nullptr, nullptr, argv.data(), environ) != 0) throw std::runtime_error("no zip");
+  int status = 0;
+  if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("zip failed");
+}
+
+// The reference: the files written as plain files, then packed by zip -6.
+double Referenz(const std::vector<Datei>& dateien, const fs::path& ordner) {
+  fs::create_directories(ordner);
+  const auto beginn = Uhr::now();
+  std::vector<std::string> argumente{"zip", "-6", "-q", "-j", (ordner / "referenz.zip").string()};
+  for (const Datei& d : dateien) {
+    const fs::path pfad = ordner / d.name;
+    std::ofstream(pfad, std::ios::binary).write(d.inhalt.data(), static_cast<std::streamsize>(d.inhalt.size()));
+    argumente.push_back(pfad.string());
+  }
+  Zippe(argumente);
+  const double ms = Millisekunden(beginn);
+  fs::remove_all(ordner);
+  return ms;
+}
+
+double Median(std::vector<double> werte) {
+  std::sort(werte.begin(), werte.end());
+  return werte[werte.size() / 2];
+}
+
+void Miss(int schwimmer) {
+  Testordner ordner(GrosseVeranstaltung());
+  SchreibeVerein(ordner);
+  SchreibeMeldungen(ordner, schwimmer);
+  SchreibeBemerkungen(ordner.Pfad(), {""});
+  std::vector<double> transfer, referenz;
+  for (int runde = 0; runde < Runden; ++runde) {
+    const auto beginn = Uhr::now();
+    const std::string archiv = Transfer(ordner.Pfad());
+    transfer.push_back(Millisekunden(beginn));
+    referenz.push_back(Referenz(Archivinhalt(archiv), ordner.Datei("Referenz")));
+  }
+  const double x = Median(transfer), y = Median(referenz);
+  std::printf("step=transfer swimmers=%d median_ms=%.1f reference_ms=%.1f ratio=%.2f\n", schwimmer, x, y, x / y);
+  std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const int ende = OhneArgumente(argc, argv, "Aufruf: transfer-bench (ohne Argumente)\n"); ende >= 0) return ende;
-  Testordner ordner(GrosseVeranstaltung());
-  SchreibeVerein(ordner);
-  SchreibeMeldungen(ordner);
-  SchreibeBemerkungen({""});
-  for (int lauf = 1; lauf <= 3; ++lauf) {
-    const auto beginn = std::chrono::steady_clock::now();
-    Transferzustand zustand;
-    ZaehleMeldungen(zustand);
-    const double zaehlen = Millisekunden(beginn);
-    zustand.Bemerkungen = LiesBemerkungen();
-    zustand.Versicherungen = Versicherungstexte('D');
-    FuehreTransferDurch(zustand, 0, [](int, int) {});
-    std::printf("Lauf %d: Zaehlen %.1f ms, Ausgabe bis zum Archiv %.1f ms (%d Listendateien)\n", lauf, zaehlen,
-                Millisekunden(beginn) - zaehlen, zustand.AnzahlListendateien);
-    const auto dsv = std::chrono::steady_clock::now();
-    SchreibeMeldedatei(zustand.Basisname, zustand);
-    std::printf("        die Meldedatei allein %.1f ms\n", Millisekunden(dsv));
-    const auto format7 = std::chrono::steady_clock::now();
-    dsv7::SchreibeMeldelisteInExport(ordner.Pfad(), 'D', true);
-    std::printf("        die Meldeliste im Format 7 allein %.1f ms\n", Millisekunden(format7));
+  try {
+    for (int schwimmer : {1000, 10000}) Miss(schwimmer);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "transfer-bench: %s\n", e.what());
+    return 1;
   }
 }

@@ -11,25 +11,46 @@
 #include <filesystem>
 
 #include "Fuzzordner.h"
-#include "meet/Veranstaltung.h"
 #include "shell/Datei.h"
 #include "shell/Anwendung.h"
 #include "transfer/Exportnamen.h"
+#include "transfer/Seitenplan.h"
 #include "transfer/Transfer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+void Pruefe(bool bedingung) {
+  if (!bedingung) std::abort();
+}
+
+// The plan of the entry list: full pages at most, no page opening with an empty line, a
+// name line again only at the top of a page, every start of a listed entry once.
+void PruefePlan(const transfer::Meldestand& stand, const transfer::Seitenplan& plan) {
+  using Zeile = transfer::Listenzeile;
+  std::size_t starts = 0, gemeldet = 0;
+  for (const auto& seite : plan.Seiten) {
+    Pruefe(!seite.empty() && seite.size() <= transfer::ZeilenJeSeite && seite.front().art != Zeile::Art::Leer);
+    for (std::size_t i = 0; i < seite.size(); ++i) {
+      const bool start = seite[i].art == Zeile::Art::Einzel || seite[i].art == Zeile::Art::Staffel;
+      starts += start;
+      Pruefe(seite[i].name != Zeile::Name::Wiederholung || i == 0);
+    }
+  }
+  for (const auto& e : stand.Einzel)
+    for (const Meldung& m : e.Meldungen) gemeldet += transfer::HaeltStart(m);
+  for (const auto& s : stand.Staffeln)
+    for (const Meldung& m : s.Meldungen) gemeldet += transfer::HaeltStart(m);
+  Pruefe(starts == gemeldet);
+}
+
 void Transfer(char sprache) {
-  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  Transferzustand zustand;
-  ZaehleMeldungen(zustand);
-  const bool bemerkungen = DateiExistiert(Pfad(Dateiname::Bemerkungen));
-  zustand.Bemerkungen = bemerkungen ? Begrenzt(LiesBemerkungen()) : std::vector<std::string>{""};
-  zustand.Versicherungen = Versicherungstexte(sprache);
-  const std::string archiv = FuehreTransferDurch(zustand, 1, [](int, int) {});
-  if (zustand.Basisname.find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner()) std::abort();
+  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, sprache);
+  PruefePlan(stand, transfer::PlaneMeldeliste(stand));
+  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, false, [](int, int, const transfer::Seitenplan&) {}).Archiv;
+  if (Basisname(stand).find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner(stand.Ordner))
+    std::abort();
 }
 
 // Nothing but the input files, Bemerk.Dat and the Export folder with flat files in it.

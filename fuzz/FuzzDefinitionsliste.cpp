@@ -22,8 +22,10 @@ void Pruefe(bool bedingung) {
 }
 
 // A club entered for the first events of the meet, whatever they are.
-dsv7::Meldedaten GemeldeterVerein(const dsv7::Definitionsliste& liste, const dsv7::Veranstaltungsdateien& dateien) {
-  dsv7::Meldedaten d;
+transfer::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const dsv7::Veranstaltungsdateien& dateien,
+                                      char sprache) {
+  transfer::Meldestand d;
+  d.Sprache = sprache;
   d.Definition = liste;
   d.Veranstaltung = dateien.Veranstaltung;
   d.Wettkaempfe = Wettkampfliste(dateien.Wettkaempfe);
@@ -34,7 +36,7 @@ dsv7::Meldedaten GemeldeterVerein(const dsv7::Definitionsliste& liste, const dsv
   kampfrichter.Name = "Muster, Hans";
   kampfrichter.Gruppe = 2;
   kampfrichter.Einsaetze.fill(1);
-  d.Kampfrichter = {KampfrichterDatensatz{}, kampfrichter};
+  d.Kampfrichter = {kampfrichter};
   EinzelDatensatz schwimmer;
   schwimmer.Familienname = "Muster";
   StaffelDatensatz staffel;
@@ -43,8 +45,8 @@ dsv7::Meldedaten GemeldeterVerein(const dsv7::Definitionsliste& liste, const dsv
     schwimmer.Meldungen[k] = {static_cast<std::int16_t>(k + 1), dateien.Veranstaltung.ZeitMitStunden ? "A0105,30" : " 1:05,30"};
     staffel.Meldungen[k] = schwimmer.Meldungen[k];
   }
-  d.Einzel = {EinzelDatensatz{}, schwimmer};
-  d.Staffeln = {StaffelDatensatz{}, staffel};
+  d.Einzel = {schwimmer};
+  d.Staffeln = {staffel};
   return d;
 }
 
@@ -67,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == WettkampfDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Veranstaltung).size() == VeranstaltungsDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Empfaenger).size() == VereinsDatensatz::Groesse);
-  const dsv7::Meldeliste meldeliste = dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien), sprache);
+  const dsv7::Meldeliste meldeliste = dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache));
   const std::string& inhalt = meldeliste.Inhalt;
   Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);
   for (std::size_t i = 0; i < inhalt.size(); ++i)

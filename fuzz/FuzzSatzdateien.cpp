@@ -106,7 +106,7 @@ void Meldungen(std::string_view datei, char sprache) {
 
 void Kampfrichter() { KampfrichterNamen(LiesKampfrichter()); }
 
-void Bemerkungen() { Begrenzt(LiesBemerkungen()); }
+void Bemerkungen() { Begrenzt(LiesBemerkungen(Anwendung().Programmordner)); }
 
 }  // namespace
 

@@ -14,10 +14,8 @@
 #include <string>
 
 #include "Aufruf.h"
-#include "entries/Meldedatensaetze.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Fehlermeldung.h"
 #include "shell/Startpruefung.h"
 #include "shell/Win1252.h"
@@ -116,11 +114,6 @@ int Fehler(char sprache, const Text& text, const std::string& zusatz = "") {
   return Fehler(Win1252(In(sprache, text)) + zusatz);
 }
 
-bool HatMeldungen() {
-  return SatzAnzahl<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen)) > 1 ||
-         SatzAnzahl<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen)) > 1;
-}
-
 // The program's own start-up checks, short of those about its own files.
 int PruefeOrdner(const std::string& ordner, char sprache) {
   if (const std::string fehlende = FehlendeMeetdateien(ordner); !fehlende.empty())
@@ -140,27 +133,23 @@ int Exportiere(const Auftrag& a) {
   Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal().string());
   Anwendung().Sprache = a.sprache;
   if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
-  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  if (!HatMeldungen())
+  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);
+  if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},
                   Win1252(Anwendung().Programmordner));
 
-  Transferzustand zustand;
-  ZaehleMeldungen(zustand);
-  const std::string bemerkungen = Pfad(Dateiname::Bemerkungen);
-  zustand.Bemerkungen = DateiExistiert(bemerkungen) ? Begrenzt(LiesBemerkungen()) : std::vector<std::string>{""};
-  zustand.Versicherungen = Versicherungstexte(a.sprache);
-  zustand.MeldelisteFormat7 = a.dsv7;
-  std::string archiv;
+  transfer::Transferergebnis ergebnis;
   if (a.pdf) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
-    archiv = FuehreTransferDurch(zustand, a.kopien, [&](int k, int n) { DruckeKopie(drucker, k, n, zustand); });
+    ergebnis = transfer::FuehreTransferDurch(stand, a.kopien, a.dsv7, [&](int k, int n, const transfer::Seitenplan& plan) {
+      druck::DruckeKopie(drucker, k, n, stand, plan);
+    });
   } else {
-    archiv = FuehreTransferDurch(zustand, 0, [](int, int) {});
+    ergebnis = transfer::FuehreTransferDurch(stand, 0, a.dsv7, [](int, int, const transfer::Seitenplan&) {});
   }
-  std::printf("%s\n", archiv.c_str());
-  if (!zustand.Format7Datei.empty()) std::printf("%s\n", zustand.Format7Datei.c_str());
+  std::printf("%s\n", ergebnis.Archiv.c_str());
+  if (!ergebnis.Format7Datei.empty()) std::printf("%s\n", ergebnis.Format7Datei.c_str());
   return 0;
 }
 

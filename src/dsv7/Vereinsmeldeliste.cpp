@@ -6,13 +6,9 @@
 
 #include "club/Verbaende.h"
 #include "dsv7/Fehlertexte.h"
-#include "dsv7/Meldeordner.h"
 #include "dsv7/Werte.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Namenliste.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Startpruefung.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
@@ -20,6 +16,8 @@
 #include "transfer/Exportnamen.h"
 
 namespace dsv7 {
+
+using transfer::Meldestand;
 
 namespace {
 
@@ -104,14 +102,14 @@ Attribute WettkampfAusSatz(const WettkampfDatensatz& w, char sprache) {
 
 // Without a definition: every event record, each section once with the date of its
 // first event and no start time of its own.
-Kopf KopfAusSaetzen(const Meldedaten& daten, char sprache) {
+Kopf KopfAusSaetzen(const Meldestand& daten) {
   Kopf k;
   k.Veranstaltung = {Satzfeld(daten.Veranstaltung.Bezeichnung), Satzfeld(daten.Veranstaltung.Veranstaltungsort), "X",
                      "AUTOMATISCH"};
   std::map<int, std::string> abschnitte;
   for (std::size_t n = 1; n < daten.Wettkaempfe.Anzahl(); ++n) {
     const WettkampfDatensatz& w = daten.Wettkaempfe.Saetze()[n];
-    k.Wettkaempfe.push_back(WettkampfAusSatz(w, sprache));
+    k.Wettkaempfe.push_back(WettkampfAusSatz(w, daten.Sprache));
     abschnitte.emplace(w.Abschnitt, w.Datum);
   }
   for (const auto& [nummer, datum] : abschnitte) k.Abschnitte.push_back({std::to_string(nummer), datum, "00:00", ""});
@@ -136,11 +134,11 @@ void Verein(Liste& l, const VereinsDatensatz& v) {
 
 std::string Kampfrichtergruppe(int gruppe) { return gruppe == 3 ? "AUS" : gruppe == 4 ? "SCH" : "WKR"; }
 
-void Kampfrichter(Liste& l, const Meldedaten& daten) {
+void Kampfrichter(Liste& l, const Meldestand& daten) {
   const std::vector<const WettkampfDatensatz*> abschnitte = Abschnittsanfaenge(daten.Wettkaempfe);
-  for (std::size_t n = 1; n < daten.Kampfrichter.size(); ++n) {
+  for (std::size_t n = 0; n < daten.Kampfrichter.size(); ++n) {
     const KampfrichterDatensatz& k = daten.Kampfrichter[n];
-    const std::string nummer = std::to_string(n);
+    const std::string nummer = std::to_string(n + 1);
     l.Element("KARIMELDUNG", {nummer, Satzfeld(k.Name), Kampfrichtergruppe(k.Gruppe)});
     for (std::size_t i = 1; i <= abschnitte.size() && i < k.Einsaetze.size(); ++i)
       if (k.Einsaetze[i]) l.Element("KARIABSCHNITT", {nummer, std::to_string(abschnitte[i - 1]->Abschnitt), ""});
@@ -159,24 +157,12 @@ std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
   return zeit ? text : "00:00:00,00";
 }
 
-class Starts {
- public:
-  explicit Starts(const Meldedaten& d) : d_(d) {}
-  void Schreibe(Liste& l, std::string_view element, const std::string& id, const Meldungsliste& meldungen) const {
-    for (const Meldung& m : meldungen)
-      if (m.WkNum > 0)
-        l.Element(element, {id, Satzfeld(Trimme(Wettkampf(m.WkNum).WkNr)), Meldezeit(m.Meldezeit, d_.Veranstaltung.ZeitMitStunden)});
-  }
-  // As the entry file of version 5, a slot past the last event is a fault of the entry file.
-  const WettkampfDatensatz& Wettkampf(long wkNum) const {
-    const WettkampfDatensatz* w = d_.Wettkaempfe.Wettkampf(wkNum);
-    if (!w) throw std::out_of_range(std::string(Dateiname::Wettkaempfe) + ": kein Satz " + std::to_string(wkNum));
-    return *w;
-  }
-
- private:
-  const Meldedaten& d_;
-};
+void Starts(Liste& l, const Meldestand& d, std::string_view element, const std::string& id,
+            const Meldungsliste& meldungen) {
+  for (const Meldung& m : meldungen)
+    if (transfer::HaeltStart(m))
+      l.Element(element, {id, Satzfeld(Trimme(d.Wettkampf(m).WkNr)), Meldezeit(m.Meldezeit, d.Veranstaltung.ZeitMitStunden)});
+}
 
 std::string Schwimmername(const EinzelDatensatz& e) {
   const std::string zusatz = Trimme(NamenzusatzAus(e.Vorname));
@@ -190,12 +176,12 @@ std::string DsvId(const std::string& wkPass) {
 
 // The age class of a team as the rating it was taken from: first among the relay events
 // the team is entered for, then among all; a class no rating names counts as open.
-Attribute Wertungsklasse(const StaffelDatensatz& s, const Meldedaten& d, const Starts& starts) {
+Attribute Wertungsklasse(const StaffelDatensatz& s, const Meldestand& d) {
   const Attribute offen{"JG", "0", "9999"};
   if (!d.Definition) return offen;
   std::vector<int> nummern;
   for (const Meldung& m : s.Meldungen)
-    if (m.WkNum > 0) nummern.push_back(static_cast<int>(Ziffernwert(Trimme(starts.Wettkampf(m.WkNum).WkNr))));
+    if (transfer::HaeltStart(m)) nummern.push_back(static_cast<int>(Ziffernwert(Trimme(d.Wettkampf(m).WkNr))));
   for (bool nurGemeldete : {true, false})
     for (const Wertung& r : d.Definition->Wertungen) {
       const Wettkampf* w = SucheWettkampf(*d.Definition, r.Wettkampf, r.Art);
@@ -206,24 +192,19 @@ Attribute Wertungsklasse(const StaffelDatensatz& s, const Meldedaten& d, const S
   return offen;
 }
 
-void Meldungen(Liste& l, const Meldedaten& d) {
-  const Starts starts(d);
+void Meldungen(Liste& l, const Meldestand& d) {
   long id = 0;
-  for (std::size_t n = 1; n < d.Einzel.size(); ++n) {
-    const EinzelDatensatz& e = d.Einzel[n];
-    if (!IstGemeldet(e)) continue;
+  for (const EinzelDatensatz& e : d.Einzel) {
     const std::string nummer = std::to_string(++id);
     l.Element("PNMELDUNG", {Satzfeld(Schwimmername(e)), DsvId(e.WkPass), nummer, Satzfeld(std::string(1, e.Geschlecht)),
                             Satzfeld(e.Jahrgang), "", "", "", "", ""});
-    starts.Schreibe(l, "STARTPN", nummer, e.Meldungen);
+    Starts(l, d, "STARTPN", nummer, e.Meldungen);
   }
-  for (std::size_t n = 1; n < d.Staffeln.size(); ++n) {
-    const StaffelDatensatz& s = d.Staffeln[n];
-    if (!IstGemeldet(s)) continue;
+  for (const StaffelDatensatz& s : d.Staffeln) {
     const std::string nummer = std::to_string(++id);
-    const Attribute klasse = Wertungsklasse(s, d, starts);
+    const Attribute klasse = Wertungsklasse(s, d);
     l.Element("STMELDUNG", {std::to_string(std::max<int>(s.StaffelNummer, 1)), nummer, klasse[0], klasse[1], klasse[2], ""});
-    starts.Schreibe(l, "STARTST", nummer, s.Meldungen);
+    Starts(l, d, "STARTST", nummer, s.Meldungen);
   }
 }
 
@@ -241,8 +222,8 @@ std::string Meldelistenname(const std::string& datum, const std::string& ort, co
          Namensteil(verein, 16) + "-Me.DSV7";
 }
 
-Meldeliste SchreibeVereinsmeldeliste(const Meldedaten& daten, char sprache) {
-  const Kopf kopf = daten.Definition ? KopfAusDefinition(*daten.Definition) : KopfAusSaetzen(daten, sprache);
+Meldeliste SchreibeVereinsmeldeliste(const Meldestand& daten) {
+  const Kopf kopf = daten.Definition ? KopfAusDefinition(*daten.Definition) : KopfAusSaetzen(daten);
   Liste l;
   l.Element("FORMAT", {"Vereinsmeldeliste", "7"});
   l.Element("ERZEUGER", {std::string(Programmname), Versionstext(Programmversion), std::string(Kontaktadresse)});
@@ -255,28 +236,6 @@ Meldeliste SchreibeVereinsmeldeliste(const Meldedaten& daten, char sprache) {
   l.Element("DATEIENDE");
   return {Meldelistenname(kopf.LetztesDatum, daten.Veranstaltung.Veranstaltungsort, daten.Verein.Vereinsname),
           std::move(l).Inhalt()};
-}
-
-Meldedaten LadeMeldedaten(const std::string& ordner, char sprache) {
-  const auto pfad = [&](std::string_view name) { return FindeDatei(ordner, name); };
-  Meldedaten d;
-  if (DateiExistiert(pfad(Definitionsdatei)))
-    d.Definition = LiesDefinitionsliste(LiesGanzeDatei(pfad(Definitionsdatei)), sprache);
-  d.Veranstaltung = LiesVeranstaltung(pfad(Dateiname::Veranstaltung));
-  d.Wettkaempfe = Wettkampfliste::Lies(pfad(Dateiname::Wettkaempfe));
-  d.Verein = LiesSatz<VereinsDatensatz>(pfad(Dateiname::Verein), SatzMeldenderVerein);
-  d.Kampfrichter = LiesAlleSaetze<KampfrichterDatensatz>(pfad(Dateiname::Kampfrichter));
-  d.Einzel = LiesAlleSaetze<EinzelDatensatz>(pfad(Dateiname::Einzelmeldungen));
-  d.Staffeln = LiesAlleSaetze<StaffelDatensatz>(pfad(Dateiname::Staffelmeldungen));
-  return d;
-}
-
-std::string SchreibeMeldelisteInExport(const std::string& ordner, char sprache, bool auchOhneDefinition) {
-  if (!auchOhneDefinition && !DateiExistiert(FindeDatei(ordner, Definitionsdatei))) return "";
-  const Meldeliste liste = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner, sprache), sprache);
-  const std::string pfad = ordner + "/" + std::string(Dateiname::Export) + "/" + liste.Dateiname;
-  ErsetzeDatei(pfad, liste.Inhalt);
-  return pfad;
 }
 
 }  // namespace dsv7

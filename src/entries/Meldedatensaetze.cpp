@@ -32,5 +32,5 @@ StaffelDatensatz StaffelVorlage() {
   return s;
 }
 
-bool IstGemeldet(const EinzelDatensatz& satz) { return satz.Familienname != OffenerName; }
-bool IstGemeldet(const StaffelDatensatz& satz) { return satz.Altersklasse != KeineAltersklasse; }
+bool IstGemeldet(const EinzelDatensatz& satz) { return satz.SatzNr >= 0 && satz.Familienname != OffenerName; }
+bool IstGemeldet(const StaffelDatensatz& satz) { return satz.SatzNr >= 0 && satz.Altersklasse != KeineAltersklasse; }

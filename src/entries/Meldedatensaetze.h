@@ -79,8 +79,9 @@ struct StaffelDatensatz {
 EinzelDatensatz EinzelVorlage();
 StaffelDatensatz StaffelVorlage();
 
-// Whether a record from position 1 on stands for a swimmer or team the entry files report:
-// not one left with the template's "???" surname or "????" age class (a deleted record
-// until the dialog closes, or a team without an age class).
+// The one rule for a live entry: whether a record from position 1 on stands for a swimmer
+// or team the club enters. A deleted record carries both marks, a negative SatzNr and the
+// template's "???" surname or "????" age class; either leaves it out (a team without an
+// age class too, which no entry file can name).
 bool IstGemeldet(const EinzelDatensatz& satz);
 bool IstGemeldet(const StaffelDatensatz& satz);

@@ -1,11 +1,13 @@
 #include "rtf/Meldebogen.h"
 
-#include "club/Verein.h"
 #include "rtf/Rtf.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Texte.h"
 #include "transfer/Exportnamen.h"
+#include "transfer/Transfer.h"
+
+namespace rtf {
+
+using transfer::Meldestand;
 
 namespace {
 
@@ -21,16 +23,13 @@ std::vector<Absatz> Beschriftung(Laufform deutsch, const char* de, const char* e
   return {Einfach(deutsch, de), N8(en), N8(fr)};
 }
 
-// "      2.50 Euro": two decimals and a decimal point in every language.
-std::string Betrag(const Real48& wert) { return MitZweiDezimalen(wert, 10) + " Euro"; }
-
 std::vector<Absatz> Anschrift(const VereinsDatensatz& v, Absatz kopf, Absatz schluss) {
   return {std::move(kopf),          Leerabsatz(),      Daten(Laufform::N9, v.Vereinsname),
           Daten(Laufform::N9, v.Partner), Daten(Laufform::N9, v.Strasse), Leerabsatz(),
           Ortszeile(v),             Daten(Laufform::B9, v.Land), std::move(schluss)};
 }
 
-void SchreibeAnschriften(RtfDatei& d, const VereinsDatensatz& empfaenger, const VereinsDatensatz& absender) {
+void SchreibeAnschriften(Rtfdokument& d, const VereinsDatensatz& empfaenger, const VereinsDatensatz& absender) {
   const Tabelle t{248, 38};
   // The "à" as a Windows-1252 byte: the multinational font that once drew it is found on
   // no reader's system, and a reader shows an empty box in its place.
@@ -46,17 +45,18 @@ void SchreibeAnschriften(RtfDatei& d, const VereinsDatensatz& empfaenger, const 
   });
 }
 
-void SchreibeZwischenraum(RtfDatei& d) {
+void SchreibeZwischenraum(Rtfdokument& d) {
   d.Zeile("\\pard \\pard \\fs18\\qj");
   d.Zeile(Lauftext({Laufform::N9, ""}, true));
   d.Zeile("\\pard \\fs18\\qj");
 }
 
-std::vector<Absatz> Dateiliste(const Transferzustand& z, const std::string& vereinsteil) {
+std::vector<Absatz> Dateiliste(const std::string& basisname) {
   const auto erklaerung = [](const char* text) {
     return Absatz{{{Laufform::N9, "   "}, {Laufform::N8, text}}};
   };
-  const std::string basis = RtfText(Trimme(z.Basisname));
+  const std::string vereinsteil = Vereinsteil(basisname);
+  const std::string basis = RtfText(Trimme(basisname));
   return {
       B9(basis + ".Zip"),
       erklaerung("( gepackte Zip-Datei / packed Zip-File / Zip-Fichier empaquetier )"),
@@ -76,7 +76,7 @@ std::vector<Zelle> Startzeile(bool erste, const std::string& anzahl, const char*
       {2622, Oben | Links, false, erste ? Verbund::SenkrechtAnfang : Verbund::SenkrechtWeiter, false, std::move(spalte1)},
       {4640, oben, false, Verbund::Keiner, false, {N9(anzahl, Ausrichtung::Rechts)}},
       {7865, oben, false, Verbund::Keiner, false, {N9(de), N8(enFr)}},
-      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(Betrag(betrag), Ausrichtung::Rechts)}},
+      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(Formularbetrag(betrag), Ausrichtung::Rechts)}},
   };
 }
 
@@ -90,42 +90,43 @@ std::vector<Zelle> BreiteZeile(std::vector<Absatz> spalte1, std::vector<Absatz> 
   };
 }
 
-void SchreibeUebersicht(RtfDatei& d, const Transferzustand& z, const std::string& vereinsteil) {
+void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand) {
   const Tabelle t{100, 50};
+  const transfer::Meldezahlen z = ZaehleMeldungen(stand);
   SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Veranstaltung", "Competition", "Organisation"),
-                                         Veranstaltungszeilen()));
-  SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Datei", "File", "Fichier"), Dateiliste(z, vereinsteil)));
+                                         Veranstaltungszeilen(stand)));
+  SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Datei", "File", "Fichier"), Dateiliste(Basisname(stand))));
   SchreibeTabellenzeile(d, t, Startzeile(true, std::to_string(z.AnzahlEinzelstarts), "Einzelmeldungen",
                                          "individual entries / inscriptions individuelles", z.MeldegeldEinzel,
                                          Beschriftung(Laufform::B9, "Meldungen", "Entries", "Inscriptions")));
   SchreibeTabellenzeile(d, t, Startzeile(false, std::to_string(z.AnzahlStaffelstarts), "Staffelmeldungen",
                                          "relay-entries / inscriptions de relais", z.MeldegeldStaffel, {Leerabsatz()}));
-  SchreibeTabellenzeile(d, t, Startzeile(false, "1", "Pauschale", "flat-rate / somme forfaitaire",
-                                         z.MeldegeldGesamt - z.MeldegeldEinzel - z.MeldegeldStaffel, {Leerabsatz()}));
+  SchreibeTabellenzeile(d, t, Startzeile(false, "1", "Pauschale", "flat-rate / somme forfaitaire", z.Pauschale(),
+                                         {Leerabsatz()}));
   SchreibeTabellenzeile(d, t, {
       {2622, Oben | Links | Unten, false, Verbund::Keiner, false,
        Beschriftung(Laufform::N9, "Meldegeld", "Entering-Fee", "Droits d{\\u8217\\'92}inscription")},
       {4640, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {7865, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false,
-       {Leerabsatz(Ausrichtung::Rechts), N9(Betrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
+       {Leerabsatz(Ausrichtung::Rechts), N9(Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
   });
 }
 
-void SchreibeBemerkungen(RtfDatei& d, const Transferzustand& z) {
+void SchreibeBemerkungen(Rtfdokument& d, const Meldestand& stand) {
   const Tabelle t{81, 38};
   SchreibeTabellenzeile(d, t, {{10489, Oben | Links | Rechts, false, Verbund::Keiner, false,
                                 Beschriftung(Laufform::B9, "Bemerkungen", "Comments", "Remarques")}});
   std::vector<Absatz> inhalt;
   for (std::size_t i = 0; i < 10; ++i)
-    inhalt.push_back(Daten(Laufform::N9, i < z.Bemerkungen.size() ? z.Bemerkungen[i] : std::string()));
-  const auto& v = z.Versicherungen;
+    inhalt.push_back(Daten(Laufform::N9, i < stand.Bemerkungen.size() ? stand.Bemerkungen[i] : std::string()));
+  const auto& v = Versicherungstexte(stand.Sprache);
   inhalt.push_back(Daten(Laufform::B9, v[0] + "   " + v[1]));
   for (std::size_t i = 2; i < 5; ++i) inhalt.push_back(Daten(Laufform::B9, "- " + v[i]));
   SchreibeTabellenzeile(d, t, {{10489, Oben | Links | Unten | Rechts, false, Verbund::Keiner, false, inhalt}});
 }
 
-void SchreibeUnterschrift(RtfDatei& d) {
+void SchreibeUnterschrift(Rtfdokument& d) {
   const auto feld = [](const char* text) {
     const Absatz leer = Leerabsatz(Ausrichtung::Mitte);
     return std::vector<Absatz>{leer, leer, leer, N9(text, Ausrichtung::Mitte)};
@@ -138,21 +139,20 @@ void SchreibeUnterschrift(RtfDatei& d) {
 
 }  // namespace
 
-void SchreibeMeldebogenRtf(const std::string& vereinsteil, const Transferzustand& zustand) {
-  const std::string vereine = Pfad(Dateiname::Verein);
-  const auto empfaenger = LiesSatz<VereinsDatensatz>(vereine, SatzEmpfaenger);
-  const auto absender = LiesSatz<VereinsDatensatz>(vereine, SatzMeldenderVerein);
-  RtfDatei d(Exportpfad(MeldebogenRohname()));
+std::string Meldebogen(const Meldestand& stand) {
+  Rtfdokument d;
   SchreibeDokumentkopf(d, Schriftsatz::Meldebogen);
   // Three empty lines, not five: five push the signature box onto a second page.
   SchreibeTitel(d, "Meldebogen", "Entering-Form", "Formulaire de inscription", 3);
-  SchreibeAnschriften(d, empfaenger, absender);
+  SchreibeAnschriften(d, stand.Empfaenger, stand.Verein);
   SchreibeZwischenraum(d);
-  SchreibeUebersicht(d, zustand, vereinsteil);
+  SchreibeUebersicht(d, stand);
   SchreibeZwischenraum(d);
-  SchreibeBemerkungen(d, zustand);
+  SchreibeBemerkungen(d, stand);
   SchreibeZwischenraum(d);
   SchreibeUnterschrift(d);
   d.Zeile("\\pard }");
-  d.Schliesse();
+  return std::move(d).Text();
 }
+
+}  // namespace rtf

@@ -1,9 +1,14 @@
 #pragma once
-// The entry form as an RTF document, written to Export/MeldeBog.rtf.
+// The entry form as an RTF document.
 
 #include <string>
 
-#include "transfer/Transferzustand.h"
+#include "transfer/Meldestand.h"
 
-// The document for the club part of the export base name; a file error throws.
-void SchreibeMeldebogenRtf(const std::string& vereinsteil, const Transferzustand& zustand);
+namespace rtf {
+
+// The document's bytes: recipient and sender, the meet, the files of the transfer, the
+// starts with their fees, the remarks and declarations, date and signature.
+std::string Meldebogen(const transfer::Meldestand& stand);
+
+}  // namespace rtf

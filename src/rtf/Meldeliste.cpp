@@ -1,99 +1,62 @@
 #include "rtf/Meldeliste.h"
 
-#include <algorithm>
-#include <optional>
-
-#include "club/Verein.h"
-#include "entries/Meldedatensaetze.h"
-#include "meet/Wettkampf.h"
-#include "officials/Kampfrichter.h"
 #include "rtf/Rtf.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "rtf/Schriftbreite.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 #include "shell/Zeiten.h"
-#include "transfer/Exportnamen.h"
+
+namespace rtf {
+
+using transfer::Listenzeile;
+using transfer::Meldestand;
 
 namespace {
 
+// The tab stops of the body, in twips from the left margin: the name, the officials'
+// group, the year or age class (and the sections), the registration, then the event
+// number and the entry time, which end at theirs.
+constexpr long Name = 285, Gruppe = 3120, Jahrgang = 4537, Kennung = 5388, Nummer = 7654, Zeit = 9639;
+std::string Stopp(long x) { return "\\tx" + std::to_string(x); }
+
 // Paragraph formats of the body. Runs of the body stay open; the next format closes them.
-const std::string KA = "\\pard \\fs18\\qj\\tx285\\tx3120\\tx4537 ";
-const std::string KZ = "}\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 ";
-const std::string ME = "}\\pard \\fs18\\qj\\tx285\\tx4537\\tx5388\\tqr\\tx7654\\tqr\\tx9639 ";
-const std::string Leerzeile = "{\\plain \\fs18 \\f1\\fs18 \\par";
+const std::string KA = "\\pard \\fs18\\qj" + Stopp(Name) + Stopp(Gruppe) + Stopp(Jahrgang) + " ";
+const std::string KZ = "\\pard \\fs18\\qj\\fi-" + std::to_string(Jahrgang) + "\\li" + std::to_string(Jahrgang) + Stopp(Name) +
+                       Stopp(Gruppe) + Stopp(Jahrgang) + " ";
+const std::string ME = "\\pard \\fs18\\qj" + Stopp(Name) + Stopp(Jahrgang) + Stopp(Kennung) + "\\tqr" + Stopp(Nummer) + "\\tqr" +
+                       Stopp(Zeit) + " ";
+const std::string Lauf = "{\\plain \\fs18 \\f1\\fs18 ";
+// A line that carries no name: its start stands under the columns of the name line.
+const std::string OhneName = Lauf + "\\tab \\ul0 \\tab \\ul0 \\tab ";
 
-std::string Ueberschrift(const std::string& text) {
-  return Eroeffnung(Laufform::BU9) + text + "}" + Leerzeile;
-}
-
-// Units of the printed list: a line is 45, the body starts at 1000 and breaks after 3215.
-constexpr int Zeilenhoehe = 45, Kopfende = 1000, Seitenende = 3215, ZeilenJeSeite = 50;
+// Every text of a line stays short of the next column (by Luft): a text that ran on would
+// push the rest past the tab stops and the line onto a second one.
+constexpr long Luft = 90;
+constexpr int Punkte = 9;
+long Twips(std::string_view text) { return ArialBreite(text) * Punkte * 20 / 1000; }
+std::string Bis(std::string_view text, long von, long bis) { return Eingepasst(text, bis - von - Luft, Punkte); }
 
 constexpr unsigned Oben = RandOben, Links = RandLinks, Unten = RandUnten, Rechts = RandRechts;
 
-std::string Abschnittsliste(const KampfrichterDatensatz& k) {
-  std::string liste;
-  for (std::size_t i = 1; i < k.Einsaetze.size(); ++i)
-    if (k.Einsaetze[i]) liste += (liste.empty() ? "" : ", ") + std::to_string(i);
-  return liste.empty() ? "  " : liste;
+// The page number and the page count in the header; control characters, which no data
+// text keeps, mark their places.
+const std::string SeiteMarke = "\x01", AnzahlMarke = "\x02";
+
+std::vector<Absatz> Beschriftung(const char* de, const char* en, const char* fr, Ausrichtung a) {
+  return {Einfach(Laufform::N9, de, a), Einfach(Laufform::N8, en, a), Einfach(Laufform::N8, fr, a)};
 }
 
-bool Belegt(const Meldung& m) { return m.WkNum > 0; }
-
-class Listenschreiber {
- public:
-  explicit Listenschreiber(Transferzustand& zustand);
-  void Schreibe();
-
- private:
-  void OeffneDatei();
-  void SchliesseDatei();
-  void SchreibeKopftabelle();
-  bool Seitenpruefung();
-  RtfDatei& D() { return *datei_; }
-  void Zeilen(int anzahl) { zeilen_ += anzahl * Zeilenhoehe; }
-  void SchreibeStarts(const Meldungsliste& meldungen, const std::string& wiederholung);
-
-  Transferzustand& zustand_;
-  VereinsDatensatz verein_;
-  std::vector<Absatz> veranstaltung_;
-  Wettkampfliste wettkaempfe_;
-  std::vector<KampfrichterDatensatz> kampfrichter_;
-  std::vector<EinzelDatensatz> einzel_;
-  std::vector<StaffelDatensatz> staffeln_;
-  std::optional<RtfDatei> datei_;
-  int nummer_ = 0;
-  int zeilen_ = 0;
-};
-
-Listenschreiber::Listenschreiber(Transferzustand& zustand)
-    : zustand_(zustand),
-      verein_(LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzMeldenderVerein)),
-      veranstaltung_(Veranstaltungszeilen()),
-      wettkaempfe_(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe))),
-      kampfrichter_(LiesAlleSaetze<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter))),
-      einzel_(LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen))),
-      staffeln_(LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen))) {
-  // The same count of entry records as the entry file writer's, which runs later.
-  long meldesaetze = 0;
-  for (std::size_t i = 1; i < einzel_.size(); ++i) meldesaetze += IstGemeldet(einzel_[i]);
-  for (std::size_t i = 1; i < staffeln_.size(); ++i) meldesaetze += IstGemeldet(staffeln_[i]);
-  const long kampfrichter = kampfrichter_.empty() ? 0 : static_cast<long>(kampfrichter_.size()) - 1;
-  const long zeilen = meldesaetze + zustand.AnzahlEinzelstarts + zustand.AnzahlStaffelstarts + kampfrichter + 4;
-  zustand.AnzahlListendateien = static_cast<std::int32_t>((zeilen + ZeilenJeSeite - 1) / ZeilenJeSeite);
-}
-
-void Listenschreiber::SchreibeKopftabelle() {
+void SchreibeKopftabelle(Rtfdokument& d, const Meldestand& stand) {
   const Tabelle t{99, 44};
-  std::vector<Absatz> anschrift = {Einfach(Laufform::N9, RtfText(Trimme(verein_.Vereinsname))),
-                                   Einfach(Laufform::N9, RtfText(Trimme(verein_.Partner))),
-                                   Einfach(Laufform::N9, RtfText(Trimme(verein_.Strasse))), Ortszeile(verein_),
-                                   Einfach(Laufform::B9, RtfText(Trimme(verein_.Land)))};
-  std::vector<Absatz> kontakt = Kontaktzeilen(verein_);
+  const VereinsDatensatz& v = stand.Verein;
+  const std::vector<Absatz> anschrift = {Einfach(Laufform::N9, RtfText(Trimme(v.Vereinsname))),
+                                         Einfach(Laufform::N9, RtfText(Trimme(v.Partner))),
+                                         Einfach(Laufform::N9, RtfText(Trimme(v.Strasse))), Ortszeile(v),
+                                         Einfach(Laufform::B9, RtfText(Trimme(v.Land)))};
+  std::vector<Absatz> kontakt = Kontaktzeilen(v);
   kontakt.push_back(Leerabsatz());
-  kontakt.push_back(Verbandszeile(verein_));
-  SchreibeTabellenzeile(D(), t, {
+  kontakt.push_back(Verbandszeile(v));
+  SchreibeTabellenzeile(d, t, {
       {1040, Oben | Links, true, Verbund::WaagerechtAnfang, false, anschrift},
       {1802, 0, false, Verbund::WaagerechtWeiter, false, {}},
       {2703, 0, false, Verbund::WaagerechtWeiter, false, {}},
@@ -102,161 +65,160 @@ void Listenschreiber::SchreibeKopftabelle() {
       {8680, 0, false, Verbund::WaagerechtWeiter, false, {}},
       {10488, Rechts, false, Verbund::WaagerechtWeiter, false, {}},
   });
-  const auto beschriftung = [](const char* de, const char* en, const char* fr, Ausrichtung a) {
-    return std::vector<Absatz>{Einfach(Laufform::N9, de, a), Einfach(Laufform::N8, en, a), Einfach(Laufform::N8, fr, a)};
-  };
-  SchreibeTabellenzeile(D(), t, {
+  SchreibeTabellenzeile(d, t, {
       {1040, Oben | Links, true, Verbund::WaagerechtAnfang, false,
-       beschriftung("Veranstaltung", "Competition", "Organisation", Ausrichtung::Links)},
+       Beschriftung("Veranstaltung", "Competition", "Organisation", Ausrichtung::Links)},
       {1802, 0, false, Verbund::WaagerechtWeiter, false, {}},
       {2703, 0, false, Verbund::WaagerechtWeiter, false, {}},
-      {5068, Oben, true, Verbund::WaagerechtAnfang, false, veranstaltung_},
+      {5068, Oben, true, Verbund::WaagerechtAnfang, false, Veranstaltungszeilen(stand)},
       {6874, 0, false, Verbund::WaagerechtWeiter, false, {}},
       {8680, 0, false, Verbund::WaagerechtWeiter, false, {}},
       {10488, Rechts, false, Verbund::WaagerechtWeiter, false, {}},
   });
-  const auto zahl = [](int n) { return std::vector<Absatz>{Einfach(Laufform::N18, std::to_string(n), Ausrichtung::Mitte)}; };
-  SchreibeTabellenzeile(D(), t, {
-      {1040, Oben | Unten | Links, true, Verbund::Keiner, false, beschriftung("Seite", "Page", "Page", Ausrichtung::Links)},
-      {1802, Oben | Unten, true, Verbund::Keiner, true, zahl(nummer_)},
-      {2703, Oben | Unten, true, Verbund::Keiner, false, beschriftung("von", "from", "sur", Ausrichtung::Mitte)},
-      {5068, Oben | Unten, true, Verbund::Keiner, true, zahl(zustand_.AnzahlListendateien)},
+  const auto zahl = [](const std::string& marke) {
+    return std::vector<Absatz>{Einfach(Laufform::N18, marke, Ausrichtung::Mitte)};
+  };
+  SchreibeTabellenzeile(d, t, {
+      {1040, Oben | Unten | Links, true, Verbund::Keiner, false, Beschriftung("Seite", "Page", "Page", Ausrichtung::Links)},
+      {1802, Oben | Unten, true, Verbund::Keiner, true, zahl(SeiteMarke)},
+      {2703, Oben | Unten, true, Verbund::Keiner, false, Beschriftung("von", "from", "sur", Ausrichtung::Mitte)},
+      {5068, Oben | Unten, true, Verbund::Keiner, true, zahl(AnzahlMarke)},
       {6874, Oben | Unten, true, Verbund::Keiner, false, {Leerabsatz()}},
       {8680, Oben | Unten, true, Verbund::Keiner, false,
-       beschriftung("WK-Nr.", "Event-No", "No de comp{\\f2\\u233\\'e9}tition", Ausrichtung::Mitte)},
+       Beschriftung("WK-Nr.", "Event-No", "No de comp{\\f2\\u233\\'e9}tition", Ausrichtung::Mitte)},
       {10488, Oben | Unten | Rechts, true, Verbund::Keiner, false,
-       beschriftung("Meldezeit", "Entering Time", "temps d{\\u8217\\'92}inscription", Ausrichtung::Mitte)},
+       Beschriftung("Meldezeit", "Entering Time", "temps d{\\u8217\\'92}inscription", Ausrichtung::Mitte)},
   });
 }
 
-void Listenschreiber::OeffneDatei() {
-  ++nummer_;
-  datei_.emplace(Exportpfad(ListenRohname(nummer_)));
-  RtfDatei& d = D();
-  SchreibeDokumentkopf(d, Schriftsatz::Meldeliste);
-  SchreibeTitel(d, "Meldeliste", "Entering-List", "Liste d{\\u8217\\'92}inscriptions", 1);
-  SchreibeKopftabelle();
-  d.Zeile("\\pard \\pard \\fs18\\qj ");
-  d.Zeile("\\par");
-  d.Zeile("\\sect \\sectd \\sbknone\\marglsxn1131\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere ");
-  SchreibeNummerierung(d);
-  d.Zeile("");
-  zeilen_ = Kopfende;
-}
+// The head every page file begins with, cut where its page number and page count go.
+struct Seitenkopf {
+  std::string vorSeite, vorAnzahl, danach;
 
-void Listenschreiber::SchliesseDatei() {
-  RtfDatei& d = D();
-  d.Zeile(ME);
-  d.Zeile(Leerzeile);
-  d.Zeile(ME);
-  d.Zeile("{\\plain \\fs18 \\f1\\fs18 }}");
-  d.Schliesse();
-  datei_.reset();
-}
+  explicit Seitenkopf(const Meldestand& stand) {
+    Rtfdokument d;
+    SchreibeDokumentkopf(d, Schriftsatz::Meldeliste);
+    SchreibeTitel(d, "Meldeliste", "Entering-List", "Liste d{\\u8217\\'92}inscriptions", 1);
+    SchreibeKopftabelle(d, stand);
+    d.Zeile("\\pard \\pard \\fs18\\qj ");
+    d.Zeile("\\par");
+    d.Zeile("\\sect \\sectd \\sbknone\\marglsxn1131\\margrsxn566\\headery1440\\footery1440\\endnhere\\endnhere ");
+    SchreibeNummerierung(d);
+    d.Zeile("");
+    const std::string text = std::move(d).Text();
+    const std::size_t seite = text.find(SeiteMarke), anzahl = text.find(AnzahlMarke);
+    vorSeite = text.substr(0, seite);
+    vorAnzahl = text.substr(seite + 1, anzahl - seite - 1);
+    danach = text.substr(anzahl + 1);
+  }
+};
 
-// Starts the next planned file when the page is full; the last planned file takes the rest.
-bool Listenschreiber::Seitenpruefung() {
-  if (zeilen_ <= Seitenende || nummer_ >= zustand_.AnzahlListendateien) return false;
-  SchliesseDatei();
-  OeffneDatei();
-  RtfDatei& d = D();
-  d.Zeile(KA);
-  d.Zeile(Leerzeile);
-  d.Zeile(ME);
-  d.Zeile(Ueberschrift("Meldungen / Entries / Annonces"));
-  d.Zeile(ME);
-  d.Zeile(Leerzeile);
-  Zeilen(2);
-  return true;
-}
+// Draws the lines of a page, each a paragraph of its own.
+class Seitenschreiber {
+ public:
+  explicit Seitenschreiber(const Meldestand& stand) : stand_(stand) {}
 
-// The name line is open; the first start continues it. A swimmer or team that crosses a
-// file break gets its line again at the top of the next file when any later slot is filled,
-// as on the printed list; a start after an empty slot would otherwise stand there nameless.
-void Listenschreiber::SchreibeStarts(const Meldungsliste& meldungen, const std::string& wiederholung) {
-  bool ersterStart = true;
-  for (auto m = meldungen.begin(); m != meldungen.end(); ++m) {
-    if (!Belegt(*m)) continue;
-    if (!ersterStart) {
-      D().Zeile(ME);
-      D().Teil("{\\plain \\fs18 \\f1\\fs18 \\tab \\ul0 \\tab \\ul0 \\tab ");
-    }
-    const WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(m->WkNum);
-    if (!wk)
-      throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Wettkaempfe), Dateiproblem::ZuKurz);
-    D().Zeile("\\tab " + RtfText(wk->WkNr) + "\\tab " + RtfText(ZeitEntpacken(m->Meldezeit)) + "\\par");
-    ersterStart = false;
-    Zeilen(1);
-    if (Seitenpruefung() && std::any_of(m + 1, meldungen.end(), Belegt)) {
-      D().Zeile(ME);
-      D().Zeile(Leerzeile);
-      Zeilen(1);
-      D().Zeile(ME);
-      D().Teil(wiederholung);
-      ersterStart = true;
+  void Zeichne(Rtfdokument& d, const Listenzeile& z) {
+    using Art = Listenzeile::Art;
+    switch (z.art) {
+      case Art::Leer: return SchreibeAbsatz(d, kampfrichter_ ? KA : ME, Lauf + "\\par");
+      case Art::Kampfrichterkopf:
+        kampfrichter_ = true;
+        return SchreibeAbsatz(d, KA, Ueberschrift("Kampfrichter / Officials / Arbitres"));
+      case Art::Meldungskopf:
+        kampfrichter_ = false;
+        return SchreibeAbsatz(d, ME, Ueberschrift("Meldungen / Entries / Inscriptions"));
+      case Art::Kampfrichter: return SchreibeAbsatz(d, KZ, Kampfrichterzeile(z));
+      case Art::Einzel:
+      case Art::Staffel: return SchreibeAbsatz(d, ME, Startzeile(z));
     }
   }
-}
 
-void Listenschreiber::Schreibe() {
-  OeffneDatei();
-  D().Zeile(KA);
-  D().Zeile(Leerzeile);
-  D().Zeile("}" + KA);
-  D().Zeile(Ueberschrift("Kampfrichter / Officials / Arbitres"));
-  D().Zeile("}" + KA);
-  D().Zeile(Leerzeile);
-  for (std::size_t i = 1; i < kampfrichter_.size(); ++i) {
-    const KampfrichterDatensatz& k = kampfrichter_[i];
-    D().Zeile(KZ);
-    D().Teil("{\\plain \\fs18 \\f1\\fs18 \\tab " + RtfText(Trimme(k.Name)) + "\\ul0 \\tab ( Gruppe ");
-    D().Teil(std::to_string(k.Gruppe) + " )\\ul0 \\tab ");
-    D().Zeile("Abschnitte: " + Abschnittsliste(k) + "\\par");
-    Zeilen(1);
-    Seitenpruefung();
+  void Schliesse(Rtfdokument& d) {
+    SchreibeAbsatz(d, ME, Lauf + "}}");
+    offen_ = false;
   }
-  D().Zeile("}" + KA);
-  D().Zeile(Leerzeile);
-  Zeilen(1);
-  D().Zeile(ME);
-  D().Zeile(Ueberschrift("Meldungen / Entries / Inscriptions"));
-  Zeilen(2);
-  Seitenpruefung();
 
-  const std::string namensanfang = "{\\plain \\fs18 \\f1\\fs18 \\tab ";
-  for (std::size_t i = 1; i < einzel_.size(); ++i) {
-    const EinzelDatensatz& e = einzel_[i];
-    if (e.SatzNr < 0 || e.Meldungen[0].WkNum == 0) continue;
-    const std::string name = namensanfang + RtfText(Trimme(e.Familienname) + ", " + Trimme(e.Vorname)) +
-                             "\\ul0 \\tab (" + RtfText(e.Jahrgang) + ")\\ul0 \\tab ";
-    D().Zeile(ME);
-    D().Zeile(Leerzeile);
-    Zeilen(1);
-    D().Zeile(ME);
-    D().Teil(name + RtfText(Gekuerzt("ID: " + e.WkPass, 29)));
-    SchreibeStarts(e.Meldungen, name + RtfText(e.WkPass));
-    Zeilen(1);
-    Seitenpruefung();
+ private:
+  // A format closes the run the line before left open.
+  void SchreibeAbsatz(Rtfdokument& d, const std::string& format, const std::string& lauf) {
+    d.Teil(offen_ ? "}" : "");
+    d.Zeile(format);
+    d.Zeile(lauf);
+    offen_ = true;
   }
-  for (std::size_t i = 1; i < staffeln_.size(); ++i) {
-    const StaffelDatensatz& s = staffeln_[i];
-    if (s.SatzNr < 0 || s.Meldungen[0].WkNum == 0) continue;
-    // The blanks carry the text past the stop at 5388, so the event number reaches 7654.
-    const std::string zeile = namensanfang + Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer) +
-                              "\\ul0 \\tab (" + RtfText(Trimme(s.Altersklasse)) + ")" + std::string(16, ' ');
-    D().Zeile(ME);
-    D().Zeile(Leerzeile);
-    Zeilen(1);
-    D().Zeile(ME);
-    D().Teil(zeile);
-    SchreibeStarts(s.Meldungen, zeile);
+
+  static std::string Ueberschrift(const char* text) {
+    return Eroeffnung(Laufform::BU9) + text + "}" + Lauf + "\\par";
   }
-  SchliesseDatei();
-}
+
+  std::string Kampfrichterzeile(const Listenzeile& z) const {
+    if (z.name == Listenzeile::Name::Keiner) return OhneName + z.abschnitte + "\\par";
+    const KampfrichterDatensatz& k = stand_.Kampfrichter[z.satz];
+    return Lauf + "\\tab " + RtfText(Bis(Trimme(k.Name), Name, Gruppe)) + "\\ul0 \\tab ( Gruppe " +
+           std::to_string(k.Gruppe) + " )\\ul0 \\tab Abschnitte: " + z.abschnitte + "\\par";
+  }
+
+  // The name and what follows it up to the event number, which begins `nummer` twips
+  // before its stop.
+  std::string Namensteil(const Listenzeile& z, long nummer) const {
+    if (z.name == Listenzeile::Name::Keiner) return OhneName;
+    const long ende = Nummer - nummer;
+    if (z.art == Listenzeile::Art::Staffel) {
+      const StaffelDatensatz& s = stand_.Staffeln[z.satz];
+      return Lauf + "\\tab " + Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer) + "\\ul0 \\tab " +
+             Altersklasse(s.Altersklasse, ende);
+    }
+    const EinzelDatensatz& e = stand_.Einzel[z.satz];
+    const std::string kennung = z.name == Listenzeile::Name::Erster ? Gekuerzt("ID: " + e.WkPass, 29) : e.WkPass;
+    return Lauf + "\\tab " + RtfText(Bis(Trimme(e.Familienname) + ", " + Trimme(e.Vorname), Name, Jahrgang)) +
+           "\\ul0 \\tab (" + RtfText(Bis(e.Jahrgang, Jahrgang + Twips("()"), Kennung)) + ")\\ul0 \\tab " +
+           RtfText(Bis(kennung, Kennung, ende));
+  }
+
+  // A team's age class may reach over the registration's column. A short one takes a tab
+  // more to get past that column's stop, so the event number lands on its own stop either
+  // way; one that ends close to the stop is carried clearly past it by fixed blanks, as
+  // readers measure a little apart (and draw a run of plain blanks wider than Arial's).
+  static std::string Altersklasse(const std::string& altersklasse, long ende) {
+    const std::string klasse = "(" + RtfText(Bis(Trimme(altersklasse), Jahrgang + Twips("()"), ende)) + ")";
+    const long rechts = Jahrgang + Twips(klasse);
+    if (rechts <= Kennung - Luft) return klasse + "\\ul0 \\tab ";
+    std::string vorschub;
+    for (long bis = rechts; bis < Kennung + Luft; bis += Twips(" ")) vorschub += "\\~";
+    return klasse + vorschub;
+  }
+
+  std::string Startzeile(const Listenzeile& z) const {
+    const Meldungsliste& slots =
+        z.art == Listenzeile::Art::Staffel ? stand_.Staffeln[z.satz].Meldungen : stand_.Einzel[z.satz].Meldungen;
+    const Meldung& m = slots[z.slot];
+    const std::string& nummer = stand_.Wettkampf(m).WkNr;
+    return Namensteil(z, Twips(nummer)) + "\\tab " + RtfText(nummer) + "\\tab " +
+           RtfText(ZeitEntpacken(m.Meldezeit, stand_.Veranstaltung.ZeitMitStunden)) + "\\par";
+  }
+
+  const Meldestand& stand_;
+  bool offen_ = false;         // the line before left its run open
+  bool kampfrichter_ = false;  // among the officials: their format for empty lines
+};
 
 }  // namespace
 
-void SchreibeMeldelisteRtf(Transferzustand& zustand) {
-  Listenschreiber schreiber(zustand);
-  schreiber.Schreibe();
+std::vector<std::string> Meldeliste(const Meldestand& stand, const transfer::Seitenplan& plan) {
+  const Seitenkopf kopf(stand);
+  const std::string anzahl = std::to_string(plan.Seiten.size());
+  std::vector<std::string> seiten;
+  seiten.reserve(plan.Seiten.size());
+  Seitenschreiber schreiber(stand);
+  for (std::size_t n = 0; n < plan.Seiten.size(); ++n) {
+    Rtfdokument d;
+    d.Teil(kopf.vorSeite + std::to_string(n + 1) + kopf.vorAnzahl + anzahl + kopf.danach);
+    for (const Listenzeile& zeile : plan.Seiten[n]) schreiber.Zeichne(d, zeile);
+    schreiber.Schliesse(d);
+    seiten.push_back(std::move(d).Text());
+  }
+  return seiten;
 }
+
+}  // namespace rtf

@@ -1,7 +1,16 @@
 #pragma once
-// The entry list as RTF documents, one per planned page: Export/List-001.rtf, ...
+// The entry list as RTF documents, one for each page of the list's plan, each with the
+// full header ("Seite n von m").
 
-#include "transfer/Transferzustand.h"
+#include <string>
+#include <vector>
 
-// Writes every list file and sets zustand.AnzahlListendateien; a file error throws.
-void SchreibeMeldelisteRtf(Transferzustand& zustand);
+#include "transfer/Meldestand.h"
+#include "transfer/Seitenplan.h"
+
+namespace rtf {
+
+// The documents' bytes, page 1 first.
+std::vector<std::string> Meldeliste(const transfer::Meldestand& stand, const transfer::Seitenplan& plan);
+
+}  // namespace rtf

@@ -3,11 +3,8 @@
 #include <array>
 
 #include "club/Verbaende.h"
-#include "meet/Veranstaltung.h"
-#include "meet/Wettkampf.h"
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
-#include "shell/Anwendung.h"
 #include "shell/Texte.h"
 
 std::string RtfText(std::string_view text) {
@@ -39,14 +36,12 @@ Absatz Einfach(Laufform form, std::string text, Ausrichtung ausrichtung) {
 
 Absatz Leerabsatz(Ausrichtung ausrichtung) { return Einfach(Laufform::N9, "", ausrichtung); }
 
-void RtfDatei::Zeile(std::string_view text) {
+void Rtfdokument::Zeile(std::string_view text) {
   text_ += text;
   text_ += "\r\n";
 }
 
-void RtfDatei::Teil(std::string_view text) { text_ += text; }
-
-void RtfDatei::Schliesse() { ErsetzeDatei(pfad_, text_, Sicherung::NurGanz); }
+void Rtfdokument::Teil(std::string_view text) { text_ += text; }
 
 namespace {
 
@@ -72,7 +67,7 @@ std::string Zellabsatz(const Absatz& a, int davor, int danach, bool absatzende) 
 
 }  // namespace
 
-void SchreibeTabellenzeile(RtfDatei& datei, const Tabelle& tabelle, const std::vector<Zelle>& zellen) {
+void SchreibeTabellenzeile(Rtfdokument& datei, const Tabelle& tabelle, const std::vector<Zelle>& zellen) {
   datei.Zeile("\\trowd \\trql\\trgaph" + std::to_string(tabelle.abstand) + "\\trkeep");
   for (const Zelle& z : zellen) datei.Zeile(Zelldefinition(z));
   for (std::size_t i = 0; i < zellen.size(); ++i) {
@@ -118,7 +113,7 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
   return s;
 }
 
-void SchreibeBild(RtfDatei& datei, bool mitKennung) {
+void SchreibeBild(Rtfdokument& datei, bool mitKennung) {
   static const std::vector<std::uint8_t> bild = EmblemMetadatei();
   static const std::string hex = Hex(bild);
   std::string kopf = "{\\pict\\picw3990\\pich1936\\picwgoal2154\\pichgoal921\\wmetafile8";
@@ -133,7 +128,7 @@ void SchreibeBild(RtfDatei& datei, bool mitKennung) {
   datei.Zeile("}");
 }
 
-void SchreibeEmblem(RtfDatei& datei) {
+void SchreibeEmblem(Rtfdokument& datei) {
   datei.Zeile("{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright2154\\shpbottom921\\shpbypara\\shpbxmargin\\shpwr3"
               "\\shpfblwtxt1\\shpz0");
   static const char* const eigenschaften[][2] = {
@@ -153,7 +148,7 @@ void SchreibeEmblem(RtfDatei& datei) {
 
 }  // namespace
 
-void SchreibeNummerierung(RtfDatei& datei) {
+void SchreibeNummerierung(Rtfdokument& datei) {
   static const std::array<const char*, 3> stile = {"\\pndec", "\\pnlcltr", "\\pnlcrm"};
   for (int n = 1; n <= 9; ++n) {
     const char* text = n == 9 ? "" : (n >= 4 && n <= 6) ? "{\\pntxtb (}{\\pntxta )}" : "{\\pntxta .}";
@@ -161,7 +156,7 @@ void SchreibeNummerierung(RtfDatei& datei) {
   }
 }
 
-void SchreibeDokumentkopf(RtfDatei& datei, Schriftsatz satz) {
+void SchreibeDokumentkopf(Rtfdokument& datei, Schriftsatz satz) {
   const std::vector<Schrift> schriften = Schriften(satz);
   datei.Zeile("{\\rtf1\\ansi \\deflang1031\\deff0{\\fonttbl");
   datei.Zeile(Schrifttabelle(schriften, 0, 3));
@@ -180,7 +175,7 @@ void SchreibeDokumentkopf(RtfDatei& datei, Schriftsatz satz) {
   SchreibeEmblem(datei);
 }
 
-void SchreibeTitel(RtfDatei& datei, const std::string& titel, const std::string& englisch,
+void SchreibeTitel(Rtfdokument& datei, const std::string& titel, const std::string& englisch,
                    const std::string& franzoesisch, int leerzeilen) {
   datei.Zeile("\\pard \\fs18\\qc" + Lauftext({Laufform::B24, titel}, true));
   datei.Zeile("\\pard \\fs18\\qc" + Lauftext({Laufform::N9, englisch}, true));
@@ -203,10 +198,8 @@ Absatz Verbandszeile(const VereinsDatensatz& v) {
   return Einfach(Laufform::N9, RtfText(Trimme(VerbandText(v.Verband) + "   ID: " + Trimme(v.ID))));
 }
 
-std::vector<Absatz> Veranstaltungszeilen() {
-  const VeranstaltungsDatensatz veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  const Wettkampfliste wettkaempfe = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
-  return {Einfach(Laufform::N9, RtfText(Trimme(veranstaltung.Bezeichnung))),
-          Einfach(Laufform::N9, RtfText(Datumsbereich(wettkaempfe))),
-          Einfach(Laufform::N9, RtfText(Trimme(veranstaltung.Veranstaltungsort)))};
+std::vector<Absatz> Veranstaltungszeilen(const transfer::Meldestand& stand) {
+  return {Einfach(Laufform::N9, RtfText(Trimme(stand.Veranstaltung.Bezeichnung))),
+          Einfach(Laufform::N9, RtfText(Datumsbereich(stand.Wettkaempfe))),
+          Einfach(Laufform::N9, RtfText(Trimme(stand.Veranstaltung.Veranstaltungsort)))};
 }

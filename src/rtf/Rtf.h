@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "club/Verein.h"
-#include "shell/Datei.h"
+#include "transfer/Meldestand.h"
 
 // A data text for the document: backslash and braces escaped, control characters as
 // blanks, every other byte as it is.
@@ -64,36 +64,32 @@ struct Tabelle {
   int abstandNach;
 };
 
-// A document file, saved anew as a loose file of the transfer (see Sicherung::NurGanz).
-// The text is collected and saved in one go when the file is closed: a page is small, and
-// one write beats hundreds of small ones.
-class RtfDatei {
+// A document as it grows, line by line.
+class Rtfdokument {
  public:
-  explicit RtfDatei(std::string pfad) : pfad_(std::move(pfad)) {}
   void Zeile(std::string_view text);  // with CR LF
   void Teil(std::string_view text);   // without line end
-  void Schliesse();
+  std::string Text() && { return std::move(text_); }
 
  private:
-  std::string pfad_;
   std::string text_;
 };
 
-void SchreibeTabellenzeile(RtfDatei& datei, const Tabelle& tabelle, const std::vector<Zelle>& zellen);
+void SchreibeTabellenzeile(Rtfdokument& datei, const Tabelle& tabelle, const std::vector<Zelle>& zellen);
 
 // The font tables differ: the form's holds a multinational font as f3, the list's does not.
 enum class Schriftsatz { Meldebogen, Meldeliste };
 
 // Head (fonts, colours, style, page, numbering levels, the chapter field) and emblem.
-void SchreibeDokumentkopf(RtfDatei& datei, Schriftsatz schriften);
-void SchreibeNummerierung(RtfDatei& datei);
+void SchreibeDokumentkopf(Rtfdokument& datei, Schriftsatz schriften);
+void SchreibeNummerierung(Rtfdokument& datei);
 // The centred trilingual title, then left-justified empty lines.
-void SchreibeTitel(RtfDatei& datei, const std::string& titel, const std::string& englisch,
+void SchreibeTitel(Rtfdokument& datei, const std::string& titel, const std::string& englisch,
                    const std::string& franzoesisch, int leerzeilen);
 
 // The blocks both documents show of a club and the meet; every text trimmed.
 Absatz Ortszeile(const VereinsDatensatz& verein);           // B9 PLZ + " " + Ort
 std::vector<Absatz> Kontaktzeilen(const VereinsDatensatz& verein);  // Tel., Fax, eMail
 Absatz Verbandszeile(const VereinsDatensatz& verein);       // federation and club number
-// Title, date range and venue of the meet, read from the meet files now.
-std::vector<Absatz> Veranstaltungszeilen();
+// Title, date range and venue of the meet.
+std::vector<Absatz> Veranstaltungszeilen(const transfer::Meldestand& stand);

@@ -18,7 +18,7 @@ void LegeAnWennFehlt(std::string_view name, const Satz& satz0) {
 void LegeArbeitsdateienAn(const std::vector<std::string>& bemerkungszeilen) {
   LegeAnWennFehlt(Dateiname::Einzelmeldungen, EinzelVorlage());
   LegeAnWennFehlt(Dateiname::Staffelmeldungen, StaffelVorlage());
-  if (!DateiExistiert(Pfad(Dateiname::Bemerkungen))) SchreibeBemerkungen(bemerkungszeilen);
+  if (!DateiExistiert(Pfad(Dateiname::Bemerkungen))) SchreibeBemerkungen(Anwendung().Programmordner, bemerkungszeilen);
   LegeAnWennFehlt(Dateiname::Kampfrichter, KampfrichterFueller());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The platform's file calls: the one place where the file module meets the system.
-// DateisystemPosix.cpp holds them for POSIX systems. A Windows build adds its counterpart
-// beside it (CreateFileW with CREATE_NEW and FILE_FLAG_OPEN_REPARSE_POINT, FlushFileBuffers,
-// MoveFileExW with MOVEFILE_WRITE_THROUGH, with MOVEFILE_REPLACE_EXISTING only where it
-// replaces, CreateSymbolicLinkW, no folder flush) and changes nothing else.
+// DateisystemPosix.cpp holds them for POSIX systems, DateisystemWindows.cpp for Windows
+// (CreateFileW with CREATE_NEW, FlushFileBuffers, MoveFileExW with MOVEFILE_WRITE_THROUGH);
+// nothing else in the core calls the system. scripts/windows-kern.sh compiles the core with
+// the Windows one.
 // Tests put one in its place that fails or ends the process at a chosen call.
 
 #include <cstddef>

@@ -147,7 +147,7 @@ Text Kopf(Dateischritt schritt) {
           "Le fichier « % » ne peut pas être enregistré."};
 }
 
-// The name the user knows: inside the meet folder relative to it ("Export/MeldeBog.rtf").
+// The name the user knows: inside the meet folder relative to it ("Export/Meldebogen_-_SVMuster.rtf").
 std::string Anzeigename(const std::string& pfad, const std::string& meldeordner) {
   namespace fs = std::filesystem;
   if (meldeordner.empty()) return pfad;

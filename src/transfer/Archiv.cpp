@@ -2,7 +2,6 @@
 
 #include <zip.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -12,8 +11,8 @@ namespace {
 
 constexpr zip_uint32_t Kompressionsstufe = 6;
 
-// libzip builds the archive in memory; the files are read and the archive is saved
-// through the file module like every other file of the program.
+// libzip builds the archive in memory; it is saved through the file module like every
+// other file of the program.
 [[noreturn]] void ArchivFehler(const std::string& was, zip_error_t* fehler) {
   const std::string text = "Zip-Archiv " + was + ": " + zip_error_strerror(fehler);
   zip_error_fini(fehler);
@@ -34,7 +33,7 @@ struct Freigeben {
   void operator()(zip_source_t* quelle) const { zip_source_free(quelle); }
 };
 
-void FuegeHinzu(zip_t* archiv, const std::string& name, const std::string& inhalt) {
+void FuegeHinzu(zip_t* archiv, const std::string& name, std::string_view inhalt) {
   zip_source_t* quelle = zip_source_buffer(archiv, inhalt.data(), inhalt.size(), 0);
   if (!quelle) ArchivFehler(name, archiv);
   const zip_int64_t index = zip_file_add(archiv, name.c_str(), quelle, ZIP_FL_OVERWRITE | ZIP_FL_ENC_RAW);
@@ -61,11 +60,7 @@ std::string Bytes(zip_source_t* quelle) {
 
 }  // namespace
 
-void SchreibeArchiv(const std::string& archivpfad, const std::vector<std::string>& dateien) {
-  std::vector<std::string> inhalte;
-  inhalte.reserve(dateien.size());  // the sources keep pointing into these strings
-  for (const std::string& datei : dateien) inhalte.push_back(LiesGanzeDatei(datei));
-
+void SchreibeArchiv(const std::string& archivpfad, const std::vector<Archivdatei>& dateien) {
   zip_error_t fehler;
   zip_error_init(&fehler);
   std::unique_ptr<zip_source_t, Freigeben> speicher(zip_source_buffer_create(nullptr, 0, 0, &fehler));
@@ -77,8 +72,7 @@ void SchreibeArchiv(const std::string& archivpfad, const std::vector<std::string
     ArchivFehler("anlegen", &fehler);
   }
   zip_error_fini(&fehler);
-  for (std::size_t i = 0; i < dateien.size(); ++i)
-    FuegeHinzu(archiv.get(), std::filesystem::path(dateien[i]).filename().string(), inhalte[i]);
+  for (const Archivdatei& datei : dateien) FuegeHinzu(archiv.get(), datei.name, datei.inhalt);
   if (zip_close(archiv.get()) < 0) ArchivFehler("schreiben", archiv.get());
   archiv.release();  // closed: nothing left to discard
   ErsetzeDatei(archivpfad, Bytes(speicher.get()));

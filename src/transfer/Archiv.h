@@ -3,9 +3,16 @@
 // under its bare file name.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Saves a new archive of exactly these files under the path (written beside it and renamed
-// over an older archive); on any failure the older archive and the files stay as they
-// were, and Dateifehler (a file step) or std::runtime_error (the packing) says why.
-void SchreibeArchiv(const std::string& archivpfad, const std::vector<std::string>& dateien);
+// An entry: its bare file name and its bytes.
+struct Archivdatei {
+  std::string name;
+  std::string_view inhalt;
+};
+
+// Saves a new archive of exactly these entries, in their order, under the path (written
+// beside it and renamed over an older archive); on any failure the older archive stays as
+// it was, and Dateifehler (a file step) or std::runtime_error (the packing) says why.
+void SchreibeArchiv(const std::string& archivpfad, const std::vector<Archivdatei>& dateien);

@@ -9,9 +9,11 @@
 #include "club/Verein.h"
 #include "transfer/prn_glob.h"
 
+namespace druck {
+
 // Arial in units: N normal, B bold, U underlined, followed by the height.
 enum class Schriftart { N40, U40, N45, B45, N50, B50, N80, B110 };
-void WaehleSchrift(Schriftart art);
+void WaehleSchrift(Druckauftrag& auftrag, Schriftart art);
 
 struct Textzeile {
   int x, y;
@@ -20,15 +22,20 @@ struct Textzeile {
   Ausrichtung ausrichtung = Ausrichtung::Links;
 };
 // Draws the rows; afterwards the alignment is left again.
-void DruckeZeilen(const std::vector<Textzeile>& zeilen);
+void DruckeZeilen(Druckauftrag& auftrag, const std::vector<Textzeile>& zeilen);
 
 // The three title lines, centred on x = 1200 from y = 70.
-void DruckeTitel(const std::string& deutsch, const std::string& englisch, const std::string& franzoesisch);
+void DruckeTitel(Druckauftrag& auftrag, const std::string& deutsch, const std::string& englisch,
+                 const std::string& franzoesisch);
 
 // Name, partner, street in N50, postcode with town and country in B50, at the five y,
 // trimmed and clipped at rechts.
-void DruckeAnschrift(int x, const std::array<int, 5>& y, int rechts, const VereinsDatensatz& verein);
+void DruckeAnschrift(Druckauftrag& auftrag, int x, const std::array<int, 5>& y, int rechts,
+                     const VereinsDatensatz& verein);
 // "Tel.:", "Fax:", "eMail:" at x0 and the numbers at x1 (clipped at rechts) in N45.
-void DruckeVerbindungen(int x0, int x1, const std::array<int, 3>& y, int rechts, const VereinsDatensatz& verein);
+void DruckeVerbindungen(Druckauftrag& auftrag, int x0, int x1, const std::array<int, 3>& y, int rechts,
+                        const VereinsDatensatz& verein);
 // The federation and the club number: "DSV - Westfalen [16]   ID: 4711".
 std::string VerbandUndID(const VereinsDatensatz& verein);
+
+}  // namespace druck

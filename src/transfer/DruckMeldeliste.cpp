@@ -1,14 +1,5 @@
-// The printed entry list: officials, swimmers and relay teams with every start, on pages
-// that all carry the same header.
+// The printed entry list: the pages of the list's plan, each under the same header.
 
-#include <functional>
-
-#include "entries/Meldedatensaetze.h"
-#include "meet/Veranstaltung.h"
-#include "meet/Wettkampf.h"
-#include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 #include "shell/Zeiten.h"
@@ -16,82 +7,57 @@
 #include "transfer/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
 
+namespace druck {
+
+using transfer::Listenzeile;
+using transfer::Meldestand;
+
 namespace {
 
 using enum Schriftart;
 constexpr Ausrichtung mitte = Ausrichtung::Mitte;
-constexpr int Zeilenhoehe = 45;
-
-std::string Abschnitte(const KampfrichterDatensatz& kari) {
-  std::string liste;
-  for (std::size_t i = 1; i < kari.Einsaetze.size(); ++i)
-    if (kari.Einsaetze[i]) liste += (liste.empty() ? "" : ", ") + std::to_string(i);
-  return liste.empty() ? "  " : liste;
-}
-
-bool WeitererStart(const Meldungsliste& meldungen, std::size_t ab) {
-  for (std::size_t i = ab; i < meldungen.size(); ++i)
-    if (meldungen[i].WkNum > 0) return true;
-  return false;
-}
-
-// Deleted records and those without any event stay off the list.
-template <class Satz>
-bool Gemeldet(const Satz& satz) {
-  return satz.SatzNr >= 0 && satz.Meldungen[0].WkNum != 0;
-}
+// The body: line i of a page stands at y = 1000 + 45 i.
+constexpr int Kopfende = 1000, Zeilenhoehe = 45;
 
 class Listendruck {
  public:
-  Listendruck(Druckauftrag& auftrag, int seitenzahl)
-      : auftrag_(auftrag),
-        seitenzahl_(seitenzahl),
-        verein_(LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzMeldenderVerein)),
-        veranstaltung_(LiesVeranstaltung(Pfad(Dateiname::Veranstaltung))),
-        wettkaempfe_(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe))),
-        zeitraum_(Datumsbereich(wettkaempfe_)) {}
+  Listendruck(Druckauftrag& auftrag, const Meldestand& stand, std::size_t seitenzahl)
+      : a_(auftrag), stand_(stand), seitenzahl_(static_cast<long>(seitenzahl)), zeitraum_(Datumsbereich(stand.Wettkaempfe)) {}
 
-  void DruckeListenkopf();
-  void DruckeKampfrichter();
-  void DruckeEinzelmeldungen();
-  void DruckeStaffelmeldungen();
+  void DruckeListenkopf(long seite);
+  void DruckeZeile(int y, const Listenzeile& zeile);
 
  private:
-  void DruckeUeberschrift(const std::string& text);
-  void DruckeStarts(const Meldungsliste& meldungen, int zeitX, const std::function<void()>& namenszeile);
-  void NaechsteZeile();
-  bool Seitenpruefung();
+  void DruckeUeberschrift(int y, const std::string& text);
+  void DruckeKampfrichter(int y, const Listenzeile& zeile);
+  void DruckeMeldung(int y, const Listenzeile& zeile);
 
-  Druckauftrag& auftrag_;
-  const int seitenzahl_;
-  int seite_ = 1;
-  int zeile_ = 1000;
-  // The header is the same on every page; its data are read once per job.
-  const VereinsDatensatz verein_;
-  const VeranstaltungsDatensatz veranstaltung_;
-  const Wettkampfliste wettkaempfe_;
+  Druckauftrag& a_;
+  const Meldestand& stand_;
+  const long seitenzahl_;
   const std::string zeitraum_;
 };
 
-void Listendruck::DruckeListenkopf() {
-  DruckeEmblem();
-  SchwarzerStift();
-  DruckeTitel("Meldeliste", "Entering-List", "Liste d'inscriptions");
-  DruckeRahmen(100, 290, 2300, 960);
-  DruckeLinie(1200, 290, 1200, 580);
-  DruckeLinie(100, 580, 2300, 580);
-  DruckeLinie(100, 770, 2300, 770);
+void Listendruck::DruckeListenkopf(long seite) {
+  const VereinsDatensatz& verein = stand_.Verein;
+  a_.DruckeEmblem();
+  a_.SchwarzerStift();
+  DruckeTitel(a_, "Meldeliste", "Entering-List", "Liste d'inscriptions");
+  a_.DruckeRahmen(100, 290, 2300, 960);
+  a_.DruckeLinie(1200, 290, 1200, 580);
+  a_.DruckeLinie(100, 580, 2300, 580);
+  a_.DruckeLinie(100, 770, 2300, 770);
 
-  DruckeAnschrift(200, {310, 360, 410, 460, 510}, 1150, verein_);
-  DruckeVerbindungen(1300, 1450, {315, 365, 415}, 2250, verein_);
-  DruckeZeilen({
-      {1300, 510, N45, VerbandUndID(verein_)},
+  DruckeAnschrift(a_, 200, {310, 360, 410, 460, 510}, 1150, verein);
+  DruckeVerbindungen(a_, 1300, 1450, {315, 365, 415}, 2250, verein);
+  DruckeZeilen(a_, {
+      {1300, 510, N45, VerbandUndID(verein)},
       {200, 610, N45, "Veranstaltung"},
       {200, 660, N40, "Competition"},
       {200, 710, N40, "Organisation"},
-      {600, 610, N45, veranstaltung_.Bezeichnung},
+      {600, 610, N45, stand_.Veranstaltung.Bezeichnung},
       {600, 660, N45, zeitraum_},
-      {600, 710, N45, veranstaltung_.Veranstaltungsort},
+      {600, 710, N45, stand_.Veranstaltung.Veranstaltungsort},
       {200, 810, N45, "Seite"},
       {500, 810, N45, "von"},
       {1800, 810, N45, "Wk-Nr.", mitte},
@@ -105,113 +71,78 @@ void Listendruck::DruckeListenkopf() {
       {200, 900, N40, "Page"},
       {500, 900, N40, "sur"},
   });
-  WaehleSchrift(N80);
-  SetzeAusrichtung(mitte);
-  DruckeZahl(400, 838, seite_);
-  DruckeZahl(700, 838, seitenzahl_);
-  SetzeAusrichtung(Ausrichtung::Links);
-  WaehleSchrift(N45);
-  zeile_ = 1000;
+  WaehleSchrift(a_, N80);
+  a_.SetzeAusrichtung(mitte);
+  a_.DruckeZahl(400, 838, seite);
+  a_.DruckeZahl(700, 838, seitenzahl_);
+  a_.SetzeAusrichtung(Ausrichtung::Links);
+  WaehleSchrift(a_, N45);
 }
 
-void Listendruck::DruckeUeberschrift(const std::string& text) {
-  FettEin();
-  UnterstrichEin();
-  DruckeText(150, zeile_, text);
-  FettAus();
-  UnterstrichAus();
-  zeile_ += 2 * Zeilenhoehe;
-}
-
-void Listendruck::NaechsteZeile() {
-  zeile_ += Zeilenhoehe;
-  Seitenpruefung();
-}
-
-// After the last body line of a page the list goes on on the next one, except on the last
-// page planned, where it runs on below.
-bool Listendruck::Seitenpruefung() {
-  if (zeile_ <= 3215 || seite_ >= seitenzahl_) return false;
-  auftrag_.NeueSeite();
-  ++seite_;
-  DruckeListenkopf();
-  return true;
-}
-
-void Listendruck::DruckeKampfrichter() {
-  DruckeUeberschrift("Kampfrichter / Officials / Arbitres");
-  const auto kampfrichter = LiesAlleSaetze<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter));
-  for (std::size_t n = 1; n < kampfrichter.size(); ++n) {
-    const KampfrichterDatensatz& kari = kampfrichter[n];
-    DruckeText(200, zeile_, kari.Name);
-    DruckeText(800, zeile_, "( Gruppe " + std::to_string(kari.Gruppe) + " )");
-    DruckeText(1100, zeile_, "Abschnitte: " + Abschnitte(kari));
-    NaechsteZeile();
+void Listendruck::DruckeZeile(int y, const Listenzeile& zeile) {
+  switch (zeile.art) {
+    case Listenzeile::Art::Leer: return;
+    case Listenzeile::Art::Kampfrichterkopf: return DruckeUeberschrift(y, "Kampfrichter / Officials / Arbitres");
+    case Listenzeile::Art::Meldungskopf: return DruckeUeberschrift(y, "Meldungen / Entries / Inscriptions");
+    case Listenzeile::Art::Kampfrichter: return DruckeKampfrichter(y, zeile);
+    case Listenzeile::Art::Einzel:
+    case Listenzeile::Art::Staffel: return DruckeMeldung(y, zeile);
   }
 }
 
-// The first start shares the name line; a page break before a further start repeats it.
-void Listendruck::DruckeStarts(const Meldungsliste& meldungen, int zeitX, const std::function<void()>& namenszeile) {
-  for (std::size_t i = 0; i < meldungen.size(); ++i) {
-    if (meldungen[i].WkNum <= 0) continue;
-    const WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(meldungen[i].WkNum);
-    SetzeAusrichtung(Ausrichtung::Rechts);
-    DruckeText(1830, zeile_, wk ? wk->WkNr : "");
-    DruckeText(zeitX, zeile_, ZeitEntpacken(meldungen[i].Meldezeit));
-    SetzeAusrichtung(Ausrichtung::Links);
-    zeile_ += Zeilenhoehe;
-    if (Seitenpruefung() && WeitererStart(meldungen, i + 1)) namenszeile();
-  }
+void Listendruck::DruckeUeberschrift(int y, const std::string& text) {
+  a_.FettEin();
+  a_.UnterstrichEin();
+  a_.DruckeText(150, y, text);
+  a_.FettAus();
+  a_.UnterstrichAus();
 }
 
-void Listendruck::DruckeEinzelmeldungen() {
-  zeile_ += Zeilenhoehe;
-  DruckeUeberschrift("Meldungen / Entries / Inscriptions");
-  Seitenpruefung();
-  const auto einzel = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
-  for (std::size_t n = 1; n < einzel.size(); ++n) {
-    const EinzelDatensatz& e = einzel[n];
-    if (!Gemeldet(e)) continue;
-    const std::string name = Trimme(e.Familienname) + ", " + Trimme(e.Vorname);
-    const auto namenszeile = [&](const std::string& kennung) {
-      DruckeTextBegrenzt(200, zeile_, 1150, name);
-      DruckeText(1200, zeile_, "(" + e.Jahrgang + ")   " + kennung);
-    };
-    namenszeile("ID: " + e.WkPass);
-    DruckeStarts(e.Meldungen, 2190, [&] { namenszeile(e.WkPass); });
-    NaechsteZeile();
-  }
+// A further line of sections stands under "Abschnitte:", as in the RTF list.
+void Listendruck::DruckeKampfrichter(int y, const Listenzeile& zeile) {
+  if (zeile.name == Listenzeile::Name::Keiner) return a_.DruckeText(1100, y, zeile.abschnitte);
+  const KampfrichterDatensatz& kari = stand_.Kampfrichter[zeile.satz];
+  a_.DruckeText(200, y, kari.Name);
+  a_.DruckeText(800, y, "( Gruppe " + std::to_string(kari.Gruppe) + " )");
+  a_.DruckeText(1100, y, "Abschnitte: " + zeile.abschnitte);
 }
 
-void Listendruck::DruckeStaffelmeldungen() {
-  const auto staffeln = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
-  for (std::size_t n = 1; n < staffeln.size(); ++n) {
-    const StaffelDatensatz& s = staffeln[n];
-    if (!Gemeldet(s)) continue;
-    const auto mannschaftszeile = [&] {
-      DruckeTextBegrenzt(200, zeile_, 1150, Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer));
-      DruckeText(1200, zeile_, "(" + Trimme(s.Altersklasse) + ")");
-    };
-    mannschaftszeile();
-    DruckeStarts(s.Meldungen, 2180, mannschaftszeile);
-    NaechsteZeile();
+// The name line carries the registration with "ID: " the first time, without it when the
+// swimmer is carried over onto a new page; a team's line is the same both times.
+void Listendruck::DruckeMeldung(int y, const Listenzeile& zeile) {
+  const bool staffel = zeile.art == Listenzeile::Art::Staffel;
+  if (zeile.name != Listenzeile::Name::Keiner) {
+    if (staffel) {
+      const StaffelDatensatz& s = stand_.Staffeln[zeile.satz];
+      a_.DruckeTextBegrenzt(200, y, 1150, Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer));
+      a_.DruckeText(1200, y, "(" + Trimme(s.Altersklasse) + ")");
+    } else {
+      const EinzelDatensatz& e = stand_.Einzel[zeile.satz];
+      const bool erster = zeile.name == Listenzeile::Name::Erster;
+      a_.DruckeTextBegrenzt(200, y, 1150, Trimme(e.Familienname) + ", " + Trimme(e.Vorname));
+      a_.DruckeText(1200, y, "(" + e.Jahrgang + ")   " + (erster ? "ID: " : "") + e.WkPass);
+    }
   }
+  const Meldung& m = (staffel ? stand_.Staffeln[zeile.satz].Meldungen : stand_.Einzel[zeile.satz].Meldungen)[zeile.slot];
+  a_.SetzeAusrichtung(Ausrichtung::Rechts);
+  a_.DruckeText(1830, y, stand_.Wettkampf(m).WkNr);
+  a_.DruckeText(staffel ? 2180 : 2190, y, ZeitEntpacken(m.Meldezeit, stand_.Veranstaltung.ZeitMitStunden));
+  a_.SetzeAusrichtung(Ausrichtung::Links);
 }
 
 }  // namespace
 
-int BerechneSeitenzahl(const Transferzustand& zustand) {
-  const long zeilen = static_cast<long>(zustand.AnzahlMeldesaetze) + zustand.AnzahlEinzelstarts +
-                      zustand.AnzahlStaffelstarts + zustand.AnzahlKampfrichter + 4;
-  return static_cast<int>((zeilen + 49) / 50);
-}
-
-void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const Transferzustand& zustand) {
+void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const Meldestand& stand,
+                      const transfer::Seitenplan& plan) {
   Druckauftrag auftrag(geraet, {MeldelisteDruck, k, n});
-  Listendruck liste(auftrag, BerechneSeitenzahl(zustand));
-  liste.DruckeListenkopf();
-  liste.DruckeKampfrichter();
-  liste.DruckeEinzelmeldungen();
-  liste.DruckeStaffelmeldungen();
+  Listendruck liste(auftrag, stand, plan.Seiten.size());
+  for (std::size_t s = 0; s < plan.Seiten.size(); ++s) {
+    if (s > 0) auftrag.NeueSeite();
+    liste.DruckeListenkopf(static_cast<long>(s + 1));
+    for (std::size_t i = 0; i < plan.Seiten[s].size(); ++i)
+      liste.DruckeZeile(Kopfende + Zeilenhoehe * static_cast<int>(i), plan.Seiten[s][i]);
+  }
   auftrag.Beende();
 }
+
+}  // namespace druck

@@ -1,16 +1,18 @@
 #pragma once
-// The printed entry form and entry list, each one print job on the given printer.
+// The printed entry form and entry list, each one print job on the given printer, drawn
+// from the loaded meet.
 
-#include "transfer/Transferzustand.h"
-#include "transfer/prn_glob.h"
+#include "transfer/Meldestand.h"
+#include "transfer/Seitenplan.h"
 
 class QPagedPaintDevice;
 
-// Copy k of n on a printer or a PDF writer; the job titles are "Meldebogen  (k/n)" and
-// "Meldeliste  (k/n)".
-void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const Transferzustand& zustand);
-void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const Transferzustand& zustand);
+namespace druck {
 
-// The pages of the entry list: 50 lines a page are planned for the entry records, the
-// starts, the officials and four more.
-int BerechneSeitenzahl(const Transferzustand& zustand);
+// Copy k of n on a printer or a PDF writer; the job titles are "Meldebogen  (k/n)" and
+// "Meldeliste  (k/n)". The list draws the pages of its plan.
+void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const transfer::Meldestand& stand);
+void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const transfer::Meldestand& stand,
+                      const transfer::Seitenplan& plan);
+
+}  // namespace druck

@@ -1,12 +1,10 @@
 #include "transfer/Exportnamen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-#include "club/Verein.h"
-#include "meet/Wettkampf.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 
@@ -63,11 +61,15 @@ std::string Vereinsteil(const std::string& basisname) {
   return pos == std::string::npos ? basisname : basisname.substr(pos + Trennung.size());
 }
 
-std::string Exportordner() { return Anwendung().Programmordner + "/" + std::string(Dateiname::Export); }
-std::string Exportpfad(const std::string& name) { return Exportordner() + "/" + name; }
+std::string Basisname(const transfer::Meldestand& stand) {
+  const auto& wettkaempfe = stand.Wettkaempfe.Saetze();
+  if (wettkaempfe.empty()) throw std::logic_error("a loaded meet without the record 0 of its events");
+  return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);
+}
 
-std::string MeldebogenRohname() { return "MeldeBog.rtf"; }
-std::string ListenRohname(int nummer) { return "List-" + Dreistellig(nummer) + ".rtf"; }
+std::string Exportordner(const std::string& ordner) { return ordner + "/" + std::string(Dateiname::Export); }
+std::string Exportpfad(const std::string& ordner, const std::string& name) { return Exportordner(ordner) + "/" + name; }
+
 std::string MeldebogenName(const std::string& vereinsteil) { return "Meldebogen_-_" + vereinsteil + ".rtf"; }
 std::string ListenName(const std::string& vereinsteil, int nummer) {
   return "Liste_der_Meldungen_-_" + vereinsteil + "(" + Dreistellig(nummer) + ").rtf";
@@ -78,36 +80,7 @@ std::string DruckdateiName(const std::string& dokument, int kopie) {
   return dokument + "_" + std::to_string(kopie) + ".pdf";
 }
 
-void LoescheAlteDruckdateien() {
-  for (const std::string& name : NormaleDateien(Exportordner()))
-    if (IstDruckdatei(name)) Loesche(Exportpfad(name));
-}
-
-void BereiteExportVor(Transferzustand& zustand) {
-  LegeOrdnerAn(Exportordner());  // a link or a file named Export is refused
-  const auto veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  const std::string wettkaempfe = Pfad(Dateiname::Wettkaempfe);
-  const std::size_t anzahl = SatzAnzahl<WettkampfDatensatz>(wettkaempfe);
-  // With no event record at all, record 0 is read and fails like any read past the end.
-  const auto letzter = LiesSatz<WettkampfDatensatz>(wettkaempfe, anzahl > 0 ? anzahl - 1 : 0);
-  const auto verein = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzMeldenderVerein);
-  zustand.Basisname = Basisname(letzter.Datum, veranstaltung.Veranstaltungsort, verein.Vereinsname);
-  zustand.Vereinsteil = Vereinsteil(zustand.Basisname);
-}
-
-void BenenneDokumenteUm(const Transferzustand& zustand) {
-  auto benenne = [](const std::string& von, const std::string& nach) {
-    if (DateiExistiert(Exportpfad(von))) BenenneUm(Exportpfad(von), Exportpfad(nach), Sicherung::NurGanz);
-  };
-  benenne(MeldebogenRohname(), MeldebogenName(zustand.Vereinsteil));
-  for (int i = 1; i <= zustand.AnzahlListendateien; ++i) benenne(ListenRohname(i), ListenName(zustand.Vereinsteil, i));
-}
-
-std::vector<std::string> Exportdateien(const Transferzustand& zustand) {
-  std::vector<std::string> namen{MeldedateiName(zustand.Basisname), MeldebogenName(zustand.Vereinsteil)};
-  for (int i = 1; i <= zustand.AnzahlListendateien; ++i) namen.push_back(ListenName(zustand.Vereinsteil, i));
-  std::vector<std::string> dateien;
-  for (const std::string& name : namen)
-    if (DateiExistiert(Exportpfad(name))) dateien.push_back(Exportpfad(name));
-  return dateien;
+void LoescheAlteDruckdateien(const std::string& ordner) {
+  for (const std::string& name : NormaleDateien(Exportordner(ordner)))
+    if (IstDruckdatei(name)) Loesche(Exportpfad(ordner, name));
 }

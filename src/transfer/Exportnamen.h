@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "transfer/Transferzustand.h"
+#include "transfer/Meldestand.h"
 
 inline constexpr std::size_t BasisnameLaenge = 150;
 
@@ -15,16 +15,17 @@ std::string Umschrieben(const std::string& text);
 // blanks dropped, umlauts and ß spelled out and everything else outside
 // "-", ".", "_", 0-9, A-Z, a-z turned into "_"; at most 150 characters.
 std::string Basisname(const std::string& datum, const std::string& ort, const std::string& vereinsname);
+// The base name of the loaded meet: from the date of the last event record (record 0 where
+// there is no event), the venue and the entering club's name.
+std::string Basisname(const transfer::Meldestand& stand);
 // The base name after its first "-Me-".
 std::string Vereinsteil(const std::string& basisname);
 
-// Program folder + "/Export", and a file in it.
-std::string Exportordner();
-std::string Exportpfad(const std::string& name);
+// The meet folder + "/Export", and a file in it.
+std::string Exportordner(const std::string& ordner);
+std::string Exportpfad(const std::string& ordner, const std::string& name);
 
-// The names the RTF writers give their files, and the ones the documents end up with.
-std::string MeldebogenRohname();                  // "MeldeBog.rtf"
-std::string ListenRohname(int nummer);             // "List-001.rtf"
+// The names of the documents in Export and in the archive.
 std::string MeldebogenName(const std::string& vereinsteil);
 std::string ListenName(const std::string& vereinsteil, int nummer);
 std::string MeldedateiName(const std::string& basisname);  // base name + ".DSV"
@@ -37,15 +38,4 @@ inline constexpr const char* MeldelisteDruck = "Meldeliste";
 std::string DruckdateiName(const std::string& dokument, int kopie);
 // Removes the PDF files of the copies an earlier transfer printed, so that Export never
 // mixes the copies of two transfers. Only these names are touched, and only regular files.
-void LoescheAlteDruckdateien();
-
-// Makes sure the Export folder exists and sets the base name and club part from the
-// meet title record, the last event record and club record 1.
-void BereiteExportVor(Transferzustand& zustand);
-
-// Moves the RTF documents to their final names; a document that was not written is skipped.
-void BenenneDokumenteUm(const Transferzustand& zustand);
-
-// The files that go into the archive, in their order: entry file, entry form, list pages;
-// like the moves, a document that was not written is left out.
-std::vector<std::string> Exportdateien(const Transferzustand& zustand);
+void LoescheAlteDruckdateien(const std::string& ordner);

@@ -10,13 +10,15 @@
 #include "transfer/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
 
+namespace druck {
+
 namespace {
 
 using Dokumentdruck = std::function<void(QPagedPaintDevice&)>;
 
 // A PDF "printer" draws into memory with its own page layout and resolution; the file is
 // saved like any other, so a full disk is reported and never leaves half a PDF.
-void DruckeInPdf(const QPrinter& drucker, const std::string& dokument, int kopie, const Dokumentdruck& drucke) {
+void DruckeInPdf(const QPrinter& drucker, const std::string& pfad, const Dokumentdruck& drucke) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
   {
@@ -27,20 +29,23 @@ void DruckeInPdf(const QPrinter& drucker, const std::string& dokument, int kopie
     drucke(pdf);
   }
   const QByteArray& bytes = puffer.data();
-  ErsetzeDatei(Exportpfad(DruckdateiName(dokument, kopie)), std::string_view(bytes.constData(), bytes.size()));
+  ErsetzeDatei(pfad, std::string_view(bytes.constData(), bytes.size()));
 }
 
-void Drucke(QPrinter& drucker, const std::string& dokument, int kopie, const Dokumentdruck& drucke) {
+void Drucke(QPrinter& drucker, const std::string& pdf, const Dokumentdruck& drucke) {
   if (drucker.outputFormat() == QPrinter::PdfFormat)
-    DruckeInPdf(drucker, dokument, kopie, drucke);
+    DruckeInPdf(drucker, pdf, drucke);
   else
     drucke(drucker);
 }
 
 }  // namespace
 
-void DruckeKopie(QPrinter& drucker, int k, int n, const Transferzustand& zustand) {
-  Drucke(drucker, MeldebogenDruck, k, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, zustand); });
+void DruckeKopie(QPrinter& drucker, int k, int n, const transfer::Meldestand& stand, const transfer::Seitenplan& plan) {
+  const auto pdf = [&](const char* dokument) { return Exportpfad(stand.Ordner, DruckdateiName(dokument, k)); };
+  Drucke(drucker, pdf(MeldebogenDruck), [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
   QCoreApplication::processEvents();
-  Drucke(drucker, MeldelisteDruck, k, [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, zustand); });
+  Drucke(drucker, pdf(MeldelisteDruck), [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
 }
+
+}  // namespace druck

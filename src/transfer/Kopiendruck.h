@@ -1,10 +1,15 @@
 #pragma once
 // One printed copy of a transfer: the entry form, then the entry list. A printer that
-// writes PDF puts each job into a file of its own in Export, named after the document
-// and the copy ("Meldebogen_1.pdf"), drawn in memory and saved like every file.
+// writes PDF puts each job into a file of its own in the meet's Export, named after the
+// document and the copy ("Meldebogen_1.pdf"), drawn in memory and saved like every file.
 
-#include "transfer/Transferzustand.h"
+#include "transfer/Meldestand.h"
+#include "transfer/Seitenplan.h"
 
 class QPrinter;
 
-void DruckeKopie(QPrinter& drucker, int k, int n, const Transferzustand& zustand);
+namespace druck {
+
+void DruckeKopie(QPrinter& drucker, int k, int n, const transfer::Meldestand& stand, const transfer::Seitenplan& plan);
+
+}  // namespace druck

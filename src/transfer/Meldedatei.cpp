@@ -1,18 +1,11 @@
 #include "transfer/Meldedatei.h"
 
 #include "club/Verbaende.h"
-#include "club/Verein.h"
-#include "entries/Meldedatensaetze.h"
-#include "meet/Veranstaltung.h"
-#include "meet/Wettkampf.h"
-#include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 #include "shell/Zeiten.h"
-#include "transfer/Exportnamen.h"
+
+namespace transfer {
 
 namespace {
 
@@ -24,7 +17,7 @@ class Meldetext {
  public:
   void Teil(const std::string& text) { inhalt_ += OhneSteuerzeichen(text); }
   void Zeile(const std::string& text = "") { inhalt_ += OhneSteuerzeichen(text) + "\r\n"; }
-  const std::string& Inhalt() const { return inhalt_; }
+  std::string Inhalt() && { return std::move(inhalt_); }
 
  private:
   std::string inhalt_;
@@ -78,15 +71,13 @@ void VereinsZeilen(Meldetext& t, const VereinsDatensatz& v) {
   t.Zeile(Gekuerzt(kontakt, Stuecklaenge));
 }
 
-void KampfrichterZeilen(Meldetext& t, const std::vector<KampfrichterDatensatz>& kari, Transferzustand& z) {
-  for (std::size_t n = 1; n < kari.size(); ++n) {
-    const auto& k = kari[n];
+void KampfrichterZeilen(Meldetext& t, const std::vector<KampfrichterDatensatz>& kampfrichter) {
+  for (const KampfrichterDatensatz& k : kampfrichter) {
     t.Teil("KARIMELDUNG: " + Gekuerzt(RechtsAuffuellen(Trimme(k.Name), 30), 30) + "; " + Zahl(k.Gruppe) +
            "; ABSCHNITTE:");
     for (int i = 1; i <= 255; ++i)
       if (k.Einsaetze[i] != 0) t.Teil(" " + Zahl(i) + ";");
     t.Zeile();
-    ++z.AnzahlKampfrichter;
   }
 }
 
@@ -101,39 +92,30 @@ std::string Passnummer(const std::string& wkPass, const std::string& vereinsId) 
 
 class Starts {
  public:
-  explicit Starts(const Wettkampfliste& wk) : wk_(wk), mitStunden_(ZeitenMitStunden()) {}
+  explicit Starts(const Meldestand& stand) : stand_(stand) {}
 
   void Schreibe(Meldetext& t, const Meldungsliste& meldungen) const {
     t.Teil("STARTS:");
     for (const Meldung& m : meldungen)
-      if (m.WkNum > 0) t.Teil(Wettkampfnummer(m.WkNum) + "; " + Zeit(m.Meldezeit) + ";");
+      if (HaeltStart(m)) t.Teil(Wettkampfnummer(m) + "; " + Zeit(m.Meldezeit) + ";");
     t.Zeile();
   }
 
  private:
-  std::string Wettkampfnummer(int wkNum) const {
-    const WettkampfDatensatz* w = wk_.Wettkampf(wkNum);
-    if (!w)
-      throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Wettkaempfe), Dateiproblem::ZuKurz);
-    return LinksAuffuellen(Gekuerzt(w->WkNr, 10), 4);
-  }
+  std::string Wettkampfnummer(const Meldung& m) const { return LinksAuffuellen(Gekuerzt(stand_.Wettkampf(m).WkNr, 10), 4); }
   std::string Zeit(const std::string& gespeichert) const {
-    std::string text = ZeitEntpacken(gespeichert);
-    if (mitStunden_ && text.size() >= 3) text[2] = 'h';
+    const bool mitStunden = stand_.Veranstaltung.ZeitMitStunden;
+    std::string text = ZeitEntpacken(gespeichert, mitStunden);
+    if (mitStunden && text.size() >= 3) text[2] = 'h';
     return text;
   }
-  const Wettkampfliste& wk_;
-  bool mitStunden_;
+  const Meldestand& stand_;
 };
 
-void Einzelmeldungen(Meldetext& t, const Starts& starts, const std::string& vereinsId, Transferzustand& z) {
-  const auto saetze = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
-  for (std::size_t n = 1; n < saetze.size(); ++n) {
-    const auto& e = saetze[n];
-    if (!IstGemeldet(e)) continue;
+void Einzelmeldungen(Meldetext& t, const Starts& starts, const Meldestand& stand) {
+  for (const EinzelDatensatz& e : stand.Einzel) {
     t.Zeile("PNMELDUNG: " + RechtsAuffuellen(Trimme(e.Familienname) + ", " + Trimme(e.Vorname), 40) + ";" +
-            Passnummer(e.WkPass, vereinsId) + "; " + e.Geschlecht + "; " + e.Jahrgang + "; ;");
-    ++z.AnzahlMeldesaetze;
+            Passnummer(e.WkPass, stand.Verein.ID) + "; " + e.Geschlecht + "; " + e.Jahrgang + "; ;");
     starts.Schreibe(t, e.Meldungen);
   }
 }
@@ -143,36 +125,29 @@ char Mannschaftsziffer(std::uint8_t staffelNummer) {
   return erste >= '1' && erste <= '9' ? erste : '1';
 }
 
-void Staffelmeldungen(Meldetext& t, const Starts& starts, Transferzustand& z) {
-  const auto saetze = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
-  for (std::size_t n = 1; n < saetze.size(); ++n) {
-    const auto& s = saetze[n];
-    if (!IstGemeldet(s)) continue;
+void Staffelmeldungen(Meldetext& t, const Starts& starts, const Meldestand& stand) {
+  for (const StaffelDatensatz& s : stand.Staffeln) {
     t.Zeile(std::string("STMELDUNG: ") + Mannschaftsziffer(s.StaffelNummer) + "; " + Trimme(s.Altersklasse) + ";");
-    ++z.AnzahlMeldesaetze;
     starts.Schreibe(t, s.Meldungen);
   }
 }
 
 }  // namespace
 
-void SchreibeMeldedatei(const std::string& basisname, Transferzustand& zustand) {
-  zustand.AnzahlKampfrichter = 0;
-  zustand.AnzahlMeldesaetze = 0;
+std::string Meldedatei(const Meldestand& stand) {
   Meldetext t;
   t.Zeile("VEREINSMELDELISTE:");
   t.Zeile("FORMAT: 5;");
-  const auto veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  t.Zeile("VERANSTALTUNG: " + veranstaltung.Bezeichnung + "; " + veranstaltung.Veranstaltungsort + ";");
-  const auto wettkaempfe = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
-  Abschnitte(t, wettkaempfe);
-  Wettkaempfe(t, wettkaempfe);
-  const auto verein = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzMeldenderVerein);
-  VereinsZeilen(t, verein);
-  KampfrichterZeilen(t, LiesAlleSaetze<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter)), zustand);
-  const Starts starts(wettkaempfe);
-  Einzelmeldungen(t, starts, verein.ID, zustand);
-  Staffelmeldungen(t, starts, zustand);
+  t.Zeile("VERANSTALTUNG: " + stand.Veranstaltung.Bezeichnung + "; " + stand.Veranstaltung.Veranstaltungsort + ";");
+  Abschnitte(t, stand.Wettkaempfe);
+  Wettkaempfe(t, stand.Wettkaempfe);
+  VereinsZeilen(t, stand.Verein);
+  KampfrichterZeilen(t, stand.Kampfrichter);
+  const Starts starts(stand);
+  Einzelmeldungen(t, starts, stand);
+  Staffelmeldungen(t, starts, stand);
   t.Zeile("DATEIENDE");
-  ErsetzeDatei(Exportpfad(MeldedateiName(basisname)), t.Inhalt(), Sicherung::NurGanz);  // a loose file of the transfer
+  return std::move(t).Inhalt();
 }
+
+}  // namespace transfer

@@ -4,9 +4,12 @@
 
 #include <string>
 
-#include "transfer/Transferzustand.h"
+#include "transfer/Meldestand.h"
 
-// Writes the whole file anew from the meet, club, officials and entry files and counts
-// AnzahlKampfrichter and AnzahlMeldesaetze (from 0). A file error or a slot pointing
-// past the last event throws; the file is then not written at all.
-void SchreibeMeldedatei(const std::string& basisname, Transferzustand& zustand);
+namespace transfer {
+
+// The bytes of the whole file: the meet, its sections and events, the club, its contact,
+// the officials and every swimmer and team the club enters with their starts.
+std::string Meldedatei(const Meldestand& stand);
+
+}  // namespace transfer

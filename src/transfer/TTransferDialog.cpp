@@ -213,20 +213,21 @@ void TTransferDialog::showEvent(QShowEvent* ereignis) {
 
 void TTransferDialog::FormActivate() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  gezaehlt_ = false;
+  stand_.reset();
+  transfer::Meldezahlen zahlen;
+  QStringList zeilen;
   try {
-    QStringList zeilen;
-    for (const std::string& zeile : LiesBemerkungen()) zeilen << AlsQString(zeile);
-    MemoBemerkungen->setPlainText(zeilen.join('\n'));
-    MemoBemerkungen->moveCursor(QTextCursor::Start);
-    ZaehleMeldungen(zustand_);
-    gezaehlt_ = true;
+    stand_ = transfer::LadeMeldestand(Anwendung().Programmordner, Anwendung().Sprache);
+    zahlen = ZaehleMeldungen(*stand_);
+    for (const std::string& zeile : stand_->Bemerkungen) zeilen << AlsQString(zeile);
   } catch (const std::exception& fehler) {
     QApplication::restoreOverrideCursor();
     ZeigeFehler(fehler);
     QApplication::setOverrideCursor(Qt::WaitCursor);
   }
-  SetzeZeilen(MemoAngaben, Angaben(zustand_, Anwendung().Sprache));
+  MemoBemerkungen->setPlainText(zeilen.join('\n'));
+  MemoBemerkungen->moveCursor(QTextCursor::Start);
+  SetzeZeilen(MemoAngaben, Angaben(zahlen, Anwendung().Sprache));
   ZeigeDrucker();
   Kopien->setValue(1);
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
@@ -246,7 +247,7 @@ void TTransferDialog::CheckVersicherung1Click() {
   }
   zeige(Versicherung[0], alle);
   zeige(Versicherung[1], alle);
-  SchalterOK->setEnabled(alle && gezaehlt_);
+  SchalterOK->setEnabled(alle && stand_);
 }
 
 void TTransferDialog::MemoBemerkungenChange() {
@@ -321,16 +322,16 @@ void TTransferDialog::ZeigeFortschritt(bool laeuft) {
 void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(true);
   try {
-    zustand_.Bemerkungen = Bemerkungszeilen();
-    zustand_.Versicherungen = Versicherungstexte(Anwendung().Sprache);
-    const std::string archiv = FuehreTransferDurch(
-        zustand_, Kopien->value(), [this](int k, int n) { DruckeKopie(*drucker_, k, n, zustand_); },
+    stand_->Bemerkungen = Bemerkungszeilen();
+    const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
+        *stand_, Kopien->value(), false,
+        [this](int k, int n, const transfer::Seitenplan& plan) { druck::DruckeKopie(*drucker_, k, n, *stand_, plan); },
         [this](int erledigt, int gesamt) {
           Fortschritt->setMaximum(gesamt);
           Fortschritt->setValue(erledigt);
           QApplication::processEvents();  // the dialog is disabled: this only repaints
         });
-    versand_.Fuelle(archiv, zustand_.Format7Datei);
+    versand_.Fuelle(ergebnis.Archiv, ergebnis.Format7Datei);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
     ZeigeFortschritt(false);

@@ -5,11 +5,12 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "transfer/TVersandadresse.h"
-#include "transfer/Transferzustand.h"
+#include "transfer/Meldestand.h"
 
 class BlinkLabel;
 class QCheckBox;
@@ -34,7 +35,8 @@ class TTransferDialog : public QDialog {
   void SetzeSprache();
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
-  const Transferzustand& Zustand() const { return zustand_; }
+  // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
+  const std::optional<transfer::Meldestand>& Geladen() const { return stand_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -54,9 +56,8 @@ class TTransferDialog : public QDialog {
   BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
 
   TVersandadresse& versand_;
-  Transferzustand zustand_;
+  std::optional<transfer::Meldestand> stand_;  // loaded: the summary stands and OK may run
   std::unique_ptr<QPrinter> drucker_;
-  bool gezaehlt_ = false;     // the summary could be built: OK may run
   QString bemerkungen_;       // the memo's last accepted text
 
   QGroupBox *GruppeAngaben, *GruppeDrucker, *GruppeBemerkungen, *GruppeOK;

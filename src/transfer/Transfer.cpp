@@ -1,47 +1,20 @@
 #include "transfer/Transfer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "dsv7/Vereinsmeldeliste.h"
-#include "entries/Meldedatensaetze.h"
-#include "meet/Meldegeld.h"
 #include "rtf/Meldebogen.h"
 #include "rtf/Meldeliste.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Texte.h"
 #include "shell/Win1252.h"
 #include "transfer/Archiv.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
 
-namespace {
-
-template <class Satz>
-void Zaehle(std::string_view datei, const Meldegeldliste& gebuehren, std::int32_t& anzahl, Real48& summe) {
-  const auto saetze = LiesAlleSaetze<Satz>(Pfad(datei));
-  for (std::size_t n = 1; n < saetze.size(); ++n)
-    for (const Meldung& m : saetze[n].Meldungen)
-      if (m.WkNum > 0) {
-        ++anzahl;
-        summe = summe + gebuehren.Gebuehr(m.WkNum);
-      }
-}
-
-}  // namespace
-
 bool BekannteSprache(char sprache) { return sprache == 'D' || sprache == 'E' || sprache == 'F'; }
-
-void ZaehleMeldungen(Transferzustand& z) {
-  z.AnzahlEinzelstarts = z.AnzahlStaffelstarts = z.AnzahlKampfrichter = z.AnzahlMeldesaetze = 0;
-  z.MeldegeldEinzel = z.MeldegeldStaffel = Real48{};
-  const auto gebuehren = Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld));
-  z.MeldegeldGesamt = gebuehren.Pauschale();
-  Zaehle<EinzelDatensatz>(Dateiname::Einzelmeldungen, gebuehren, z.AnzahlEinzelstarts, z.MeldegeldEinzel);
-  Zaehle<StaffelDatensatz>(Dateiname::Staffelmeldungen, gebuehren, z.AnzahlStaffelstarts, z.MeldegeldStaffel);
-  z.MeldegeldGesamt = (z.MeldegeldGesamt + z.MeldegeldEinzel) + z.MeldegeldStaffel;
-}
 
 std::string Betragstext(const Real48& betrag, char sprache) {
   std::string text = Gekuerzt(MitZweiDezimalen(betrag, 10), 16);
@@ -49,7 +22,9 @@ std::string Betragstext(const Real48& betrag, char sprache) {
   return text;
 }
 
-std::array<std::string, 6> Angaben(const Transferzustand& z, char sprache) {
+std::string Formularbetrag(const Real48& betrag) { return MitZweiDezimalen(betrag, 10) + " Euro"; }
+
+std::array<std::string, 6> Angaben(const transfer::Meldezahlen& z, char sprache) {
   if (!BekannteSprache(sprache)) return {};
   const auto text = [sprache](const char* d, const char* e, const char* f) {
     return Win1252(NachSprache<std::string>(sprache, d, e, f));
@@ -93,8 +68,8 @@ std::vector<std::string> Begrenzt(std::vector<std::string> zeilen) {
   return zeilen;
 }
 
-std::vector<std::string> LiesBemerkungen() {
-  const std::string inhalt = LiesGanzeDatei(Pfad(Dateiname::Bemerkungen));
+std::vector<std::string> LiesBemerkungen(const std::string& ordner) {
+  const std::string inhalt = LiesGanzeDatei(FindeDatei(ordner, Dateiname::Bemerkungen));
   std::vector<std::string> zeilen;
   std::size_t anfang = 0;
   while (anfang < inhalt.size()) {
@@ -108,45 +83,79 @@ std::vector<std::string> LiesBemerkungen() {
   return zeilen;
 }
 
-void SchreibeBemerkungen(const std::vector<std::string>& zeilen) {
+void SchreibeBemerkungen(const std::string& ordner, const std::vector<std::string>& zeilen) {
   std::string inhalt;
   for (const std::string& zeile : zeilen) inhalt += zeile + "\r\n";
-  ErsetzeDatei(Pfad(Dateiname::Bemerkungen), inhalt);
+  ErsetzeDatei(FindeDatei(ordner, Dateiname::Bemerkungen), inhalt);
 }
 
-std::string FuehreTransferDurch(Transferzustand& zustand, int kopien, const Druckfunktion& drucke,
-                                const Fortschrittsfunktion& fortschritt) {
-  const int gesamt = 7 + kopien;
+namespace transfer {
+
+namespace {
+
+// A document of the transfer: written as a loose file in Export, then packed.
+struct Dokument {
+  std::string name, inhalt;
+};
+
+std::vector<Dokument> Listenseiten(const Meldestand& stand, const Seitenplan& plan, const std::string& vereinsteil) {
+  std::vector<std::string> seiten = rtf::Meldeliste(stand, plan);
+  std::vector<Dokument> dokumente;
+  dokumente.reserve(seiten.size());
+  for (std::size_t i = 0; i < seiten.size(); ++i)
+    dokumente.push_back({ListenName(vereinsteil, static_cast<int>(i + 1)), std::move(seiten[i])});
+  return dokumente;
+}
+
+}  // namespace
+
+Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
+                                     const Fortschrittsfunktion& fortschritt) {
+  const int gesamt = 5 + kopien;
   int erledigt = 0;
   const auto Erledigt = [&] {
     if (fortschritt) fortschritt(++erledigt, gesamt);
   };
-  BereiteExportVor(zustand);
+  const std::string& ordner = stand.Ordner;
+  LegeOrdnerAn(Exportordner(ordner));  // a link or a file named Export is refused
+  const std::string basisname = Basisname(stand);
+  const std::string vereinsteil = Vereinsteil(basisname);
+  std::vector<Dokument> dokumente;
+  // The loose files go into the flushed archive and are deleted right after.
+  const auto Lege = [&](Dokument d) {
+    ErsetzeDatei(Exportpfad(ordner, d.name), d.inhalt, Sicherung::NurGanz);
+    dokumente.push_back(std::move(d));
+  };
+  Lege({MeldedateiName(basisname), Meldedatei(stand)});
+  Transferergebnis ergebnis;
+  std::optional<dsv7::Meldeliste> liste7;
+  if (format7 || stand.Definition) {
+    liste7 = dsv7::SchreibeVereinsmeldeliste(stand);
+    ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
+    ErsetzeDatei(ergebnis.Format7Datei, liste7->Inhalt);  // it stays
+  }
   Erledigt();
-  SchreibeMeldebogenRtf(zustand.Vereinsteil, zustand);
+  Lege({MeldebogenName(vereinsteil), rtf::Meldebogen(stand)});
   Erledigt();
-  SchreibeMeldelisteRtf(zustand);
+  const Seitenplan plan = PlaneMeldeliste(stand);
+  for (Dokument& seite : Listenseiten(stand, plan, vereinsteil)) Lege(std::move(seite));
   Erledigt();
-  SchreibeMeldedatei(zustand.Basisname, zustand);
-  zustand.Format7Datei =
-      dsv7::SchreibeMeldelisteInExport(Anwendung().Programmordner, Anwendung().Sprache, zustand.MeldelisteFormat7);
-  Erledigt();
-  BenenneDokumenteUm(zustand);
-  Erledigt();
-  LoescheAlteDruckdateien();
+  LoescheAlteDruckdateien(ordner);
   for (int k = 1; k <= kopien; ++k) {
-    drucke(k, kopien);
+    drucke(k, kopien, plan);
     Erledigt();
   }
-  const std::vector<std::string> dateien = Exportdateien(zustand);
-  const std::string archiv = Exportpfad(ArchivName(zustand.Basisname));
-  std::vector<std::string> archivdateien = dateien;
+  std::vector<Archivdatei> archivdateien;
+  for (const Dokument& d : dokumente) archivdateien.push_back({d.name, d.inhalt});
   // Many organizers take the format-7 list itself, so it also stays beside the archive.
-  if (!zustand.Format7Datei.empty()) archivdateien.push_back(zustand.Format7Datei);
-  SchreibeArchiv(archiv, archivdateien);
-  for (const std::string& datei : dateien) Loesche(datei);
+  if (liste7) archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
+  ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
+  SchreibeArchiv(ergebnis.Archiv, archivdateien);
+  for (const Dokument& d : dokumente) Loesche(Exportpfad(ordner, d.name));
   Erledigt();
-  SchreibeBemerkungen(zustand.Bemerkungen);
+  SchreibeBemerkungen(ordner, stand.Bemerkungen);
   Erledigt();
-  return archiv;
+  return ergebnis;
 }
+
+}  // namespace transfer

@@ -98,7 +98,7 @@ TEST(Vereinsmeldeliste, DiePruefungBestaetigtDasBeispielUndFindetSeineFehler) {
 TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D');
+  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
   EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   // The meet, the club and its officials as the example gives them (the example's
@@ -145,7 +145,7 @@ TEST(Vereinsmeldeliste, OhneDefinitionAusDenWettkampfsaetzen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D');
+  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
   EXPECT_EQ(liste.Dateiname, "2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   EXPECT_EQ(liste.Inhalt, CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
@@ -198,7 +198,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     SchreibeMeldungen(ordner, s);
     if (f.wettkampf.empty()) {
       try {
-        SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'E'), 'E');
+        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'));
         ADD_FAILURE() << f.fall;
       } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "The entry list in format 7 cannot be written: the event " + f.nr + " (" + f.titel +
@@ -206,7 +206,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
             << f.fall;
       }
     } else {
-      const std::string inhalt = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
       EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
       EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
     }
@@ -252,7 +252,7 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
     const std::vector<std::string> zeilen = ZeilenMit(inhalt, {"VEREIN", "ANSPRECHPARTNER", "PNMELDUNG", "STARTPN"});
     for (const std::string& z : f.zeilen) EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << f.fall << ": " << z;
     EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "") << f.fall;
@@ -272,7 +272,7 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
                  std::vector{StaffelSatz(1, "Jugend B", {{ordner.WkNum("2"), " 2:30,00"}}),
                              StaffelSatz(2, "Jugend B", {{ordner.WkNum("1"), " 2:10,00"}}),
                              StaffelSatz(3, "Masters 100+", {}), StaffelSatz(4, "unbekannt", {})});
-  const std::string inhalt = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+  const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
                                       "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;"}));
@@ -297,13 +297,12 @@ TEST(Vereinsmeldeliste, Dateiname) {
 TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
-  Transferzustand zustand;
-  ZaehleMeldungen(zustand);
-  zustand.Bemerkungen = {""};
-  const std::string archiv = FuehreTransferDurch(zustand, 0, [](int, int) {});
+  const transfer::Transferergebnis ergebnis =
+      transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck);
+  const std::string& archiv = ergebnis.Archiv;
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
-  EXPECT_EQ(zustand.Format7Datei, lose);
-  const std::string erwartet = SchreibeVereinsmeldeliste(LadeMeldedaten(ordner.Pfad(), 'D'), 'D').Inhalt;
+  EXPECT_EQ(ergebnis.Format7Datei, lose);
+  const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(Inhalt(lose), erwartet);
   std::FILE* liste = popen(("unzip -Z1 '" + archiv + "'").c_str(), "r");
   std::string eintraege;
@@ -321,9 +320,8 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   // Without a definition list in the folder the transfer writes none, unless asked to.
   Loesche(ordner.Datei(std::string(Definitionsdatei)));
   Loesche(lose);
-  zustand = Transferzustand{};
-  ZaehleMeldungen(zustand);
-  FuehreTransferDurch(zustand, 0, [](int, int) {});
-  EXPECT_EQ(zustand.Format7Datei, "");
+  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
   EXPECT_FALSE(DateiExistiert(lose));
+  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
+  EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

@@ -137,7 +137,7 @@ void Arbeitsstand() {
                                     {StaffelVorlage(), Staffel(1, 2, "offen"), Staffel(2, 1, "Jugend")});
   LegeSatzdateiAn<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter),
                                          {KampfrichterFueller(), KampfrichterSatz("Eva Klein", 2, {1}), KampfrichterSatz("Hans Gross", 2, {1})});
-  SchreibeBemerkungen({"Wir kommen mit dem Bus."});
+  SchreibeBemerkungen(Anwendung().Programmordner, {"Wir kommen mit dem Bus."});
 }
 
 namespace fs = std::filesystem;
@@ -156,7 +156,7 @@ const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?"};
 // The archive under its real name, when there is one, must be whole: every entry reads
 // back with its checksum. Returns what is wrong with it.
 std::string ArchivFehler() {
-  const std::string pfad = Exportpfad(ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster")));
+  const std::string pfad = Exportpfad(Anwendung().Programmordner, ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster")));
   if (!DateiExistiert(pfad)) return "";
   int fehler = 0;
   zip_t* archiv = zip_open(pfad.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &fehler);
@@ -303,12 +303,8 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
 
 // The transfer with one printed copy; the entry list of format 7 stays loose in Export.
 void Transfer(bool format7) {
-  Transferzustand z;
-  ZaehleMeldungen(z);
-  z.Bemerkungen = Begrenzt(LiesBemerkungen());
-  z.Versicherungen = Versicherungstexte('D');
-  z.MeldelisteFormat7 = format7;
-  FuehreTransferDurch(z, 1, [](int, int) {});
+  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
+  transfer::FuehreTransferDurch(stand, 1, format7, [](int, int, const transfer::Seitenplan&) {});
 }
 
 const Schreibpfad Pfade[] = {
@@ -367,7 +363,7 @@ const Schreibpfad Pfade[] = {
        AngabenSpeichern(position, {"Hans Gross", 4, {false, true}}, 'D', Antworte);
      }},
     {"Kampfrichter löschen", false, Arbeitsstand, [] { LoescheKampfrichter(1, 'D', Antworte); }},
-    {"Bemerkungen", false, Arbeitsstand, [] { SchreibeBemerkungen({"Neue Zeile", "Zweite"}); }},
+    {"Bemerkungen", false, Arbeitsstand, [] { SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"}); }},
     {"Transfer", false, Arbeitsstand, [] { Transfer(false); }},
     {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(true); }},
 };

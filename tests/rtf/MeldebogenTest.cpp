@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <regex>
 #include <system_error>
 
+#include "Fehlerinjektion.h"
 #include "Rtfordner.h"
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
 #include "rtf/Meldebogen.h"
-#include "Fehlerinjektion.h"
+#include "shell/Datei.h"
 #include "shell/Win1252.h"
 
 namespace {
@@ -40,27 +40,25 @@ const Wort& Finde(const std::vector<Wort>& woerter, const std::string& text, std
   throw std::runtime_error("not in the document: " + text);
 }
 
+// One swimmer with two starts at 5.00, the flat fee of 2.50: 12.50 in all; English
+// declarations.
 class Meldebogen : public ::testing::Test {
  protected:
   Meldebogen() : ordner(KleineVeranstaltung()) {
+    szenario.einzel = {Schwimmer("Muster", "Max", "1990", {{1, " 1:00,00"}, {2, " 2:00,00"}})};
     SchreibeSzenario(ordner, szenario);
-    zustand.AnzahlEinzelstarts = 2;
-    zustand.MeldegeldEinzel = Real48::Aus(10);
-    zustand.MeldegeldGesamt = Real48::Aus(12.5L);
-    zustand.Basisname = "010513-Musterstadt-Me-SC_Moewe1921e.V.";
-    zustand.Bemerkungen = {"Erste Zeile", Win1252("Zweite Zeile mit Änderung"), "Dritte Zeile"};
-    zustand.Versicherungen = {"Declaration according to german competition-rules :", "All entered competitors and teams",
-                              " are able to prove their sports health status.", " are allowed to represent their club.",
-                              " do have the license requirements of their association"};
+    stand = transfer::LadeMeldestand(ordner.Pfad(), 'E');
+    stand.Bemerkungen = {"Erste Zeile", Win1252("Zweite Zeile mit Änderung"), "Dritte Zeile"};
   }
   std::string Schreibe() {
-    SchreibeMeldebogenRtf("SC_Moewe1921e.V.", zustand);
-    return ordner.Datei("Export/MeldeBog.rtf");
+    const std::string pfad = ordner.Datei("Export/Meldebogen.rtf");
+    ErsetzeDatei(pfad, rtf::Meldebogen(stand));
+    return pfad;
   }
 
   Testordner ordner;
   Rtfszenario szenario;
-  Transferzustand zustand;
+  transfer::Meldestand stand;
 };
 
 }  // namespace
@@ -189,13 +187,11 @@ TEST_F(Meldebogen, EmblemIsTheMetafileInLines) {
   EXPECT_EQ(bytes, EmblemMetadatei());
 }
 
-TEST_F(Meldebogen, AFailedFileOperationIsReported) {
+// The document is a function of the loaded meet: writing it touches no file.
+TEST_F(Meldebogen, ReadsNoFile) {
   Fehlerinjektion::Zaehle();
-  Schreibe();
-  const long operationen = Fehlerinjektion::Operationen();
-  for (long n = 1; n <= operationen; ++n) {
-    Fehlerinjektion::Scharf(n, ENOSPC);
-    EXPECT_THROW(Schreibe(), std::system_error) << "operation " << n;
-  }
+  const std::string text = rtf::Meldebogen(stand);
+  EXPECT_EQ(Fehlerinjektion::Operationen(), 0);
   Fehlerinjektion::Aus();
+  EXPECT_NE(text.find("010513-Musterstadt-Me-SC_Moewe_1921_e.V..Zip"), std::string::npos);
 }

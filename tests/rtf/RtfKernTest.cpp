@@ -3,6 +3,7 @@
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
 #include "rtf/Rtf.h"
+#include "rtf/Schriftbreite.h"
 #include "shell/Emblem.h"
 
 TEST(RtfText, EscapesBackslashAndBracesOnly) {
@@ -64,4 +65,16 @@ TEST(Emblembild, MetafileRecordsAreConsistent) {
   EXPECT_EQ(letzte, 0u);
   EXPECT_TRUE(fenster);
   EXPECT_EQ(rechtecke, EmblemRechtecke().size());
+}
+
+TEST(Schriftbreite, ArialsWidthsAndTheFittedText) {
+  EXPECT_EQ(rtf::ArialBreite("W"), 944);
+  EXPECT_EQ(rtf::ArialBreite("Hallo"), 722 + 556 + 222 + 222 + 556);
+  EXPECT_EQ(rtf::ArialBreite("\xFC\x80"), 556 + 556);  // ü and the euro sign
+  EXPECT_EQ(rtf::ArialBreite("\t"), rtf::ArialBreite(" "));
+  // At 10 points a W is 188.8 twips wide.
+  EXPECT_EQ(rtf::Eingepasst("WWW", 378, 10), "WW");
+  EXPECT_EQ(rtf::Eingepasst("WWW", 377, 10), "W");
+  EXPECT_EQ(rtf::Eingepasst("WWW", 10000, 10), "WWW");
+  EXPECT_EQ(rtf::Eingepasst("WWW", 0, 10), "");
 }

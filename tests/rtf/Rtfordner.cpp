@@ -1,5 +1,6 @@
 #include "Rtfordner.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -71,15 +72,6 @@ void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s) {
   LegeOrdnerAn(ordner.Datei("Export"));
 }
 
-Transferzustand Zustand(const Rtfszenario& s) {
-  Transferzustand z;
-  for (const auto& e : s.einzel)
-    for (const auto& m : e.Meldungen) z.AnzahlEinzelstarts += m.WkNum > 0;
-  for (const auto& st : s.staffeln)
-    for (const auto& m : st.Meldungen) z.AnzahlStaffelstarts += m.WkNum > 0;
-  return z;
-}
-
 std::vector<std::string> MitLibreOffice(const std::vector<std::string>& dateien, const std::string& format,
                                         const std::string& endung, const std::string& ziel) {
   std::random_device zufall;
@@ -95,4 +87,14 @@ std::vector<std::string> MitLibreOffice(const std::vector<std::string>& dateien,
   std::vector<std::string> ausgaben;
   for (const auto& d : dateien) ausgaben.push_back(ziel + "/" + fs::path(d).stem().string() + endung);
   return ausgaben;
+}
+
+int PdfSeitenzahl(const std::string& pdf) {
+  std::FILE* aus = popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r");
+  char zeile[256];
+  int seiten = -1;
+  while (aus && std::fgets(zeile, sizeof zeile, aus))
+    if (std::string(zeile).starts_with("Pages:")) seiten = std::atoi(zeile + 6);
+  if (aus) pclose(aus);
+  return seiten;
 }

@@ -8,7 +8,6 @@
 #include "Testordner.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
-#include "transfer/Transferzustand.h"
 
 struct Rtfszenario {
   VereinsDatensatz verein;  // Windows-1252
@@ -25,10 +24,10 @@ StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std:
 
 void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s);
 
-// The start counts of the scenario, as the transfer dialog counts them.
-Transferzustand Zustand(const Rtfszenario& s);
-
 // Converts the files with LibreOffice (a private profile, so runs do not clash) into
 // ziel; format as soffice's --convert-to takes it. Returns the converted files' paths.
 std::vector<std::string> MitLibreOffice(const std::vector<std::string>& dateien, const std::string& format,
                                         const std::string& endung, const std::string& ziel);
+
+// The number of pages of a PDF file, as pdfinfo reads it.
+int PdfSeitenzahl(const std::string& pdf);

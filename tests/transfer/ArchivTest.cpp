@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "Fehlerinjektion.h"
 #include "Meldeordner.h"
 #include "shell/Datei.h"
 #include "transfer/Archiv.h"
@@ -45,89 +48,83 @@ void Lege(const std::string& pfad, const std::string& inhalt) { ErsetzeDatei(pfa
 
 TEST(Archiv, NackteNamenDeflateUndGenauDieseDateien) {
   Testordner ordner;
-  LegeOrdnerAn(ordner.Datei("a"));
-  Lege(ordner.Datei("a/eins.DSV"), std::string(5000, 'x'));
-  Lege(ordner.Datei("zwei.rtf"), "{\\rtf1}");
   const std::string archiv = ordner.Datei("t.Zip");
   Lege(archiv, "kein Zip");  // an older file of that name goes
-  SchreibeArchiv(archiv, {ordner.Datei("a/eins.DSV"), ordner.Datei("zwei.rtf")});
+  const std::string gross(5000, 'x');
+  SchreibeArchiv(archiv, {{"eins.DSV", gross}, {"zwei.rtf", "{\\rtf1}"}});
   EXPECT_EQ(Eintraege(archiv), (std::vector<std::string>{"eins.DSV", "zwei.rtf"}));
   EXPECT_TRUE(UnzipPrueftOhneFehler(archiv));
   EXPECT_NE(Verfahren(archiv).find("deflated"), std::string::npos) << Verfahren(archiv);
-  EXPECT_FALSE(DateiExistiert(archiv + ".neu"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
 }
 
 TEST(Archiv, FehlerLaesstAltesArchivStehen) {
   Testordner ordner;
-  Lege(ordner.Datei("eins.DSV"), "x");
   const std::string archiv = ordner.Datei("t.Zip");
-  SchreibeArchiv(archiv, {ordner.Datei("eins.DSV")});
-  EXPECT_THROW(SchreibeArchiv(archiv, {ordner.Datei("eins.DSV"), ordner.Datei("fehlt.rtf")}), std::system_error);
+  SchreibeArchiv(archiv, {{"eins.DSV", "x"}});
+  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
+  EXPECT_THROW(SchreibeArchiv(archiv, {{"eins.DSV", "x"}, {"zwei.rtf", "y"}}), std::system_error);
+  Fehlerinjektion::Aus();
   EXPECT_EQ(Eintraege(archiv), std::vector<std::string>{"eins.DSV"});
-  EXPECT_THROW(SchreibeArchiv(ordner.Datei("nicht/da.Zip"), {ordner.Datei("eins.DSV")}), std::system_error);
+  EXPECT_THROW(SchreibeArchiv(ordner.Datei("nicht/da.Zip"), {{"eins.DSV", "x"}}), std::system_error);
 }
 
-// The RTF writers' files as they leave them, before the final names.
-void LegeDokumente(int listen) {
-  Lege(Exportpfad("MeldeBog.rtf"), "{\\rtf1 Bogen}");
-  for (int i = 1; i <= listen; ++i) Lege(Exportpfad(ListenRohname(i)), "{\\rtf1 Liste}");
+std::vector<std::string> ExportInhalt(const std::string& ordner) {
+  std::vector<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator(Exportordner(ordner)))
+    namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
 }
 
-TEST(Archiv, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
+// A second transfer with fewer list pages leaves no page of the first in the archive.
+TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
   Meldeszenario s;
+  for (int i = 0; i < 5; ++i) s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', std::vector<Meldung>(20, {1, " 1:00,00"})));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  Transferzustand z;
-  BereiteExportVor(z);
-  const std::string archiv = Exportpfad(ArchivName(z.Basisname));
-  for (int listen : {3, 1}) {
-    Lege(Exportpfad(MeldedateiName(z.Basisname)), "VEREINSMELDELISTE:\r\n");
-    LegeDokumente(listen);
-    z.AnzahlListendateien = listen;
-    BenenneDokumenteUm(z);
-    SchreibeArchiv(archiv, Exportdateien(z));
-  }
+  const transfer::Meldestand viele = Geladen(ordner);
+  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, false, OhneDruck).Archiv;
+  EXPECT_EQ(Eintraege(archiv).size(), 2u + transfer::PlaneMeldeliste(viele).Seiten.size());
+  ASSERT_GT(Eintraege(archiv).size(), 3u);
+  SchreibeMeldungen(ordner, Meldeszenario{});
+  transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
   EXPECT_EQ(Eintraege(archiv), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
                                                           "Meldebogen_-_SVBeispiel09.rtf",
                                                           "Liste_der_Meldungen_-_SVBeispiel09(001).rtf"}));
   EXPECT_TRUE(UnzipPrueftOhneFehler(archiv));
-}
-
-std::vector<std::string> ExportInhalt() {
-  std::vector<std::string> namen;
-  for (const auto& e : std::filesystem::directory_iterator(Exportordner())) namen.push_back(e.path().filename().string());
-  std::sort(namen.begin(), namen.end());
-  return namen;
+  EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
 }
 
 TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  Transferzustand z;
-  ZaehleMeldungen(z);
-  z.Bemerkungen = {"Gruss"};
+  transfer::Meldestand stand = Geladen(ordner);
+  stand.Bemerkungen = {"Gruss"};
+  const std::string dsv = Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV");
   std::vector<std::pair<int, int>> gedruckt;
   std::vector<int> fortschritt;
-  const std::string archiv = FuehreTransferDurch(
-      z, 3,
-      [&](int k, int n) {
-        EXPECT_TRUE(DateiExistiert(Exportpfad(MeldedateiName(z.Basisname))));  // printed before packing
+  const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
+      stand, 3, false,
+      [&](int k, int n, const transfer::Seitenplan& plan) {
+        EXPECT_TRUE(DateiExistiert(dsv));  // printed before packing
+        EXPECT_EQ(plan.Seiten.size(), 1u);
         gedruckt.emplace_back(k, n);
       },
       [&](int erledigt, int gesamt) {
-        EXPECT_EQ(gesamt, 10);  // five steps, three copies, the archive, the remarks
+        EXPECT_EQ(gesamt, 8);  // entry file, form, list, three copies, the archive, the remarks
         fortschritt.push_back(erledigt);
       });
-  EXPECT_EQ(archiv, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip"));
+  EXPECT_EQ(ergebnis.Archiv, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip"));
+  EXPECT_EQ(ergebnis.Format7Datei, "");
   EXPECT_EQ(gedruckt, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
-  EXPECT_EQ(fortschritt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(ExportInhalt(), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
-  const auto eintraege = Eintraege(archiv);
-  ASSERT_FALSE(eintraege.empty());
-  EXPECT_EQ(eintraege.front(), "010513-Musterstadt-Me-SVBeispiel09.DSV");
-  EXPECT_TRUE(UnzipPrueftOhneFehler(archiv));
-  EXPECT_EQ(z.AnzahlMeldesaetze, 2);
+  EXPECT_EQ(fortschritt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
+  EXPECT_EQ(Eintraege(ergebnis.Archiv), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
+                                                                    "Meldebogen_-_SVBeispiel09.rtf",
+                                                                    "Liste_der_Meldungen_-_SVBeispiel09(001).rtf"}));
+  EXPECT_TRUE(UnzipPrueftOhneFehler(ergebnis.Archiv));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");
 }
 
@@ -136,12 +133,11 @@ TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   Lege(ordner.Datei("Bemerk.Dat"), "alt\r\n");
-  Transferzustand z;
-  ZaehleMeldungen(z);
-  z.Bemerkungen = {"neu"};
-  LegeOrdnerAn(Exportordner());
-  LegeOrdnerAn(Exportpfad("010513-Musterstadt-Me-SVBeispiel09.Zip"));  // the archive cannot take its place
-  EXPECT_THROW(FuehreTransferDurch(z, 1, [](int, int) {}), std::system_error);
-  EXPECT_TRUE(DateiExistiert(Exportpfad("010513-Musterstadt-Me-SVBeispiel09.DSV")));
+  transfer::Meldestand stand = Geladen(ordner);
+  stand.Bemerkungen = {"neu"};
+  LegeOrdnerAn(Exportordner(ordner.Pfad()));
+  LegeOrdnerAn(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.Zip"));  // the archive cannot take its place
+  EXPECT_THROW(transfer::FuehreTransferDurch(stand, 1, false, OhneDruck), std::system_error);
+  EXPECT_TRUE(DateiExistiert(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV")));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "alt\r\n");
 }

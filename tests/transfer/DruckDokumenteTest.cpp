@@ -1,5 +1,6 @@
 // The printed entry form and entry list, rendered to PDF and read back.
 
+#include <QPdfWriter>
 #include <QtTest>
 #include <cerrno>
 
@@ -12,14 +13,19 @@
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
+#include "shell/Fehlermeldung.h"
 #include "shell/QtText.h"
 #include "shell/Win1252.h"
 #include "shell/Zeiten.h"
 #include "transfer/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Kopiendruck.h"
+#include "transfer/Transfer.h"
+#include "transfer/prn_glob.h"
 
 namespace {
+
+using druck::Ausrichtung;
 
 Meldung Start(int wkNum, const std::string& zeit) { return {static_cast<std::int16_t>(wkNum), ZeitPacken(zeit)}; }
 
@@ -54,7 +60,7 @@ VereinsDatensatz Absender() {
 // The small meet with the relay event numbered " 3" (with its blank), a recipient whose
 // partner line is too long for its half, the sending club, two officials, swimmers A to C
 // with 20 starts each (C's starts cross the first page break), a deleted swimmer, one
-// without starts, and a relay team without age class.
+// without starts, a relay team and one without age class.
 Musterveranstaltung Veranstaltung() {
   Musterveranstaltung v = KleineVeranstaltung();
   v.Wettkaempfe[2].WkNr = " 3";
@@ -73,28 +79,21 @@ void SchreibeMeldungen() {
                               Schwimmer(5, "Ohnestart", "PASS-Y", 0)});
   StaffelDatensatz team = StaffelVorlage();
   team.SatzNr = 1;
-  team.Altersklasse = "????";
+  team.Altersklasse = "offen";
   team.Meldungen[0] = Start(3, " 2:10,00");
   team.Meldungen[1] = Start(3, " 2:20,00");
-  LegeSatzdateiAn(Pfad(Dateiname::Staffelmeldungen), std::vector{StaffelVorlage(), team});
+  StaffelDatensatz ohneKlasse = team;
+  ohneKlasse.SatzNr = 2;
+  ohneKlasse.StaffelNummer = 2;
+  ohneKlasse.Altersklasse = "????";
+  LegeSatzdateiAn(Pfad(Dateiname::Staffelmeldungen), std::vector{StaffelVorlage(), team, ohneKlasse});
 }
 
-Transferzustand Zustand() {
-  Transferzustand z;
-  z.AnzahlEinzelstarts = 60;
-  z.AnzahlStaffelstarts = 2;
-  z.AnzahlKampfrichter = 2;
-  z.AnzahlMeldesaetze = 4;
-  z.MeldegeldEinzel = Real48::Aus(5);
-  z.MeldegeldStaffel = Real48::Aus(5);
-  z.MeldegeldGesamt = Real48::Aus(12.5L);
-  z.Basisname = "2001-05-12-Musterstadt-Me-SV Muster";
-  z.Bemerkungen = {"Erste Zeile der Bemerkungen", "Zweite\tZeile"};
-  z.Versicherungen = {Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"),
-                      "Alle gemeldeten Aktiven und Mannschaften",
-                      Win1252(" können ihre Sportgesundheit durch ein gültiges ( < 1 Jahr ) ärztliches Attest nachweisen."),
-                      " besitzen Startrecht", Win1252(" haben die Lizenzbestimmungen ihres Verbandes erfüllt.")};
-  return z;
+// The folder as loaded, with two lines of remarks; German declarations.
+transfer::Meldestand Stand() {
+  transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
+  stand.Bemerkungen = {"Erste Zeile der Bemerkungen", "Zweite\tZeile"};
+  return stand;
 }
 
 struct Erwartet {
@@ -144,7 +143,7 @@ class DruckDokumenteTest : public QObject {
     const QString datei = pdfs_.filePath(QString("bogen-%1.pdf").arg(dpi));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei, dpi);
-    DruckeMeldebogen(drucker, 1, 1, Zustand());
+    druck::DruckeMeldebogen(drucker, 1, 1, Stand());
 
     const auto seiten = LiesPdfSeiten(datei);
     QCOMPARE(seiten.size(), std::size_t{1});
@@ -164,17 +163,17 @@ class DruckDokumenteTest : public QObject {
         {"Bezirksmeisterschaften 2001", 600, 1190, L},
         {"12.05.2001  -  13.05.2001", 600, 1235, L},
         {"Musterstadt", 600, 1280, L},
-        {"2001-05-12-Musterstadt-Me-SV Muster.Zip", 600, 1350, L},
+        {"010513-Musterstadt-Me-SchwimmvereinGruen-WeissMusterstadt1911.Zip", 600, 1350, L},
         {"Inhalt / Contents / Contenu", 600, 1450, L},
-        {"2001-05-12-Musterstadt-Me-SV Muster.DSV", 600, 1500, L},
+        {"010513-Musterstadt-Me-SchwimmvereinGruen-WeissMusterstadt1911.DSV", 600, 1500, L},
         {"MeldeBogen.rtf", 600, 1590, L},
         {"60", 970, 1705, R},
         {"2", 970, 1800, R},
         {"1", 970, 1895, R},
-        {"5.00 Euro", 2200, 1705, R},
-        {"5.00 Euro", 2200, 1800, R},
+        {"300.00 Euro", 2200, 1705, R},
+        {"15.00 Euro", 2200, 1800, R},
         {"2.50 Euro", 2200, 1895, R},
-        {"12.50 Euro", 2200, 2055, R},
+        {"317.50 Euro", 2200, 2055, R},
         {"Droits d'inscription", 150, 2095, L},
         {"Erste Zeile der Bemerkungen", 150, 2360, L},
         {"Zweite", 150, 2405, L},
@@ -197,7 +196,8 @@ class DruckDokumenteTest : public QObject {
     const QString datei = pdfs_.filePath("liste.pdf");
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei);
-    DruckeMeldeliste(drucker, 1, 1, Zustand());
+    const transfer::Meldestand stand = Stand();
+    druck::DruckeMeldeliste(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand));
 
     const auto seiten = LiesPdfSeiten(datei);
     QCOMPARE(seiten.size(), std::size_t{2});
@@ -238,47 +238,15 @@ class DruckDokumenteTest : public QObject {
         {"(1992) PASS-C", 1200, 1000, L},
         {"2", 1830, 1000, R},
         {QString::fromUtf8("Mannschaft / Team / Équipe 1"), 200, 1000 + 20 * 45, L},
-        {"(?\?\?\?)", 1200, 1000 + 20 * 45, L},
+        {"(offen)", 1200, 1000 + 20 * 45, L},
         {"3", 1830, 1000 + 20 * 45, R},
         {"2:10,00", 2180, 1000 + 20 * 45, R},
         {"2:20,00", 2180, 1000 + 21 * 45, R},
     });
     QCOMPARE(Fundstellen(seiten[1], "ID:").size(), std::size_t{1});  // the header's
     for (const auto& seite : seiten)
-      for (const char* fehlt : {"Geloescht,", "Ohnestart,"}) QVERIFY(Fundstellen(seite, fehlt).empty());
-  }
-
-  // On the last page planned the list runs on without a break.
-  void letzteGeplanteSeiteBrichtNichtUm() {
-    Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const QString datei = pdfs_.filePath("eine-seite.pdf");
-    QPrinter drucker;
-    RichteTestdruckerEin(drucker, datei);
-    DruckeMeldeliste(drucker, 1, 1, Transferzustand{});
-    QCOMPARE(LiesPdfSeiten(datei).size(), std::size_t{1});
-  }
-
-  void seitenzahlPlantFuenfzigZeilenJeSeite_data() {
-    QTest::addColumn<int>("meldesaetze");
-    QTest::addColumn<int>("einzelstarts");
-    QTest::addColumn<int>("kampfrichter");
-    QTest::addColumn<int>("seiten");
-    QTest::newRow("nothing") << 0 << 0 << 0 << 1;
-    QTest::newRow("50 lines") << 6 << 40 << 0 << 1;
-    QTest::newRow("51 lines") << 6 << 41 << 0 << 2;
-    QTest::newRow("174 lines") << 40 << 100 << 30 << 4;
-  }
-  void seitenzahlPlantFuenfzigZeilenJeSeite() {
-    QFETCH(int, meldesaetze);
-    QFETCH(int, einzelstarts);
-    QFETCH(int, kampfrichter);
-    QFETCH(int, seiten);
-    Transferzustand z;
-    z.AnzahlMeldesaetze = meldesaetze;
-    z.AnzahlEinzelstarts = einzelstarts;
-    z.AnzahlKampfrichter = kampfrichter;
-    QCOMPARE(BerechneSeitenzahl(z), seiten);
+      for (const char* fehlt : {"Geloescht,", "Ohnestart,", "(?\?\?\?)", "Team / \u00c9quipe 2"})
+        QVERIFY(Fundstellen(seite, QString::fromUtf8(fehlt)).empty());
   }
 
   // Three copies as the transfer prints them: six jobs, form and list in turn, each with its
@@ -286,12 +254,13 @@ class DruckDokumenteTest : public QObject {
   void dreiKopienSindSechsAuftraegeImWechsel() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    LegeOrdnerAn(Exportordner());
+    const transfer::Meldestand stand = Stand();
+    LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
-    for (int k = 1; k <= 3; ++k) DruckeKopie(drucker, k, 3, Zustand());
+    for (int k = 1; k <= 3; ++k) druck::DruckeKopie(drucker, k, 3, stand, transfer::PlaneMeldeliste(stand));
 
-    QDir export_(QString::fromStdString(Exportordner()));
+    QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
     const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
     QStringList titel, ueberschriften;
     for (const QFileInfo& datei : dateien) {
@@ -308,13 +277,15 @@ class DruckDokumenteTest : public QObject {
   void pdfInExportWieAufDemDrucker() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    LegeOrdnerAn(Exportordner());
+    const transfer::Meldestand stand = Stand();
+    const transfer::Seitenplan plan = transfer::PlaneMeldeliste(stand);
+    LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("direkt.pdf"));
-    DruckeKopie(drucker, 1, 1, Zustand());
-    DruckeMeldeliste(drucker, 1, 1, Zustand());
+    druck::DruckeKopie(drucker, 1, 1, stand, plan);
+    druck::DruckeMeldeliste(drucker, 1, 1, stand, plan);
     const auto direkt = LiesPdfSeiten(pdfs_.filePath("direkt.pdf"));
-    const auto export_ = LiesPdfSeiten(QString::fromStdString(Exportpfad("Meldeliste_1.pdf")));
+    const auto export_ = LiesPdfSeiten(QString::fromStdString(Exportpfad(stand.Ordner, "Meldeliste_1.pdf")));
     QCOMPARE(export_.size(), direkt.size());
     for (std::size_t i = 0; i < direkt.size(); ++i) {
       QCOMPARE(export_[i].size(), direkt[i].size());
@@ -329,32 +300,42 @@ class DruckDokumenteTest : public QObject {
   void pdfAufVollerPlatteGemeldet() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    LegeOrdnerAn(Exportordner());
+    const transfer::Meldestand stand = Stand();
+    LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
     Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
     try {
-      DruckeKopie(drucker, 1, 1, Zustand());
+      druck::DruckeKopie(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand));
       QFAIL("a full disk was not reported");
     } catch (const Dateifehler& e) {
-      QCOMPARE(e.Datei(), Exportpfad("Meldebogen_1.pdf"));
+      QCOMPARE(e.Datei(), Exportpfad(stand.Ordner, "Meldebogen_1.pdf"));
       QCOMPARE(e.code(), std::make_error_code(std::errc::no_space_on_device));
     }
     Fehlerinjektion::Aus();
-    QVERIFY(QDir(QString::fromStdString(Exportordner())).isEmpty());
+    QVERIFY(QDir(QString::fromStdString(Exportordner(stand.Ordner))).isEmpty());
   }
 
-  // A file that cannot be read stops the job; the next job prints normally.
-  void fehlendeDateiBrichtDenAuftragAb() {
+  // A page the printer refuses stops the job with Druckfehler; the job is let go, and the
+  // next one prints normally: the jobs share no state.
+  void abgelehnteSeiteBrichtDenAuftragAb() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    Loesche(Pfad(Dateiname::Kampfrichter));
+    const transfer::Meldestand stand = Stand();
+    struct OhneZweiteSeite : QPdfWriter {
+      using QPdfWriter::QPdfWriter;
+      bool newPage() override { return false; }
+    } ablehnend(pdfs_.filePath("abgelehnt.pdf"));
+    try {
+      druck::DruckeMeldeliste(ablehnend, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+      QFAIL("a refused page was not reported");
+    } catch (const Druckfehler& f) {
+      QCOMPARE(f.Wie(), Druckfehler::Art::Seite);
+    }
     QPrinter drucker;
-    RichteTestdruckerEin(drucker, pdfs_.filePath("abgebrochen.pdf"));
-    QVERIFY_THROWS_EXCEPTION(std::system_error, DruckeMeldeliste(drucker, 1, 1, Zustand()));
     const QString datei = pdfs_.filePath("danach.pdf");
-    drucker.setOutputFileName(datei);
-    DruckeMeldebogen(drucker, 1, 1, Zustand());
+    RichteTestdruckerEin(drucker, datei);
+    druck::DruckeMeldebogen(drucker, 1, 1, stand);
     QCOMPARE(LiesPdfSeiten(datei).size(), std::size_t{1});
   }
 };

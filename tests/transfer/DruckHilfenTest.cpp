@@ -10,12 +10,15 @@
 #include "transfer/prn_glob.h"
 
 namespace {
+using druck::Ausrichtung;
+using druck::Druckauftrag;
+
 // One job with the drawing of zeichne; the words of its first page.
-PdfSeite Drucke(const QString& datei, const std::function<void()>& zeichne, int dpi = 300) {
+PdfSeite Drucke(const QString& datei, const std::function<void(Druckauftrag&)>& zeichne, int dpi = 300) {
   QPrinter drucker;
   RichteTestdruckerEin(drucker, datei, dpi);
   Druckauftrag auftrag(drucker, {"Probe", 1, 1});
-  zeichne();
+  zeichne(auftrag);
   auftrag.Beende();
   return LiesPdfSeiten(datei).at(0);
 }
@@ -55,22 +58,22 @@ class DruckHilfenTest : public QObject {
     QPrinter drucker;
     RichteTestdruckerEin(drucker, Datei("runden.pdf"), dpi);
     Druckauftrag auftrag(drucker, {"Probe", 1, 1});
-    QCOMPARE(DruckX(einheiten), pixel);
-    QCOMPARE(DruckY(einheiten), pixel);
+    QCOMPARE(auftrag.DruckX(einheiten), pixel);
+    QCOMPARE(auftrag.DruckY(einheiten), pixel);
     auftrag.Beende();
   }
 
   // x is the left edge, the centre or the right edge; y is the top of the text.
   void textStehtNachAusrichtung() {
     for (int dpi : {96, 300, 600}) {
-      const PdfSeite seite = Drucke(Datei("ausrichtung.pdf"), [] {
-        SetzeAusrichtung(Ausrichtung::Links);
-        DruckeText(1200, 500, "Links");
-        SetzeAusrichtung(Ausrichtung::Mitte);
-        DruckeText(1200, 600, "Mitte");
-        SetzeAusrichtung(Ausrichtung::Rechts);
-        DruckeText(1200, 700, "Rechts");
-        DruckeZahl(1200, 800, 4711);
+      const PdfSeite seite = Drucke(Datei("ausrichtung.pdf"), [](Druckauftrag& a) {
+        a.SetzeAusrichtung(Ausrichtung::Links);
+        a.DruckeText(1200, 500, "Links");
+        a.SetzeAusrichtung(Ausrichtung::Mitte);
+        a.DruckeText(1200, 600, "Mitte");
+        a.SetzeAusrichtung(Ausrichtung::Rechts);
+        a.DruckeText(1200, 700, "Rechts");
+        a.DruckeZahl(1200, 800, 4711);
       }, dpi);
       QVERIFY(std::abs(EineStelle(seite, "Links").left() - AlsPunkte(1200)) < 0.5);
       QVERIFY(std::abs(EineStelle(seite, "Mitte").center().x() - AlsPunkte(1200)) < 0.5);
@@ -91,10 +94,10 @@ class DruckHilfenTest : public QObject {
   void schrifthoeheIstDieZeilenhoehe() {
     QFETCH(int, hoehe);
     QFETCH(bool, fett);
-    const PdfSeite seite = Drucke(Datei("hoehe.pdf"), [&] {
-      SchriftHoehe(hoehe);
-      fett ? FettEin() : FettAus();
-      DruckeText(300, 300, "Hg");
+    const PdfSeite seite = Drucke(Datei("hoehe.pdf"), [&](Druckauftrag& a) {
+      a.SchriftHoehe(hoehe);
+      fett ? a.FettEin() : a.FettAus();
+      a.DruckeText(300, 300, "Hg");
     });
     const QRectF box = EineStelle(seite, "Hg");
     QVERIFY2(std::abs(box.height() - hoehe * 72.0 / 300) < 1.0, qPrintable(QString::number(box.height())));
@@ -103,10 +106,10 @@ class DruckHilfenTest : public QObject {
   // Cut at the column's edge, even inside a character, and not a pixel beyond.
   void begrenzterTextEndetAnDerKante() {
     const QString datei = Datei("begrenzt.pdf");
-    Drucke(datei, [] {
-      SchriftHoehe(50);
-      DruckeTextBegrenzt(200, 600, 700, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
-      DruckeTextBegrenzt(200, 800, 700, "kurz");
+    Drucke(datei, [](Druckauftrag& a) {
+      a.SchriftHoehe(50);
+      a.DruckeTextBegrenzt(200, 600, 700, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+      a.DruckeTextBegrenzt(200, 800, 700, "kurz");
     });
     const QImage bild = SeitenBild(datei, 1, 150);
     QVERIFY(HatTinte(bild, 150, 660, 610, 698, 640));
@@ -120,11 +123,11 @@ class DruckHilfenTest : public QObject {
   // Tab stops lie every eight average character widths from the printable area's left edge,
   // wherever the text begins.
   void tabulatorGehtZumNaechstenTabstopp() {
-    const PdfSeite seite = Drucke(Datei("tab.pdf"), [] {
-      SchriftNormal();
-      DruckeTextTabuliert(150, 500, "a\tEins");
-      DruckeTextTabuliert(170, 600, "\tZwei");
-      DruckeTextTabuliert(150, 700, "a\t\tDrei");
+    const PdfSeite seite = Drucke(Datei("tab.pdf"), [](Druckauftrag& a) {
+      a.SchriftNormal();
+      a.DruckeTextTabuliert(150, 500, "a\tEins");
+      a.DruckeTextTabuliert(170, 600, "\tZwei");
+      a.DruckeTextTabuliert(150, 700, "a\t\tDrei");
     });
     const double eins = EineStelle(seite, "Eins").left() - RandPunkte;
     const double schritt = EineStelle(seite, "Drei").left() - RandPunkte - eins;
@@ -136,9 +139,9 @@ class DruckHilfenTest : public QObject {
 
   void emblemStehtLinksUndRechts() {
     const QString datei = Datei("emblem.pdf");
-    Drucke(datei, [] {
-      DruckeEmblem();
-      DruckeRechteck(1000, 1000, 1400, 1400);
+    Drucke(datei, [](Druckauftrag& a) {
+      a.DruckeEmblem();
+      a.DruckeRechteck(1000, 1000, 1400, 1400);
     });
     const QImage bild = SeitenBild(datei, 1, 100);
     for (int links : {100, 1860}) {
@@ -159,14 +162,14 @@ class DruckHilfenTest : public QObject {
     {
       Druckauftrag auftrag(drucker, {"Meldebogen", 2, 3});
       QCOMPARE(drucker.docName(), QString("Meldebogen  (2/3)"));
-      DruckeText(200, 200, "Probe");
+      auftrag.DruckeText(200, 200, "Probe");
       auftrag.Beende();
     }
     QCOMPARE(PdfTitel(datei), QString("Meldebogen  (2/3)"));
     {
       QPdfWriter pdf(Datei("schreiber.pdf"));
       Druckauftrag auftrag(pdf, {"Meldeliste", 1, 2});
-      DruckeText(200, 200, "Probe");
+      auftrag.DruckeText(200, 200, "Probe");
       auftrag.Beende();
     }
     QCOMPARE(PdfTitel(Datei("schreiber.pdf")), QString("Meldeliste  (1/2)"));
@@ -178,7 +181,7 @@ class DruckHilfenTest : public QObject {
     } catch (const Druckfehler& f) {
       QCOMPARE(f.Wie(), Druckfehler::Art::Oeffnen);
     }
-    QVERIFY(Drucke(Datei("danach.pdf"), [] { DruckeText(200, 200, "danach"); }).size() == 1);
+    QVERIFY(Drucke(Datei("danach.pdf"), [](Druckauftrag& a) { a.DruckeText(200, 200, "danach"); }).size() == 1);
   }
 };
 

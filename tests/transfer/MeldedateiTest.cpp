@@ -9,29 +9,21 @@
 #include "shell/Win1252.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
+#include "transfer/Transfer.h"
 
 namespace {
 
-// Writes the scenario's entry file and returns its bytes.
-std::string Meldedatei(const Meldeszenario& s, Transferzustand& zustand) {
+// The scenario's entry file, from its folder as the transfer loads it.
+std::string Meldedatei(const Meldeszenario& s) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  LegeOrdnerAn(Exportordner());
-  SchreibeMeldedatei("basis", zustand);
-  return Inhalt(Exportpfad("basis.DSV"));
-}
-
-std::string Meldedatei(const Meldeszenario& s) {
-  Transferzustand zustand;
-  return Meldedatei(s, zustand);
+  return transfer::Meldedatei(Geladen(ordner));
 }
 
 }  // namespace
 
 TEST(Meldedatei, KleinesBeispielByteFuerByte) {
-  Transferzustand zustand;
-  zustand.AnzahlMeldesaetze = 7;  // left over from an earlier attempt: counting starts at 0
-  EXPECT_EQ(Meldedatei(Meldeszenario{}, zustand),
+  EXPECT_EQ(Meldedatei(Meldeszenario{}),
             Zeilen({"VEREINSMELDELISTE:",
                     "FORMAT: 5;",
                     "VERANSTALTUNG: Bezirksmeisterschaften 2001; Musterstadt;",
@@ -48,8 +40,6 @@ TEST(Meldedatei, KleinesBeispielByteFuerByte) {
                     "STMELDUNG: 1; offen;",
                     "STARTS:   3;  2:10,00;",
                     "DATEIENDE"}));
-  EXPECT_EQ(zustand.AnzahlKampfrichter, 1);
-  EXPECT_EQ(zustand.AnzahlMeldesaetze, 2);
 }
 
 struct Einzelzeile {
@@ -135,15 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "WETTKAMPF:    6; 2;      50 R W; (* 50 m Rücken, weiblich *)"}),
     [](const auto& info) { return std::string(info.param.fall); });
 
-TEST(Meldedatei, OhneFamiliennameUndAltersklasseKeineZeilen) {
+// The rule for a live entry: the template's marks or a negative SatzNr leave a record out.
+TEST(Meldedatei, NurGemeldeteSchwimmerUndMannschaften) {
   Meldeszenario s;
   s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{1, " 1:00,00"}}));
+  EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
+  geloescht.SatzNr = -1;
+  s.einzel.push_back(geloescht);
   s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));
-  Transferzustand zustand;
-  const std::string inhalt = Meldedatei(s, zustand);
-  EXPECT_EQ(inhalt.find("???,"), std::string::npos);
-  EXPECT_EQ(inhalt.find("STMELDUNG: 2"), std::string::npos);
-  EXPECT_EQ(zustand.AnzahlMeldesaetze, 2);
+  StaffelDatensatz weg = StaffelSatz(3, "offen", {{3, " 2:00,00"}});
+  weg.SatzNr = -1;
+  s.staffel.push_back(weg);
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  const transfer::Meldestand stand = Geladen(ordner);
+  EXPECT_EQ(stand.Einzel.size(), 1u);
+  EXPECT_EQ(stand.Staffeln.size(), 1u);
+  const std::string inhalt = transfer::Meldedatei(stand);
+  for (const char* weg : {"???,", "Weg,", "STMELDUNG: 2", "STMELDUNG: 3"})
+    EXPECT_EQ(inhalt.find(weg), std::string::npos) << weg;
 }
 
 TEST(Meldedatei, AbschnittNullOhneZeileUndWiederkehrenderAbschnitt) {
@@ -183,14 +183,12 @@ TEST(Meldedatei, FehlerBrechenAbOhneDatei) {
     f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    LegeOrdnerAn(Exportordner());
-    Transferzustand zustand;
     try {
-      SchreibeMeldedatei("basis", zustand);
+      transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
       ADD_FAILURE() << f.fall;
     } catch (const Dateifehler& e) {
-      EXPECT_EQ(e.Datei(), Pfad(f.datei)) << f.fall;
+      EXPECT_EQ(e.Datei(), FindeDatei(ordner.Pfad(), f.datei)) << f.fall;
     }
-    EXPECT_FALSE(DateiExistiert(Exportpfad("basis.DSV"))) << f.fall;
+    EXPECT_FALSE(OrdnerExistiert(Exportordner(ordner.Pfad()))) << f.fall;
   }
 }

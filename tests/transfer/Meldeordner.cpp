@@ -1,5 +1,6 @@
 #include "Meldeordner.h"
 
+#include "meet/Meldegeld.h"
 #include "shell/Datensatzdatei.h"
 #include "shell/Win1252.h"
 
@@ -63,6 +64,17 @@ void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) {
   SchreibeDatei(ordner, "Kari.Dat", KampfrichterFueller(), s.kampfrichter);
   SchreibeDatei(ordner, "EMeldung.Dat", EinzelDatensatz{}, s.einzel);
   SchreibeDatei(ordner, "SMeldung.Dat", StaffelDatensatz{}, s.staffel);
+}
+
+void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
+  const std::string pfad = FindeDatei(ordner.Pfad(), "MeldGeld.Dat");
+  std::vector<MeldegeldDatensatz> gebuehren = LiesAlleSaetze<MeldegeldDatensatz>(pfad);
+  gebuehren.resize(saetze);
+  LegeSatzdateiAn(pfad, gebuehren);
+}
+
+transfer::Meldestand Geladen(const Testordner& ordner, char sprache) {
+  return transfer::LadeMeldestand(ordner.Pfad(), sprache);
 }
 
 std::string Zeilen(const std::vector<std::string>& zeilen) {

@@ -9,6 +9,7 @@
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
+#include "transfer/Transfer.h"
 
 struct Meldeszenario {
   Musterveranstaltung veranstaltung = KleineVeranstaltung();
@@ -27,6 +28,15 @@ StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::v
 // Writes the club record 1, Kari.Dat, EMeldung.Dat and SMeldung.Dat (each with a record 0)
 // into the folder that already holds the meet files.
 void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s);
+
+// Cuts MeldGeld.Dat to its first saetze records, so the later events have no fee.
+void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze);
+
+// The folder as the transfer loads it.
+transfer::Meldestand Geladen(const Testordner& ordner, char sprache = 'D');
+
+// A transfer that prints nothing.
+inline const transfer::Druckfunktion OhneDruck = [](int, int, const transfer::Seitenplan&) {};
 
 // The bytes of the entry file's lines, CR LF joined.
 std::string Zeilen(const std::vector<std::string>& zeilen);

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrlQuery>
+#include <cstdio>
 #include <filesystem>
 
 #include "Dialoghilfe.h"
@@ -80,6 +81,16 @@ class Antworten {
   Modalbeobachter beobachter_;
 };
 
+// One entry of an archive, as unzip reads it.
+std::string Entpackt(const std::string& archiv, const std::string& name) {
+  std::string inhalt;
+  std::FILE* aus = popen(("unzip -p '" + archiv + "' '" + name + "'").c_str(), "r");
+  char puffer[4096];
+  for (std::size_t n; aus && (n = std::fread(puffer, 1, sizeof puffer, aus)) > 0;) inhalt.append(puffer, n);
+  if (aus) pclose(aus);
+  return inhalt;
+}
+
 }  // namespace
 
 class TransferDialogTest : public QObject {
@@ -101,7 +112,7 @@ class TransferDialogTest : public QObject {
       if (aendere) aendere(szenario);
       ordner = std::make_unique<Testordner>(szenario.veranstaltung);
       SchreibeMeldungen(*ordner, szenario);
-      SchreibeBemerkungen({"alte Bemerkung"});
+      SchreibeBemerkungen(ordner->Pfad(), {"alte Bemerkung"});
       Anwendung().Sprache = sprache;
       versand.SetzeSprache();
       versand.WartezeitMs = 300;
@@ -187,7 +198,10 @@ class TransferDialogTest : public QObject {
 
   void StartOhneGebuehrMeldetDenFehlerUndSperrtOK() {
     Antworten antworten;
-    Aufbau a('D', [](Meldeszenario& s) { s.einzel[0].Meldungen[1] = {9, " 1:00,00"}; });
+    Aufbau a;  // opened once more below, now that the team's start has no fee
+    KuerzeMeldegeld(*a.ordner, 3);
+    a.dialog.hide();
+    a.dialog.show();
     QTRY_COMPARE(antworten.meldungen.size(), 1);
     QVERIFY(antworten.meldungen[0].contains("MeldGeld.Dat"));
     for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
@@ -259,7 +273,10 @@ class TransferDialogTest : public QObject {
       for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
         QVERIFY2(DateiExistiert(a.ordner->Datei("Export/") + pdf), pdf);
     QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), Win1252("Grüße\r\n"));
-    QCOMPARE(a.dialog.Zustand().Versicherungen[1], std::string("Alle gemeldeten Aktiven und Mannschaften"));
+    // the declarations of the language chosen, in the form the archive holds
+    QCOMPARE(a.dialog.Geladen()->Sprache, 'D');
+    const std::string bogen = Entpackt(basis + ".Zip", "Meldebogen_-_SVBeispiel09.rtf");
+    QVERIFY(bogen.find("Alle gemeldeten Aktiven und Mannschaften") != std::string::npos);
   }
 
   void FehlgeschlagenerTransferLaesstDenDialogBenutzbar() {

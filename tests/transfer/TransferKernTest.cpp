@@ -20,32 +20,39 @@ Meldeszenario ZwoelfFuenfzig() {
 
 }  // namespace
 
-TEST(Meldegeld, ZaehltStartsUndSummiert) {
+// Only what the entry file reports is counted and charged: not a record left with the
+// template's surname or without an age class, nor a deleted one.
+TEST(Meldegeld, ZaehltDieGemeldetenStartsUndSummiert) {
   Meldeszenario s;  // Pauschale 2.5; fees 5, 5, 7.5
   s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', {{1, " 1:00,00"}, {2, " 2:00,00"}}));
-  s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{2, " 2:00,00"}}));  // counted like the others
-  s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));  // no age class: charged all the same
+  s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{2, " 2:00,00"}}));
+  EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
+  geloescht.SatzNr = -1;
+  s.einzel.push_back(geloescht);
+  s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  Transferzustand z;
-  z.AnzahlKampfrichter = 3;
-  z.MeldegeldEinzel = Real48::Aus(99);
-  ZaehleMeldungen(z);
-  EXPECT_EQ(z.AnzahlEinzelstarts, 4);
-  EXPECT_EQ(z.AnzahlStaffelstarts, 2);
-  EXPECT_EQ(z.AnzahlKampfrichter, 0);
-  EXPECT_EQ(z.MeldegeldEinzel, Real48::Aus(20));
-  EXPECT_EQ(z.MeldegeldStaffel, Real48::Aus(15));
-  EXPECT_EQ(z.MeldegeldGesamt, Real48::Aus(37.5));
+  const transfer::Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
+  EXPECT_EQ(z.AnzahlEinzelstarts, 3);
+  EXPECT_EQ(z.AnzahlStaffelstarts, 1);
+  EXPECT_EQ(z.MeldegeldEinzel, Real48::Aus(15));
+  EXPECT_EQ(z.MeldegeldStaffel, Real48::Aus(7.5));
+  EXPECT_EQ(z.MeldegeldGesamt, Real48::Aus(25));
+  EXPECT_EQ(z.Pauschale(), Real48::Aus(2.5));
 }
 
 TEST(Meldegeld, StartOhneGebuehrensatzBrichtAb) {
-  Meldeszenario s;
-  s.einzel[0].Meldungen[1] = {9, " 1:00,00"};
+  Meldeszenario s;  // the team's start in event 3
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  Transferzustand z;
-  EXPECT_THROW(ZaehleMeldungen(z), std::system_error);
+  KuerzeMeldegeld(ordner, 3);
+  try {
+    Geladen(ordner);
+    ADD_FAILURE() << "a start without its fee was loaded";
+  } catch (const Dateifehler& e) {
+    EXPECT_EQ(e.Datei(), FindeDatei(ordner.Pfad(), "MeldGeld.Dat"));
+    EXPECT_TRUE(e.code() == Dateiproblem::ZuKurz);
+  }
 }
 
 TEST(Meldegeld, Betragstexte) {
@@ -62,8 +69,7 @@ TEST(Meldegeld, AngabenNachSprache) {
   const Meldeszenario s = ZwoelfFuenfzig();
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  Transferzustand z;
-  ZaehleMeldungen(z);
+  const transfer::Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
   const std::array<std::string, 6> deutsch{Win1252("Die Meldedatei wird erstellt für"), "", "1 Einzelmeldungen",
                                            "1 Staffelmeldungen", "", "Meldegeld:        12,50 Euro"};
   const std::array<std::string, 6> englisch{"The Entering-File will be created for", "", "1 individual entries",
@@ -92,12 +98,12 @@ TEST(Bemerkungen, HoechstensZehnZeilenZuNeunzigZeichen) {
 
 TEST(Bemerkungen, DateiMitCrLfInWindows1252) {
   Testordner ordner;
-  SchreibeBemerkungen({"Zeile 1", "", "\xE4rger"});
+  SchreibeBemerkungen(ordner.Pfad(), {"Zeile 1", "", "\xE4rger"});
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Zeile 1\r\n\r\n\xE4rger\r\n");
   ErsetzeDatei(ordner.Datei("Bemerk.Dat"), "eins\r\nzwei\nohne Ende");
-  EXPECT_EQ(LiesBemerkungen(), (std::vector<std::string>{"eins", "zwei", "ohne Ende"}));
+  EXPECT_EQ(LiesBemerkungen(ordner.Pfad()), (std::vector<std::string>{"eins", "zwei", "ohne Ende"}));
   ErsetzeDatei(ordner.Datei("Bemerk.Dat"), "\r\n");
-  EXPECT_EQ(LiesBemerkungen(), std::vector<std::string>{""});
+  EXPECT_EQ(LiesBemerkungen(ordner.Pfad()), std::vector<std::string>{""});
 }
 
 TEST(Exportnamen, Basisnamen) {
@@ -124,25 +130,21 @@ TEST(Exportnamen, Basisnamen) {
 }
 
 TEST(Exportnamen, DokumentnamenDreistellig) {
-  EXPECT_EQ(ListenRohname(7), "List-007.rtf");
   EXPECT_EQ(ListenName("SV", 12), "Liste_der_Meldungen_-_SV(012).rtf");
   EXPECT_EQ(ListenName("SV", 1234), "Liste_der_Meldungen_-_SV(1234).rtf");
   EXPECT_EQ(MeldebogenName("SV"), "Meldebogen_-_SV.rtf");
 }
 
-TEST(Exportnamen, ExportordnerUndDatumDesLetztenWettkampfs) {
+TEST(Exportnamen, DatumDesLetztenWettkampfs) {
   Meldeszenario s;
   auto w = s.veranstaltung.Wettkaempfe.front();
   w.Datum = "11.05.2001";
   s.veranstaltung.Wettkaempfe.push_back(w);
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  Transferzustand z;
-  BereiteExportVor(z);
-  EXPECT_TRUE(OrdnerExistiert(ordner.Datei("Export")));
-  EXPECT_EQ(z.Basisname, "010511-Musterstadt-Me-SVBeispiel09");
-  EXPECT_EQ(z.Vereinsteil, "SVBeispiel09");
-  BereiteExportVor(z);  // an existing folder is fine
+  const std::string basis = Basisname(Geladen(ordner));
+  EXPECT_EQ(basis, "010511-Musterstadt-Me-SVBeispiel09");
+  EXPECT_EQ(Vereinsteil(basis), "SVBeispiel09");
 }
 
 TEST(Exportnamen, ExportAlsDateiBrichtAb) {
@@ -150,8 +152,13 @@ TEST(Exportnamen, ExportAlsDateiBrichtAb) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   ErsetzeDatei(ordner.Datei("Export"), "");
-  Transferzustand z;
-  EXPECT_THROW(BereiteExportVor(z), std::system_error);
+  try {
+    transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+    ADD_FAILURE() << "a file named Export was taken for the folder";
+  } catch (const Dateifehler& e) {
+    EXPECT_EQ(e.Datei(), ordner.Datei("Export"));
+    EXPECT_TRUE(e.code() == Dateiproblem::KeinOrdner);
+  }
 }
 
 // A transfer that prints removes the PDF copies an earlier one left, and only those: other
@@ -170,12 +177,9 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
   for (const char* name : bleiben) ErsetzeDatei(ordner.Datei("Export/") + name, "bleibt");
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
 
-  Transferzustand z;
-  ZaehleMeldungen(z);
-  z.Bemerkungen = {""};
-  FuehreTransferDurch(z, 1, [](int k, int) {
-    ErsetzeDatei(Exportpfad(DruckdateiName(MeldebogenDruck, k)), "neu");
-    ErsetzeDatei(Exportpfad(DruckdateiName(MeldelisteDruck, k)), "neu");
+  transfer::FuehreTransferDurch(Geladen(ordner), 1, false, [&](int k, int, const transfer::Seitenplan&) {
+    ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldebogenDruck, k)), "neu");
+    ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldelisteDruck, k)), "neu");
   });
   EXPECT_EQ(Inhalt(ordner.Datei("Export/Meldebogen_1.pdf")), "neu");
   EXPECT_EQ(Inhalt(ordner.Datei("Export/Meldeliste_1.pdf")), "neu");
@@ -196,8 +200,11 @@ TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
     const char* datei;
   } faelle[] = {
       {"Export", "Export", Dateischritt::OrdnerAnlegen, "Export"},
-      {"Meldebogen", "Export/MeldeBog.rtf", Dateischritt::Schreiben, "Export/MeldeBog.rtf"},
-      {"Liste", "Export/Liste_der_Meldungen_-_SVBeispiel09(001).rtf", Dateischritt::Umbenennen,
+      {"Meldedatei", "Export/010513-Musterstadt-Me-SVBeispiel09.DSV", Dateischritt::Schreiben,
+       "Export/010513-Musterstadt-Me-SVBeispiel09.DSV"},
+      {"Meldebogen", "Export/Meldebogen_-_SVBeispiel09.rtf", Dateischritt::Schreiben,
+       "Export/Meldebogen_-_SVBeispiel09.rtf"},
+      {"Liste", "Export/Liste_der_Meldungen_-_SVBeispiel09(001).rtf", Dateischritt::Schreiben,
        "Export/Liste_der_Meldungen_-_SVBeispiel09(001).rtf"},
       {"Archiv", "Export/010513-Musterstadt-Me-SVBeispiel09.Zip", Dateischritt::Schreiben,
        "Export/010513-Musterstadt-Me-SVBeispiel09.Zip"},
@@ -214,11 +221,8 @@ TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
       LegeOrdnerAn(ordner.Datei("Export"));
       fs::create_symlink(draussen.Datei("fremd"), ordner.Datei(f.verweis));
     }
-    Transferzustand z;
-    ZaehleMeldungen(z);
-    z.Bemerkungen = {""};
     try {
-      FuehreTransferDurch(z, 0, [](int, int) {});
+      transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
       ADD_FAILURE() << f.fall;
     } catch (const Dateifehler& e) {
       EXPECT_EQ(e.Schritt(), f.schritt) << f.fall << ": " << e.what();

@@ -1,0 +1,109 @@
+#include "transfer/Meldestand.h"
+
+#include <stdexcept>
+
+#include "club/Verbaende.h"
+#include "dsv7/Meldeordner.h"
+#include "shell/Anwendung.h"
+#include "shell/Datei.h"
+#include "shell/Datensatzdatei.h"
+#include "transfer/Transfer.h"
+
+namespace transfer {
+
+namespace {
+
+// The records from position 1 on that the rule for a live entry keeps.
+template <class Satz>
+std::vector<Satz> Gemeldete(const std::vector<Satz>& saetze) {
+  std::vector<Satz> gemeldet;
+  for (std::size_t n = 1; n < saetze.size(); ++n)
+    if (IstGemeldet(saetze[n])) gemeldet.push_back(saetze[n]);
+  return gemeldet;
+}
+
+template <class Satz>
+void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const std::string& wettkaempfe) {
+  for (const Satz& satz : saetze)
+    for (const Meldung& slot : satz.Meldungen) {
+      if (!HaeltStart(slot)) continue;
+      if (!stand.Wettkaempfe.Wettkampf(slot.WkNum)) throw Dateifehler(Dateischritt::Lesen, wettkaempfe, Dateiproblem::ZuKurz);
+      stand.Meldegelder.Gebuehr(slot.WkNum);  // throws for a fee that is not there
+    }
+}
+
+void PruefeMindestens(std::size_t anzahl, std::size_t noetig, const std::string& pfad) {
+  if (anzahl < noetig) throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
+}
+
+// The writers take the federation apart; a code the club dialog never stores is a damaged
+// club file, said here about this folder's file.
+void PruefeVerband(const VereinsDatensatz& verein, const std::string& pfad) {
+  try {
+    ZugehoerigkeitAus(verein.Verband);
+  } catch (const Dateifehler& fehler) {
+    throw Dateifehler(fehler.Schritt(), pfad, fehler.code());
+  }
+}
+
+}  // namespace
+
+const WettkampfDatensatz& Meldestand::Wettkampf(const Meldung& slot) const {
+  const WettkampfDatensatz* w = Wettkaempfe.Wettkampf(slot.WkNum);
+  if (!w) throw std::logic_error("a slot without its event in the loaded meet");
+  return *w;
+}
+
+Meldestand LadeMeldestand(const std::string& ordner, char sprache) {
+  const auto pfad = [&](std::string_view name) { return FindeDatei(ordner, name); };
+  Meldestand s;
+  s.Ordner = ordner;
+  s.Sprache = sprache;
+  s.Veranstaltung = LiesVeranstaltung(pfad(Dateiname::Veranstaltung));
+  const std::string wettkaempfe = pfad(Dateiname::Wettkaempfe);
+  s.Wettkaempfe = Wettkampfliste::Lies(wettkaempfe);
+  PruefeMindestens(s.Wettkaempfe.Anzahl(), 1, wettkaempfe);  // the export names take the last record's date
+  s.Meldegelder = Meldegeldliste::Lies(pfad(Dateiname::Meldegeld));
+  s.Meldegelder.Pauschale();  // record 0, or the file is too short
+  const std::string vereine = pfad(Dateiname::Verein);
+  const auto vereinssaetze = LiesAlleSaetze<VereinsDatensatz>(vereine);
+  PruefeMindestens(vereinssaetze.size(), SatzMeldenderVerein + 1, vereine);
+  s.Empfaenger = vereinssaetze[SatzEmpfaenger];
+  s.Verein = vereinssaetze[SatzMeldenderVerein];
+  PruefeVerband(s.Verein, vereine);
+  const auto kampfrichter = LiesAlleSaetze<KampfrichterDatensatz>(pfad(Dateiname::Kampfrichter));
+  if (!kampfrichter.empty()) s.Kampfrichter.assign(kampfrichter.begin() + 1, kampfrichter.end());
+  s.Einzel = Gemeldete(LiesAlleSaetze<EinzelDatensatz>(pfad(Dateiname::Einzelmeldungen)));
+  s.Staffeln = Gemeldete(LiesAlleSaetze<StaffelDatensatz>(pfad(Dateiname::Staffelmeldungen)));
+  PruefeSlots(s.Einzel, s, wettkaempfe);
+  PruefeSlots(s.Staffeln, s, wettkaempfe);
+  // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
+  s.Bemerkungen = Belegt(pfad(Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
+  if (const std::string definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
+    s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
+  return s;
+}
+
+namespace {
+
+template <class Satz>
+void Zaehle(const std::vector<Satz>& saetze, const Meldegeldliste& gebuehren, std::int32_t& anzahl, Real48& summe) {
+  for (const Satz& satz : saetze)
+    for (const Meldung& slot : satz.Meldungen)
+      if (HaeltStart(slot)) {
+        ++anzahl;
+        summe = summe + gebuehren.Gebuehr(slot.WkNum);
+      }
+}
+
+}  // namespace
+
+Meldezahlen ZaehleMeldungen(const Meldestand& stand) {
+  Meldezahlen z;
+  Zaehle(stand.Einzel, stand.Meldegelder, z.AnzahlEinzelstarts, z.MeldegeldEinzel);
+  Zaehle(stand.Staffeln, stand.Meldegelder, z.AnzahlStaffelstarts, z.MeldegeldStaffel);
+  z.MeldegeldGesamt = (stand.Meldegelder.Pauschale() + z.MeldegeldEinzel) + z.MeldegeldStaffel;
+  return z;
+}
+
+}  // namespace transfer
