@@ -7,6 +7,8 @@
 // name, Delete) is timed from the click on Yes; how long the question took to appear is
 // the step "question", over all of them. The time a question waits for its answer is the
 // user's, not the program's.
+// On standard error, per step, the part of it spent flushing files to the disk (every save
+// is flushed, file and folder); --ohne-sichern leaves the flushes out, to show the rest.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include "entries/TMeldeDialog.h"
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
+#include "shell/Dateisystem.h"
 #include "shell/HinweisTrans.h"
 #include "shell/Startpruefung.h"
 
@@ -41,9 +44,62 @@ constexpr int Wettkaempfe = 255;
 constexpr char Jahrgang[] = "1990", AndererJahrgang[] = "2005";
 
 const char* const Aufruf =
-    "Aufruf: melde-bench [--runden N] [--schwimmer N]...\n"
+    "Aufruf: melde-bench [--runden N] [--schwimmer N]... [--ohne-sichern]\n"
     "  Misst die Schritte des Meldedialogs auf dem Fenstersystem (DISPLAY; scripts/melde-bench.sh\n"
-    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer.\n";
+    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer.\n"
+    "  Auf stderr je Schritt die Zeit im Sichern auf die Platte; --ohne-sichern lässt es aus (nur zum Vergleich).\n";
+
+// The system's file calls with the time of the flushes counted; without them when asked.
+class Sicherungsuhr : public Dateisystem {
+ public:
+  explicit Sicherungsuhr(bool sichern) : sichern_(sichern) { uhr_.start(); }
+  qint64 Gesamt() const { return gesamt_; }  // ns in flushes so far
+
+  std::error_code OeffneZumLesen(const std::string& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
+  std::error_code LegeNeuAn(const std::string& p, Dateigriff& g) override { return echt_.LegeNeuAn(p, g); }
+  std::error_code Groesse(Dateigriff g, std::uint64_t& n) override { return echt_.Groesse(g, n); }
+  std::error_code Lies(Dateigriff g, std::uint64_t pos, void* z, std::size_t n, std::size_t& gelesen) override {
+    return echt_.Lies(g, pos, z, n, gelesen);
+  }
+  std::error_code Schreibe(Dateigriff g, const void* d, std::size_t n) override { return echt_.Schreibe(g, d, n); }
+  std::error_code Sichere(Dateigriff g) override {
+    return Gemessen([&] { return sichern_ ? echt_.Sichere(g) : std::error_code{}; });
+  }
+  std::error_code Schliesse(Dateigriff g) override { return echt_.Schliesse(g); }
+  std::error_code BenenneUm(const std::string& v, const std::string& n) override { return echt_.BenenneUm(v, n); }
+  std::error_code BenenneUmOhneErsetzen(const std::string& v, const std::string& n) override {
+    return echt_.BenenneUmOhneErsetzen(v, n);
+  }
+  std::error_code Loesche(const std::string& p) override { return echt_.Loesche(p); }
+  std::error_code LegeOrdnerAn(const std::string& p) override { return echt_.LegeOrdnerAn(p); }
+  std::error_code LegeVerweisAn(const std::string& z, const std::string& p) override {
+    return echt_.LegeVerweisAn(z, p);
+  }
+  std::error_code SichereOrdner(const std::string& p) override {
+    return Gemessen([&] { return sichern_ ? echt_.SichereOrdner(p) : std::error_code{}; });
+  }
+
+ private:
+  template <class Schritt>
+  std::error_code Gemessen(Schritt schritt) {
+    const qint64 anfang = uhr_.nsecsElapsed();
+    const std::error_code code = schritt();
+    gesamt_ += uhr_.nsecsElapsed() - anfang;
+    return code;
+  }
+
+  Dateisystem& echt_ = Systemdateisystem();
+  const bool sichern_;
+  QElapsedTimer uhr_;
+  qint64 gesamt_ = 0;
+};
+
+Sicherungsuhr* Sicherungen = nullptr;
+
+// The times of one step over the rounds, and the part of each spent flushing.
+struct Reihe {
+  std::vector<double> ms, sichern;
+};
 
 // Kinds cycle through M W X M W m w x; a third of the events is open to every year, a
 // third to 1985-1999, a third from 2000 on: another year of birth changes the offer.
@@ -137,15 +193,18 @@ class Bank : public QApplication {
   // screen is kept apart (Frage()).
   double Miss(const std::function<void()>& handlung) {
     Ruhe();
+    const qint64 gesichert = Sicherungen->Gesamt();
     const qint64 anfang = Jetzt();
     gezeigt_ = klick_ = -1;
     handlung();
     const qint64 fertig = Jetzt();
     const qint64 ende = std::max(fertig, Ruhe());
     frage_ = gezeigt_ < 0 ? 0 : static_cast<double>(gezeigt_ - anfang) / 1e6;
+    sichern_ = static_cast<double>(Sicherungen->Gesamt() - gesichert) / 1e6;
     return static_cast<double>(ende - (klick_ < 0 ? anfang : klick_)) / 1e6;
   }
   double Frage() const { return frage_; }
+  double Sichern() const { return sichern_; }  // ms of the last Miss spent flushing
 
   // The next message is answered by a click on its first button (Yes) once it is on the
   // screen.
@@ -173,7 +232,7 @@ class Bank : public QApplication {
   qint64 gemalt_ = 0;
   bool neuesBild_ = false;
   qint64 gezeigt_ = -1, klick_ = -1;
-  double frage_ = 0;
+  double frage_ = 0, sichern_ = 0;
   int antworten_ = 0;
 };
 
@@ -196,25 +255,25 @@ class Lauf {
   void MissAlles() {
     Zeige("open", Runden([&](int) { return Oeffne(); }));
     Oeffne();
-    std::vector<double> popup, waehlen, neuaufbau, okGleich, okGeaendert, naechster, loeschen;
+    Reihe popup, waehlen, neuaufbau, okGleich, okGeaendert, naechster, loeschen;
     for (int r = 0; r < runden_; ++r) {
       // Browsing: the list is opened and a name chosen while another swimmer is open.
       OeffneUngemessen(Position(r, 0));
-      popup.push_back(ZeigePopup());
-      waehlen.push_back(Waehle(Position(r, 1)));
-      neuaufbau.push_back(BaueNeu());
-      okGeaendert.push_back(MitFrage([&] { Klicke("SchalterOK"); }));
+      Nimm(popup, ZeigePopup());
+      Nimm(waehlen, Waehle(Position(r, 1)));
+      Nimm(neuaufbau, BaueNeu());
+      Nimm(okGeaendert, MitFrage([&] { Klicke("SchalterOK"); }));
       PruefeNamenwahl("OK");
       OeffneUngemessen(Position(r, 2));
-      okGleich.push_back(App()->Miss([&] { Klicke("SchalterOK"); }));
+      Nimm(okGleich, App()->Miss([&] { Klicke("SchalterOK"); }));
       PruefeNamenwahl("OK");
       OeffneUngemessen(Position(r, 3));
       AendereWkPass();
       ZeigePopup();
       BereiteWahlVor(Position(r, 4));
-      naechster.push_back(MitFrage([&] { Taste(Qt::Key_Return); }));
+      Nimm(naechster, MitFrage([&] { Taste(Qt::Key_Return); }));
       PruefeGeoeffnet();
-      loeschen.push_back(MitFrage([&] { Klicke("SchalterLoeschen"); }));
+      Nimm(loeschen, MitFrage([&] { Klicke("SchalterLoeschen"); }));
       ++geloescht_;
       PruefeNamenwahl("Löschen");
       if (Namen()->count() != schwimmer_ + 1 - geloescht_) Scheitere("der Gelöschte steht noch in der Namenliste");
@@ -232,17 +291,28 @@ class Lauf {
   }
 
  private:
-  std::vector<double> Runden(const std::function<double(int)>& schritt) {
-    std::vector<double> zeiten;
-    for (int r = 0; r < runden_; ++r) zeiten.push_back(schritt(r));
-    return zeiten;
+  // The time of a step just measured, and its part spent flushing.
+  static void Nimm(Reihe& reihe, double ms) {
+    reihe.ms.push_back(ms);
+    reihe.sichern.push_back(App()->Sichern());
   }
 
-  void Zeige(const char* schritt, std::vector<double> zeiten) {
+  Reihe Runden(const std::function<double(int)>& schritt) {
+    Reihe reihe;
+    for (int r = 0; r < runden_; ++r) Nimm(reihe, schritt(r));
+    return reihe;
+  }
+
+  void Zeige(const char* schritt, Reihe reihe) {
+    Zeile(stdout, "", schritt, reihe.ms);
+    if (!reihe.sichern.empty()) Zeile(stderr, "flush: ", schritt, reihe.sichern);
+  }
+
+  void Zeile(std::FILE* ziel, const char* vorne, const char* schritt, std::vector<double> zeiten) const {
     std::sort(zeiten.begin(), zeiten.end());
-    std::printf("step=%s swimmers=%d median_ms=%.2f max_ms=%.2f\n", schritt, schwimmer_, zeiten[zeiten.size() / 2],
-                zeiten.back());
-    std::fflush(stdout);
+    std::fprintf(ziel, "%sstep=%s swimmers=%d median_ms=%.2f max_ms=%.2f\n", vorne, schritt, schwimmer_,
+                 zeiten[zeiten.size() / 2], zeiten.back());
+    std::fflush(ziel);
   }
 
   // A list position for round r and step s, spread over the list, never the new-name item.
@@ -333,7 +403,7 @@ class Lauf {
     App()->BeantworteNaechsteFrage();
     const double ms = App()->Miss(handlung);
     if (App()->Antworten() != vorher + 1) Scheitere("die erwartete Frage kam nicht");
-    fragen_.push_back(App()->Frage());
+    fragen_.ms.push_back(App()->Frage());
     return ms;
   }
 
@@ -352,7 +422,7 @@ class Lauf {
   int schwimmer_, runden_;
   int geloescht_ = 0;
   std::unique_ptr<TMeldeDialog> dialog_;
-  std::vector<double> fragen_;  // until each question was on the screen
+  Reihe fragen_;  // until each question was on the screen (no flush before)
 };
 
 // The scale the program picks for this screen, as its main screen does at start-up.
@@ -370,10 +440,15 @@ void Skaliere() {
 
 int main(int argc, char** argv) {
   int runden = 21;
+  bool sichern = true;
   std::vector<int> groessen;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if (IstHilfe(a)) return ZeigeAufruf(Aufruf, true);
+    if (a == "--ohne-sichern") {
+      sichern = false;
+      continue;
+    }
     if ((a == "--runden" || a == "--schwimmer") && i + 1 < argc) {
       const int zahl = std::atoi(argv[++i]);
       if (zahl < 1) return ZeigeAufruf(Aufruf, false);
@@ -391,6 +466,9 @@ int main(int argc, char** argv) {
   Bank app(argc, argv);
   QGuiApplication::styleHints()->setCursorFlashTime(0);  // a blinking cursor paints forever
   Skaliere();
+  Sicherungsuhr uhr(sichern);
+  Sicherungen = &uhr;
+  SetzeDateisystem(&uhr);
   for (int schwimmer : groessen) Lauf(schwimmer, runden).MissAlles();
   return 0;
 }
