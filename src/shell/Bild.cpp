@@ -1,5 +1,6 @@
 #include "shell/Bild.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +15,19 @@ QRectF Eingepasst(QSizeF bild, QRectF flaeche) {
   ziel.moveCenter(flaeche.center());
   return ziel;
 }
+
+// The picture on a transparent pixmap of the size (device pixels); ziel in the pixmap's
+// logical pixels.
+QPixmap Gerendert(QSvgRenderer& renderer, QSize groesse, qreal verhaeltnis, const QRectF& ziel) {
+  QPixmap bild(groesse);
+  bild.setDevicePixelRatio(verhaeltnis);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&p, ziel);
+  p.end();
+  return bild;
+}
 }  // namespace
 
 Bild::Bild(const QString& name, QWidget* parent)
@@ -22,18 +36,22 @@ Bild::Bild(const QString& name, QWidget* parent)
 }
 
 void Bild::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  renderer_->render(&p, fuellen_ ? QRectF(rect()) : Eingepasst(renderer_->defaultSize(), rect()));
+  const qreal verhaeltnis = devicePixelRatioF();
+  const QSize groesse = size() * verhaeltnis;
+  if (gemalt_.size() != groesse || gemalt_.devicePixelRatio() != verhaeltnis) {
+    const QRectF ziel = fuellen_ ? QRectF(rect()) : Eingepasst(renderer_->defaultSize(), rect());
+    gemalt_ = Gerendert(*renderer_, groesse, verhaeltnis, ziel);
+  }
+  QPainter(this).drawPixmap(0, 0, gemalt_);
 }
 
 QIcon Bildsymbol(const QString& name, int groesse) {
-  QSvgRenderer renderer(Quelle(name));
-  QPixmap bild(groesse, groesse);
-  bild.fill(Qt::transparent);
-  QPainter p(&bild);
-  p.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&p, Eingepasst(renderer.defaultSize(), QRectF(0, 0, groesse, groesse)));
-  p.end();
-  return QIcon(bild);
+  static QHash<QPair<QString, int>, QIcon> fertig;
+  auto it = fertig.find({name, groesse});
+  if (it == fertig.end()) {
+    QSvgRenderer renderer(Quelle(name));
+    const QRectF ziel = Eingepasst(renderer.defaultSize(), QRectF(0, 0, groesse, groesse));
+    it = fertig.insert({name, groesse}, QIcon(Gerendert(renderer, QSize(groesse, groesse), 1, ziel)));
+  }
+  return *it;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A picture drawn from one of the program's SVG pictures at the widget's current size, so
-// it stays sharp at every scale; the aspect ratio is kept and the picture centred.
+// it stays sharp at every scale; the aspect ratio is kept and the picture centred. It is
+// drawn once per size and kept: a message shown again paints without rendering the SVG.
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +16,10 @@ class Bild : public QWidget {
   Bild(const QString& name, QWidget* parent = nullptr);
   const QString& Name() const { return name_; }
   // Fills the whole widget (flags, whose panels have nearly the flag's shape).
-  void Fuelle() { fuellen_ = true; }
+  void Fuelle() {
+    fuellen_ = true;
+    gemalt_ = QPixmap();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -23,7 +28,9 @@ class Bild : public QWidget {
   QString name_;
   QSvgRenderer* renderer_;
   bool fuellen_ = false;
+  QPixmap gemalt_;  // the picture at the size last painted
 };
 
-// The picture as an icon of the given pixel size (button glyphs).
+// The picture as an icon of the given pixel size (button glyphs), rendered once per name
+// and size.
 QIcon Bildsymbol(const QString& name, int groesse);
