@@ -123,7 +123,7 @@ TMeldeDialog::TMeldeDialog(QWidget* parent)
   setFont(QFont("Arial", 8));
   setGeometry(10, 5, 620, 404);
   BaueSteuerelemente();
-  BaueZeilen();
+  LeereBildschirm();  // as it opens: the window is shown without the fields it hides at once
 }
 
 void TMeldeDialog::BaueSteuerelemente() {
@@ -206,13 +206,14 @@ void TMeldeDialog::BaueSteuerelemente() {
   connect(SchalterEnde, &QPushButton::clicked, this, &TMeldeDialog::SchliesseNachFormClose);
 }
 
+// Built once the dialog's font is scaled, in their place, so that they are born with the
+// font they keep (a font arriving later makes every event list rebuild its popup); placed
+// at the design positions and scaled with them.
 void TMeldeDialog::BaueZeilen() {
-  // In its place before the rows are built, so that they are born with the dialog's font
-  // (a font arriving later makes every event list rebuild its popup).
   auto* flaeche = new QWidget;
   flaeche->setObjectName("ScrollFlaeche");
   ScrollBox1->setWidget(flaeche);
-  flaeche->setGeometry(0, 0, Zeilenbreite, Zeilenhoehe * AnzahlMeldungen + 1);
+  flaeche->setGeometry(0, 0, Gerundet(Zeilenbreite), Gerundet(Zeilenhoehe * AnzahlMeldungen + 1));
   Bevel00 = Neu<QFrame>(flaeche, "Bevel00", 0, 0, Zeilenbreite, 1);
   Bevel00->hide();
   wkModell_ = new Tippsuchliste(this);
@@ -235,10 +236,12 @@ void TMeldeDialog::BaueZeilen() {
     }
     connect(z.wk, &QComboBox::activated, this, [this, i] { WkGewaehlt(i + 1); });
   }
+  ScaliereSteuerelemente(flaeche);
 }
 
 void TMeldeDialog::Scalieren() {
   ::Scalieren(this);
+  if (!zeilen_[0].rahmen) BaueZeilen();
   SetzeTabulatoren();
   SetzeSprache();
 }
@@ -289,6 +292,7 @@ void TMeldeDialog::SetzeSprache() {
 TMeldeDialog::~TMeldeDialog() = default;
 
 void TMeldeDialog::showEvent(QShowEvent* event) {
+  if (!zeilen_[0].rahmen) BaueZeilen();
   QDialog::showEvent(event);
   if (!modell_) FormActivate();
 }
