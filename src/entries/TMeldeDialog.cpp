@@ -248,11 +248,10 @@ void TMeldeDialog::Scalieren() {
 
 // One column for the admitted years and the fee: the sex word and the date stand
 // before it, the year text (after two tabs) and the fee (after one) start at it.
+// The rows share the dialog's font: measured once.
 void TMeldeDialog::SetzeTabulatoren() {
-  for (Zeile& z : zeilen_) {
-    const qreal spalte = z.memo->fontMetrics().horizontalAdvance("00.00.0000, 00   ");
-    z.memo->SetzeTabulatoren({spalte, spalte + 1});
-  }
+  const qreal spalte = zeilen_[0].memo->fontMetrics().horizontalAdvance("00.00.0000, 00   ");
+  for (Zeile& z : zeilen_) z.memo->SetzeTabulatoren({spalte, spalte + 1});
 }
 
 void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
@@ -299,8 +298,6 @@ void TMeldeDialog::showEvent(QShowEvent* event) {
 
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(modus_, Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
-  ErlaubeMeldezahl(0);
-  LeereBildschirm();
   setWindowTitle(Q(modell_->Titel()));
   Geschlecht->clear();
   for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(Q(geschlecht));
