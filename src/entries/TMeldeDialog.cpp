@@ -359,9 +359,10 @@ void TMeldeDialog::ComboAktiverChange(int position) {
       return;
     }
   }
+  // The entry area stays as it is until ZeigeScrollBox decides: shown from one complete
+  // entry to the next, it repaints only what changed.
   WaehleSatz(gewaehlt);
   ZeigePersonendaten(true);
-  ZeigeEingabebereich(false);
   ZeigeAngaben(modell_->Lade(gewaehlt));
   ZeigeScrollBox();
   SetzeFokusMitAuswahl(Staffel() ? static_cast<QWidget*>(StaffelNummer) : Familienname);
