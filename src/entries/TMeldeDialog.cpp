@@ -206,14 +206,15 @@ void TMeldeDialog::BaueSteuerelemente() {
   connect(SchalterEnde, &QPushButton::clicked, this, &TMeldeDialog::SchliesseNachFormClose);
 }
 
-// Built once the dialog's font is scaled, in their place, so that they are born with the
-// font they keep (a font arriving later makes every event list rebuild its popup); placed
-// at the design positions and scaled with them.
-void TMeldeDialog::BaueZeilen() {
+// Built by Scalieren once the dialog's font is scaled (a dialog shown unscaled builds them
+// as it opens), in their place, so that they are born with the font they keep (a font
+// arriving later makes every event list rebuild its popup).
+void TMeldeDialog::BaueZeilen(bool skalieren) {
+  const auto mass = [skalieren](int wert) { return skalieren ? Gerundet(wert) : wert; };
   auto* flaeche = new QWidget;
   flaeche->setObjectName("ScrollFlaeche");
   ScrollBox1->setWidget(flaeche);
-  flaeche->setGeometry(0, 0, Gerundet(Zeilenbreite), Gerundet(Zeilenhoehe * AnzahlMeldungen + 1));
+  flaeche->setGeometry(0, 0, mass(Zeilenbreite), mass(Zeilenhoehe * AnzahlMeldungen + 1));
   Bevel00 = Neu<QFrame>(flaeche, "Bevel00", 0, 0, Zeilenbreite, 1);
   Bevel00->hide();
   wkModell_ = new Tippsuchliste(this);
@@ -236,12 +237,12 @@ void TMeldeDialog::BaueZeilen() {
     }
     connect(z.wk, &QComboBox::activated, this, [this, i] { WkGewaehlt(i + 1); });
   }
-  ScaliereSteuerelemente(flaeche);
+  if (skalieren) ScaliereSteuerelemente(flaeche);
 }
 
 void TMeldeDialog::Scalieren() {
   ::Scalieren(this);
-  if (!zeilen_[0].rahmen) BaueZeilen();
+  if (!zeilen_[0].rahmen) BaueZeilen(true);
   SetzeTabulatoren();
   SetzeSprache();
 }
@@ -291,7 +292,7 @@ void TMeldeDialog::SetzeSprache() {
 TMeldeDialog::~TMeldeDialog() = default;
 
 void TMeldeDialog::showEvent(QShowEvent* event) {
-  if (!zeilen_[0].rahmen) BaueZeilen();
+  if (!zeilen_[0].rahmen) BaueZeilen(false);
   QDialog::showEvent(event);
   if (!modell_) FormActivate();
 }

@@ -52,7 +52,7 @@ class TMeldeDialog : public QDialog {
   };
 
   void BaueSteuerelemente();
-  void BaueZeilen();
+  void BaueZeilen(bool skalieren);
   void SetzeSprache();
   void SetzeTabulatoren();
   bool Staffel() const { return modus_ == Modus::Staffel; }
