@@ -30,8 +30,8 @@
 #include "Testordner.h"
 #include "entries/Meldedatensaetze.h"
 #include "entries/TMeldeDialog.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
 #include "shell/HinweisTrans.h"
 #include "shell/Startpruefung.h"
 

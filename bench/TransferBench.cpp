@@ -22,7 +22,7 @@
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Datensatzdatei.h"
+#include "basis/Datensatzdatei.h"
 #include "transfer/Transfer.h"
 
 extern char** environ;

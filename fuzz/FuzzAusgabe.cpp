@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "Fuzzordner.h"
-#include "shell/Datei.h"
-#include "shell/Anwendung.h"
+#include "basis/Datei.h"
+#include "meet/Anwendung.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Seitenplan.h"
 #include "transfer/Transfer.h"

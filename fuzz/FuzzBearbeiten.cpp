@@ -16,8 +16,8 @@
 #include "entries/Speichern.h"
 #include "meet/Veranstaltung.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
 
 namespace {
 

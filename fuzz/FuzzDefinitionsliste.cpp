@@ -13,7 +13,7 @@
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "dsv7/Vereinsmeldeliste.h"
-#include "shell/Felder.h"
+#include "basis/Felder.h"
 
 namespace {
 

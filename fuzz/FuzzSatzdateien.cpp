@@ -22,10 +22,10 @@
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Real48.h"
-#include "shell/Zeiten.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Real48.h"
+#include "basis/Zeiten.h"
 #include "transfer/Transfer.h"
 
 namespace {

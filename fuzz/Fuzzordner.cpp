@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
 
 namespace fs = std::filesystem;
 

@@ -14,10 +14,10 @@
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 
 namespace fs = std::filesystem;
 

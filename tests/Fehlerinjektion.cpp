@@ -4,7 +4,7 @@
 #include <map>
 #include <system_error>
 
-#include "shell/Dateisystem.h"
+#include "basis/Dateisystem.h"
 
 namespace Fehlerinjektion {
 namespace {

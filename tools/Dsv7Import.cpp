@@ -12,9 +12,9 @@
 
 #include "Aufruf.h"
 #include "dsv7/Meldeordner.h"
-#include "shell/Dateifehler.h"
-#include "shell/Fehlermeldung.h"
-#include "shell/Win1252.h"
+#include "basis/Dateifehler.h"
+#include "basis/Fehlermeldung.h"
+#include "basis/Win1252.h"
 
 namespace fs = std::filesystem;
 

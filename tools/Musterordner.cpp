@@ -1,8 +1,8 @@
 #include "Musterordner.h"
 
 #include "meet/Meldegeld.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 
 WettkampfDatensatz AlsDatensatz(const Musterwettkampf& wk) {
   WettkampfDatensatz s;

@@ -8,7 +8,7 @@
 #include "club/Verein.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
-#include "shell/Real48.h"
+#include "basis/Real48.h"
 
 struct Musterwettkampf {
   std::string WkNr;

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "Aufruf.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Fehlermeldung.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Fehlermeldung.h"
 #include "shell/Startpruefung.h"
-#include "shell/Win1252.h"
-#include "transfer/Kopiendruck.h"
+#include "basis/Win1252.h"
+#include "druck/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
 namespace {

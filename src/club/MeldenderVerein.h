@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "club/Verein.h"
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 inline constexpr std::size_t Vereinsfeldbreite = 40;
 

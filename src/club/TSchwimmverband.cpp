@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 #include "shell/Scalierung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 
 TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
   setObjectName("Schwimmverband");

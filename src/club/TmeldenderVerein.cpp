@@ -12,15 +12,15 @@
 
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "shell/Zeichensperre.h"
 
 namespace {

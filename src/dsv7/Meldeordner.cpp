@@ -6,9 +6,9 @@
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Veranstaltungsdateien.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 
 namespace dsv7 {
 

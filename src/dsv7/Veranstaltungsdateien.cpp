@@ -8,8 +8,8 @@
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
 #include "dsv7/Wettkampftitel.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 
 namespace dsv7 {
 

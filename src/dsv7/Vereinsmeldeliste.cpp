@@ -10,9 +10,9 @@
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Namenliste.h"
 #include "shell/Startpruefung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "transfer/Exportnamen.h"
 
 namespace dsv7 {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 
 namespace dsv7 {
 

@@ -1,7 +1,7 @@
 #include "dsv7/Wettkampftitel.h"
 
 #include "meet/Wettkampf.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 namespace dsv7 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "entries/Sortierung.h"
-#include "shell/Texte.h"
+#include "basis/Texte.h"
 
 namespace {
 

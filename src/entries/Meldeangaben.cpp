@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "entries/Namenliste.h"
-#include "shell/Anwendung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 
 namespace {
 char Grossbuchstabe(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }

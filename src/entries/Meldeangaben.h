@@ -6,7 +6,7 @@
 #include <string>
 
 #include "meet/Wettkampf.h"
-#include "shell/Real48.h"
+#include "basis/Real48.h"
 
 using Beschreibung = std::array<std::string, 3>;
 

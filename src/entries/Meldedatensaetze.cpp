@@ -1,6 +1,6 @@
 #include "entries/Meldedatensaetze.h"
 
-#include "shell/Zeiten.h"
+#include "basis/Zeiten.h"
 
 namespace {
 Meldungsliste LeereMeldungen() {

@@ -19,7 +19,7 @@
 #include "entries/Namenliste.h"
 #include "meet/Meldegeld.h"
 #include "meet/Wettkampf.h"
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 enum class Meldeart { Einzel, Staffel };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/Sortierfolge.h"
-#include "shell/Anwendung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Sortierfolge.h"
+#include "meet/Anwendung.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 
 namespace {
 

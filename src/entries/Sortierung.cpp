@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Sortierfolge.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Sortierfolge.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "entries/Meldedatensaetze.h"
-#include "shell/Sortierfolge.h"
+#include "basis/Sortierfolge.h"
 
 // The key of a live record at its position: the fields joined without a separator, a
 // tab, the position in decimal.

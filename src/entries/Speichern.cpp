@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
 
 namespace {
 

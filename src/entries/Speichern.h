@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "entries/Meldedatensaetze.h"
-#include "shell/Dateifehler.h"
-#include "shell/Hinweis.h"
+#include "basis/Dateifehler.h"
+#include "basis/Hinweis.h"
 
 // The two questions of saving, in the dialog's language.
 struct Speicherfragen {

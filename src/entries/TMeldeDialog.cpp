@@ -20,18 +20,18 @@
 #include <QTimer>
 
 #include "entries/Angabenfeld.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Texte.h"
+#include "basis/Texte.h"
 #include "shell/Tippsuche.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 #include "shell/Zeichensperre.h"
-#include "shell/Zeiten.h"
+#include "basis/Zeiten.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "meet/Meldegeld.h"
 
-#include "shell/Datensatzdatei.h"
+#include "basis/Datensatzdatei.h"
 
 Meldegeldliste Meldegeldliste::Lies(const std::string& pfad) {
   std::vector<Real48> betraege;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Real48.h"
+#include "basis/Real48.h"
 
 struct MeldegeldDatensatz {
   static constexpr std::size_t Groesse = 6;

@@ -1,5 +1,5 @@
 #include "meet/Veranstaltung.h"
 
-#include "shell/Datensatzdatei.h"
+#include "basis/Datensatzdatei.h"
 
 VeranstaltungsDatensatz LiesVeranstaltung(const std::string& pfad) { return LiesSatz<VeranstaltungsDatensatz>(pfad, 0); }

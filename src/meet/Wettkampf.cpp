@@ -1,8 +1,8 @@
 #include "meet/Wettkampf.h"
 
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 
 std::string Titel(const WettkampfDatensatz& wk, char sprache) {
   return Trimme(sprache == 'E' ? wk.BezeichnungE : sprache == 'F' ? wk.BezeichnungF : wk.BezeichnungD);

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "meet/Wettkampf.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Sortierfolge.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Sortierfolge.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 class Wettkampfliste;
 struct WettkampfDatensatz;

@@ -13,15 +13,15 @@
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TTabListBox.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Tippsuche.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 #include "shell/Zeichensperre.h"
 
 namespace {

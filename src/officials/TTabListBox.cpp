@@ -7,7 +7,7 @@
 #include <QTextOption>
 
 #include "officials/Kampfrichter.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "shell/Emblem.h"
+#include "rtf/Emblem.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "rtf/Rtf.h"
 #include "rtf/Schriftbreite.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 
 namespace rtf {
 

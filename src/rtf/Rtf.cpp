@@ -5,7 +5,7 @@
 #include "club/Verbaende.h"
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
-#include "shell/Texte.h"
+#include "basis/Texte.h"
 
 std::string RtfText(std::string_view text) {
   std::string ergebnis;

@@ -3,8 +3,8 @@
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
 #include "transfer/Transfer.h"
 
 namespace {

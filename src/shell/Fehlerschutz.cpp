@@ -3,10 +3,10 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "shell/Anwendung.h"
-#include "shell/Fehlermeldung.h"
+#include "meet/Anwendung.h"
+#include "basis/Fehlermeldung.h"
 #include "shell/Mausrad.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 
 TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) { RadNurMitFokus(*this); }
 

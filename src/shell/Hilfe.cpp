@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QTextBrowser>
 
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/QtText.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 class QAbstractButton;
 

@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "shell/Bild.h"
-#include "shell/Hinweisregeln.h"
-#include "shell/QtText.h"
-#include "shell/Anwendung.h"
+#include "basis/Hinweisregeln.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Scalierung.h"
 
 namespace {

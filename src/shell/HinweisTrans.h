@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 class QGroupBox;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 
 namespace {
 double Faktor() {

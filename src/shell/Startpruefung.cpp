@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "shell/Datei.h"
-#include "shell/Texte.h"
+#include "basis/Datei.h"
+#include "basis/Texte.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Bild.h"
 #include "shell/Hilfe.h"
 #include "shell/Scalierung.h"

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
-#include "shell/Win1252.h"
+#include "druck/QtText.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "transfer/Meldedatei.h"
 
 #include "club/Verbaende.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 
 namespace transfer {
 

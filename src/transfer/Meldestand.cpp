@@ -4,9 +4,9 @@
 
 #include "club/Verbaende.h"
 #include "dsv7/Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "transfer/Transfer.h"
 
 namespace transfer {

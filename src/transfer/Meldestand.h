@@ -16,7 +16,7 @@
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Real48.h"
+#include "basis/Real48.h"
 
 namespace transfer {
 

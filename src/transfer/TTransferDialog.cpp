@@ -16,17 +16,17 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "shell/Fehlermeldung.h"
+#include "basis/Fehlermeldung.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 #include "transfer/BlinkLabel.h"
-#include "transfer/Kopiendruck.h"
+#include "druck/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <QUrl>
 
 #include "club/Verein.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "shell/Datensatzdatei.h"
+#include "basis/Datensatzdatei.h"
 #include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
+#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 #include "transfer/Transfer.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "club/Verbaende.h"
 #include "entries/Meldedatensaetze.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 
 namespace fs = std::filesystem;
 

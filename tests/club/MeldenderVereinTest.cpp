@@ -3,9 +3,9 @@
 #include "Testordner.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 
 namespace {
 

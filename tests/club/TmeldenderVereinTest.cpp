@@ -14,10 +14,10 @@
 #include "Testordner.h"
 #include "club/TSchwimmverband.h"
 #include "club/TmeldenderVerein.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/QtText.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "druck/QtText.h"
+#include "basis/Win1252.h"
 
 namespace {
 

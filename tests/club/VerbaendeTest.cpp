@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "club/Verbaende.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 TEST(Verbaende, ListeHatLandesverbaendeTrennerUndNationen) {
   for (char sprache : {'D', 'E', 'F'}) {

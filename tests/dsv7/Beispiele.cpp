@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 
 std::string Beispiel(const std::string& name) { return LiesGanzeDatei(std::string(DSV7_BEISPIELE) + "/" + name); }
 

@@ -6,8 +6,8 @@
 #include "Meldelistenpruefung.h"
 #include "Meldeordner.h"
 #include "Programmlauf.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "Testordner.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Meldeordner.h"
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 
 using namespace dsv7;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "meet/Wettkampf.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 using namespace dsv7;
 

@@ -7,10 +7,10 @@
 #include "Meldeordner.h"
 #include "dsv7/Meldeordner.h"
 #include "dsv7/Vereinsmeldeliste.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 #include "transfer/Transfer.h"
 
 using namespace dsv7;

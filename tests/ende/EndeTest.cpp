@@ -16,7 +16,7 @@
 #include "Rundgang.h"
 #include "Testordner.h"
 #include "shell/Hauptbildschirm.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include "entries/Eignung.h"
 #include "entries/Slotordnung.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 struct Hinweisskript {
   std::deque<int> antworten;

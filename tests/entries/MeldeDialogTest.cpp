@@ -16,10 +16,10 @@
 #include "Testordner.h"
 #include "entries/Angabenfeld.h"
 #include "entries/TMeldeDialog.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "entries/Meldeangaben.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "Meldebytes.h"
 #include "Meldeveranstaltung.h"
 #include "entries/Meldeerfassung.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "Meldebytes.h"
 #include "Testordner.h"
 #include "entries/Namenliste.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "Meldebytes.h"
 #include "Testordner.h"
 #include "entries/Speichern.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "Testordner.h"
 #include "meet/Meldegeld.h"
 #include "meet/Wettkampf.h"
-#include "shell/Anwendung.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Win1252.h"
 
 namespace {
 

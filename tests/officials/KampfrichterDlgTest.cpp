@@ -15,8 +15,8 @@
 #include "officials/Kampfrichter.h"
 #include "officials/TKampfrichterDlg.h"
 #include "officials/TTabListBox.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
 
 namespace {
 

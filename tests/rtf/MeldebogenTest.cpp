@@ -8,8 +8,8 @@
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
 #include "rtf/Meldebogen.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "Fehlerinjektion.h"
 #include "Rtfordner.h"
 #include "rtf/Meldeliste.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "transfer/Seitenplan.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "rtf/Md5.h"
 #include "rtf/Rtf.h"
 #include "rtf/Schriftbreite.h"
-#include "shell/Emblem.h"
+#include "rtf/Emblem.h"
 
 TEST(RtfText, EscapesBackslashAndBracesOnly) {
   const struct {

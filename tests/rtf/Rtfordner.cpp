@@ -6,9 +6,9 @@
 #include <random>
 #include <stdexcept>
 
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 
 namespace fs = std::filesystem;
 

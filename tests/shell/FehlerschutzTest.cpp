@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Testordner.h"
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 #include "Fehlerinjektion.h"
 #include "shell/Fehlerschutz.h"
 #include "shell/Hauptbildschirm.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 
 namespace {
 

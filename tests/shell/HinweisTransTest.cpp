@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "Dialoghilfe.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Bild.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 namespace {
 QPushButton* Schalter(QWidget* dialog, int n) {

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "Testordner.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"

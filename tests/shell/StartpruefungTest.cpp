@@ -12,10 +12,10 @@
 #include "Testordner.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Arbeitsdateien.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "shell/Startpruefung.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "Fehlerinjektion.h"
 #include "Meldeordner.h"
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 #include "transfer/Archiv.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
 #include "transfer/Transfer.h"

@@ -1,8 +1,8 @@
 #include "Meldeordner.h"
 
 #include "meet/Meldegeld.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 
 Meldeszenario::Meldeszenario() {
   verein.Vereinsname = "SV Beispiel 09";

@@ -8,8 +8,8 @@
 
 #include "Fehlerinjektion.h"
 #include "Meldeordner.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
 

@@ -7,7 +7,7 @@
 
 #include "Meldeordner.h"
 #include "Programmlauf.h"
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 
 TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   Meldeszenario s;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 

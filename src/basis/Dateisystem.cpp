@@ -1,0 +1,13 @@
+#include "basis/Dateisystem.h"
+
+namespace {
+Dateisystem* eingesetzt = nullptr;
+}  // namespace
+
+Dateisystem& AktivesDateisystem() { return eingesetzt ? *eingesetzt : Systemdateisystem(); }
+
+Dateisystem* SetzeDateisystem(Dateisystem* dateisystem) {
+  Dateisystem* vorher = eingesetzt;
+  eingesetzt = dateisystem;
+  return vorher;
+}
