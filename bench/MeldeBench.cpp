@@ -35,6 +35,11 @@
 #include "shell/HinweisTrans.h"
 #include "shell/Startpruefung.h"
 
+using namespace basis;
+using namespace meet;
+using namespace entries;
+using namespace shell;
+
 namespace {
 
 constexpr int Wettkaempfe = 255;

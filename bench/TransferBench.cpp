@@ -25,6 +25,12 @@
 #include "basis/Datensatzdatei.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace transfer;
+
 extern char** environ;
 
 namespace fs = std::filesystem;

@@ -19,6 +19,12 @@
 #include "meet/Anwendung.h"
 #include "basis/Datensatzdatei.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+
 namespace {
 
 int Ja(const std::string&, int schalterzahl, int, int, int, int, char) { return schalterzahl > 1 ? ErgebnisJa : ErgebnisOK; }

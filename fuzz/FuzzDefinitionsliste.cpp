@@ -15,6 +15,9 @@
 #include "dsv7/Vereinsmeldeliste.h"
 #include "basis/Felder.h"
 
+using namespace basis;
+using namespace dsv7;
+
 namespace {
 
 void Pruefe(bool bedingung) {
@@ -28,20 +31,20 @@ transfer::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const
   d.Sprache = sprache;
   d.Definition = liste;
   d.Veranstaltung = dateien.Veranstaltung;
-  d.Wettkaempfe = Wettkampfliste(dateien.Wettkaempfe);
+  d.Wettkaempfe = meet::Wettkampfliste(dateien.Wettkaempfe);
   d.Verein.Vereinsname = "SV Fuzz";
   d.Verein.Verband = "#16";
   d.Verein.ID = "1234";
-  KampfrichterDatensatz kampfrichter;
+  officials::KampfrichterDatensatz kampfrichter;
   kampfrichter.Name = "Muster, Hans";
   kampfrichter.Gruppe = 2;
   kampfrichter.Einsaetze.fill(1);
   d.Kampfrichter = {kampfrichter};
-  EinzelDatensatz schwimmer;
+  entries::EinzelDatensatz schwimmer;
   schwimmer.Familienname = "Muster";
-  StaffelDatensatz staffel;
+  entries::StaffelDatensatz staffel;
   staffel.Altersklasse = dateien.Wettkaempfe.size() > 1 ? dateien.Wettkaempfe[1].Altersklassen[0] : "offen";
-  for (int k = 0; k < AnzahlMeldungen && k + 1 < static_cast<int>(dateien.Wettkaempfe.size()); ++k) {
+  for (int k = 0; k < entries::AnzahlMeldungen && k + 1 < static_cast<int>(dateien.Wettkaempfe.size()); ++k) {
     schwimmer.Meldungen[k] = {static_cast<std::int16_t>(k + 1), dateien.Veranstaltung.ZeitMitStunden ? "A0105,30" : " 1:05,30"};
     staffel.Meldungen[k] = schwimmer.Meldungen[k];
   }
@@ -66,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const dsv7::Veranstaltungsdateien dateien = dsv7::BaueVeranstaltungsdateien(liste, sprache);
   Pruefe(dateien.Wettkaempfe.size() == liste.Wettkaempfe.size() + 1);
   Pruefe(dateien.Meldegelder.size() == dateien.Wettkaempfe.size());
-  for (const WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == WettkampfDatensatz::Groesse);
-  Pruefe(Verpacke(dateien.Veranstaltung).size() == VeranstaltungsDatensatz::Groesse);
-  Pruefe(Verpacke(dateien.Empfaenger).size() == VereinsDatensatz::Groesse);
+  for (const meet::WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == meet::WettkampfDatensatz::Groesse);
+  Pruefe(Verpacke(dateien.Veranstaltung).size() == meet::VeranstaltungsDatensatz::Groesse);
+  Pruefe(Verpacke(dateien.Empfaenger).size() == club::VereinsDatensatz::Groesse);
   const dsv7::Meldeliste meldeliste = dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache));
   const std::string& inhalt = meldeliste.Inhalt;
   Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);

@@ -28,12 +28,19 @@
 #include "basis/Zeiten.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace transfer;
+
 namespace {
 
 void Veranstaltung() {
   Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  NullzeitAnzeige();
-  NullzeitGespeichert();
+  NullzeitAnzeige(meet::ZeitenMitStunden());
+  NullzeitGespeichert(meet::ZeitenMitStunden());
 }
 
 void Wettkaempfe(char sprache) {
@@ -91,7 +98,7 @@ template <class Satz>
 void Meldungen(std::string_view datei, char sprache) {
   const std::string pfad = Pfad(datei);
   for (const Satz& s : LiesAlleSaetze<Satz>(pfad))
-    for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit);
+    for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit, meet::ZeitenMitStunden());
   if constexpr (std::is_same_v<Satz, EinzelDatensatz>) {
     Erfassung(Meldeart::Einzel, sprache);
     SortiereEinzelmeldungen();

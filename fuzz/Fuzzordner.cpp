@@ -12,6 +12,9 @@
 #include "meet/Anwendung.h"
 #include "basis/Datei.h"
 
+using namespace basis;
+using namespace meet;
+
 namespace fs = std::filesystem;
 
 namespace {

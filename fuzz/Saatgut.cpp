@@ -19,6 +19,12 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+
 namespace fs = std::filesystem;
 
 namespace {

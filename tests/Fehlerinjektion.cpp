@@ -6,6 +6,8 @@
 
 #include "basis/Dateisystem.h"
 
+using namespace basis;
+
 namespace Fehlerinjektion {
 namespace {
 

@@ -7,6 +7,9 @@
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+
 namespace fs = std::filesystem;
 
 Testordner::Testordner() {
@@ -48,8 +51,8 @@ Musterveranstaltung KleineVeranstaltung(bool mitStunden) {
   return v;
 }
 
-KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte) {
-  KampfrichterDatensatz k;
+officials::KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte) {
+  officials::KampfrichterDatensatz k;
   k.Name = Win1252(name);
   k.Gruppe = static_cast<std::uint8_t>(gruppe);
   for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;

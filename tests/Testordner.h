@@ -31,7 +31,7 @@ Musterveranstaltung KleineVeranstaltung(bool mitStunden = false);
 
 // An official as the officials dialog stores it (the name in UTF-8), deployable in the
 // sections given.
-KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte);
+officials::KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte);
 
 // The bytes of a file, for byte-for-byte comparisons.
 std::string Inhalt(const std::string& pfad);

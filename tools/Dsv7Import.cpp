@@ -16,6 +16,9 @@
 #include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace dsv7;
+
 namespace fs = std::filesystem;
 
 namespace {

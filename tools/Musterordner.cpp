@@ -4,6 +4,9 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+
 WettkampfDatensatz AlsDatensatz(const Musterwettkampf& wk) {
   WettkampfDatensatz s;
   s.WkNr = wk.WkNr;
@@ -45,8 +48,8 @@ void SchreibeVeranstaltungsdateien(const std::string& ordner, const Musterverans
   LegeSatzdateiAn(ordner + "/M_Verein.dat", std::vector{v.Empfaenger});
 }
 
-VereinsDatensatz Musterempfaenger() {
-  VereinsDatensatz e;
+club::VereinsDatensatz Musterempfaenger() {
+  club::VereinsDatensatz e;
   e.Vereinsname = Win1252("SV Wuppertal-Süd 1896 e.V.");
   e.Verband = "#16";
   e.Partner = Win1252("Meldestelle: Jürgen Kräling");

@@ -28,11 +28,11 @@ struct Musterveranstaltung {
   bool ZeitMitStunden = false;
   long double Pauschale = 0;
   std::vector<Musterwettkampf> Wettkaempfe;
-  VereinsDatensatz Empfaenger;  // already Windows-1252
+  club::VereinsDatensatz Empfaenger;  // already Windows-1252
 };
 
-WettkampfDatensatz AlsDatensatz(const Musterwettkampf& wk);
-VeranstaltungsDatensatz AlsDatensatz(const Musterveranstaltung& v);
+meet::WettkampfDatensatz AlsDatensatz(const Musterwettkampf& wk);
+meet::VeranstaltungsDatensatz AlsDatensatz(const Musterveranstaltung& v);
 
 // Writes Veranst.Tit, WkTitel.Dat (a zero record 0 and the events), MeldGeld.Dat
 // (the flat fee and one fee per event) and M_Verein.dat (record 0 only) into ordner.
@@ -42,4 +42,4 @@ void SchreibeVeranstaltungsdateien(const std::string& ordner, const Musterverans
 Musterveranstaltung Demoveranstaltung(bool zeitMitStunden);
 
 // A recipient record as organizers ship it (UTF-8 in, Windows-1252 out).
-VereinsDatensatz Musterempfaenger();
+club::VereinsDatensatz Musterempfaenger();

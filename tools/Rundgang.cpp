@@ -18,6 +18,9 @@
 #include "shell/Hauptbildschirm.h"
 #include "transfer/TVersandadresse.h"
 
+using namespace transfer;
+using namespace shell;
+
 namespace {
 
 const QString Hinweisdialog = "HinweisTrans";
@@ -182,7 +185,7 @@ void PlaneTransfer(Fahrplan& plan, const Rundgangdaten& daten, const Ansicht& an
 }
 
 // A picture button of the main screen, once no dialog is open and the button is there.
-void Hauptschalter(Fahrplan& plan, THauptbildschirm& haupt, const QString& name, std::function<void()> vorher = {}) {
+void Hauptschalter(Fahrplan& plan, shell::THauptbildschirm& haupt, const QString& name, std::function<void()> vorher = {}) {
   plan.Schritt(
       name, [&haupt, name] { return Modal().isEmpty() && Teil(&haupt, name)->isVisible(); },
       [&haupt, name, vorher] {
@@ -265,7 +268,7 @@ void Fahrplan::Fahre(int grenzeMs) {
   takt_.stop();
 }
 
-void PlaneRundgang(Fahrplan& plan, THauptbildschirm& haupt, const Rundgangdaten& daten, const Ansicht& ansicht) {
+void PlaneRundgang(Fahrplan& plan, shell::THauptbildschirm& haupt, const Rundgangdaten& daten, const Ansicht& ansicht) {
   haupt.Titelwartezeit = 100;
   haupt.Versanddialog().WartezeitMs = 200;
   const QString fahne = daten.Sprache == 'D' ? "PanelDeutsch" : daten.Sprache == 'F' ? "PanelFranzoesisch"

@@ -22,6 +22,12 @@
 #include "druck/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace druck;
+using namespace shell;
+
 namespace {
 
 struct Text {

@@ -6,6 +6,8 @@
 
 #include "basis/Texte.h"
 
+namespace basis {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -227,3 +229,5 @@ std::string FindeDatei(const std::string& ordner, std::string_view name) {
   }
   return genau;
 }
+
+}  // namespace basis

@@ -12,6 +12,8 @@
 #include "basis/Dateifehler.h"
 #include "basis/Dateisystem.h"
 
+namespace basis {
+
 using Bytefolge = std::vector<std::uint8_t>;
 
 // Where a file that is read may lie once its links are followed.
@@ -91,3 +93,5 @@ std::vector<std::string> NormaleDateien(const std::string& ordner);
 // The path of a file in a folder: an existing file is found whatever the case of its
 // name; otherwise the name as given.
 std::string FindeDatei(const std::string& ordner, std::string_view name);
+
+}  // namespace basis

@@ -1,5 +1,7 @@
 #include "basis/Dateifehler.h"
 
+namespace basis {
+
 namespace {
 
 class Kategorie : public std::error_category {
@@ -43,3 +45,5 @@ std::error_code make_error_code(Dateiproblem problem) { return {static_cast<int>
 
 Dateifehler::Dateifehler(Dateischritt schritt, std::string datei, std::error_code code)
     : std::system_error(code, std::string(Schritttext(schritt)) + " " + datei), schritt_(schritt), datei_(std::move(datei)) {}
+
+}  // namespace basis

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+namespace basis {
+
 enum class Dateischritt {
   Oeffnen,        // opening a file to read it
   Lesen,
@@ -29,8 +31,13 @@ enum class Dateiproblem {
 
 const std::error_category& Dateiproblemkategorie();
 std::error_code make_error_code(Dateiproblem problem);
+
+}  // namespace basis
+
 template <>
-struct std::is_error_code_enum<Dateiproblem> : std::true_type {};
+struct std::is_error_code_enum<basis::Dateiproblem> : std::true_type {};
+
+namespace basis {
 
 class Dateifehler : public std::system_error {
  public:
@@ -44,3 +51,5 @@ class Dateifehler : public std::system_error {
   Dateischritt schritt_;
   std::string datei_;
 };
+
+}  // namespace basis

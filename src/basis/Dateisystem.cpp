@@ -1,5 +1,7 @@
 #include "basis/Dateisystem.h"
 
+namespace basis {
+
 namespace {
 Dateisystem* eingesetzt = nullptr;
 }  // namespace
@@ -11,3 +13,5 @@ Dateisystem* SetzeDateisystem(Dateisystem* dateisystem) {
   eingesetzt = dateisystem;
   return vorher;
 }
+
+}  // namespace basis

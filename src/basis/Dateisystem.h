@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+namespace basis {
+
 using Dateigriff = std::intptr_t;
 
 // Each call returns the system's error, or nothing on success.
@@ -54,3 +56,5 @@ Dateisystem& Systemdateisystem();
 Dateisystem& AktivesDateisystem();
 // Puts another in place (nullptr: the system's again) and returns the one before.
 Dateisystem* SetzeDateisystem(Dateisystem* dateisystem);
+
+}  // namespace basis

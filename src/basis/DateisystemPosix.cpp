@@ -10,6 +10,8 @@
 #include "basis/Dateifehler.h"
 #include "basis/Dateisystem.h"
 
+namespace basis {
+
 namespace {
 
 std::error_code Fehler() { return {errno ? errno : EIO, std::generic_category()}; }
@@ -119,3 +121,5 @@ Dateisystem& Systemdateisystem() {
   static Posixdateisystem system;
   return system;
 }
+
+}  // namespace basis

@@ -11,6 +11,8 @@
 #include "basis/Dateifehler.h"
 #include "basis/Dateisystem.h"
 
+namespace basis {
+
 #ifndef SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
 #define SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE 0x2
 #endif
@@ -169,3 +171,5 @@ Dateisystem& Systemdateisystem() {
   static Windowsdateisystem system;
   return system;
 }
+
+}  // namespace basis

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace basis {
+
 Datensatzdatei::Datensatzdatei(const std::string& pfad, std::size_t satzgroesse)
     : datei_(pfad), groesse_(satzgroesse) {}
 
@@ -33,3 +35,5 @@ void SchreibeSatzdateiRoh(const std::string& pfad, std::size_t satzgroesse, std:
   if (inhalt.size() % satzgroesse != 0) throw std::length_error("Datensätze haben die falsche Größe für " + pfad);
   ErsetzeDatei(pfad, inhalt);
 }
+
+}  // namespace basis

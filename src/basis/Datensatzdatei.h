@@ -14,6 +14,8 @@
 #include "basis/Datei.h"
 #include "basis/Felder.h"
 
+namespace basis {
+
 class Datensatzdatei {
  public:
   Datensatzdatei(const std::string& pfad, std::size_t satzgroesse);
@@ -97,3 +99,5 @@ void LegeSatzdateiAn(const std::string& pfad, const std::vector<Satz>& saetze) {
     VerpackeIn(saetze[n], reinterpret_cast<std::uint8_t*>(inhalt.data()) + n * Satz::Groesse);
   SchreibeSatzdateiRoh(pfad, Satz::Groesse, inhalt);
 }
+
+}  // namespace basis

@@ -6,6 +6,8 @@
 #include "basis/Dateifehler.h"
 #include "basis/Win1252.h"
 
+namespace basis {
+
 namespace {
 
 struct Text {
@@ -210,3 +212,5 @@ std::string Fehlermeldung(const std::exception& fehler, char sprache, const std:
                               "L'étape n'a pas pu être exécutée :"}) +
                  "\n" + fehler.what());
 }
+
+}  // namespace basis

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace basis {
+
 // A print job the printer did not take: it could not be opened, refused a page, or could
 // not finish.
 class Druckfehler : public std::runtime_error {
@@ -31,3 +33,5 @@ inline constexpr std::size_t LaengsteMeldung = 255;
 // system gave one and the message stays within LaengsteMeldung. A print error names the
 // printer; any other error gives its own text after a line saying that the step failed.
 std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::string& meldeordner);
+
+}  // namespace basis

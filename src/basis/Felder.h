@@ -12,6 +12,8 @@
 
 #include "basis/Datei.h"
 
+namespace basis {
+
 // A text field of declared width N takes N + 1 bytes. Reading stops at N whatever the
 // length byte claims; bytes after the length are ignored.
 inline std::string LiesText(const std::uint8_t* feld, std::size_t breite) {
@@ -91,3 +93,5 @@ Bytefolge Verpacke(const Satz& satz) {
   VerpackeIn(satz, bytes.data());
   return bytes;
 }
+
+}  // namespace basis

@@ -3,6 +3,8 @@
 #include "basis/Hinweis.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
 namespace {
 std::size_t LeerzeilenOben(std::size_t zeilen) {
   if (zeilen <= 1) return 3;
@@ -71,7 +73,7 @@ std::string Schalterbeschriftung(int art, char sprache, int position) {
   const Beschriftung* b = BeschriftungFuer(art);
   if (!b) return {};
   switch (sprache) {
-    case 'D': return Win1252(b->d);
+    case 'D': return basis::Win1252(b->d);
     case 'E': return Win1252(b->e);
     case 'F': return Win1252(position == 0 ? b->f1 : b->f);
   }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+namespace basis {
+
 namespace {
 constexpr long double zwei39 = 549755813888.0L;  // 2^39
 }
@@ -44,3 +46,5 @@ std::string MitZweiDezimalen(const Real48& wert, int breite) {
   std::snprintf(text, sizeof text, "%*.2Lf", breite, wert.Wert());
   return text;
 }
+
+}  // namespace basis

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace basis {
+
 struct Real48 {
   std::array<std::uint8_t, 6> bytes{};
 
@@ -24,3 +26,5 @@ Real48 operator-(const Real48& a, const Real48& b);
 // The value with exactly two decimals and a decimal point, right-aligned in breite
 // characters (a longer number keeps its length).
 std::string MitZweiDezimalen(const Real48& wert, int breite = 0);
+
+}  // namespace basis

@@ -4,6 +4,8 @@
 
 #include "basis/Texte.h"
 
+namespace basis {
+
 namespace {
 
 // The base letters of the Windows-1252 letters from 0xC0 (capitals; the small ones are
@@ -45,3 +47,5 @@ bool FormVor(std::string_view a, std::string_view b) {
 bool ListenVergleich::operator()(const std::string& a, const std::string& b) const {
   return FormVor(Sortierform(a), Sortierform(b));
 }
+
+}  // namespace basis

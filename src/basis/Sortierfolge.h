@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace basis {
+
 // The text as it is compared: capitals and small letters alike, letters with accents
 // or umlauts as their base letters (ä as a, ß as ss), so Müller stands among the M.
 std::string Sortierform(std::string_view text);
@@ -16,3 +18,5 @@ bool FormVor(std::string_view a, std::string_view b);
 struct ListenVergleich {
   bool operator()(const std::string& a, const std::string& b) const;
 };
+
+}  // namespace basis

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace basis {
+
 std::string Trimme(std::string_view text) {
   const auto anfang = text.find_first_not_of(' ');
   if (anfang == std::string_view::npos) return {};
@@ -73,3 +75,5 @@ std::size_t ZeichenzahlUtf8(std::string_view utf8) {
   return static_cast<std::size_t>(
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
+
+}  // namespace basis

@@ -4,6 +4,17 @@
 #include <string>
 #include <string_view>
 
+namespace basis {
+
+// Where a text stands on its line or at its point.
+enum class Ausrichtung { Links, Mitte, Rechts };
+
+// The language-dependent choice among three texts; for no language the German one.
+template <class T>
+const T& NachSprache(char sprache, const T& deutsch, const T& englisch, const T& franzoesisch) {
+  return sprache == 'E' ? englisch : sprache == 'F' ? franzoesisch : deutsch;
+}
+
 // The text without leading and trailing blanks (only code 32; tabs stay).
 std::string Trimme(std::string_view text);
 
@@ -34,3 +45,5 @@ bool AlsGanzzahl(std::string_view text, long& wert);
 
 // The characters (code points) of a UTF-8 text such as a path.
 std::size_t ZeichenzahlUtf8(std::string_view utf8);
+
+}  // namespace basis

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace basis {
+
 namespace {
 
 // Bytes 0x80 to 0x9F; the rest of the set equals Latin-1.
@@ -68,3 +70,5 @@ std::string Utf8(std::string_view win1252) {
   for (char c : win1252) HaengeUtf8An(aus, ZeichenAus1252(static_cast<unsigned char>(c)));
   return aus;
 }
+
+}  // namespace basis

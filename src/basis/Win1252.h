@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace basis {
+
 // The Unicode code point of one Windows-1252 byte (the five unassigned bytes map to
 // themselves, as Windows does).
 char32_t ZeichenAus1252(unsigned char byte);
@@ -18,3 +20,5 @@ std::string Win1252(std::string_view utf8);
 
 // A Windows-1252 text as UTF-8, for terminals, logs and tests.
 std::string Utf8(std::string_view win1252);
+
+}  // namespace basis

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "meet/Anwendung.h"
 #include "basis/Texte.h"
+
+namespace basis {
 
 namespace {
 
@@ -21,10 +22,6 @@ bool ZifferUeberFuenf(const std::string& s, std::size_t pos) { return pos <= s.s
 
 }  // namespace
 
-bool ZeitenMitStunden() { return Anwendung().Veranstaltung.ZeitMitStunden; }
-
-std::string ZeitEntpacken(const std::string& gespeichert) { return ZeitEntpacken(gespeichert, ZeitenMitStunden()); }
-
 std::string ZeitEntpacken(const std::string& gespeichert, bool mitStunden) {
   if (!mitStunden) return gespeichert;
   const int code = gespeichert.empty() ? 64 : static_cast<unsigned char>(gespeichert[0]);
@@ -34,8 +31,8 @@ std::string ZeitEntpacken(const std::string& gespeichert, bool mitStunden) {
   return text;
 }
 
-std::string ZeitPacken(const std::string& anzeige) {
-  if (!ZeitenMitStunden()) return anzeige;
+std::string ZeitPacken(const std::string& anzeige, bool mitStunden) {
+  if (!mitStunden) return anzeige;
   const std::string stunden = Kopie(anzeige, 1, 2);
   long wert = 0;
   if (!AlsGanzzahl(stunden, wert) || stunden.empty() || stunden.back() == ' ')
@@ -43,17 +40,16 @@ std::string ZeitPacken(const std::string& anzeige) {
   return std::string(1, static_cast<char>(64 + wert)) + Kopie(anzeige, 4, 2) + Kopie(anzeige, 7, 5);
 }
 
-std::string ZeitOhneTrenner(const std::string& anzeige) {
+std::string ZeitOhneTrenner(const std::string& anzeige, bool mitStunden) {
   std::string text = anzeige;
-  if (ZeitenMitStunden()) Entfernen(text, 9);
+  if (mitStunden) Entfernen(text, 9);
   Entfernen(text, 6);
   Entfernen(text, 3);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   return text;
 }
 
-FormatierteZeit ZeitFormatieren(const std::string& ziffern) {
-  const bool mitStunden = ZeitenMitStunden();
+FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden) {
   const std::size_t stellen = mitStunden ? 8 : 6;
   std::string text = ziffern;
   if (text.size() > stellen - 1 && text[stellen - 1] == ' ') text.erase(stellen - 1, 1);
@@ -73,9 +69,9 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern) {
   return {text, gueltig};
 }
 
-std::string ZeitMitTrenner(const std::string& ziffern, bool& gueltig, const Hinweisfunktion& hinweis,
+std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, const Hinweisfunktion& hinweis,
                            const Hilfefunktion& hilfe) {
-  const FormatierteZeit zeit = ZeitFormatieren(ziffern);
+  const FormatierteZeit zeit = ZeitFormatieren(ziffern, mitStunden);
   gueltig = zeit.gueltig;
   if (!gueltig) {
     hinweis("Syntax-Error !\n\n\"" + zeit.text + "\"", 2, 1, SchalterartOK, SchalterartHilfe, KeinSchalter, 'E');
@@ -84,6 +80,8 @@ std::string ZeitMitTrenner(const std::string& ziffern, bool& gueltig, const Hinw
   return zeit.text;
 }
 
-std::string NullzeitAnzeige() { return ZeitenMitStunden() ? " 0:00:00,00" : " 0:00,00"; }
+std::string NullzeitAnzeige(bool mitStunden) { return mitStunden ? " 0:00:00,00" : " 0:00,00"; }
 
-std::string NullzeitGespeichert() { return ZeitPacken(NullzeitAnzeige()); }
+std::string NullzeitGespeichert(bool mitStunden) { return ZeitPacken(NullzeitAnzeige(mitStunden), mitStunden); }
+
+}  // namespace basis

@@ -6,6 +6,10 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace club {
+
 namespace {
 
 bool Ausgefuellt(const std::string& text) {
@@ -132,3 +136,5 @@ void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz) {
   // one record and overwrites otherwise.
   SchreibeSatz(pfad, SatzMeldenderVerein, satz);
 }
+
+}  // namespace club

@@ -11,6 +11,8 @@
 #include "club/Verein.h"
 #include "basis/Hinweis.h"
 
+namespace club {
+
 inline constexpr std::size_t Vereinsfeldbreite = 40;
 
 // The contents of the club dialog's controls.
@@ -69,3 +71,5 @@ std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad);
 // Writes record 1: appended when the file holds only record 0, otherwise in place,
 // keeping the two reserved bytes the file holds there.
 void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz);
+
+}  // namespace club

@@ -23,6 +23,10 @@
 #include "basis/Win1252.h"
 #include "shell/Zeichensperre.h"
 
+using namespace basis;
+
+namespace club {
+
 namespace {
 
 // Design coordinates of the rows (for a 640 x 414 screen; Scalieren fits them).
@@ -52,7 +56,7 @@ const Sprachtexte TexteF{
 
 const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+QString Text(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
 
 // The background of a required control that still keeps OK disabled.
 const QColor FehltFarbe(255, 200, 200);
@@ -68,7 +72,6 @@ const QStringList& Laender() {
       "Turkmenistan", "Ukraine", "USA", "Uzbekistan", "Yugoslavia"};
   return liste;
 }
-
 
 }  // namespace
 
@@ -97,7 +100,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   EditID = Feld("EditID", FeldX, Zeile(2), 48);
   // Optional digits, so that an unfilled place reads as a blank (and keeps OK disabled).
   EditID->setInputMask("0000;_");
-  WaehleBeimBetretenAlles(EditID);
+  shell::WaehleBeimBetretenAlles(EditID);
 
   LabelPartner = Beschriftung("LabelPartner", Zeile(3), true);
   Partner = Feld("Partner", FeldX, Zeile(3), FeldBreite);
@@ -117,8 +120,8 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Land->addItems(Laender());
   Land->setMaxVisibleItems(20);
   Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  SperreUngeeigneteZeichen(Land->lineEdit(), Feldinhalt::Meldedatei);
-  WaehlePlatzhalterBeimBetreten(Land->lineEdit(), NurFragezeichen);
+  shell::SperreUngeeigneteZeichen(Land->lineEdit(), shell::Feldinhalt::Meldedatei);
+  shell::WaehlePlatzhalterBeimBetreten(Land->lineEdit(), shell::NurFragezeichen);
   connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
 
   LabelTelefon = Beschriftung("LabelTelefon", Zeile(8), true);
@@ -133,7 +136,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Fax->installEventFilter(this);
 
   auto schalter = [this](const char* name, int x) {
-    auto* s = Neu<QPushButton>(this, name, x, 300, 88, 27);
+    auto* s = shell::Neu<QPushButton>(this, name, x, 300, 88, 27);
     s->setAutoDefault(false);  // only the button SetzeSchalterOK names answers Enter
     return s;
   };
@@ -143,16 +146,16 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   SchalterHilfe = schalter("SchalterHilfe", FeldX + FeldBreite - 88);
   connect(SchalterOK, &QPushButton::clicked, this, &TmeldenderVerein::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  VerbindeHilfe(SchalterHilfe, [] { return "meldender_Verein"; });
+  shell::VerbindeHilfe(SchalterHilfe, [] { return "meldender_Verein"; });
 
-  Tabfolge({Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
+  shell::Tabfolge({Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
             SchalterOK, SchalterAbbruch, SchalterHilfe});
-  SetzeTexte(Anwendung().Sprache);
+  SetzeTexte(meet::Anwendung().Sprache);
   fuellt_ = false;
 }
 
 QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
-  auto* label = Neu<QLabel>(this, name, LabelX, y, LabelBreite, Zeilenhoehe);
+  auto* label = shell::Neu<QLabel>(this, name, LabelX, y, LabelBreite, Zeilenhoehe);
   QPalette farben = label->palette();
   farben.setColor(QPalette::WindowText, pflicht ? Qt::red : Qt::black);
   label->setPalette(farben);
@@ -160,20 +163,20 @@ QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
 }
 
 QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
-  auto* feld = Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
+  auto* feld = shell::Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
   if (std::string_view(name) != "EditID") {
-    SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
-    WaehlePlatzhalterBeimBetreten(feld, NurFragezeichen);
+    shell::SperreUngeeigneteZeichen(feld, shell::Feldinhalt::Meldedatei);
+    shell::WaehlePlatzhalterBeimBetreten(feld, shell::NurFragezeichen);
   }
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
   return feld;
 }
 
-void TmeldenderVerein::Scalieren() { ::Scalieren(this); }
+void TmeldenderVerein::Scalieren() { shell::Scalieren(this); }
 
 void TmeldenderVerein::SetzeSprache() {
-  const char sprache = Anwendung().Sprache;
+  const char sprache = meet::Anwendung().Sprache;
   if (sprache == 'D' || sprache == 'E' || sprache == 'F') SetzeTexte(sprache);
 }
 
@@ -203,10 +206,10 @@ void TmeldenderVerein::SetzeTexte(char sprache) {
 void TmeldenderVerein::ZeigeVerbandsliste() {
   const int anzahl = static_cast<int>(verbandsliste_.size());
   const bool gleich = Verband->count() == anzahl &&
-                      (anzahl == 0 || Verband->itemText(anzahl - 1) == AlsQString(verbandsliste_.back()));
+                      (anzahl == 0 || Verband->itemText(anzahl - 1) == druck::AlsQString(verbandsliste_.back()));
   if (gleich) return;
   while (Verband->count() > std::min(anzahl, Verbandsanzahl)) Verband->removeItem(Verband->count() - 1);
-  for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(AlsQString(verbandsliste_[static_cast<std::size_t>(i)]));
+  for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(druck::AlsQString(verbandsliste_[static_cast<std::size_t>(i)]));
 }
 
 void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
@@ -216,7 +219,7 @@ void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
 
 void TmeldenderVerein::FormActivate() {
   // Read first: a failing read leaves the controls as they are.
-  const auto satz = LiesMeldendenVerein(Pfad(Dateiname::Verein));
+  const auto satz = LiesMeldendenVerein(meet::Pfad(meet::Dateiname::Verein));
   fuellt_ = true;
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText("???");
   Land->setEditText("Germany");
@@ -227,8 +230,8 @@ void TmeldenderVerein::FormActivate() {
         {EditID, &satz->ID},   {Vereinsname, &satz->Vereinsname}, {Partner, &satz->Partner},
         {Strasse, &satz->Strasse}, {PLZ, &satz->PLZ},             {Ort, &satz->Ort},
         {Telefon, &satz->Telefon}, {Fax, &satz->Fax},             {eMail, &satz->eMail}};
-    for (const auto& [feld, text] : felder) feld->setText(AlsQString(*text));
-    Land->setEditText(AlsQString(satz->Land));
+    for (const auto& [feld, text] : felder) feld->setText(druck::AlsQString(*text));
+    Land->setEditText(druck::AlsQString(satz->Land));
     const int position = VerbandspositionFuer(verbandsliste_, satz->Verband, sprache_);
     ZeigeVerbandsliste();
     Verband->setCurrentIndex(position);
@@ -246,27 +249,27 @@ void TmeldenderVerein::VerbandChange() {
     Verband->setFocus();
   }
   const Nummernfeld feld = NummernfeldFuer(position, {IDText(), EditID->isEnabled()});
-  if (feld.text != IDText()) EditID->setText(AlsQString(feld.text));
+  if (feld.text != IDText()) EditID->setText(druck::AlsQString(feld.text));
   EditID->setEnabled(feld.offen);
   SetzeSchalterOK();
 }
 
 std::string TmeldenderVerein::IDText() const {
   // The mask drops unfilled places at the end; they are blanks all the same.
-  return RechtsAuffuellen(AlsWin1252(EditID->text()), 4);
+  return RechtsAuffuellen(druck::AlsWin1252(EditID->text()), 4);
 }
 
 Vereinseingaben TmeldenderVerein::Eingaben() const {
   Vereinseingaben e;
-  e.Vereinsname = AlsWin1252(Vereinsname->text());
-  e.Partner = AlsWin1252(Partner->text());
-  e.Strasse = AlsWin1252(Strasse->text());
-  e.PLZ = AlsWin1252(PLZ->text());
-  e.Ort = AlsWin1252(Ort->text());
-  e.Land = AlsWin1252(Land->currentText());
-  e.Telefon = AlsWin1252(Telefon->text());
-  e.Fax = AlsWin1252(Fax->text());
-  e.eMail = AlsWin1252(eMail->text());
+  e.Vereinsname = druck::AlsWin1252(Vereinsname->text());
+  e.Partner = druck::AlsWin1252(Partner->text());
+  e.Strasse = druck::AlsWin1252(Strasse->text());
+  e.PLZ = druck::AlsWin1252(PLZ->text());
+  e.Ort = druck::AlsWin1252(Ort->text());
+  e.Land = druck::AlsWin1252(Land->currentText());
+  e.Telefon = druck::AlsWin1252(Telefon->text());
+  e.Fax = druck::AlsWin1252(Fax->text());
+  e.eMail = druck::AlsWin1252(eMail->text());
   e.ID = IDText();
   e.IDAktiv = EditID->isEnabled();
   e.Verbandsposition = Verband->currentIndex();
@@ -317,7 +320,7 @@ void TmeldenderVerein::keyPressEvent(QKeyEvent* ereignis) {
   const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
   if (!enter || SchalterOK->isEnabled() || fehlend_.empty()) return QDialog::keyPressEvent(ereignis);
   QApplication::beep();
-  SetzeFokusMitAuswahl(Steuerelement(fehlend_.front()));
+  shell::SetzeFokusMitAuswahl(Steuerelement(fehlend_.front()));
 }
 
 void TmeldenderVerein::SchalterVerbandClick() {
@@ -361,26 +364,28 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TmeldenderVerein::TelefonExit() {
-  const bool abgelehnt = TelefonInternational(AlsWin1252(Telefon->text()), sprache_, HinweisDialog());
-  if (abgelehnt) SetzeFokusMitAuswahl(Telefon);
+  const bool abgelehnt = TelefonInternational(druck::AlsWin1252(Telefon->text()), sprache_, shell::HinweisDialog());
+  if (abgelehnt) shell::SetzeFokusMitAuswahl(Telefon);
   return abgelehnt;
 }
 
 bool TmeldenderVerein::FaxExit() {
-  Fax->setText(AlsQString(FaxVorgabe(AlsWin1252(Fax->text()))));
-  const bool abgelehnt = FaxAbgelehnt(AlsWin1252(Fax->text()), sprache_, HinweisDialog());
-  if (abgelehnt) SetzeFokusMitAuswahl(Fax);
+  Fax->setText(druck::AlsQString(FaxVorgabe(druck::AlsWin1252(Fax->text()))));
+  const bool abgelehnt = FaxAbgelehnt(druck::AlsWin1252(Fax->text()), sprache_, shell::HinweisDialog());
+  if (abgelehnt) shell::SetzeFokusMitAuswahl(Fax);
   return abgelehnt;
 }
 
 void TmeldenderVerein::SchalterOKClick() {
   // Enter presses OK without leaving the field, so the numbers are checked here as well.
   if (TelefonExit() || FaxExit()) return;
-  if (Trimme(AlsWin1252(eMail->text())).empty()) eMail->setText("???");
-  SpeichereMeldendenVerein(Pfad(Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
+  if (Trimme(druck::AlsWin1252(eMail->text())).empty()) eMail->setText("???");
+  SpeichereMeldendenVerein(meet::Pfad(meet::Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
   accept();
 }
 
 void TmeldenderVerein::Meldung(const std::string& text, char symbol) const {
-  ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, symbol);
+  shell::ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, symbol);
 }
+
+}  // namespace club

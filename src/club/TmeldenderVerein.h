@@ -13,6 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace club {
+
 class TmeldenderVerein : public QDialog {
   Q_OBJECT
  public:
@@ -56,3 +58,5 @@ class TmeldenderVerein : public QDialog {
   std::vector<Vereinsfeld> fehlend_;        // what keeps OK disabled
   bool fuellt_ = true;  // controls being built or filled from the record: no checks
 };
+
+}  // namespace club

@@ -8,6 +8,10 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace club {
+
 namespace {
 
 struct Landesverband {
@@ -150,6 +154,8 @@ Zugehoerigkeit ZugehoerigkeitAus(const std::string& verband) {
   const std::string ziffern = Kopie(verband, 2, 2);
   // The club dialog stores "#" and two digits; anything else is a damaged club file.
   if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
-    throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Verein), Dateiproblem::Beschaedigt);
+    throw Dateifehler(Dateischritt::Lesen, meet::Pfad(meet::Dateiname::Verein), Dateiproblem::Beschaedigt);
   return {true, index + 1, "GER"};
 }
+
+}  // namespace club

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace club {
+
 inline constexpr int PositionNordrheinWestfalen = 9;
 inline constexpr int PositionAuswahlmannschaft = 18;
 inline constexpr int PositionTrenner = 19;
@@ -34,3 +36,5 @@ struct Zugehoerigkeit {
   std::string Nation;          // "GER" or the stored nation code
 };
 Zugehoerigkeit ZugehoerigkeitAus(const std::string& verband);
+
+}  // namespace club

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace club {
+
 struct VereinsDatensatz {
   static constexpr std::size_t Groesse = 380;
 
@@ -34,3 +36,5 @@ struct VereinsDatensatz {
 
 inline constexpr std::size_t SatzEmpfaenger = 0;
 inline constexpr std::size_t SatzMeldenderVerein = 1;
+
+}  // namespace club

@@ -3,6 +3,8 @@
 #include "club/Verbaende.h"
 #include "basis/Texte.h"
 
+using namespace basis;
+
 namespace druck {
 
 void WaehleSchrift(Druckauftrag& a, Schriftart art) {
@@ -34,7 +36,7 @@ void DruckeTitel(Druckauftrag& a, const std::string& deutsch, const std::string&
                    {1200, 225, Schriftart::N45, franzoesisch, Ausrichtung::Mitte}});
 }
 
-void DruckeAnschrift(Druckauftrag& a, int x, const std::array<int, 5>& y, int rechts, const VereinsDatensatz& verein) {
+void DruckeAnschrift(Druckauftrag& a, int x, const std::array<int, 5>& y, int rechts, const club::VereinsDatensatz& verein) {
   const std::array<std::string, 5> texte = {Trimme(verein.Vereinsname), Trimme(verein.Partner),
                                             Trimme(verein.Strasse), Trimme(verein.PLZ) + " " + Trimme(verein.Ort),
                                             Trimme(verein.Land)};
@@ -45,7 +47,7 @@ void DruckeAnschrift(Druckauftrag& a, int x, const std::array<int, 5>& y, int re
 }
 
 void DruckeVerbindungen(Druckauftrag& a, int x0, int x1, const std::array<int, 3>& y, int rechts,
-                        const VereinsDatensatz& verein) {
+                        const club::VereinsDatensatz& verein) {
   const std::array<std::string, 3> bezeichnungen = {"Tel.:", "Fax:", "eMail:"};
   const std::array<std::string, 3> werte = {verein.Telefon, verein.Fax, verein.eMail};
   WaehleSchrift(a, Schriftart::N45);
@@ -55,8 +57,8 @@ void DruckeVerbindungen(Druckauftrag& a, int x0, int x1, const std::array<int, 3
   }
 }
 
-std::string VerbandUndID(const VereinsDatensatz& verein) {
-  return Trimme(VerbandText(verein.Verband)) + "   ID: " + Trimme(verein.ID);
+std::string VerbandUndID(const club::VereinsDatensatz& verein) {
+  return Trimme(club::VerbandText(verein.Verband)) + "   ID: " + Trimme(verein.ID);
 }
 
 }  // namespace druck

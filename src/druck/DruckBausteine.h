@@ -19,7 +19,7 @@ struct Textzeile {
   int x, y;
   Schriftart schrift;
   std::string text;  // Windows-1252
-  Ausrichtung ausrichtung = Ausrichtung::Links;
+  basis::Ausrichtung ausrichtung = basis::Ausrichtung::Links;
 };
 // Draws the rows; afterwards the alignment is left again.
 void DruckeZeilen(Druckauftrag& auftrag, const std::vector<Textzeile>& zeilen);
@@ -31,11 +31,11 @@ void DruckeTitel(Druckauftrag& auftrag, const std::string& deutsch, const std::s
 // Name, partner, street in N50, postcode with town and country in B50, at the five y,
 // trimmed and clipped at rechts.
 void DruckeAnschrift(Druckauftrag& auftrag, int x, const std::array<int, 5>& y, int rechts,
-                     const VereinsDatensatz& verein);
+                     const club::VereinsDatensatz& verein);
 // "Tel.:", "Fax:", "eMail:" at x0 and the numbers at x1 (clipped at rechts) in N45.
 void DruckeVerbindungen(Druckauftrag& auftrag, int x0, int x1, const std::array<int, 3>& y, int rechts,
-                        const VereinsDatensatz& verein);
+                        const club::VereinsDatensatz& verein);
 // The federation and the club number: "DSV - Westfalen [16]   ID: 4711".
-std::string VerbandUndID(const VereinsDatensatz& verein);
+std::string VerbandUndID(const club::VereinsDatensatz& verein);
 
 }  // namespace druck

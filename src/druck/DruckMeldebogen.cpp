@@ -6,6 +6,8 @@
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+
 namespace druck {
 
 using transfer::Meldestand;
@@ -13,10 +15,10 @@ using transfer::Meldestand;
 namespace {
 
 using enum Schriftart;
-constexpr Ausrichtung rechts = Ausrichtung::Rechts;
+constexpr basis::Ausrichtung rechts = Ausrichtung::Rechts;
 
 void DruckeHaelfte(Druckauftrag& a, int x0, int x1, int kante, const std::string& ueberschrift,
-                   const VereinsDatensatz& verein) {
+                   const club::VereinsDatensatz& verein) {
   DruckeZeilen(a, {{x0, 500, N40, ueberschrift}});
   DruckeAnschrift(a, x0, {600, 650, 700, 800, 850}, kante, verein);
   DruckeVerbindungen(a, x0, x1, {990, 1035, 1080}, kante, verein);
@@ -32,7 +34,7 @@ void DruckeAnschriften(Druckauftrag& a, const Meldestand& stand) {
 }
 
 void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand) {
-  const VeranstaltungsDatensatz& veranstaltung = stand.Veranstaltung;
+  const meet::VeranstaltungsDatensatz& veranstaltung = stand.Veranstaltung;
   const std::string zeitraum = Datumsbereich(stand.Wettkaempfe);
   const std::string basisname = Basisname(stand);
   const transfer::Meldezahlen zahlen = ZaehleMeldungen(stand);
@@ -68,20 +70,20 @@ void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand) {
       {970, 1705, N45, std::to_string(zahlen.AnzahlEinzelstarts), rechts},
       {970, 1800, N45, std::to_string(zahlen.AnzahlStaffelstarts), rechts},
       {970, 1895, N45, "1", rechts},
-      {2200, 1705, N45, Formularbetrag(zahlen.MeldegeldEinzel), rechts},
-      {2200, 1800, N45, Formularbetrag(zahlen.MeldegeldStaffel), rechts},
-      {2200, 1895, N45, Formularbetrag(zahlen.Pauschale()), rechts},
+      {2200, 1705, N45, transfer::Formularbetrag(zahlen.MeldegeldEinzel), rechts},
+      {2200, 1800, N45, transfer::Formularbetrag(zahlen.MeldegeldStaffel), rechts},
+      {2200, 1895, N45, transfer::Formularbetrag(zahlen.Pauschale()), rechts},
       {150, 2010, B45, "Meldegeld"},
       {150, 2055, N40, "Entering-Fee"},
       {150, 2095, N40, "Droits d'inscription"},
-      {2200, 2055, N45, Formularbetrag(zahlen.MeldegeldGesamt), rechts},
+      {2200, 2055, N45, transfer::Formularbetrag(zahlen.MeldegeldGesamt), rechts},
   });
 }
 
 void DruckeUnterschriftsfeld(Druckauftrag& a) {
   a.DruckeRahmen(100, 3045, 2300, 3260);
-  DruckeZeilen(a, {{500, 3200, N40, "Datum / Date / Date", Ausrichtung::Mitte},
-                {1800, 3200, N40, "Unterschrift / Signature / Signature", Ausrichtung::Mitte}});
+  DruckeZeilen(a, {{500, 3200, N40, "Datum / Date / Date", basis::Ausrichtung::Mitte},
+                {1800, 3200, N40, "Unterschrift / Signature / Signature", basis::Ausrichtung::Mitte}});
 }
 
 void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {
@@ -92,7 +94,7 @@ void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {
   for (std::size_t i = 0; i < stand.Bemerkungen.size() && i < 10; ++i)
     a.DruckeTextTabuliert(150, 2360 + 45 * static_cast<int>(i), stand.Bemerkungen[i]);
 
-  const auto& v = Versicherungstexte(stand.Sprache);
+  const auto& v = transfer::Versicherungstexte(stand.Sprache);
   DruckeZeilen(a, {{150, 2810, B45, v[0] + "   " + v[1]},
                 {150, 2855, B45, "- " + v[2]},
                 {150, 2900, B45, "- " + v[3]},
@@ -102,7 +104,7 @@ void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {
 }  // namespace
 
 void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const Meldestand& stand) {
-  Druckauftrag auftrag(geraet, {MeldebogenDruck, k, n});
+  Druckauftrag auftrag(geraet, {transfer::MeldebogenDruck, k, n});
   auftrag.DruckeEmblem();
   auftrag.SchwarzerStift();
   DruckeTitel(auftrag, "Meldebogen", "Entering-Form", "Formulaire de inscription");

@@ -7,6 +7,8 @@
 #include "druck/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
 
+using namespace basis;
+
 namespace druck {
 
 using transfer::Listenzeile;
@@ -39,7 +41,7 @@ class Listendruck {
 };
 
 void Listendruck::DruckeListenkopf(long seite) {
-  const VereinsDatensatz& verein = stand_.Verein;
+  const club::VereinsDatensatz& verein = stand_.Verein;
   a_.DruckeEmblem();
   a_.SchwarzerStift();
   DruckeTitel(a_, "Meldeliste", "Entering-List", "Liste d'inscriptions");
@@ -101,7 +103,7 @@ void Listendruck::DruckeUeberschrift(int y, const std::string& text) {
 // A further line of sections stands under "Abschnitte:", as in the RTF list.
 void Listendruck::DruckeKampfrichter(int y, const Listenzeile& zeile) {
   if (zeile.name == Listenzeile::Name::Keiner) return a_.DruckeText(1100, y, zeile.abschnitte);
-  const KampfrichterDatensatz& kari = stand_.Kampfrichter[zeile.satz];
+  const officials::KampfrichterDatensatz& kari = stand_.Kampfrichter[zeile.satz];
   a_.DruckeText(200, y, kari.Name);
   a_.DruckeText(800, y, "( Gruppe " + std::to_string(kari.Gruppe) + " )");
   a_.DruckeText(1100, y, "Abschnitte: " + zeile.abschnitte);
@@ -113,17 +115,17 @@ void Listendruck::DruckeMeldung(int y, const Listenzeile& zeile) {
   const bool staffel = zeile.art == Listenzeile::Art::Staffel;
   if (zeile.name != Listenzeile::Name::Keiner) {
     if (staffel) {
-      const StaffelDatensatz& s = stand_.Staffeln[zeile.satz];
+      const entries::StaffelDatensatz& s = stand_.Staffeln[zeile.satz];
       a_.DruckeTextBegrenzt(200, y, 1150, Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer));
       a_.DruckeText(1200, y, "(" + Trimme(s.Altersklasse) + ")");
     } else {
-      const EinzelDatensatz& e = stand_.Einzel[zeile.satz];
+      const entries::EinzelDatensatz& e = stand_.Einzel[zeile.satz];
       const bool erster = zeile.name == Listenzeile::Name::Erster;
       a_.DruckeTextBegrenzt(200, y, 1150, Trimme(e.Familienname) + ", " + Trimme(e.Vorname));
       a_.DruckeText(1200, y, "(" + e.Jahrgang + ")   " + (erster ? "ID: " : "") + e.WkPass);
     }
   }
-  const Meldung& m = (staffel ? stand_.Staffeln[zeile.satz].Meldungen : stand_.Einzel[zeile.satz].Meldungen)[zeile.slot];
+  const entries::Meldung& m = (staffel ? stand_.Staffeln[zeile.satz].Meldungen : stand_.Einzel[zeile.satz].Meldungen)[zeile.slot];
   a_.SetzeAusrichtung(Ausrichtung::Rechts);
   a_.DruckeText(1830, y, stand_.Wettkampf(m).WkNr);
   a_.DruckeText(staffel ? 2180 : 2190, y, ZeitEntpacken(m.Meldezeit, stand_.Veranstaltung.ZeitMitStunden));
@@ -134,7 +136,7 @@ void Listendruck::DruckeMeldung(int y, const Listenzeile& zeile) {
 
 void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const Meldestand& stand,
                       const transfer::Seitenplan& plan) {
-  Druckauftrag auftrag(geraet, {MeldelisteDruck, k, n});
+  Druckauftrag auftrag(geraet, {transfer::MeldelisteDruck, k, n});
   Listendruck liste(auftrag, stand, plan.Seiten.size());
   for (std::size_t s = 0; s < plan.Seiten.size(); ++s) {
     if (s > 0) auftrag.NeueSeite();

@@ -10,6 +10,8 @@
 #include "druck/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
 
+using namespace basis;
+
 namespace druck {
 
 namespace {
@@ -42,10 +44,10 @@ void Drucke(QPrinter& drucker, const std::string& pdf, const Dokumentdruck& druc
 }  // namespace
 
 void DruckeKopie(QPrinter& drucker, int k, int n, const transfer::Meldestand& stand, const transfer::Seitenplan& plan) {
-  const auto pdf = [&](const char* dokument) { return Exportpfad(stand.Ordner, DruckdateiName(dokument, k)); };
-  Drucke(drucker, pdf(MeldebogenDruck), [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
+  const auto pdf = [&](const char* dokument) { return transfer::Exportpfad(stand.Ordner, transfer::DruckdateiName(dokument, k)); };
+  Drucke(drucker, pdf(transfer::MeldebogenDruck), [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
   QCoreApplication::processEvents();
-  Drucke(drucker, pdf(MeldelisteDruck), [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
+  Drucke(drucker, pdf(transfer::MeldelisteDruck), [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
 }
 
 }  // namespace druck

@@ -2,6 +2,10 @@
 
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace druck {
+
 QString AlsQString(const std::string& win1252) {
   QString text;
   text.reserve(static_cast<qsizetype>(win1252.size()));
@@ -24,3 +28,5 @@ bool PasstIn1252(const QString& text) {
     if (!ByteIn1252(z.unicode())) return false;
   return true;
 }
+
+}  // namespace druck

@@ -5,9 +5,13 @@
 #include <QString>
 #include <string>
 
+namespace druck {
+
 QString AlsQString(const std::string& win1252);
 // Characters Windows-1252 cannot hold become '?'; fields refuse such input before it
 // gets here (see PasstIn1252).
 std::string AlsWin1252(const QString& text);
 // Whether every character of the text fits into Windows-1252.
 bool PasstIn1252(const QString& text);
+
+}  // namespace druck

@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <string>
 
+#include "basis/Texte.h"
+
 class QPagedPaintDevice;
 
 namespace druck {
-
-// Where x lies on the text drawn by DruckeText and DruckeZahl; y is always its top.
-enum class Ausrichtung { Links, Mitte, Rechts };
 
 // One print job as the printer queue shows it: "Meldebogen  (2/3)".
 struct Druckjob {
@@ -51,7 +50,7 @@ class Druckauftrag {
   void FettAus();
   void UnterstrichEin();
   void UnterstrichAus();
-  void SetzeAusrichtung(Ausrichtung ausrichtung);
+  void SetzeAusrichtung(basis::Ausrichtung ausrichtung);
 
   // Texts are Windows-1252.
   void DruckeText(int x, int y, const std::string& text);
@@ -80,7 +79,7 @@ class Druckauftrag {
   };
   void WendeSchriftAn();
   void SetzeZellenhoehe(QFont& schrift, int zellenhoehe) const;
-  void ZeichneText(double x, double y, const QString& text, Ausrichtung wie);
+  void ZeichneText(double x, double y, const QString& text, basis::Ausrichtung wie);
   QPointF Punkt(int x, int y) const;
   QRectF Flaeche(int x1, int y1, int x2, int y2) const;
 
@@ -88,7 +87,7 @@ class Druckauftrag {
   QPainter druckerkontext_;
   double faktorX_ = 1.0, faktorY_ = 1.0;
   Schriftbeschreibung schrift_;
-  Ausrichtung ausrichtung_ = Ausrichtung::Links;
+  basis::Ausrichtung ausrichtung_ = basis::Ausrichtung::Links;
   bool beendet_ = false;
 };
 

@@ -10,6 +10,8 @@
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 
+using namespace basis;
+
 namespace dsv7 {
 
 namespace {
@@ -17,10 +19,10 @@ namespace {
 void SchreibeInhalt(const std::string& ordner, const Veranstaltungsdateien& d, const std::string& liste,
                     const std::vector<Verweis>& verweise) {
   const auto datei = [&](std::string_view name) { return ordner + "/" + std::string(name); };
-  LegeSatzdateiAn(datei(Dateiname::Veranstaltung), std::vector{d.Veranstaltung});
-  LegeSatzdateiAn(datei(Dateiname::Wettkaempfe), d.Wettkaempfe);
-  LegeSatzdateiAn(datei(Dateiname::Meldegeld), d.Meldegelder);
-  LegeSatzdateiAn(datei(Dateiname::Verein), std::vector{d.Empfaenger});
+  LegeSatzdateiAn(datei(meet::Dateiname::Veranstaltung), std::vector{d.Veranstaltung});
+  LegeSatzdateiAn(datei(meet::Dateiname::Wettkaempfe), d.Wettkaempfe);
+  LegeSatzdateiAn(datei(meet::Dateiname::Meldegeld), d.Meldegelder);
+  LegeSatzdateiAn(datei(meet::Dateiname::Verein), std::vector{d.Empfaenger});
   ErsetzeDatei(datei(Definitionsdatei), liste);
   for (const Verweis& v : verweise) LegeVerweisAn(v.Ziel, datei(v.Name));
 }

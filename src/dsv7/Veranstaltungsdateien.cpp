@@ -11,6 +11,8 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
 namespace dsv7 {
 
 namespace {
@@ -47,7 +49,7 @@ std::vector<const Wertung*> WertungenVon(const Definitionsliste& d, const Wettka
 
 // The widest range of years over the JG ratings: 0 as the lower limit and 0 or 9999 as
 // the upper one are open; no upper limit means the lower one.
-void SetzeJahrgaenge(WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
+void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
   bool jahrgaenge = false, untenOffen = false, obenOffen = false;
   long unten = std::numeric_limits<long>::max(), oben = std::numeric_limits<long>::min();
   for (const Wertung* r : wertungen) {
@@ -64,9 +66,9 @@ void SetzeJahrgaenge(WettkampfDatensatz& satz, const std::vector<const Wertung*>
   satz.JahrgangBis = !jahrgaenge || obenOffen ? "u.j." : std::to_string(oben);
 }
 
-void SetzeAltersklassen(WettkampfDatensatz& satz, const Wettkampf& w, const std::vector<const Wertung*>& wertungen,
+void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, const std::vector<const Wertung*>& wertungen,
                         Umsetzer& umsetzer) {
-  for (auto& klasse : satz.Altersklassen) klasse = std::string(FreieAltersklasse);
+  for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
   std::size_t belegt = 0;
   for (const Wertung* r : wertungen) {
@@ -83,8 +85,8 @@ void SetzeAltersklassen(WettkampfDatensatz& satz, const Wettkampf& w, const std:
   }
 }
 
-WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
-  WettkampfDatensatz satz;
+meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
+  meet::WettkampfDatensatz satz;
   satz.WkNr = std::to_string(w.Nummer);
   satz.Gesperrt = w.Qualifikation;
   const Titel titel = Wettkampftitel(w.AnzahlStarter, w.Strecke, w.Technik, w.Ausuebung);
@@ -99,7 +101,7 @@ WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, 
   SetzeJahrgaenge(satz, wertungen);
   if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
   else
-    for (auto& klasse : satz.Altersklassen) klasse = std::string(FreieAltersklasse);
+    for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   return satz;
 }
 
@@ -129,7 +131,7 @@ Gebuehren SammleGebuehren(const Definitionsliste& d, Umsetzer& umsetzer) {
   return g;
 }
 
-MeldegeldDatensatz Betrag(long cent) { return MeldegeldDatensatz{Real48::Aus(cent / 100.0L)}; }
+meet::MeldegeldDatensatz Betrag(long cent) { return meet::MeldegeldDatensatz{Real48::Aus(cent / 100.0L)}; }
 
 bool BrauchtStunden(const Definitionsliste& d) {
   if (GleichOhneGrossKlein(d.Veranstaltung.Bahnlaenge, "FW")) return true;
@@ -137,8 +139,8 @@ bool BrauchtStunden(const Definitionsliste& d) {
                      [](const Wettkampf& w) { return static_cast<long>(w.Strecke) * w.AnzahlStarter > 1500; });
 }
 
-VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
-  VereinsDatensatz e;
+club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
+  club::VereinsDatensatz e;
   e.Vereinsname = u.Feld(a.Name, 40, a.Zeile);
   e.Strasse = u.Feld(a.Strasse, 40, a.Zeile);
   e.PLZ = u.Feld(a.PLZ, 40, a.Zeile);
@@ -165,7 +167,7 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char 
   std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
 
   const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
-  dateien.Wettkaempfe.push_back(WettkampfDatensatz{});
+  dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
   for (const Wettkampf* w : folge) {
     dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, umsetzer));

@@ -5,6 +5,8 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
 namespace dsv7 {
 
 namespace {

@@ -10,6 +10,10 @@
 #include "basis/Win1252.h"
 #include "basis/Zeiten.h"
 
+using namespace basis;
+
+namespace entries {
+
 namespace {
 
 std::string W(char sprache, const char* d, const char* e, const char* f) {
@@ -28,9 +32,9 @@ int GeschlechtsPosition(char geschlecht, std::string_view buchstaben) {
 }
 
 // The stored form of a row's time text; a text that is no valid time keeps the slot's.
-std::string Feldzeit(const std::string& anzeige, const std::string& bisher) {
-  const FormatierteZeit zeit = ZeitFormatieren(ZeitOhneTrenner(anzeige));
-  return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text), MeldezeitBreite) : bisher;
+std::string Feldzeit(const std::string& anzeige, const std::string& bisher, bool mitStunden) {
+  const FormatierteZeit zeit = ZeitFormatieren(ZeitOhneTrenner(anzeige, mitStunden), mitStunden);
+  return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text, mitStunden), MeldezeitBreite) : bisher;
 }
 
 // ---- what differs between swimmers and relay teams: one set of rules per record
@@ -41,7 +45,7 @@ struct Regeln;
 template <>
 struct Regeln<EinzelDatensatz> {
   static constexpr Meldeart Art = Meldeart::Einzel;
-  static constexpr std::string_view Datei = Dateiname::Einzelmeldungen;
+  static constexpr std::string_view Datei = meet::Dateiname::Einzelmeldungen;
   static constexpr std::string_view Geschlechtsbuchstaben = "MW";
 
   static Personenangaben Angaben(const EinzelDatensatz& s, const std::vector<std::string>&) {
@@ -70,7 +74,7 @@ struct Regeln<EinzelDatensatz> {
   static std::string Titel(char s) {
     return W(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  static int Zeilengrenze() { return Anwendung().Veranstaltung.Meldezahl; }
+  static int Zeilengrenze() { return meet::Anwendung().Veranstaltung.Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
   static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
                        const Hinweisfunktion& h) {
@@ -85,7 +89,7 @@ struct Regeln<EinzelDatensatz> {
 template <>
 struct Regeln<StaffelDatensatz> {
   static constexpr Meldeart Art = Meldeart::Staffel;
-  static constexpr std::string_view Datei = Dateiname::Staffelmeldungen;
+  static constexpr std::string_view Datei = meet::Dateiname::Staffelmeldungen;
   static constexpr std::string_view Geschlechtsbuchstaben = "MWX";
 
   static Personenangaben Angaben(const StaffelDatensatz& s, const std::vector<std::string>& klassen) {
@@ -133,7 +137,7 @@ class Erfassung final : public Meldeerfassung {
  public:
   Erfassung(char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
       : Meldeerfassung(R::Art, sprache, aktuellesJahr, std::move(hinweis)),
-        bestand_(LiesAlleSaetze<Satz>(Pfad(R::Datei))) {
+        bestand_(LiesAlleSaetze<Satz>(meet::Pfad(R::Datei))) {
     namen_ = std::make_unique<Namenliste>(bestand_, sprache);
   }
 
@@ -148,7 +152,7 @@ class Erfassung final : public Meldeerfassung {
   Meldender Person(const Personenangaben& angaben) const override { return R::Person(angaben, altersklassen_); }
 
   Personenangaben LadeSatz(int satzNr) override {
-    arbeit_ = GespeicherterSatz(bestand_, satzNr, Pfad(R::Datei));
+    arbeit_ = GespeicherterSatz(bestand_, satzNr, meet::Pfad(R::Datei));
     if (arbeit_.SatzNr < 0) arbeit_.SatzNr = 0;
     aktuell_ = arbeit_.SatzNr;
     return R::Angaben(arbeit_, altersklassen_);
@@ -197,11 +201,12 @@ std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(Meldeart art, char sprach
 Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
     : art_(art),
       sprache_(sprache),
+      mitStunden_(meet::ZeitenMitStunden()),
       aktuellesJahr_(aktuellesJahr),
       hinweis_(std::move(hinweis)),
       texte_(Texte(sprache, aktuellesJahr)),
-      wettkaempfe_(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe))),
-      gebuehren_(Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld))),
+      wettkaempfe_(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe))),
+      gebuehren_(meet::Meldegeldliste::Lies(meet::Pfad(meet::Dateiname::Meldegeld))),
       altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}) {}
 
 Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {
@@ -299,7 +304,7 @@ void Meldeerfassung::MarkiereMeldeWK(int k) {
   const int wkNum = Meldungen()[static_cast<std::size_t>(k - 1)].WkNum;
   int position = 0;
   if (wkNum != 0) {
-    const WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(wkNum);
+    const meet::WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(wkNum);
     position = wk ? Eintragsposition(angebot_, Listeneintrag(wk->WkNr)) : -1;
   }
   if (position < 0) {
@@ -314,11 +319,11 @@ void Meldeerfassung::MarkiereMeldeWK(int k) {
 void Meldeerfassung::SetzeMeldeangaben(int k) {
   Zeilenstand& zeile = zeilen_[static_cast<std::size_t>(k - 1)];
   if (zeile.Auswahl <= 0) {
-    zeile.Zeit = NullzeitAnzeige();
+    zeile.Zeit = NullzeitAnzeige(mitStunden_);
     zeile.Beschreibung.clear();
     return;
   }
-  zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit);
+  zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit, mitStunden_);
   const int n = WkNumAus(zeile.Auswahl);
   const Beschreibung b = Meldeangaben(*wettkaempfe_.Wettkampf(n), gebuehren_.Gebuehr(n), sprache_,
                                       art_ == Meldeart::Staffel);
@@ -334,8 +339,8 @@ void Meldeerfassung::SetzeRecord(int k) {
   Zeilenstand& zeile = zeilen_[static_cast<std::size_t>(k - 1)];
   Meldung& slot = Meldungen()[static_cast<std::size_t>(k - 1)];
   const int wk = WkNumAus(zeile.Auswahl);
-  if (wk == 0) zeile.Zeit = NullzeitAnzeige();
-  slot.Meldezeit = Feldzeit(zeile.Zeit, slot.Meldezeit);
+  if (wk == 0) zeile.Zeit = NullzeitAnzeige(mitStunden_);
+  slot.Meldezeit = Feldzeit(zeile.Zeit, slot.Meldezeit, mitStunden_);
   slot.WkNum = static_cast<std::int16_t>(wk);
 }
 
@@ -356,7 +361,9 @@ Meldungsliste Meldeerfassung::MeldungenAusZeilen() const {
   Meldungsliste meldungen;
   for (std::size_t i = 0; i < meldungen.size(); ++i)
     meldungen[i] = Meldung{static_cast<std::int16_t>(WkNumAus(zeilen_[i].Auswahl)),
-                           Feldzeit(zeilen_[i].Zeit, Meldungen()[i].Meldezeit)};
+                           Feldzeit(zeilen_[i].Zeit, Meldungen()[i].Meldezeit, mitStunden_)};
   OrdneMeldungen(meldungen);
   return meldungen;
 }
+
+}  // namespace entries

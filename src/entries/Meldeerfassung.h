@@ -21,6 +21,8 @@
 #include "meet/Wettkampf.h"
 #include "basis/Hinweis.h"
 
+namespace entries {
+
 enum class Meldeart { Einzel, Staffel };
 
 // What the person-data fields hold; each kind uses its own.
@@ -145,11 +147,12 @@ class Meldeerfassung {
 
   const Meldeart art_;
   const char sprache_;
+  const bool mitStunden_;  // the meet's time form
   const int aktuellesJahr_;
   const Hinweisfunktion hinweis_;
   const Meldetexte texte_;
-  const Wettkampfliste wettkaempfe_;
-  const Meldegeldliste gebuehren_;
+  const meet::Wettkampfliste wettkaempfe_;
+  const meet::Meldegeldliste gebuehren_;
   const std::vector<std::string> altersklassen_;
   std::unique_ptr<Namenliste> namen_;
   int aktuell_ = -1;  // the open record's number; -1 none, 0 a new one
@@ -167,3 +170,5 @@ class Meldeerfassung {
   std::array<Zeilenstand, AnzahlMeldungen> zeilen_{};
   std::set<std::pair<int, int>> gemeldeteFehler_;  // (row, WkNum) already reported as dropped
 };
+
+}  // namespace entries

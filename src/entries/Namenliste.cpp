@@ -7,6 +7,10 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace entries {
+
 namespace {
 
 std::string Ohne(std::string text, char zeichen) {
@@ -136,3 +140,5 @@ std::string Geschlechtswort(char geschlecht, char sprache) {
     default: return "";
   }
 }
+
+}  // namespace entries

@@ -7,6 +7,8 @@
 #include "entries/Meldedatensaetze.h"
 #include "basis/Sortierfolge.h"
 
+namespace entries {
+
 // The key of a live record at its position: the fields joined without a separator, a
 // tab, the position in decimal.
 std::string Sortierschluessel(const EinzelDatensatz& satz, std::size_t position);
@@ -18,3 +20,5 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
 // one of the two whole.
 void SortiereEinzelmeldungen();
 void SortiereStaffelmeldungen();
+
+}  // namespace entries

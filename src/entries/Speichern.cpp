@@ -7,6 +7,10 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
 
+using namespace basis;
+
+namespace entries {
+
 namespace {
 
 void Bereinige(EinzelDatensatz& s) {
@@ -61,7 +65,7 @@ void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, s
 template <class Satz>
 int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
               const Hinweisfunktion& hinweis) {
-  const std::string pfad = Pfad(dateiname);
+  const std::string pfad = meet::Pfad(dateiname);
   if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
   const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
@@ -81,7 +85,7 @@ int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateina
 
 template <class Satz>
 Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestand) {
-  const std::string pfad = Pfad(dateiname);
+  const std::string pfad = meet::Pfad(dateiname);
   Satz vorlage = GespeicherterSatz(bestand, 0, pfad);
   vorlage.SatzNr = -1;
   Schreibe(pfad, static_cast<std::size_t>(std::max(position, 0)), vorlage, bestand);
@@ -92,18 +96,20 @@ Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestan
 
 int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, bestand, Dateiname::Einzelmeldungen, fragen, hinweis);
+  return Speichere(arbeit, bestand, meet::Dateiname::Einzelmeldungen, fragen, hinweis);
 }
 
 int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
                               const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, bestand, Dateiname::Staffelmeldungen, fragen, hinweis);
+  return Speichere(arbeit, bestand, meet::Dateiname::Staffelmeldungen, fragen, hinweis);
 }
 
 EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand) {
-  return Loesche(Dateiname::Einzelmeldungen, position, bestand);
+  return Loesche(meet::Dateiname::Einzelmeldungen, position, bestand);
 }
 
 StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand) {
-  return Loesche(Dateiname::Staffelmeldungen, position, bestand);
+  return Loesche(meet::Dateiname::Staffelmeldungen, position, bestand);
 }
+
+}  // namespace entries

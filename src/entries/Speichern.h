@@ -10,6 +10,8 @@
 #include "basis/Dateifehler.h"
 #include "basis/Hinweis.h"
 
+namespace entries {
+
 // The two questions of saving, in the dialog's language.
 struct Speicherfragen {
   std::string Geaendert;     // record changed: save?
@@ -21,7 +23,7 @@ struct Speicherfragen {
 template <class Satz>
 const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, const std::string& pfad) {
   if (position < 0 || static_cast<std::size_t>(position) >= bestand.size())
-    throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
+    throw basis::Dateifehler(basis::Dateischritt::Lesen, pfad, basis::Dateiproblem::ZuKurz);
   return bestand[static_cast<std::size_t>(position)];
 }
 
@@ -40,3 +42,5 @@ int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDaten
 // working record).
 EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand);
 StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand);
+
+}  // namespace entries

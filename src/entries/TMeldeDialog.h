@@ -11,7 +11,6 @@
 
 #include "entries/Meldeerfassung.h"
 
-class Angabenfeld;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -21,6 +20,10 @@ class QScrollArea;
 class QSpinBox;
 class QStringListModel;
 class QTextEdit;
+
+namespace entries {
+
+class Angabenfeld;
 
 // The dialog shows what its model (Meldeerfassung) holds and hands back what the user
 // typed and chose; the rules are the model's.
@@ -111,3 +114,5 @@ class TMeldeDialog : public QDialog {
   QStringListModel *namenModell_, *wkModell_;
   std::array<Zeile, AnzahlMeldungen> zeilen_{};
 };
+
+}  // namespace entries

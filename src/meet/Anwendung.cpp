@@ -2,6 +2,10 @@
 
 #include "basis/Datei.h"
 
+using namespace basis;
+
+namespace meet {
+
 Anwendungszustand& Anwendung() {
   static Anwendungszustand zustand;
   return zustand;
@@ -14,3 +18,7 @@ std::string ProgrammordnerAus(std::string_view arbeitsverzeichnis) {
 }
 
 std::string Pfad(std::string_view dateiname) { return FindeDatei(Anwendung().Programmordner, dateiname); }
+
+bool ZeitenMitStunden() { return Anwendung().Veranstaltung.ZeitMitStunden; }
+
+}  // namespace meet

@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "basis/Texte.h"
 #include "meet/Veranstaltung.h"
+
+namespace meet {
 
 struct Anwendungszustand {
   std::string Programmordner;  // every data file is this folder, "/", the file name
@@ -25,11 +28,8 @@ std::string ProgrammordnerAus(std::string_view arbeitsverzeichnis);
 // case of its name, a new one gets the name as given.
 std::string Pfad(std::string_view dateiname);
 
-// The language-dependent choice among three texts; for no language the German one.
-template <class T>
-const T& NachSprache(char sprache, const T& deutsch, const T& englisch, const T& franzoesisch) {
-  return sprache == 'E' ? englisch : sprache == 'F' ? franzoesisch : deutsch;
-}
+// The time form of the meet held in memory: whether its times carry hours.
+bool ZeitenMitStunden();
 
 namespace Dateiname {
 inline constexpr std::string_view Veranstaltung = "Veranst.Tit";
@@ -42,3 +42,5 @@ inline constexpr std::string_view Kampfrichter = "Kari.Dat";
 inline constexpr std::string_view Bemerkungen = "Bemerk.Dat";
 inline constexpr std::string_view Export = "Export";
 }  // namespace Dateiname
+
+}  // namespace meet

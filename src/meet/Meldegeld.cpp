@@ -2,6 +2,10 @@
 
 #include "basis/Datensatzdatei.h"
 
+using namespace basis;
+
+namespace meet {
+
 Meldegeldliste Meldegeldliste::Lies(const std::string& pfad) {
   std::vector<Real48> betraege;
   for (const auto& satz : LiesAlleSaetze<MeldegeldDatensatz>(pfad)) betraege.push_back(satz.Meldegeld);
@@ -15,3 +19,5 @@ const Real48& Meldegeldliste::Gebuehr(long n) const {
     throw Dateifehler(Dateischritt::Lesen, pfad_, Dateiproblem::ZuKurz);
   return betraege_[static_cast<std::size_t>(n)];
 }
+
+}  // namespace meet

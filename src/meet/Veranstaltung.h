@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace meet {
+
 struct VeranstaltungsDatensatz {
   static constexpr std::size_t Groesse = 562;
 
@@ -23,3 +25,5 @@ struct VeranstaltungsDatensatz {
 
 // Record 0 of the meet title file.
 VeranstaltungsDatensatz LiesVeranstaltung(const std::string& pfad);
+
+}  // namespace meet

@@ -4,6 +4,10 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace meet {
+
 std::string Titel(const WettkampfDatensatz& wk, char sprache) {
   return Trimme(sprache == 'E' ? wk.BezeichnungE : sprache == 'F' ? wk.BezeichnungF : wk.BezeichnungD);
 }
@@ -67,3 +71,5 @@ std::string Datumsbereich(const Wettkampfliste& liste) {
   }
   return DatumAusSchluessel(niedrigster) + "  -  " + DatumAusSchluessel(hoechster);
 }
+
+}  // namespace meet

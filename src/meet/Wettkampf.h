@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace meet {
+
 struct WettkampfDatensatz {
   static constexpr std::size_t Groesse = 774;
   static constexpr int AnzahlAltersklassen = 20;
@@ -80,3 +82,5 @@ class Wettkampfliste {
 // "dd.mm.yyyy  -  dd.mm.yyyy" over the events 1 .. N-1; without events
 // "31.12.3000  -  01.01.1800". Dates that are not "dd.mm.yyyy" are used as they stand.
 std::string Datumsbereich(const Wettkampfliste& liste);
+
+}  // namespace meet

@@ -10,6 +10,10 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace officials {
+
 namespace {
 
 constexpr std::size_t MaxTabwerte = 50;
@@ -27,7 +31,7 @@ std::string Text(char sprache, const char* d, const char* e, const char* f) {
   return Win1252(NachSprache<const char*>(sprache, d, e, f));
 }
 
-std::string KampfrichterPfad() { return Pfad(Dateiname::Kampfrichter); }
+std::string KampfrichterPfad() { return meet::Pfad(meet::Dateiname::Kampfrichter); }
 
 }  // namespace
 
@@ -37,11 +41,11 @@ KampfrichterDatensatz KampfrichterFueller() {
   return s;
 }
 
-std::vector<const WettkampfDatensatz*> Abschnittsanfaenge(const Wettkampfliste& wettkaempfe) {
-  std::vector<const WettkampfDatensatz*> anfaenge;
+std::vector<const meet::WettkampfDatensatz*> Abschnittsanfaenge(const meet::Wettkampfliste& wettkaempfe) {
+  std::vector<const meet::WettkampfDatensatz*> anfaenge;
   int letzter = 0;
   for (std::size_t n = 1; n < wettkaempfe.Anzahl(); ++n) {
-    const WettkampfDatensatz& wk = *wettkaempfe.Wettkampf(static_cast<long>(n));
+    const meet::WettkampfDatensatz& wk = *wettkaempfe.Wettkampf(static_cast<long>(n));
     if (wk.Abschnitt <= letzter) continue;
     letzter = wk.Abschnitt;
     anfaenge.push_back(&wk);
@@ -49,11 +53,11 @@ std::vector<const WettkampfDatensatz*> Abschnittsanfaenge(const Wettkampfliste& 
   return anfaenge;
 }
 
-std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache) {
+std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, char sprache) {
   const std::string vorsatz = Text(sprache, "Abschnitt ", "section ", "section ");
   const std::string tag = Text(sprache, "\tam   ", "\tat   ", "\tle   ");
   std::vector<std::string> zeilen;
-  for (const WettkampfDatensatz* wk : Abschnittsanfaenge(wettkaempfe))
+  for (const meet::WettkampfDatensatz* wk : Abschnittsanfaenge(wettkaempfe))
     zeilen.push_back(vorsatz + std::to_string(wk->Abschnitt) + tag + wk->Datum);
   return zeilen;
 }
@@ -168,3 +172,5 @@ bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunkti
   SchreibeSatzdateiRoh(pfad, KampfrichterDatensatz::Groesse, bleiben);
   return true;
 }
+
+}  // namespace officials

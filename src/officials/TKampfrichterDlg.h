@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QFrame;
+
+namespace officials {
+
 class TTabListBox;
 struct Kampfrichterangaben;
 
@@ -64,3 +67,5 @@ class TKampfrichterDlg : public QDialog {
   int gemerkterEintrag_ = 0;     // names list position of the official shown
   bool aktiviert_ = false;
 };
+
+}  // namespace officials

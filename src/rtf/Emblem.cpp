@@ -1,5 +1,7 @@
 #include "rtf/Emblem.h"
 
+namespace rtf {
+
 const std::vector<EmblemRechteck>& EmblemRechtecke() {
   static const std::vector<EmblemRechteck> rechtecke = {
       // frame
@@ -11,3 +13,5 @@ const std::vector<EmblemRechteck>& EmblemRechtecke() {
   };
   return rechtecke;
 }
+
+}  // namespace rtf

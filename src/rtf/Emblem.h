@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace rtf {
+
 struct EmblemRechteck {
   int links, oben, rechts, unten;
 };
@@ -13,3 +15,5 @@ inline constexpr int EmblemBreite = 440;
 inline constexpr int EmblemHoehe = 187;
 
 const std::vector<EmblemRechteck>& EmblemRechtecke();
+
+}  // namespace rtf

@@ -5,6 +5,8 @@
 
 #include "rtf/Emblem.h"
 
+namespace rtf {
+
 namespace {
 
 // One metafile record: size in 16-bit words, function number, parameters.
@@ -73,3 +75,5 @@ std::vector<std::uint8_t> EmblemMetadatei() {
   }
   return b;
 }
+
+}  // namespace rtf

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+namespace shell {
+
 namespace {
 QString Quelle(const QString& name) { return ":/bilder/" + name + ".svg"; }
 
@@ -37,3 +39,5 @@ QIcon Bildsymbol(const QString& name, int groesse) {
   p.end();
   return QIcon(bild);
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 class QSvgRenderer;
 
+namespace shell {
+
 class Bild : public QWidget {
   Q_OBJECT
  public:
@@ -27,3 +29,5 @@ class Bild : public QWidget {
 
 // The picture as an icon of the given pixel size (button glyphs).
 QIcon Bildsymbol(const QString& name, int groesse);
+
+}  // namespace shell

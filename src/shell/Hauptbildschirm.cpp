@@ -35,6 +35,10 @@
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
 
+using namespace basis;
+
+namespace shell {
+
 namespace {
 const QColor Blau(0, 0, 255);
 const QColor Marine(0, 0, 128);
@@ -80,9 +84,9 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // dialog before the transfer dialog, which keeps a reference to it).
   info_ = new TAboutBoxTrans(this);
   Hinweisdialog();
-  versand_ = new TVersandadresse(this);
-  transfer_ = new TTransferDialog(*versand_, this);
-  verein_ = new TmeldenderVerein(this);
+  versand_ = new transfer::TVersandadresse(this);
+  transfer_ = new transfer::TTransferDialog(*versand_, this);
+  verein_ = new club::TmeldenderVerein(this);
   titel_ = new TTitelbildschirm(this);
 }
 
@@ -183,14 +187,14 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  const char sprache = Anwendung().Sprache;
-  Anwendung().Sprache = 'E';
+  const char sprache = meet::Anwendung().Sprache;
+  meet::Anwendung().Sprache = 'E';
   ZeigeHinweis(text, 1, 1, SchalterartOK, 0, 0, 'E');
-  Anwendung().Sprache = sprache;
+  meet::Anwendung().Sprache = sprache;
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
-  const std::string text = AlsWin1252(QFile::decodeName(QByteArray::fromStdString(verzeichnis)));
+  const std::string text = druck::AlsWin1252(QFile::decodeName(QByteArray::fromStdString(verzeichnis)));
   const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
@@ -214,8 +218,8 @@ bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
 void THauptbildschirm::FormActivate() {
   const QRect schirm = screen()->geometry();
   const Skalierungspaar paar = BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
-  Anwendung().SkalierungZaehler = paar.Zaehler;
-  Anwendung().SkalierungNenner = paar.Nenner;
+  meet::Anwendung().SkalierungZaehler = paar.Zaehler;
+  meet::Anwendung().SkalierungNenner = paar.Nenner;
 
   Hinweisdialog().Scalieren();
   ScaliereSchrift(this);
@@ -244,7 +248,7 @@ void THauptbildschirm::FormActivate() {
     ZentriereFlaeche();
     for (QFrame* balken : logo_) balken->show();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Anwendung().Programmordner = ProgrammordnerAus(verzeichnis);
+    meet::Anwendung().Programmordner = meet::ProgrammordnerAus(verzeichnis);
     ZeigeVeranstaltung();
     ScaliereAlleFormulare();
     // the title stays at least this long; no window messages are serviced meanwhile
@@ -253,7 +257,7 @@ void THauptbildschirm::FormActivate() {
     // Without its meet the program has nothing to work on: it says why and ends, rather
     // than leave a screen without flags and Exit.
     BeendeStart();
-    Startmeldung(Fehlermeldung(fehler, 'E', Anwendung().Programmordner), true);
+    Startmeldung(Fehlermeldung(fehler, 'E', meet::Anwendung().Programmordner), true);
     close();
     return;
   }
@@ -283,11 +287,11 @@ void THauptbildschirm::BeendeStart() {
 }
 
 void THauptbildschirm::ZeigeVeranstaltung() {
-  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  const std::string bereich = Datumsbereich(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe)));
-  const VeranstaltungsDatensatz& v = Anwendung().Veranstaltung;
-  anzeige_->setPlainText(AlsQString(v.Bezeichnung) + "\n" + AlsQString(bereich) + "\n" +
-                         AlsQString(v.Veranstaltungsort));
+  meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(meet::Pfad(meet::Dateiname::Veranstaltung));
+  const std::string bereich = meet::Datumsbereich(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe)));
+  const meet::VeranstaltungsDatensatz& v = meet::Anwendung().Veranstaltung;
+  anzeige_->setPlainText(druck::AlsQString(v.Bezeichnung) + "\n" + druck::AlsQString(bereich) + "\n" +
+                         druck::AlsQString(v.Veranstaltungsort));
   anzeige_->selectAll();
   anzeige_->setAlignment(Qt::AlignHCenter);
   anzeige_->moveCursor(QTextCursor::Start);
@@ -302,7 +306,7 @@ void THauptbildschirm::ScaliereAlleFormulare() {
 
 void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
   for (TFahne* f : fahnen_) f->SetzeGesenkt(f == fahne);
-  Anwendung().Sprache = sprache;
+  meet::Anwendung().Sprache = sprache;
   Sprachenwahl();
 }
 
@@ -313,7 +317,7 @@ void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
 void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
   for (QLabel* l : aufforderungen_) l->hide();
-  const char s = Anwendung().Sprache;
+  const char s = meet::Anwendung().Sprache;
   verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
   meldungen_s_->Image()->setToolTip(Hinweistext(s, " Eingabe von Einzel-Meldungen ",
                                                 " Entering for individual events ", " Annonces particulières "));
@@ -347,16 +351,18 @@ void THauptbildschirm::SetzeSchalter() {
 
 void THauptbildschirm::Meldungen(bool staffel) {
   {
-    TMeldeDialog dialog(this);
+    entries::TMeldeDialog dialog(this);
     dialog.Scalieren();
-    dialog.SetzeModus(staffel ? TMeldeDialog::Modus::Staffel : TMeldeDialog::Modus::Einzel);
+    dialog.SetzeModus(staffel ? entries::TMeldeDialog::Modus::Staffel : entries::TMeldeDialog::Modus::Einzel);
     dialog.exec();
   }
   SetzeSchalter();
 }
 
 void THauptbildschirm::Kampfrichter() {
-  TKampfrichterDlg dialog(this);
+  officials::TKampfrichterDlg dialog(this);
   dialog.Scalieren();
   dialog.exec();
 }
+
+}  // namespace shell

@@ -9,13 +9,22 @@
 class QFrame;
 class QLabel;
 class QTextEdit;
+
+namespace transfer {
+class TTransferDialog;
+class TVersandadresse;
+}  // namespace transfer
+
+namespace club {
+class TmeldenderVerein;
+}  // namespace club
+
+namespace shell {
+
 class TAboutBoxTrans;
 class TBildschalter;
 class TFahne;
-class TmeldenderVerein;
 class TTitelbildschirm;
-class TTransferDialog;
-class TVersandadresse;
 
 class THauptbildschirm : public QWidget {
   Q_OBJECT
@@ -35,9 +44,9 @@ class THauptbildschirm : public QWidget {
   void ScaliereAlleFormulare();
 
   TAboutBoxTrans& Infodialog() { return *info_; }
-  TmeldenderVerein& Vereinsdialog() { return *verein_; }
-  TTransferDialog& Transferdialog() { return *transfer_; }
-  TVersandadresse& Versanddialog() { return *versand_; }
+  club::TmeldenderVerein& Vereinsdialog() { return *verein_; }
+  transfer::TTransferDialog& Transferdialog() { return *transfer_; }
+  transfer::TVersandadresse& Versanddialog() { return *versand_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -56,9 +65,9 @@ class THauptbildschirm : public QWidget {
   void Kampfrichter();
 
   TAboutBoxTrans* info_;
-  TVersandadresse* versand_;
-  TTransferDialog* transfer_;
-  TmeldenderVerein* verein_;
+  transfer::TVersandadresse* versand_;
+  transfer::TTransferDialog* transfer_;
+  club::TmeldenderVerein* verein_;
   TTitelbildschirm* titel_;
 
   std::vector<QFrame*> logo_;
@@ -70,3 +79,5 @@ class THauptbildschirm : public QWidget {
   bool aktiviert_ = false;
   bool startLaeuft_ = false;
 };
+
+}  // namespace shell

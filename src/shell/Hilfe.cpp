@@ -13,6 +13,10 @@
 #include "druck/QtText.h"
 #include "shell/Scalierung.h"
 
+using namespace basis;
+
+namespace shell {
+
 namespace {
 
 // The design font of the dialogs' texts, scaled as theirs is.
@@ -59,8 +63,8 @@ QPointer<Hilfefenster> fenster;
 std::string geladen;  // path of the help file shown
 
 std::string Hilfedatei() {
-  const char sprache = Anwendung().Sprache ? Anwendung().Sprache : 'E';
-  return Pfad(std::string("Trans-") + sprache + ".hlp");
+  const char sprache = meet::Anwendung().Sprache ? meet::Anwendung().Sprache : 'E';
+  return meet::Pfad(std::string("Trans-") + sprache + ".hlp");
 }
 
 Hilfefenster& Fenster() {
@@ -83,7 +87,7 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
   if (datei == geladen) return;
   geladen = datei;
   if (!DateiExistiert(datei)) {
-    browser.setPlainText(AlsQString(datei) + ": ?");
+    browser.setPlainText(druck::AlsQString(datei) + ": ?");
     return;
   }
   const std::string inhalt = LiesGanzeDatei(datei, Lage::Beliebig);  // the launcher links them in
@@ -96,7 +100,7 @@ void ZeigeHilfe(const std::string& thema) {
   Hilfefenster& browser = Fenster();
   browser.setFont(QFont("Arial", std::max(1, Skaliert(Schriftgroesse))));
   Lade(browser, Hilfedatei());
-  browser.setWindowTitle(AlsQString(NachSprache<std::string>(Anwendung().Sprache, "Hilfe", "Help", "Appui")));
+  browser.setWindowTitle(druck::AlsQString(NachSprache<std::string>(meet::Anwendung().Sprache, "Hilfe", "Help", "Appui")));
   browser.show();
   browser.raise();
   browser.activateWindow();
@@ -109,3 +113,5 @@ void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema
   schalter->setFocusPolicy(Qt::TabFocus);
   QObject::connect(schalter, &QAbstractButton::clicked, schalter, [thema = std::move(thema)] { ZeigeHilfe(thema()); });
 }
+
+}  // namespace shell

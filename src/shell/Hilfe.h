@@ -10,6 +10,8 @@
 
 class QAbstractButton;
 
+namespace shell {
+
 // Opens the topic (for example "Einzelmeldungen") in the help file of the current language.
 void ZeigeHilfe(const std::string& thema);
 
@@ -19,3 +21,5 @@ Hilfefunktion HilfeDialog();
 // A dialog's Help button opens its topic. A click leaves the focus in the field the user
 // was in; the button is still reached by the Tab key.
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema);
+
+}  // namespace shell

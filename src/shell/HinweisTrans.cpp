@@ -18,6 +18,10 @@
 #include "meet/Anwendung.h"
 #include "shell/Scalierung.h"
 
+using namespace basis;
+
+namespace shell {
+
 namespace {
 // Below the scroll-bar limit every line must be visible, one wrapped line included.
 constexpr int SichtbareZeilen = ZeilenMitRollbalken;
@@ -90,7 +94,7 @@ void THinweisTrans::Vorbereiten(const std::string& text, int schalterzahl, int v
 void THinweisTrans::SetzeText(const std::string& text) {
   const std::vector<std::string> zeilen = Hinweiszeilen(text);
   QStringList liste;
-  for (const std::string& zeile : zeilen) liste << AlsQString(zeile);
+  for (const std::string& zeile : zeilen) liste << druck::AlsQString(zeile);
   textfeld_->setPlainText(liste.join('\n'));
   QTextCursor alles(textfeld_->document());
   alles.select(QTextCursor::Document);
@@ -112,7 +116,7 @@ void THinweisTrans::SetzeSchalter(int schalterzahl, int vorgabe, int art1, int a
     s->hide();
     arten_[i] = belegung.Arten[i];
     s->setVisible(arten_[i] != 0);
-    s->setText(AlsQString(Schalterbeschriftung(arten_[i], Anwendung().Sprache, i)));
+    s->setText(druck::AlsQString(Schalterbeschriftung(arten_[i], meet::Anwendung().Sprache, i)));
     const char* glyphe = Glyphe(arten_[i]);
     const int groesse = std::max(8, s->height() / 2);
     s->setIcon(glyphe ? Bildsymbol(glyphe, groesse) : QIcon());
@@ -129,8 +133,8 @@ void THinweisTrans::SetzeSymbol(char symbol) {
   const int nummer = Symbolnummer(symbol);
   if (nummer < 0) return;
   symbole_[nummer]->show();
-  const std::string titel = Hinweistitel(symbol, Anwendung().Sprache);
-  if (!titel.empty()) setWindowTitle(AlsQString(titel));
+  const std::string titel = Hinweistitel(symbol, meet::Anwendung().Sprache);
+  if (!titel.empty()) setWindowTitle(druck::AlsQString(titel));
 }
 
 void THinweisTrans::Scalieren() {
@@ -183,3 +187,5 @@ THinweisTrans& Hinweisdialog() {
   static THinweisTrans* dialog = new THinweisTrans;
   return *dialog;
 }
+
+}  // namespace shell

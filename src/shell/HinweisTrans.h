@@ -11,6 +11,9 @@
 class QGroupBox;
 class QPushButton;
 class QTextEdit;
+
+namespace shell {
+
 class Bild;
 
 class THinweisTrans : public QDialog {
@@ -56,3 +59,5 @@ Hinweisfunktion HinweisDialog();
 
 // The dialog instance (created on first use).
 THinweisTrans& Hinweisdialog();
+
+}  // namespace shell

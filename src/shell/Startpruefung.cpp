@@ -5,6 +5,10 @@
 #include "basis/Datei.h"
 #include "basis/Texte.h"
 
+using namespace basis;
+
+namespace shell {
+
 namespace {
 
 struct Pruefdatei {
@@ -77,3 +81,5 @@ std::string Versionstext(double version) {
   if (punkt != std::string::npos && punkt + 2 <= text.size()) text.insert(punkt + 2, ".");
   return text;
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace shell {
+
 // The list of missing distribution files of the folder, in check order, each list
 // text followed by two blanks; empty when the distribution is complete. programmdatei
 // is the running program's own file name. Names are found whatever their case; a name
@@ -37,3 +39,5 @@ Skalierungspaar BerechneSkalierung(int schirmBreite, int schirmHoehe, int client
 // The version number with three decimals and a point after the first one: 3.101 -> "3.1.01".
 std::string Versionstext(double version);
 inline constexpr double Programmversion = 3.101;
+
+}  // namespace shell

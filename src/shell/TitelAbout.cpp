@@ -14,6 +14,10 @@
 #include "shell/Scalierung.h"
 #include "shell/Startpruefung.h"
 
+using namespace basis;
+
+namespace shell {
+
 namespace {
 QLabel* Beschriftung(const QString& name, const QString& text, QRect ort, QWidget* eltern) {
   auto* l = new QLabel(text, eltern);
@@ -129,10 +133,10 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : QDialog(parent) {
   SetzeSprache();
 }
 
-void TAboutBoxTrans::Scalieren() { ::Scalieren(this); }
+void TAboutBoxTrans::Scalieren() { shell::Scalieren(this); }
 
 void TAboutBoxTrans::SetzeSprache() {
-  const char s = Anwendung().Sprache;
+  const char s = meet::Anwendung().Sprache;
   if (s != 'D' && s != 'E' && s != 'F') return;
   auto text = [s](const char* d, const char* e, const char* f) {
     return QString::fromUtf8(NachSprache<const char*>(s, d, e, f));
@@ -150,3 +154,5 @@ void TAboutBoxTrans::showEvent(QShowEvent* ereignis) {
   seiten_->setCurrentIndex(0);
   ok_->setFocus();
 }
+
+}  // namespace shell

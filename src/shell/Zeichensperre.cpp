@@ -9,18 +9,22 @@
 #include "druck/QtText.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace shell {
+
 namespace {
 
 const char* SemikolonText() {
   return NachSprache<const char*>(
-      Anwendung().Sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
+      meet::Anwendung().Sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
       "The character \";\" is not allowed here,\nit separates the fields of the entry file !",
       "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !");
 }
 
 const char* ZeichensatzText() {
   return NachSprache<const char*>(
-      Anwendung().Sprache,
+      meet::Anwendung().Sprache,
       "Dieses Zeichen kann nicht gespeichert werden !\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes.",
       "This character can't be stored !\n\nOnly the characters of the\nWestern European character set are allowed.",
       "Ce caractère ne peut pas être enregistré !\n\nSeuls sont permis les caractères\ndu jeu de caractères d'Europe occidentale.");
@@ -54,7 +58,7 @@ class Zeichensperre : public QObject {
     for (QChar z : text.mid(vorn, laenge)) {
       if (inhalt_ == Feldinhalt::Meldedatei && z == ';')
         grund = SemikolonText();
-      else if (!PasstIn1252(QString(z)))
+      else if (!druck::PasstIn1252(QString(z)))
         grund = grund ? grund : ZeichensatzText();
       else
         behalten += z;
@@ -87,3 +91,5 @@ class Zeichensperre : public QObject {
 }  // namespace
 
 void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt) { new Zeichensperre(feld, inhalt); }
+
+}  // namespace shell

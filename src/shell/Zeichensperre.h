@@ -7,9 +7,13 @@
 
 class QLineEdit;
 
+namespace shell {
+
 enum class Feldinhalt {
   Datei,       // goes into a record file
   Meldedatei,  // goes into the entry file as well
 };
 
 void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt);
+
+}  // namespace shell

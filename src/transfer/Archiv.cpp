@@ -7,6 +7,10 @@
 
 #include "basis/Datei.h"
 
+using namespace basis;
+
+namespace transfer {
+
 namespace {
 
 constexpr zip_uint32_t Kompressionsstufe = 6;
@@ -77,3 +81,5 @@ void SchreibeArchiv(const std::string& archivpfad, const std::vector<Archivdatei
   archiv.release();  // closed: nothing left to discard
   ErsetzeDatei(archivpfad, Bytes(speicher.get()));
 }
+
+}  // namespace transfer

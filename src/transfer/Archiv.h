@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace transfer {
+
 // An entry: its bare file name and its bytes.
 struct Archivdatei {
   std::string name;
@@ -16,3 +18,5 @@ struct Archivdatei {
 // beside it and renamed over an older archive); on any failure the older archive stays as
 // it was, and Dateifehler (a file step) or std::runtime_error (the packing) says why.
 void SchreibeArchiv(const std::string& archivpfad, const std::vector<Archivdatei>& dateien);
+
+}  // namespace transfer

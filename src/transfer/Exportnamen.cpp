@@ -8,6 +8,10 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
+namespace transfer {
+
 namespace {
 
 const std::string Trennung = "-Me-";
@@ -67,7 +71,7 @@ std::string Basisname(const transfer::Meldestand& stand) {
   return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);
 }
 
-std::string Exportordner(const std::string& ordner) { return ordner + "/" + std::string(Dateiname::Export); }
+std::string Exportordner(const std::string& ordner) { return ordner + "/" + std::string(meet::Dateiname::Export); }
 std::string Exportpfad(const std::string& ordner, const std::string& name) { return Exportordner(ordner) + "/" + name; }
 
 std::string MeldebogenName(const std::string& vereinsteil) { return "Meldebogen_-_" + vereinsteil + ".rtf"; }
@@ -84,3 +88,5 @@ void LoescheAlteDruckdateien(const std::string& ordner) {
   for (const std::string& name : NormaleDateien(Exportordner(ordner)))
     if (IstDruckdatei(name)) Loesche(Exportpfad(ordner, name));
 }
+
+}  // namespace transfer

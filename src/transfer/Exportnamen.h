@@ -6,6 +6,8 @@
 
 #include "transfer/Meldestand.h"
 
+namespace transfer {
+
 inline constexpr std::size_t BasisnameLaenge = 150;
 
 // The text with blanks dropped and the umlauts and ß spelled out (Ä as Ae, ß as ss).
@@ -39,3 +41,5 @@ std::string DruckdateiName(const std::string& dokument, int kopie);
 // Removes the PDF files of the copies an earlier transfer printed, so that Export never
 // mixes the copies of two transfers. Only these names are touched, and only regular files.
 void LoescheAlteDruckdateien(const std::string& ordner);
+
+}  // namespace transfer

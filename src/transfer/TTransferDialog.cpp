@@ -29,6 +29,10 @@
 #include "druck/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+
+namespace transfer {
+
 namespace {
 
 struct Sprachtexte {
@@ -50,8 +54,8 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
                          "pas d'imprimeur: fichiers PDF dans le dossier Export",
                          "Ce caractère ne peut pas être enregistré !"};
 
-const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
+QString Text(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -61,7 +65,7 @@ void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
 
 void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
   QStringList text;
-  for (const auto& z : zeilen) text << AlsQString(z);
+  for (const auto& z : zeilen) text << druck::AlsQString(z);
   memo->setPlainText(text.join('\n'));
 }
 
@@ -107,7 +111,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   SchalterSetup->setGeometry(192, 56, 60, 42);
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SchalterSetup->setLineWidth(2);
-  ImageSetup = new Bild("drucker", SchalterSetup);
+  ImageSetup = new shell::Bild("drucker", SchalterSetup);
   ImageSetup->setObjectName("ImageSetup");
   ImageSetup->setGeometry(4, 7, 52, 28);
   SchalterSetup->installEventFilter(this);
@@ -137,8 +141,8 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
   GruppeOK->setTitle(" Transfer ");
   const auto schalter = [this](const char* name, const char* bild, int x) {
-    auto* s = Neu<QPushButton>(GruppeOK, name, x, 16, 73, 33);
-    s->setIcon(Bildsymbol(bild, 16));
+    auto* s = shell::Neu<QPushButton>(GruppeOK, name, x, 16, 73, 33);
+    s->setIcon(shell::Bildsymbol(bild, 16));
     s->setAutoDefault(false);
     return s;
   };
@@ -148,7 +152,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   SchalterHilfe = schalter("SchalterHilfe", "knopf-hilfe", 184);
   connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  VerbindeHilfe(SchalterHilfe, [] { return "Transfer_Dialog"; });
+  shell::VerbindeHilfe(SchalterHilfe, [] { return "Transfer_Dialog"; });
   Fortschritt = new QProgressBar(GruppeOK);
   Fortschritt->setObjectName("Fortschritt");
   Fortschritt->setGeometry(24, 20, 233, 25);
@@ -161,23 +165,23 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
 TTransferDialog::~TTransferDialog() = default;
 
 QGroupBox* TTransferDialog::Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe) {
-  return Neu<QGroupBox>(eltern, name, x, y, breite, hoehe);
+  return shell::Neu<QGroupBox>(eltern, name, x, y, breite, hoehe);
 }
 
 QLabel* TTransferDialog::Beschriftung(const char* name, QWidget* eltern, int x, int y) {
-  auto* l = Neu<QLabel>(eltern, name, x, y);
+  auto* l = shell::Neu<QLabel>(eltern, name, x, y);
   l->setTextFormat(Qt::PlainText);
   return l;
 }
 
 BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett) {
-  auto* l = Neu<BlinkLabel>(eltern, name, x, y);
+  auto* l = shell::Neu<BlinkLabel>(eltern, name, x, y);
   l->setTextFormat(Qt::PlainText);
   l->setFont(QFont("Arial", 8, fett ? QFont::Bold : QFont::Normal));
   return l;
 }
 
-void TTransferDialog::Scalieren() { ::Scalieren(this); }
+void TTransferDialog::Scalieren() { shell::Scalieren(this); }
 
 void TTransferDialog::SetzeSprache() {
   const Sprachtexte& t = Texte();
@@ -189,12 +193,12 @@ void TTransferDialog::SetzeSprache() {
   Label7->setText(Text(t.NameAnschluss));
   GruppeBemerkungen->setTitle(Text(t.Bemerkungen));
   std::array<std::string, 6> zeilen{};
-  if (BekannteSprache(Anwendung().Sprache))
+  if (BekannteSprache(meet::Anwendung().Sprache))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
   SetzeZeilen(MemoAngaben, zeilen);
-  const auto& versicherungen = Versicherungstexte(Anwendung().Sprache);
+  const auto& versicherungen = Versicherungstexte(meet::Anwendung().Sprache);
   for (std::size_t i = 0; i < Versicherung.size(); ++i) {
-    Versicherung[i]->setText(AlsQString(versicherungen[i]));
+    Versicherung[i]->setText(druck::AlsQString(versicherungen[i]));
     Versicherung[i]->adjustSize();
   }
   ZeigeDrucker();
@@ -202,7 +206,7 @@ void TTransferDialog::SetzeSprache() {
 
 std::vector<std::string> TTransferDialog::Bemerkungszeilen() const {
   std::vector<std::string> zeilen;
-  for (const QString& zeile : MemoBemerkungen->toPlainText().split('\n')) zeilen.push_back(AlsWin1252(zeile));
+  for (const QString& zeile : MemoBemerkungen->toPlainText().split('\n')) zeilen.push_back(druck::AlsWin1252(zeile));
   return zeilen;
 }
 
@@ -217,9 +221,9 @@ void TTransferDialog::FormActivate() {
   transfer::Meldezahlen zahlen;
   QStringList zeilen;
   try {
-    stand_ = transfer::LadeMeldestand(Anwendung().Programmordner, Anwendung().Sprache);
+    stand_ = transfer::LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
     zahlen = ZaehleMeldungen(*stand_);
-    for (const std::string& zeile : stand_->Bemerkungen) zeilen << AlsQString(zeile);
+    for (const std::string& zeile : stand_->Bemerkungen) zeilen << druck::AlsQString(zeile);
   } catch (const std::exception& fehler) {
     QApplication::restoreOverrideCursor();
     ZeigeFehler(fehler);
@@ -227,7 +231,7 @@ void TTransferDialog::FormActivate() {
   }
   MemoBemerkungen->setPlainText(zeilen.join('\n'));
   MemoBemerkungen->moveCursor(QTextCursor::Start);
-  SetzeZeilen(MemoAngaben, Angaben(zahlen, Anwendung().Sprache));
+  SetzeZeilen(MemoAngaben, Angaben(zahlen, meet::Anwendung().Sprache));
   ZeigeDrucker();
   Kopien->setValue(1);
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
@@ -252,17 +256,17 @@ void TTransferDialog::CheckVersicherung1Click() {
 
 void TTransferDialog::MemoBemerkungenChange() {
   const QString text = MemoBemerkungen->toPlainText();
-  if (!PasstIn1252(text)) {
+  if (!druck::PasstIn1252(text)) {
     MemoBemerkungen->setPlainText(bemerkungen_);
     MemoBemerkungen->moveCursor(QTextCursor::End);
-    ZeigeHinweis(Win1252(Texte().Zeichen), 1, 1, SchalterartOK, 0, 0, 'W');
+    shell::ZeigeHinweis(Win1252(Texte().Zeichen), 1, 1, SchalterartOK, 0, 0, 'W');
     return;
   }
   const std::vector<std::string> zeilen = Bemerkungszeilen();
   const std::vector<std::string> begrenzt = Begrenzt(zeilen);
   if (begrenzt != zeilen) {
     QStringList neu;
-    for (const std::string& zeile : begrenzt) neu << AlsQString(zeile);
+    for (const std::string& zeile : begrenzt) neu << druck::AlsQString(zeile);
     const int position = MemoBemerkungen->textCursor().position();
     MemoBemerkungen->setPlainText(neu.join('\n'));  // comes back here once, then nothing is left to cut
     QTextCursor cursor = MemoBemerkungen->textCursor();
@@ -308,7 +312,7 @@ void TTransferDialog::ZeigeDrucker() {
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
-  ZeigeHinweis(Fehlermeldung(fehler, Anwendung().Sprache, Anwendung().Programmordner), 1, 1, SchalterartOK, 0, 0, 'E');
+  shell::ZeigeHinweis(Fehlermeldung(fehler, meet::Anwendung().Sprache, meet::Anwendung().Programmordner), 1, 1, SchalterartOK, 0, 0, 'E');
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {
@@ -343,3 +347,5 @@ void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(false);
   accept();
 }
+
+}  // namespace transfer

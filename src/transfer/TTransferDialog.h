@@ -12,7 +12,6 @@
 #include "transfer/TVersandadresse.h"
 #include "transfer/Meldestand.h"
 
-class BlinkLabel;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -22,9 +21,15 @@ class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
-class Bild;
-
 class QProgressBar;
+
+namespace shell {
+class Bild;
+}  // namespace shell
+
+namespace transfer {
+
+class BlinkLabel;
 
 class TTransferDialog : public QDialog {
   Q_OBJECT
@@ -65,10 +70,12 @@ class TTransferDialog : public QDialog {
   QLabel *Label6, *Label7, *Druckername;
   QSpinBox* Kopien;
   QFrame* SchalterSetup;
-  Bild* ImageSetup;
+  shell::Bild* ImageSetup;
   QPlainTextEdit* MemoBemerkungen;
   std::array<BlinkLabel*, 5> Versicherung{};
   std::array<QCheckBox*, 3> CheckVersicherung{};
   QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
   QProgressBar* Fortschritt;  // in place of the buttons while a transfer runs
 };
+
+}  // namespace transfer

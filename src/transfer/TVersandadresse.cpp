@@ -23,6 +23,10 @@
 #include "basis/Win1252.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+
+namespace transfer {
+
 namespace {
 
 struct Sprachtexte {
@@ -40,8 +44,8 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
                          "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
                          "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :"};
 
-const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
+QString Text(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
 
 // The archive's path as the system names it (its bytes are not Windows-1252), with the
 // system's folder separators.
@@ -71,7 +75,7 @@ void SetzeFarben(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole
 
 void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
   QStringList text;
-  for (const auto& z : zeilen) text << AlsQString(z);
+  for (const auto& z : zeilen) text << druck::AlsQString(z);
   memo->setPlainText(text.join('\n'));
 }
 
@@ -117,7 +121,7 @@ TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
   SchalterOK = new QPushButton("OK", this);
   SchalterOK->setObjectName("SchalterOK");
   SchalterOK->setGeometry(177, 304, 73, 33);
-  SchalterOK->setIcon(Bildsymbol("knopf-ok", 16));
+  SchalterOK->setIcon(shell::Bildsymbol("knopf-ok", 16));
   SchalterOK->setDefault(true);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -125,7 +129,7 @@ TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
 }
 
 QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int hoehe) {
-  auto* memo = Neu<QTextEdit>(this, name, x, y, breite, hoehe);
+  auto* memo = shell::Neu<QTextEdit>(this, name, x, y, breite, hoehe);
   memo->setReadOnly(true);
   memo->setFocusPolicy(Qt::NoFocus);  // never shows a selection
   memo->setFrameShape(QFrame::Box);
@@ -133,10 +137,10 @@ QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int
 }
 
 QLabel* TVersandadresse::Beschriftung(const char* name, int x, int y) {
-  return Neu<QLabel>(this, name, x, y);
+  return shell::Neu<QLabel>(this, name, x, y);
 }
 
-void TVersandadresse::Scalieren() { ::Scalieren(this); }
+void TVersandadresse::Scalieren() { shell::Scalieren(this); }
 
 void TVersandadresse::SetzeSprache() {
   const Sprachtexte& t = Texte();
@@ -148,19 +152,19 @@ void TVersandadresse::SetzeSprache() {
   Warten1->setText(Text(t.Warten));
   for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
   // Warten1 keeps its right edge just left of the OK button.
-  const int rechts = SchalterOK->x() - Skaliert(5);
+  const int rechts = SchalterOK->x() - shell::Skaliert(5);
   Warten1->adjustSize();
   Warten1->move(rechts - Warten1->width(), Warten1->y());
 }
 
 void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& format7pfad) {
-  const auto empfaenger = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzEmpfaenger);
+  const auto empfaenger = LiesSatz<club::VereinsDatensatz>(meet::Pfad(meet::Dateiname::Verein), club::SatzEmpfaenger);
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
                          "Fax:\t" + empfaenger.Fax});
   const QString pfad = AlsPfad(archivpfad);
-  pfadtext_ = AlsWin1252(pfad);
+  pfadtext_ = druck::AlsWin1252(pfad);
   QStringList zeilen{Text(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
   if (!format7pfad.empty()) {
@@ -168,7 +172,7 @@ void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& f
     zeilen.removeAt(1);
     zeilen << Text(Texte().Format7) << AlsPfad(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1));
   }
-  if (BekannteSprache(Anwendung().Sprache))
+  if (BekannteSprache(meet::Anwendung().Sprache))
     MemoTitel->setPlainText(zeilen.join('\n'));
   else
     MemoTitel->clear();
@@ -204,10 +208,12 @@ void TVersandadresse::reject() {
 }
 
 void TVersandadresse::SchaltereMailClick() {
-  if (BekannteSprache(Anwendung().Sprache)) {
+  if (BekannteSprache(meet::Anwendung().Sprache)) {
     const Sprachtexte& t = Texte();
-    ZeigeHinweis(Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten), 1, 1,
+    shell::ZeigeHinweis(Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten), 1, 1,
                  SchalterartOK, 0, 0, 'W');
   }
   QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));
 }
+
+}  // namespace transfer

@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
+namespace transfer {
+
 class TVersandadresse : public QDialog {
   Q_OBJECT
  public:
@@ -42,3 +44,5 @@ class TVersandadresse : public QDialog {
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;
 };
+
+}  // namespace transfer

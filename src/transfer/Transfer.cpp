@@ -14,6 +14,10 @@
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
 
+using namespace basis;
+
+namespace transfer {
+
 bool BekannteSprache(char sprache) { return sprache == 'D' || sprache == 'E' || sprache == 'F'; }
 
 std::string Betragstext(const Real48& betrag, char sprache) {
@@ -69,7 +73,7 @@ std::vector<std::string> Begrenzt(std::vector<std::string> zeilen) {
 }
 
 std::vector<std::string> LiesBemerkungen(const std::string& ordner) {
-  const std::string inhalt = LiesGanzeDatei(FindeDatei(ordner, Dateiname::Bemerkungen));
+  const std::string inhalt = LiesGanzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen));
   std::vector<std::string> zeilen;
   std::size_t anfang = 0;
   while (anfang < inhalt.size()) {
@@ -86,10 +90,8 @@ std::vector<std::string> LiesBemerkungen(const std::string& ordner) {
 void SchreibeBemerkungen(const std::string& ordner, const std::vector<std::string>& zeilen) {
   std::string inhalt;
   for (const std::string& zeile : zeilen) inhalt += zeile + "\r\n";
-  ErsetzeDatei(FindeDatei(ordner, Dateiname::Bemerkungen), inhalt);
+  ErsetzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen), inhalt);
 }
-
-namespace transfer {
 
 namespace {
 

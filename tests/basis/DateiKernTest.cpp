@@ -23,28 +23,28 @@ TEST(Datensatzdatei, KurzesEndstueckIstKeinSatz) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("M_Verein.dat");
   SchreibeBytes(pfad, 380 + 100);
-  EXPECT_EQ(SatzAnzahl<VereinsDatensatz>(pfad), 1u);
-  EXPECT_THROW(LiesSatz<VereinsDatensatz>(pfad, 1), std::system_error);
+  EXPECT_EQ(basis::SatzAnzahl<club::VereinsDatensatz>(pfad), 1u);
+  EXPECT_THROW(basis::LiesSatz<club::VereinsDatensatz>(pfad, 1), std::system_error);
 
   // Record 1 goes where record 1 begins; the short piece is overwritten.
-  VereinsDatensatz v;
+  club::VereinsDatensatz v;
   v.Vereinsname = "SV Beispiel";
-  SchreibeSatz(pfad, SatzAnzahl<VereinsDatensatz>(pfad), v);
+  basis::SchreibeSatz(pfad, basis::SatzAnzahl<club::VereinsDatensatz>(pfad), v);
   EXPECT_EQ(std::filesystem::file_size(pfad), 760u);
-  EXPECT_EQ(LiesSatz<VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
+  EXPECT_EQ(basis::LiesSatz<club::VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
 }
 
 TEST(Datensatzdatei, DateiKuerzerAlsEinSatz) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("Veranst.Tit");
   SchreibeBytes(pfad, 100);
-  EXPECT_EQ(SatzAnzahl<VeranstaltungsDatensatz>(pfad), 0u);
+  EXPECT_EQ(basis::SatzAnzahl<meet::VeranstaltungsDatensatz>(pfad), 0u);
   try {
-    LiesVeranstaltung(pfad);
+    meet::LiesVeranstaltung(pfad);
     FAIL() << "a file without a record was read";
-  } catch (const Dateifehler& e) {
+  } catch (const basis::Dateifehler& e) {
     EXPECT_EQ(e.Datei(), pfad);
-    EXPECT_EQ(e.code(), Dateiproblem::ZuKurz);
+    EXPECT_EQ(e.code(), basis::Dateiproblem::ZuKurz);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
   const std::string pfad = ordner.Datei("M_Verein.dat");
   SchreibeBytes(pfad, 380 * 300 + 7);
   Fehlerinjektion::Zaehle();
-  const auto saetze = LiesAlleSaetze<VereinsDatensatz>(pfad);
+  const auto saetze = basis::LiesAlleSaetze<club::VereinsDatensatz>(pfad);
   long lesen = 0;
   for (const auto& e : Fehlerinjektion::Protokoll()) lesen += e.aufruf == Fehlerinjektion::Aufruf::Lesen;
   Fehlerinjektion::Aus();
@@ -66,7 +66,7 @@ TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
 TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
   Testordner ordner;
   try {
-    LiesSatz<VereinsDatensatz>(ordner.Datei("fehlt.dat"), 0);
+    basis::LiesSatz<club::VereinsDatensatz>(ordner.Datei("fehlt.dat"), 0);
     FAIL();
   } catch (const std::system_error& e) {
     EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
@@ -76,22 +76,22 @@ TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
     const std::string pfad = ordner.Datei("M_Verein.dat");
     SchreibeBytes(pfad, 380);
     std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
-    EXPECT_THROW(SchreibeSatz(pfad, 1, VereinsDatensatz{}), std::system_error);
+    EXPECT_THROW(basis::SchreibeSatz(pfad, 1, club::VereinsDatensatz{}), std::system_error);
   }
 }
 
 TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
   Testordner ordner;
   SchreibeBytes(ordner.Datei("WKTITEL.DAT"), 10);
-  EXPECT_EQ(Pfad("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
-  EXPECT_EQ(Pfad("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
+  EXPECT_EQ(meet::Pfad("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
+  EXPECT_EQ(meet::Pfad("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
 }
 
 TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("Bemerk.Dat");
-  ErsetzeDatei(pfad, "alt\r\n");
-  ErsetzeDatei(pfad, "neu\r\n");
+  basis::ErsetzeDatei(pfad, "alt\r\n");
+  basis::ErsetzeDatei(pfad, "neu\r\n");
   EXPECT_EQ(Inhalt(pfad), "neu\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);  // no new file left beside it
 }
@@ -107,33 +107,37 @@ TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
   for (const auto& lege : ziele) {
     Testordner ordner;
     const std::string ziel = ordner.Datei("Meet");
-    const std::string bau = LegeBauordnerAn(ziel);
+    const std::string bau = basis::LegeBauordnerAn(ziel);
     SchreibeBytes(bau + "/Veranst.Tit", 5);
     lege(ziel);
     const fs::file_type vorher = fs::symlink_status(ziel).type();
     try {
-      BenenneUmOhneErsetzen(bau, ziel);
+      basis::BenenneUmOhneErsetzen(bau, ziel);
       ADD_FAILURE() << static_cast<int>(vorher);
-    } catch (const Dateifehler& e) {
+    } catch (const basis::Dateifehler& e) {
       EXPECT_EQ(e.code(), std::errc::file_exists);
     }
     EXPECT_EQ(fs::symlink_status(ziel).type(), vorher);
     EXPECT_EQ(fs::file_size(bau + "/Veranst.Tit"), 5u);
-    Loesche(bau + "/Veranst.Tit");
-    Loesche(bau);
-    EXPECT_FALSE(Belegt(bau));
+    basis::Loesche(bau + "/Veranst.Tit");
+    basis::Loesche(bau);
+    EXPECT_FALSE(basis::Belegt(bau));
   }
 }
 
 TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
-  EXPECT_EQ(ProgrammordnerAus("/"), "");
-  EXPECT_EQ(ProgrammordnerAus("/home/verein/meldung/"), "/home/verein/meldung");
-  EXPECT_EQ(ProgrammordnerAus(std::string(80, 'a')), std::string(80, 'a'));
+  EXPECT_EQ(meet::ProgrammordnerAus("/"), "");
+  EXPECT_EQ(meet::ProgrammordnerAus("/home/verein/meldung/"), "/home/verein/meldung");
+  EXPECT_EQ(meet::ProgrammordnerAus(std::string(80, 'a')), std::string(80, 'a'));
 }
 
 }  // namespace
 
 #include "Fehlerinjektion.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
 
 namespace {
 

@@ -12,6 +12,12 @@
 #include "meet/Anwendung.h"
 #include "basis/Felder.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+
 namespace {
 
 // Puts a length-prefixed text at ofs.

@@ -10,6 +10,8 @@
 #include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
 namespace {
 
 const std::string Ordner = "/home/verein/Meldung_Frühjahr";

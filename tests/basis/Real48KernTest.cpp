@@ -4,6 +4,8 @@
 
 #include "basis/Real48.h"
 
+using namespace basis;
+
 namespace {
 
 struct Muster {

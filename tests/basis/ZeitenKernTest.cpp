@@ -3,14 +3,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Testordner.h"
-#include "meet/Anwendung.h"
 #include "basis/Texte.h"
 #include "basis/Zeiten.h"
 
-namespace {
+using namespace basis;
 
-void MitStunden(bool ja) { Anwendung().Veranstaltung.ZeitMitStunden = ja; }
+namespace {
 
 struct Formatfall {
   bool stunden;
@@ -33,40 +31,38 @@ TEST(Zeiten, ZiffernWerdenZurAnzeigeUndGeprueft) {
       {true, "0010530 ", " 0:01:05,30", true},
   };
   for (const auto& f : faelle) {
-    MitStunden(f.stunden);
-    const FormatierteZeit z = ZeitFormatieren(f.ziffern);
+    const FormatierteZeit z = ZeitFormatieren(f.ziffern, f.stunden);
     EXPECT_EQ(z.text, f.anzeige) << f.ziffern;
     EXPECT_EQ(z.gueltig, f.gueltig) << f.ziffern;
   }
 }
 
 TEST(Zeiten, PackenEntpackenUndOhneTrenner) {
-  MitStunden(true);
-  EXPECT_EQ(ZeitPacken(" 1:01:05,30"), "A0105,30");
-  EXPECT_EQ(ZeitPacken(" 0:00:00,00"), "@0000,00");
-  EXPECT_EQ(ZeitPacken("10:00:00,00"), "J0000,00");
-  EXPECT_EQ(ZeitEntpacken("A0105,30"), " 1:01:05,30");
-  EXPECT_EQ(ZeitEntpacken("L3000,00"), "12:30:00,00");
-  EXPECT_EQ(ZeitEntpacken("@0000,00"), " 0:00:00,00");
-  EXPECT_EQ(ZeitOhneTrenner("12:30:00,00"), "12300000");
-  EXPECT_EQ(ZeitOhneTrenner(" 0:00:00,00"), "0000000");
-  EXPECT_EQ(NullzeitGespeichert(), "@0000,00");
-  EXPECT_THROW(ZeitPacken("xx:00:00,00"), std::invalid_argument);
-  EXPECT_THROW(ZeitPacken("1 :00:00,00"), std::invalid_argument);
+  bool mit = true;
+  EXPECT_EQ(ZeitPacken(" 1:01:05,30", mit), "A0105,30");
+  EXPECT_EQ(ZeitPacken(" 0:00:00,00", mit), "@0000,00");
+  EXPECT_EQ(ZeitPacken("10:00:00,00", mit), "J0000,00");
+  EXPECT_EQ(ZeitEntpacken("A0105,30", mit), " 1:01:05,30");
+  EXPECT_EQ(ZeitEntpacken("L3000,00", mit), "12:30:00,00");
+  EXPECT_EQ(ZeitEntpacken("@0000,00", mit), " 0:00:00,00");
+  EXPECT_EQ(ZeitOhneTrenner("12:30:00,00", mit), "12300000");
+  EXPECT_EQ(ZeitOhneTrenner(" 0:00:00,00", mit), "0000000");
+  EXPECT_EQ(NullzeitGespeichert(mit), "@0000,00");
+  EXPECT_THROW(ZeitPacken("xx:00:00,00", mit), std::invalid_argument);
+  EXPECT_THROW(ZeitPacken("1 :00:00,00", mit), std::invalid_argument);
   // Stored times from a damaged file must not crash the conversion.
-  EXPECT_NO_THROW(ZeitEntpacken(""));
-  EXPECT_NO_THROW(ZeitEntpacken("\x01"));
+  EXPECT_NO_THROW(ZeitEntpacken("", mit));
+  EXPECT_NO_THROW(ZeitEntpacken("\x01", mit));
 
-  MitStunden(false);
-  EXPECT_EQ(ZeitPacken(" 1:05,30"), " 1:05,30");
-  EXPECT_EQ(ZeitEntpacken(" 1:05,30"), " 1:05,30");
-  EXPECT_EQ(ZeitOhneTrenner(" 1:05,30"), "10530");
-  EXPECT_EQ(ZeitOhneTrenner(" 0:00,00"), "00000");
-  EXPECT_EQ(NullzeitGespeichert(), " 0:00,00");
+  mit = false;
+  EXPECT_EQ(ZeitPacken(" 1:05,30", mit), " 1:05,30");
+  EXPECT_EQ(ZeitEntpacken(" 1:05,30", mit), " 1:05,30");
+  EXPECT_EQ(ZeitOhneTrenner(" 1:05,30", mit), "10530");
+  EXPECT_EQ(ZeitOhneTrenner(" 0:00,00", mit), "00000");
+  EXPECT_EQ(NullzeitGespeichert(mit), " 0:00,00");
 }
 
 TEST(Zeiten, UngueltigeZeitFragtUndOeffnetDieHilfe) {
-  MitStunden(false);
   std::string gezeigt, thema;
   int schalter = 0;
   char symbol = 0;
@@ -77,7 +73,7 @@ TEST(Zeiten, UngueltigeZeitFragtUndOeffnetDieHilfe) {
     return ErgebnisOK;
   };
   bool gueltig = true;
-  EXPECT_EQ(ZeitMitTrenner("17500", gueltig, hinweis, [&](const std::string& t) { thema = t; }), " 1:75,00");
+  EXPECT_EQ(ZeitMitTrenner("17500", false, gueltig, hinweis, [&](const std::string& t) { thema = t; }), " 1:75,00");
   EXPECT_FALSE(gueltig);
   EXPECT_EQ(gezeigt, "Syntax-Error !\n\n\" 1:75,00\"");
   EXPECT_EQ(schalter, 2);
@@ -85,7 +81,7 @@ TEST(Zeiten, UngueltigeZeitFragtUndOeffnetDieHilfe) {
   EXPECT_EQ(thema, "Zeiteingabe");
 
   thema.clear();
-  EXPECT_EQ(ZeitMitTrenner("10530", gueltig, hinweis, [&](const std::string& t) { thema = t; }), " 1:05,30");
+  EXPECT_EQ(ZeitMitTrenner("10530", false, gueltig, hinweis, [&](const std::string& t) { thema = t; }), " 1:05,30");
   EXPECT_TRUE(gueltig);
   EXPECT_TRUE(thema.empty());
 }

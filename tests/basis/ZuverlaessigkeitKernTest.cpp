@@ -15,6 +15,9 @@
 #include "basis/Dateifehler.h"
 #include "Fehlerinjektion.h"
 
+using namespace basis;
+using namespace club;
+
 namespace {
 
 TEST(Anlegen, GescheitertesAnlegenLaesstKeineHalbeDateiUnterDemNamen) {

@@ -7,6 +7,10 @@
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+
 namespace {
 
 Vereinseingaben Vollstaendig() {

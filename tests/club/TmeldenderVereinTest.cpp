@@ -19,6 +19,11 @@
 #include "druck/QtText.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace druck;
+
 namespace {
 
 // Answers the modal dialogs that open while it lives: the nation-code prompt gets the

@@ -5,6 +5,9 @@
 #include "club/Verbaende.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace club;
+
 TEST(Verbaende, ListeHatLandesverbaendeTrennerUndNationen) {
   for (char sprache : {'D', 'E', 'F'}) {
     const auto liste = Verbandsliste(sprache);

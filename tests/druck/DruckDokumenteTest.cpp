@@ -23,11 +23,19 @@
 #include "transfer/Transfer.h"
 #include "druck/prn_glob.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace transfer;
+using namespace druck;
+
 namespace {
 
-using druck::Ausrichtung;
+using basis::Ausrichtung;
 
-Meldung Start(int wkNum, const std::string& zeit) { return {static_cast<std::int16_t>(wkNum), ZeitPacken(zeit)}; }
+Meldung Start(int wkNum, const std::string& zeit) { return {static_cast<std::int16_t>(wkNum), ZeitPacken(zeit, meet::ZeitenMitStunden())}; }
 
 EinzelDatensatz Schwimmer(std::int16_t satzNr, const std::string& familienname, const std::string& pass,
                           int starts) {

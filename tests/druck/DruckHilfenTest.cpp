@@ -9,8 +9,11 @@
 #include "basis/Fehlermeldung.h"
 #include "druck/prn_glob.h"
 
+using namespace basis;
+using namespace druck;
+
 namespace {
-using druck::Ausrichtung;
+using basis::Ausrichtung;
 using druck::Druckauftrag;
 
 // One job with the drawing of zeichne; the words of its first page.

@@ -20,6 +20,11 @@
 #include "transfer/Seitenplan.h"
 #include "druck/prn_glob.h"
 
+using namespace basis;
+using namespace transfer;
+using namespace rtf;
+using namespace druck;
+
 namespace {
 
 using transfer::Listenzeile;
@@ -46,7 +51,7 @@ Rtfszenario Sechsundachtzig() {
 }
 
 std::string Name(const transfer::Meldestand& stand, const Listenzeile& z) {
-  const EinzelDatensatz& e = stand.Einzel[z.satz];
+  const entries::EinzelDatensatz& e = stand.Einzel[z.satz];
   return Utf8(e.Familienname + ", " + e.Vorname);
 }
 
@@ -142,7 +147,7 @@ class MeldelistePlanTest : public QObject {
         };
         const Listenzeile& z = zeilen[i];
         if (IstStart(z)) {
-          const Meldung& m = stand.Einzel[z.satz].Meldungen[z.slot];
+          const entries::Meldung& m = stand.Einzel[z.satz].Meldungen[z.slot];
           QVERIFY2(an(QString::fromStdString(Utf8(m.Meldezeit)).trimmed(), 2190, true), qPrintable(QString::number(i)));
           if (z.name != Listenzeile::Name::Keiner)
             QVERIFY2(an(QString::fromStdString(Name(stand, z)), 200, false), qPrintable(QString::number(i)));

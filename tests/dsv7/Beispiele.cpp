@@ -4,6 +4,8 @@
 
 #include "basis/Datei.h"
 
+using namespace basis;
+
 std::string Beispiel(const std::string& name) { return LiesGanzeDatei(std::string(DSV7_BEISPIELE) + "/" + name); }
 
 std::string Definitionsbeispiel() { return Beispiel("2002-03-10-Duisburg-Wk.DSV7"); }

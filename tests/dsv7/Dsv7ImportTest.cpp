@@ -9,6 +9,8 @@
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 
+using namespace basis;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,10 +92,10 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
   Meldeszenario s;
   s.einzel = {SchwimmerSatz("Keller", "Simone", "123456", "1990", 'W', {{1, " 1:01,02"}, {5, " 2:38,10"}})};
   s.staffel = {StaffelSatz(1, "OFFENE WERTUNG", {{6, " 4:30,04"}})};
-  SchreibeSatz(ziel + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
-  LegeSatzdateiAn(ziel + "/Kari.Dat", std::vector{KampfrichterFueller(), s.kampfrichter[0]});
-  LegeSatzdateiAn(ziel + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
-  LegeSatzdateiAn(ziel + "/SMeldung.Dat", std::vector{StaffelDatensatz{}, s.staffel[0]});
+  SchreibeSatz(ziel + "/M_Verein.dat", club::SatzMeldenderVerein, s.verein);
+  LegeSatzdateiAn(ziel + "/Kari.Dat", std::vector{officials::KampfrichterFueller(), s.kampfrichter[0]});
+  LegeSatzdateiAn(ziel + "/EMeldung.Dat", std::vector{entries::EinzelDatensatz{}, s.einzel[0]});
+  LegeSatzdateiAn(ziel + "/SMeldung.Dat", std::vector{entries::StaffelDatensatz{}, s.staffel[0]});
   const Lauf lauf = Exportiere("--versicherungen-bestaetigt " + Q(ziel));
   const std::string archiv = ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip";
   const std::string liste = ziel + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7";

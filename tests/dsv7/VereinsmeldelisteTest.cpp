@@ -13,6 +13,9 @@
 #include "basis/Win1252.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace meet;
+using namespace transfer;
 using namespace dsv7;
 
 namespace {
@@ -22,16 +25,16 @@ class Importordner {
  public:
   explicit Importordner(const std::string& liste) {
     const std::string quelle = basis_.Datei("liste.DSV7");
-    ErsetzeDatei(quelle, liste);
+    basis::ErsetzeDatei(quelle, liste);
     LegeMeldeordnerAn(quelle, Pfad(), 'D', {});
-    Anwendung().Programmordner = Pfad();
-    Anwendung().Veranstaltung = LiesVeranstaltung(Datei("Veranst.Tit"));
+    meet::Anwendung().Programmordner = Pfad();
+    meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(Datei("Veranst.Tit"));
   }
   std::string Pfad() const { return basis_.Datei("Meldeordner"); }
   std::string Datei(const std::string& name) const { return Pfad() + "/" + name; }
   // The event record of a number in the folder's WkTitel.Dat.
   std::int16_t WkNum(const std::string& nummer) const {
-    return static_cast<std::int16_t>(Wettkampfliste::Lies(Datei("WkTitel.Dat")).SucheWkNrNum(nummer));
+    return static_cast<std::int16_t>(meet::Wettkampfliste::Lies(Datei("WkTitel.Dat")).SucheWkNrNum(nummer));
   }
 
  private:
@@ -45,11 +48,11 @@ void SchreibeSaetze(const std::string& pfad, std::vector<Satz> saetze) {
 }
 
 // The club of the standard's entry list example, as the club dialog stores it.
-VereinsDatensatz HansaAdorf() {
-  VereinsDatensatz v;
+club::VereinsDatensatz HansaAdorf() {
+  club::VereinsDatensatz v;
   v.Vereinsname = "SV Hansa Adorf";
   v.Verband = "#16";  // Nordrhein-Westfalen, federation 17
-  v.Partner = Win1252("Mücke, Heinz");
+  v.Partner = basis::Win1252("Mücke, Heinz");
   v.Strasse = "Kastenstr.69";
   v.PLZ = "12345";
   v.Ort = "Adorf";
@@ -63,8 +66,8 @@ VereinsDatensatz HansaAdorf() {
 
 // The entries of the standard's example, as far as the program holds them.
 void MeldeWieImBeispiel(const Importordner& o) {
-  SchreibeSatz(o.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
-  LegeSatzdateiAn(o.Datei("Kari.Dat"), std::vector{KampfrichterFueller(), KampfrichterSatz("Mücke, Gerda", 1, {1, 2}),
+  basis::SchreibeSatz(o.Datei("M_Verein.dat"), club::SatzMeldenderVerein, HansaAdorf());
+  basis::LegeSatzdateiAn(o.Datei("Kari.Dat"), std::vector{officials::KampfrichterFueller(), KampfrichterSatz("Mücke, Gerda", 1, {1, 2}),
                                                    KampfrichterSatz("Mücke, Heinz", 3, {1, 2})});
   const auto wk = [&](const char* nr) { return o.WkNum(nr); };
   SchreibeSaetze(o.Datei("EMeldung.Dat"),
@@ -74,7 +77,7 @@ void MeldeWieImBeispiel(const Importordner& o) {
                              SchwimmerSatz("Reimer", "Ralf", "123451", "1989", 'M', {}),
                              SchwimmerSatz("Buchen", "Thomas", "123452", "1990", 'M', {}),
                              SchwimmerSatz("Schlimm", "Ralf", "123453", "1989", 'M', {})});
-  StaffelDatensatz staffel = StaffelSatz(1, "OFFENE WERTUNG", {{wk("4"), " 4:30,04"}});
+  entries::StaffelDatensatz staffel = StaffelSatz(1, "OFFENE WERTUNG", {{wk("4"), " 4:30,04"}});
   staffel.Geschlecht = 'M';
   SchreibeSaetze(o.Datei("SMeldung.Dat"), std::vector{staffel});
 }
@@ -244,7 +247,7 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;01:01:23,45;", "STARTPN:1;1;00:59:01,23;",
         "STARTPN:1;1;00:00:00,00;"}},
       {"gelöschte Schwimmer",
-       [](Meldeszenario& s) { s.einzel.insert(s.einzel.begin(), EinzelVorlage()); },
+       [](Meldeszenario& s) { s.einzel.insert(s.einzel.begin(), entries::EinzelVorlage()); },
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;00:01:05,30;"}},
   };
   for (const auto& f : faelle) {
@@ -265,9 +268,9 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
                 "WERTUNG:1;E;1;JG;0;9999;;Offen;\nWERTUNG:1;E;2;JG;2008;2009;;Jugend B;\n"
                 "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n");
   const Importordner ordner(liste);
-  SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
-  LegeSatzdateiAn(ordner.Datei("Kari.Dat"), std::vector{KampfrichterFueller()});
-  SchreibeSaetze(ordner.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{});
+  basis::SchreibeSatz(ordner.Datei("M_Verein.dat"), club::SatzMeldenderVerein, HansaAdorf());
+  basis::LegeSatzdateiAn(ordner.Datei("Kari.Dat"), std::vector{officials::KampfrichterFueller()});
+  SchreibeSaetze(ordner.Datei("EMeldung.Dat"), std::vector<entries::EinzelDatensatz>{});
   SchreibeSaetze(ordner.Datei("SMeldung.Dat"),
                  std::vector{StaffelSatz(1, "Jugend B", {{ordner.WkNum("2"), " 2:30,00"}}),
                              StaffelSatz(2, "Jugend B", {{ordner.WkNum("1"), " 2:10,00"}}),
@@ -291,7 +294,7 @@ TEST(Vereinsmeldeliste, Dateiname) {
       {"01.01.2024", "Genève", "Club Nautique", "2024-01-01-Genve-ClubNautique-Me.DSV7"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(Meldelistenname(f.datum, Win1252(f.ort), Win1252(f.verein)), f.name) << f.ort;
+    EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein)), f.name) << f.ort;
 }
 
 TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
@@ -318,10 +321,10 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   if (eintrag) pclose(eintrag);
   EXPECT_EQ(gepackt, erwartet);
   // Without a definition list in the folder the transfer writes none, unless asked to.
-  Loesche(ordner.Datei(std::string(Definitionsdatei)));
-  Loesche(lose);
+  basis::Loesche(ordner.Datei(std::string(Definitionsdatei)));
+  basis::Loesche(lose);
   EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
-  EXPECT_FALSE(DateiExistiert(lose));
+  EXPECT_FALSE(basis::DateiExistiert(lose));
   EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
   EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

@@ -15,6 +15,11 @@
 #include "transfer/Transfer.h"
 #include "transfer/TVersandadresse.h"
 
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace dsv7;
+
 // The shipping dialog names the entry list of format 7 beside the archive.
 class VersandFormat7Test : public QObject {
   Q_OBJECT
@@ -47,10 +52,10 @@ class VersandFormat7Test : public QObject {
     Anwendung().Veranstaltung = LiesVeranstaltung(ordner + "/Veranst.Tit");
     Anwendung().Sprache = 'D';
     Meldeszenario s;
-    SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
-    LegeSatzdateiAn(ordner + "/Kari.Dat", std::vector{KampfrichterFueller()});
-    LegeSatzdateiAn(ordner + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
-    LegeSatzdateiAn(ordner + "/SMeldung.Dat", std::vector{StaffelDatensatz{}});
+    SchreibeSatz(ordner + "/M_Verein.dat", club::SatzMeldenderVerein, s.verein);
+    LegeSatzdateiAn(ordner + "/Kari.Dat", std::vector{officials::KampfrichterFueller()});
+    LegeSatzdateiAn(ordner + "/EMeldung.Dat", std::vector{entries::EinzelDatensatz{}, s.einzel[0]});
+    LegeSatzdateiAn(ordner + "/SMeldung.Dat", std::vector{entries::StaffelDatensatz{}});
     ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
     TVersandadresse versand;
     versand.WartezeitMs = 200;

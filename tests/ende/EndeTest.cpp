@@ -18,6 +18,9 @@
 #include "shell/Hauptbildschirm.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace shell;
+
 namespace fs = std::filesystem;
 
 namespace {

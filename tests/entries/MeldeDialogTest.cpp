@@ -21,6 +21,10 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+using namespace entries;
+
 namespace {
 
 using namespace meldebytes;

@@ -3,10 +3,13 @@
 #include "entries/Meldeangaben.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace entries;
+
 namespace {
 
-WettkampfDatensatz Wk(char art, const std::string& von, const std::string& bis) {
-  WettkampfDatensatz wk;
+meet::WettkampfDatensatz Wk(char art, const std::string& von, const std::string& bis) {
+  meet::WettkampfDatensatz wk;
   wk.WkNr = "12";
   wk.BezeichnungD = " 100 m Freistil ";
   wk.BezeichnungE = "100 m Freestyle";

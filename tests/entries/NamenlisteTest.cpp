@@ -7,6 +7,9 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace entries;
+
 namespace {
 
 EinzelDatensatz Schwimmer(int nr, const std::string& familienname, const std::string& vorname) {

@@ -11,6 +11,9 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace entries;
+
 namespace {
 
 using namespace meldebytes;

@@ -8,6 +8,9 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
 
+using namespace basis;
+using namespace entries;
+
 namespace {
 
 using namespace meldebytes;

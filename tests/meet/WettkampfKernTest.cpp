@@ -9,6 +9,9 @@
 #include "meet/Anwendung.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+
 namespace {
 
 Musterveranstaltung MitDaten(std::vector<std::string> daten) {

@@ -18,6 +18,10 @@
 #include "meet/Anwendung.h"
 #include "basis/Datensatzdatei.h"
 
+using namespace basis;
+using namespace meet;
+using namespace officials;
+
 namespace {
 
 const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";

@@ -9,6 +9,10 @@
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+using namespace officials;
+
 namespace {
 
 // A meet whose events carry these section numbers; the day is the section number.

@@ -53,6 +53,14 @@
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace transfer;
+using namespace shell;
+
 namespace {
 
 constexpr std::string_view Fehlt = "<fehlt>";

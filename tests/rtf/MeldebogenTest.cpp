@@ -11,6 +11,9 @@
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace rtf;
+
 namespace {
 
 struct Wort {

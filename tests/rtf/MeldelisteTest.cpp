@@ -7,6 +7,10 @@
 #include "basis/Win1252.h"
 #include "transfer/Seitenplan.h"
 
+using namespace basis;
+using namespace transfer;
+using namespace rtf;
+
 namespace {
 
 std::string Zweistellig(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -71,7 +75,7 @@ TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
   Rtfszenario s;
   s.kampfrichter = {KampfrichterSatz("Leer", 4, {}), KampfrichterSatz("Voll", 3, {1, 2, 255})};
   s.einzel = {Schwimmer("Ohne", "Start", "1991", {}), Schwimmer("Zusatz", "von#Anna", "1992", {{1, " 1:05,00"}})};
-  EinzelDatensatz geloescht = Schwimmer("Weg", "Geloescht", "1993", {{1, " 1:06,00"}});
+  entries::EinzelDatensatz geloescht = Schwimmer("Weg", "Geloescht", "1993", {{1, " 1:06,00"}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
   s.staffeln = {Staffel(3, "offen", {{3, " 2:30,00"}}), Staffel(4, "offen", {}), Staffel(5, "????", {{3, " 2:40,00"}}),
@@ -143,7 +147,7 @@ TEST(Meldeliste, LongTextsKeepEveryFileOnePage) {
   for (int i = 1; i <= 255; ++i) alle.push_back(i);
   s.kampfrichter = {KampfrichterSatz(std::string(30, 'W'), 4, alle), KampfrichterSatz(std::string(30, 'W'), 4, alle)};
   for (int i = 0; i < 40; ++i) {
-    EinzelDatensatz e = Schwimmer(w25, w25, "WWWW", {{1, "WWWWWWWW"}, {2, " 1:00,00"}});
+    entries::EinzelDatensatz e = Schwimmer(w25, w25, "WWWW", {{1, "WWWWWWWW"}, {2, " 1:00,00"}});
     e.WkPass = w25;
     s.einzel.push_back(e);
   }

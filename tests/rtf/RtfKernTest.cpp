@@ -6,6 +6,8 @@
 #include "rtf/Schriftbreite.h"
 #include "rtf/Emblem.h"
 
+using namespace rtf;
+
 TEST(RtfText, EscapesBackslashAndBracesOnly) {
   const struct {
     std::string text, rtf;

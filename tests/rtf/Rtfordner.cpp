@@ -10,6 +10,8 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+
 namespace fs = std::filesystem;
 
 Rtfszenario::Rtfszenario() {
@@ -28,7 +30,7 @@ Rtfszenario::Rtfszenario() {
 
 namespace {
 
-Meldungsliste Slots(const std::vector<std::pair<int, std::string>>& starts, Meldungsliste slots) {
+entries::Meldungsliste Slots(const std::vector<std::pair<int, std::string>>& starts, entries::Meldungsliste slots) {
   for (std::size_t i = 0; i < starts.size() && i < slots.size(); ++i)
     slots[i] = {static_cast<std::int16_t>(starts[i].first), starts[i].second};
   return slots;
@@ -36,9 +38,9 @@ Meldungsliste Slots(const std::vector<std::pair<int, std::string>>& starts, Meld
 
 }  // namespace
 
-EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
+entries::EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
                           const std::vector<std::pair<int, std::string>>& starts) {
-  EinzelDatensatz e = EinzelVorlage();
+  entries::EinzelDatensatz e = entries::EinzelVorlage();
   e.SatzNr = 1;
   e.Familienname = Win1252(name);
   e.Vorname = Win1252(vorname);
@@ -48,8 +50,8 @@ EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, c
   return e;
 }
 
-StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts) {
-  StaffelDatensatz s = StaffelVorlage();
+entries::StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts) {
+  entries::StaffelDatensatz s = entries::StaffelVorlage();
   s.SatzNr = 1;
   s.StaffelNummer = static_cast<std::uint8_t>(nummer);
   s.Altersklasse = Win1252(altersklasse);
@@ -60,13 +62,13 @@ StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std:
 
 void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s) {
   SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, s.verein);
-  std::vector<KampfrichterDatensatz> kampfrichter{KampfrichterFueller()};
+  std::vector<officials::KampfrichterDatensatz> kampfrichter{officials::KampfrichterFueller()};
   kampfrichter.insert(kampfrichter.end(), s.kampfrichter.begin(), s.kampfrichter.end());
   LegeSatzdateiAn(ordner.Datei("Kari.Dat"), kampfrichter);
-  std::vector<EinzelDatensatz> einzel{EinzelVorlage()};
+  std::vector<entries::EinzelDatensatz> einzel{entries::EinzelVorlage()};
   einzel.insert(einzel.end(), s.einzel.begin(), s.einzel.end());
   LegeSatzdateiAn(ordner.Datei("EMeldung.Dat"), einzel);
-  std::vector<StaffelDatensatz> staffeln{StaffelVorlage()};
+  std::vector<entries::StaffelDatensatz> staffeln{entries::StaffelVorlage()};
   staffeln.insert(staffeln.end(), s.staffeln.begin(), s.staffeln.end());
   LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), staffeln);
   LegeOrdnerAn(ordner.Datei("Export"));

@@ -10,17 +10,17 @@
 #include "officials/Kampfrichter.h"
 
 struct Rtfszenario {
-  VereinsDatensatz verein;  // Windows-1252
-  std::vector<KampfrichterDatensatz> kampfrichter;
-  std::vector<EinzelDatensatz> einzel;
-  std::vector<StaffelDatensatz> staffeln;
+  club::VereinsDatensatz verein;  // Windows-1252
+  std::vector<officials::KampfrichterDatensatz> kampfrichter;
+  std::vector<entries::EinzelDatensatz> einzel;
+  std::vector<entries::StaffelDatensatz> staffeln;
   Rtfszenario();
 };
 
 // Texts UTF-8 in, Windows-1252 in the record; slots as (record number, display time).
-EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
+entries::EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
                           const std::vector<std::pair<int, std::string>>& starts);
-StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts);
+entries::StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts);
 
 void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s);
 

@@ -11,6 +11,9 @@
 #include "shell/Fehlerschutz.h"
 #include "shell/Hauptbildschirm.h"
 
+using namespace basis;
+using namespace shell;
+
 // A failed file operation in a handler reaches the guard: the standard error box shows
 // the system's text, and the program runs on.
 class FehlerschutzTest : public QObject {

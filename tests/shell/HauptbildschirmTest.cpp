@@ -28,6 +28,13 @@
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace transfer;
+using namespace shell;
+
 namespace {
 void Lege(const std::string& ordner, const std::string& name) { std::ofstream(ordner + "/" + name) << "x"; }
 void Lege(const Testordner& ordner, const std::string& name) { Lege(ordner.Pfad(), name); }

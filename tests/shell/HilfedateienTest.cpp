@@ -8,6 +8,8 @@
 
 #include "basis/Datei.h"
 
+using namespace basis;
+
 namespace {
 
 const char* const Hilfedateien[] = {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"};

@@ -12,6 +12,10 @@
 #include "shell/HinweisTrans.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+using namespace shell;
+
 namespace {
 QPushButton* Schalter(QWidget* dialog, int n) {
   return dialog->findChild<QPushButton*>(QString("Schalter%1").arg(n));

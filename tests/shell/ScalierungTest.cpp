@@ -14,6 +14,9 @@
 #include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"
 
+using namespace meet;
+using namespace shell;
+
 namespace {
 void Paar(int m, int d) {
   Anwendung().SkalierungZaehler = m;

@@ -18,6 +18,12 @@
 #include "basis/Datensatzdatei.h"
 #include "shell/Startpruefung.h"
 
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace shell;
+
 namespace {
 void Lege(const Testordner& ordner, const std::string& name, const std::string& inhalt = "x") {
   std::ofstream(ordner.Datei(name), std::ios::binary) << inhalt;

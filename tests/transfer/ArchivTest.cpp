@@ -13,6 +13,9 @@
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace transfer;
+
 namespace {
 
 // The entry names as a real Zip reader lists them.
@@ -80,7 +83,7 @@ std::vector<std::string> ExportInhalt(const std::string& ordner) {
 // A second transfer with fewer list pages leaves no page of the first in the archive.
 TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
   Meldeszenario s;
-  for (int i = 0; i < 5; ++i) s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', std::vector<Meldung>(20, {1, " 1:00,00"})));
+  for (int i = 0; i < 5; ++i) s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', std::vector<entries::Meldung>(20, {1, " 1:00,00"})));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const transfer::Meldestand viele = Geladen(ordner);

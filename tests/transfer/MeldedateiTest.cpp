@@ -11,6 +11,10 @@
 #include "transfer/Meldedatei.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+
 namespace {
 
 // The scenario's entry file, from its folder as the transfer loads it.
@@ -129,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Meldedatei, NurGemeldeteSchwimmerUndMannschaften) {
   Meldeszenario s;
   s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{1, " 1:00,00"}}));
-  EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
+  entries::EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
   s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));
-  StaffelDatensatz weg = StaffelSatz(3, "offen", {{3, " 2:00,00"}});
+  entries::StaffelDatensatz weg = StaffelSatz(3, "offen", {{3, " 2:00,00"}});
   weg.SatzNr = -1;
   s.staffel.push_back(weg);
   Testordner ordner(s.veranstaltung);

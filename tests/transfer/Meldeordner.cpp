@@ -4,6 +4,9 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 
+using namespace basis;
+using namespace meet;
+
 Meldeszenario::Meldeszenario() {
   verein.Vereinsname = "SV Beispiel 09";
   verein.Verband = "#05";
@@ -22,8 +25,8 @@ Meldeszenario::Meldeszenario() {
 }
 
 namespace {
-Meldungsliste Slots(const std::vector<Meldung>& meldungen) {
-  Meldungsliste slots;
+entries::Meldungsliste Slots(const std::vector<entries::Meldung>& meldungen) {
+  entries::Meldungsliste slots;
   for (std::size_t i = 0; i < meldungen.size(); ++i) slots[i] = meldungen[i];
   return slots;
 }
@@ -36,9 +39,9 @@ void SchreibeDatei(const Testordner& ordner, const std::string& name, Satz vorla
 }
 }  // namespace
 
-EinzelDatensatz SchwimmerSatz(const std::string& familienname, const std::string& vorname, const std::string& pass,
-                          const std::string& jahrgang, char geschlecht, std::vector<Meldung> meldungen) {
-  EinzelDatensatz e;
+entries::EinzelDatensatz SchwimmerSatz(const std::string& familienname, const std::string& vorname, const std::string& pass,
+                          const std::string& jahrgang, char geschlecht, std::vector<entries::Meldung> meldungen) {
+  entries::EinzelDatensatz e;
   e.SatzNr = 1;
   e.Familienname = Win1252(familienname);
   e.Vorname = Win1252(vorname);
@@ -49,8 +52,8 @@ EinzelDatensatz SchwimmerSatz(const std::string& familienname, const std::string
   return e;
 }
 
-StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::vector<Meldung> meldungen) {
-  StaffelDatensatz s;
+entries::StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::vector<entries::Meldung> meldungen) {
+  entries::StaffelDatensatz s;
   s.SatzNr = 1;
   s.StaffelNummer = static_cast<std::uint8_t>(nummer);
   s.Altersklasse = Win1252(altersklasse);
@@ -60,10 +63,10 @@ StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::v
 }
 
 void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) {
-  SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, s.verein);
-  SchreibeDatei(ordner, "Kari.Dat", KampfrichterFueller(), s.kampfrichter);
-  SchreibeDatei(ordner, "EMeldung.Dat", EinzelDatensatz{}, s.einzel);
-  SchreibeDatei(ordner, "SMeldung.Dat", StaffelDatensatz{}, s.staffel);
+  SchreibeSatz(ordner.Datei("M_Verein.dat"), club::SatzMeldenderVerein, s.verein);
+  SchreibeDatei(ordner, "Kari.Dat", officials::KampfrichterFueller(), s.kampfrichter);
+  SchreibeDatei(ordner, "EMeldung.Dat", entries::EinzelDatensatz{}, s.einzel);
+  SchreibeDatei(ordner, "SMeldung.Dat", entries::StaffelDatensatz{}, s.staffel);
 }
 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {

@@ -13,17 +13,17 @@
 
 struct Meldeszenario {
   Musterveranstaltung veranstaltung = KleineVeranstaltung();
-  VereinsDatensatz verein;
-  std::vector<KampfrichterDatensatz> kampfrichter;
-  std::vector<EinzelDatensatz> einzel;
-  std::vector<StaffelDatensatz> staffel;
+  club::VereinsDatensatz verein;
+  std::vector<officials::KampfrichterDatensatz> kampfrichter;
+  std::vector<entries::EinzelDatensatz> einzel;
+  std::vector<entries::StaffelDatensatz> staffel;
   Meldeszenario();
 };
 
 // Texts in UTF-8; the records hold them in Windows-1252.
-EinzelDatensatz SchwimmerSatz(const std::string& familienname, const std::string& vorname, const std::string& pass,
-                          const std::string& jahrgang, char geschlecht, std::vector<Meldung> meldungen);
-StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::vector<Meldung> meldungen);
+entries::EinzelDatensatz SchwimmerSatz(const std::string& familienname, const std::string& vorname, const std::string& pass,
+                          const std::string& jahrgang, char geschlecht, std::vector<entries::Meldung> meldungen);
+entries::StaffelDatensatz StaffelSatz(int nummer, const std::string& altersklasse, std::vector<entries::Meldung> meldungen);
 
 // Writes the club record 1, Kari.Dat, EMeldung.Dat and SMeldung.Dat (each with a record 0)
 // into the folder that already holds the meet files.

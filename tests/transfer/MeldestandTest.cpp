@@ -13,6 +13,9 @@
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
 
+using namespace basis;
+using namespace transfer;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -29,6 +29,11 @@
 #include "transfer/Transfer.h"
 #include "transfer/TVersandadresse.h"
 
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace druck;
+
 namespace {
 
 // Answers the modal dialogs that open while it lives: every message is noted and closed
@@ -308,7 +313,7 @@ class TransferDialogTest : public QObject {
                   {"a%2Cb@c.de", "mailto:a%252Cb@c.de?subject=Meldungen"}};
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
-      VereinsDatensatz empfaenger = Musterempfaenger();
+      club::VereinsDatensatz empfaenger = Musterempfaenger();
       empfaenger.eMail = f.adresse;
       SchreibeSatz(ordner.Datei("M_Verein.dat"), 0, empfaenger);
       Anwendung().Sprache = 'E';

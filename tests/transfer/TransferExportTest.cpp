@@ -9,6 +9,8 @@
 #include "Programmlauf.h"
 #include "basis/Datei.h"
 
+using namespace basis;
+
 TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);

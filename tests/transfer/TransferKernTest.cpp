@@ -9,6 +9,10 @@
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+
 namespace {
 
 // Pauschale 0, starts at 5 and 7.5: a total of 12.5.
@@ -26,7 +30,7 @@ TEST(Meldegeld, ZaehltDieGemeldetenStartsUndSummiert) {
   Meldeszenario s;  // Pauschale 2.5; fees 5, 5, 7.5
   s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', {{1, " 1:00,00"}, {2, " 2:00,00"}}));
   s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{2, " 2:00,00"}}));
-  EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
+  entries::EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
   s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));
