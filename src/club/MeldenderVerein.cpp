@@ -1,10 +1,10 @@
 #include "club/MeldenderVerein.h"
 
-#include "club/Verbaende.h"
-#include "meet/Anwendung.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "club/Verbaende.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 

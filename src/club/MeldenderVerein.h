@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "club/Verein.h"
 #include "basis/Hinweis.h"
+#include "club/Verein.h"
 
 namespace club {
 

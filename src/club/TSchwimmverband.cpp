@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "meet/Anwendung.h"
-#include "shell/Feldauswahl.h"
-#include "druck/QtText.h"
-#include "shell/Scalierung.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
+#include "shell/Feldauswahl.h"
+#include "shell/Scalierung.h"
 
 using namespace basis;
 

@@ -10,17 +10,17 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
+#include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "basis/Texte.h"
-#include "basis/Win1252.h"
 #include "shell/Zeichensperre.h"
 
 using namespace basis;

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "meet/Anwendung.h"
 #include "basis/Dateifehler.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 

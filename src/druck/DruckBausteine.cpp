@@ -1,7 +1,7 @@
 #include "druck/DruckBausteine.h"
 
-#include "club/Verbaende.h"
 #include "basis/Texte.h"
+#include "club/Verbaende.h"
 
 using namespace basis;
 

@@ -6,9 +6,9 @@
 #include <QPrinter>
 #include <cmath>
 
-#include "rtf/Emblem.h"
 #include "basis/Fehlermeldung.h"
 #include "druck/QtText.h"
+#include "rtf/Emblem.h"
 
 using namespace basis;
 

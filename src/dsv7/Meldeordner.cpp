@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "meet/Anwendung.h"
-#include "basis/Datei.h"
-#include "basis/Datensatzdatei.h"
 
 using namespace basis;
 

@@ -5,11 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
 #include "dsv7/Wettkampftitel.h"
-#include "basis/Texte.h"
-#include "basis/Win1252.h"
 
 using namespace basis;
 

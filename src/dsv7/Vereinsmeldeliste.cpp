@@ -4,15 +4,15 @@
 #include <map>
 #include <stdexcept>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "club/Verbaende.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Namenliste.h"
 #include "shell/Startpruefung.h"
-#include "basis/Texte.h"
-#include "basis/Win1252.h"
-#include "basis/Zeiten.h"
 #include "transfer/Exportnamen.h"
 
 using namespace basis;

@@ -1,7 +1,7 @@
 #include "dsv7/Wettkampftitel.h"
 
-#include "meet/Wettkampf.h"
 #include "basis/Win1252.h"
+#include "meet/Wettkampf.h"
 
 using namespace basis;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "entries/Sortierung.h"
 #include "basis/Texte.h"
+#include "entries/Sortierung.h"
 
 using namespace basis;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "entries/Namenliste.h"
-#include "meet/Anwendung.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "entries/Namenliste.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 

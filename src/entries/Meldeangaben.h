@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "meet/Wettkampf.h"
 #include "basis/Real48.h"
+#include "meet/Wettkampf.h"
 
 namespace entries {
 

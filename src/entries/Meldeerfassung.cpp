@@ -1,14 +1,14 @@
 #include "entries/Meldeerfassung.h"
 
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Slotordnung.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
 #include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
-#include "basis/Texte.h"
-#include "basis/Win1252.h"
-#include "basis/Zeiten.h"
 
 using namespace basis;
 

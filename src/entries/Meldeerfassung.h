@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "basis/Hinweis.h"
 #include "entries/Eignung.h"
 #include "entries/Meldedatensaetze.h"
 #include "entries/Namenliste.h"
 #include "meet/Meldegeld.h"
 #include "meet/Wettkampf.h"
-#include "basis/Hinweis.h"
 
 namespace entries {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "basis/Sortierfolge.h"
-#include "meet/Anwendung.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 

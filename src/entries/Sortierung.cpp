@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "meet/Anwendung.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Sortierfolge.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 

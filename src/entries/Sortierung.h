@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "entries/Meldedatensaetze.h"
 #include "basis/Sortierfolge.h"
+#include "entries/Meldedatensaetze.h"
 
 namespace entries {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "meet/Anwendung.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "entries/Meldedatensaetze.h"
 #include "basis/Dateifehler.h"
 #include "basis/Hinweis.h"
+#include "entries/Meldedatensaetze.h"
 
 namespace entries {
 

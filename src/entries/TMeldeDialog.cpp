@@ -19,19 +19,19 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
+#include "druck/QtText.h"
 #include "entries/Angabenfeld.h"
 #include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "basis/Texte.h"
 #include "shell/Tippsuche.h"
-#include "basis/Win1252.h"
 #include "shell/Zeichensperre.h"
-#include "basis/Zeiten.h"
 
 using namespace basis;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "meet/Wettkampf.h"
-#include "meet/Anwendung.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Sortierfolge.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
+#include "meet/Wettkampf.h"
 
 using namespace basis;
 

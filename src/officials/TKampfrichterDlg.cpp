@@ -10,18 +10,18 @@
 #include <algorithm>
 #include <array>
 
+#include "basis/Win1252.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TTabListBox.h"
-#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Tippsuche.h"
-#include "basis/Win1252.h"
 #include "shell/Zeichensperre.h"
 
 using namespace basis;

@@ -6,8 +6,8 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
-#include "officials/Kampfrichter.h"
 #include "druck/QtText.h"
+#include "officials/Kampfrichter.h"
 
 namespace officials {
 

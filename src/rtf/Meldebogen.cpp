@@ -1,7 +1,7 @@
 #include "rtf/Meldebogen.h"
 
-#include "rtf/Rtf.h"
 #include "basis/Texte.h"
+#include "rtf/Rtf.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 

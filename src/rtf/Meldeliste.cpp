@@ -1,10 +1,10 @@
 #include "rtf/Meldeliste.h"
 
-#include "rtf/Rtf.h"
-#include "rtf/Schriftbreite.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "basis/Zeiten.h"
+#include "rtf/Rtf.h"
+#include "rtf/Schriftbreite.h"
 
 using namespace basis;
 

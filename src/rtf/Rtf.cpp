@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "basis/Texte.h"
 #include "club/Verbaende.h"
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
-#include "basis/Texte.h"
 
 using namespace basis;
 

@@ -1,10 +1,10 @@
 #include "shell/Arbeitsdateien.h"
 
+#include "basis/Datensatzdatei.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
-#include "officials/Kampfrichter.h"
 #include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
+#include "officials/Kampfrichter.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;

@@ -3,10 +3,10 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "meet/Anwendung.h"
 #include "basis/Fehlermeldung.h"
-#include "shell/Mausrad.h"
 #include "druck/QtText.h"
+#include "meet/Anwendung.h"
+#include "shell/Mausrad.h"
 
 using namespace basis;
 

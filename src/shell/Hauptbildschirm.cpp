@@ -16,22 +16,22 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "basis/Dateifehler.h"
+#include "basis/Fehlermeldung.h"
+#include "basis/Win1252.h"
 #include "club/TmeldenderVerein.h"
+#include "druck/QtText.h"
 #include "entries/TMeldeDialog.h"
+#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
 #include "officials/TKampfrichterDlg.h"
-#include "meet/Anwendung.h"
 #include "shell/Arbeitsdateien.h"
 #include "shell/Bild.h"
 #include "shell/Bildschalter.h"
-#include "basis/Dateifehler.h"
-#include "basis/Fehlermeldung.h"
 #include "shell/HinweisTrans.h"
-#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
-#include "basis/Win1252.h"
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
 

@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QTextBrowser>
 
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Scalierung.h"
 
 using namespace basis;

@@ -12,13 +12,11 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "shell/Bild.h"
 #include "basis/Hinweisregeln.h"
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
+#include "shell/Bild.h"
 #include "shell/Scalierung.h"
-
-using namespace basis;
 
 namespace shell {
 

@@ -11,8 +11,6 @@
 
 #include "meet/Anwendung.h"
 
-using namespace basis;
-
 namespace shell {
 
 namespace {

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "basis/Win1252.h"
+#include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/HinweisTrans.h"
-#include "druck/QtText.h"
-#include "basis/Win1252.h"
 
 using namespace basis;
 

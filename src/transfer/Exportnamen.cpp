@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 

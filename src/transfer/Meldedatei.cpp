@@ -1,9 +1,9 @@
 #include "transfer/Meldedatei.h"
 
-#include "club/Verbaende.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "basis/Zeiten.h"
+#include "club/Verbaende.h"
 
 using namespace basis;
 

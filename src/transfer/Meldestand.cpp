@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "club/Verbaende.h"
 #include "dsv7/Meldeordner.h"
 #include "meet/Anwendung.h"
-#include "basis/Datei.h"
-#include "basis/Datensatzdatei.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;

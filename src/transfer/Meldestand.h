@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Real48.h"
 #include "club/Verein.h"
 #include "dsv7/Definitionsliste.h"
 #include "entries/Meldedatensaetze.h"
@@ -16,7 +17,6 @@
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "basis/Real48.h"
 
 namespace transfer {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-using namespace basis;
-
 namespace transfer {
 
 namespace {

@@ -16,17 +16,17 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include "basis/Fehlermeldung.h"
+#include "basis/Win1252.h"
+#include "druck/Kopiendruck.h"
+#include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "basis/Fehlermeldung.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "basis/Win1252.h"
 #include "transfer/BlinkLabel.h"
-#include "druck/Kopiendruck.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "transfer/TVersandadresse.h"
 #include "transfer/Meldestand.h"
+#include "transfer/TVersandadresse.h"
 
 class QCheckBox;
 class QFrame;

@@ -12,15 +12,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 #include "club/Verein.h"
+#include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "basis/Datensatzdatei.h"
 #include "shell/HinweisTrans.h"
-#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "basis/Win1252.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;

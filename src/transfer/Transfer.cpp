@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "dsv7/Vereinsmeldeliste.h"
-#include "rtf/Meldebogen.h"
-#include "rtf/Meldeliste.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "dsv7/Vereinsmeldeliste.h"
+#include "meet/Anwendung.h"
+#include "rtf/Meldebogen.h"
+#include "rtf/Meldeliste.h"
 #include "transfer/Archiv.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
