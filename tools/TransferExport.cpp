@@ -142,7 +142,7 @@ int Exportiere(const Auftrag& a) {
   const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},
-                  Win1252(Anwendung().Programmordner));
+                  Win1252(Anwendung().Programmordner.string()));
 
   transfer::Transferergebnis ergebnis;
   if (a.pdf) {

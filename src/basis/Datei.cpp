@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "basis/Pfade.h"
 #include "basis/Texte.h"
 
 namespace basis {
@@ -14,37 +15,44 @@ namespace {
 
 Dateisystem& System() { return AktivesDateisystem(); }
 
-[[noreturn]] void Wirf(Dateischritt schritt, const std::string& datei, std::error_code code) {
+[[noreturn]] void Wirf(Dateischritt schritt, const fs::path& datei, std::error_code code) {
   throw Dateifehler(schritt, datei, code);
 }
 
-void Pruefe(std::error_code code, Dateischritt schritt, const std::string& datei) {
+void Pruefe(std::error_code code, Dateischritt schritt, const fs::path& datei) {
   if (code) Wirf(schritt, datei, code);
 }
 
-std::string OrdnerVon(const std::string& pfad) {
-  const fs::path ordner = fs::path(pfad).parent_path();
-  return ordner.empty() ? "." : ordner.string();
+fs::path OrdnerVon(const fs::path& pfad) {
+  const fs::path ordner = pfad.parent_path();
+  return ordner.empty() ? "." : ordner;
 }
 
-fs::file_type ArtOhneVerweis(const std::string& pfad) {
+// The path with the text added to its last part: "Kari.Dat" -> "Kari.Dat.neu-".
+fs::path Verlaengert(const fs::path& pfad, std::string_view anhang) {
+  fs::path lang = pfad;
+  lang += PfadAusUtf8(anhang);
+  return lang;
+}
+
+fs::file_type ArtOhneVerweis(const fs::path& pfad) {
   std::error_code egal;  // a name that cannot be looked at is not_found or none, and opening it reports why
   return fs::symlink_status(pfad, egal).type();
 }
 
 // The path to open: links followed, and for Lage::ImOrdner still inside the folder the
 // path names, so a link can never lead a read out of the meet folder.
-std::string ZuOeffnen(const std::string& pfad, Lage lage) {
+fs::path ZuOeffnen(const fs::path& pfad, Lage lage) {
   std::error_code code;
   const fs::path echt = fs::canonical(pfad, code);
   Pruefe(code, Dateischritt::Oeffnen, pfad);
   if (lage == Lage::ImOrdner && echt.parent_path() != fs::canonical(OrdnerVon(pfad), code))
     Wirf(Dateischritt::Oeffnen, pfad, Dateiproblem::AusserhalbDesOrdners);
-  return echt.string();
+  return echt;
 }
 
 // Under a name the program writes there may be nothing yet or a regular file.
-void PruefeZiel(Dateischritt schritt, const std::string& pfad) {
+void PruefeZiel(Dateischritt schritt, const fs::path& pfad) {
   switch (ArtOhneVerweis(pfad)) {
     case fs::file_type::not_found:
     case fs::file_type::regular: return;
@@ -65,21 +73,20 @@ std::string Zufallsteil() {
 // file_exists where the name is taken; any other failure is reported for the file the
 // caller is about.
 template <class Anlegen>
-std::string EigenerName(const std::string& vorne, Dateischritt schritt, const std::string& fuer, Anlegen lege) {
+fs::path EigenerName(const fs::path& vorne, Dateischritt schritt, const fs::path& fuer, Anlegen lege) {
   for (int versuch = 1;; ++versuch) {
-    const std::string name = vorne + Zufallsteil();
+    const fs::path name = Verlaengert(vorne, Zufallsteil());
     const std::error_code code = lege(name);
     if (!code) return name;
     if (code != std::errc::file_exists || versuch == 100) Wirf(schritt, fuer, code);
   }
 }
 
-std::string LegeEigeneDateiAn(const std::string& vorne, Dateischritt schritt, const std::string& fuer,
-                              Dateigriff& griff) {
-  return EigenerName(vorne, schritt, fuer, [&](const std::string& name) { return System().LegeNeuAn(name, griff); });
+fs::path LegeEigeneDateiAn(const fs::path& vorne, Dateischritt schritt, const fs::path& fuer, Dateigriff& griff) {
+  return EigenerName(vorne, schritt, fuer, [&](const fs::path& name) { return System().LegeNeuAn(name, griff); });
 }
 
-void SichereOrdnerVon(const std::string& pfad) {
+void SichereOrdnerVon(const fs::path& pfad) {
   Pruefe(System().SichereOrdner(OrdnerVon(pfad)), Dateischritt::Sichern, pfad);
 }
 
@@ -99,7 +106,7 @@ std::pair<Dateischritt, std::error_code> FuelleNeueDatei(Dateigriff griff, std::
 
 }  // namespace
 
-Datei::Datei(std::string pfad, Lage lage) : pfad_(std::move(pfad)) {
+Datei::Datei(fs::path pfad, Lage lage) : pfad_(std::move(pfad)) {
   Pruefe(System().OeffneZumLesen(ZuOeffnen(pfad_, lage), griff_), Dateischritt::Oeffnen, pfad_);
   offen_ = true;
 }
@@ -131,19 +138,19 @@ void Datei::Schliesse() {
   Pruefe(System().Schliesse(griff_), Dateischritt::Lesen, pfad_);
 }
 
-bool DateiExistiert(const std::string& pfad) {
+bool DateiExistiert(const fs::path& pfad) {
   std::error_code code;
   return fs::is_regular_file(pfad, code);
 }
 
-bool OrdnerExistiert(const std::string& pfad) {
+bool OrdnerExistiert(const fs::path& pfad) {
   std::error_code code;
   return fs::is_directory(pfad, code);
 }
 
-bool Belegt(const std::string& pfad) { return fs::exists(fs::file_status(ArtOhneVerweis(pfad))); }
+bool Belegt(const fs::path& pfad) { return fs::exists(fs::file_status(ArtOhneVerweis(pfad))); }
 
-std::string LiesGanzeDatei(const std::string& pfad, Lage lage) {
+std::string LiesGanzeDatei(const fs::path& pfad, Lage lage) {
   Datei datei(pfad, lage);
   std::string inhalt(datei.Groesse(), '\0');
   datei.Lies(reinterpret_cast<std::uint8_t*>(inhalt.data()), inhalt.size());
@@ -151,10 +158,10 @@ std::string LiesGanzeDatei(const std::string& pfad, Lage lage) {
   return inhalt;
 }
 
-void ErsetzeDatei(const std::string& pfad, std::string_view inhalt, Sicherung sicherung) {
+void ErsetzeDatei(const fs::path& pfad, std::string_view inhalt, Sicherung sicherung) {
   PruefeZiel(Dateischritt::Schreiben, pfad);
   Dateigriff griff = 0;
-  const std::string neu = LegeEigeneDateiAn(pfad + ".neu-", Dateischritt::Schreiben, pfad, griff);
+  const fs::path neu = LegeEigeneDateiAn(Verlaengert(pfad, ".neu-"), Dateischritt::Schreiben, pfad, griff);
   // The target stays untouched until the rename; a failure before leaves only the new file to remove.
   auto [schritt, code] = FuelleNeueDatei(griff, inhalt, sicherung);
   if (!code) {
@@ -168,20 +175,20 @@ void ErsetzeDatei(const std::string& pfad, std::string_view inhalt, Sicherung si
   if (sicherung == Sicherung::AufDiePlatte) SichereOrdnerVon(pfad);
 }
 
-void BenenneUm(const std::string& von, const std::string& nach, Sicherung sicherung) {
+void BenenneUm(const fs::path& von, const fs::path& nach, Sicherung sicherung) {
   PruefeZiel(Dateischritt::Umbenennen, nach);
   Pruefe(System().BenenneUm(von, nach), Dateischritt::Umbenennen, nach);
   if (sicherung == Sicherung::AufDiePlatte) SichereOrdnerVon(nach);
 }
 
-void BenenneUmOhneErsetzen(const std::string& von, const std::string& nach) {
+void BenenneUmOhneErsetzen(const fs::path& von, const fs::path& nach) {
   Pruefe(System().BenenneUmOhneErsetzen(von, nach), Dateischritt::Umbenennen, nach);
   SichereOrdnerVon(nach);
 }
 
-void Loesche(const std::string& pfad) { Pruefe(System().Loesche(pfad), Dateischritt::Loeschen, pfad); }
+void Loesche(const fs::path& pfad) { Pruefe(System().Loesche(pfad), Dateischritt::Loeschen, pfad); }
 
-void LegeOrdnerAn(const std::string& pfad) {
+void LegeOrdnerAn(const fs::path& pfad) {
   switch (ArtOhneVerweis(pfad)) {
     case fs::file_type::directory: return;
     case fs::file_type::not_found: break;
@@ -192,40 +199,39 @@ void LegeOrdnerAn(const std::string& pfad) {
   Pruefe(System().SichereOrdner(OrdnerVon(pfad)), Dateischritt::OrdnerAnlegen, pfad);
 }
 
-std::string LegeBauordnerAn(const std::string& pfad) {
-  return EigenerName(pfad + ".neu-", Dateischritt::OrdnerAnlegen, pfad,
-                     [](const std::string& name) { return System().LegeOrdnerAn(name); });
+fs::path LegeBauordnerAn(const fs::path& pfad) {
+  return EigenerName(Verlaengert(pfad, ".neu-"), Dateischritt::OrdnerAnlegen, pfad,
+                     [](const fs::path& name) { return System().LegeOrdnerAn(name); });
 }
 
-void LegeVerweisAn(const std::string& ziel, const std::string& pfad) {
+void LegeVerweisAn(const fs::path& ziel, const fs::path& pfad) {
   Pruefe(System().LegeVerweisAn(ziel, pfad), Dateischritt::Schreiben, pfad);
   SichereOrdnerVon(pfad);
 }
 
-void PruefeSchreibbar(const std::string& ordner) {
+void PruefeSchreibbar(const fs::path& ordner) {
   Dateigriff griff = 0;
-  const std::string probe = LegeEigeneDateiAn(ordner + "/.schreibprobe-", Dateischritt::OrdnerPruefen, ordner, griff);
+  const fs::path probe = LegeEigeneDateiAn(ordner / ".schreibprobe-", Dateischritt::OrdnerPruefen, ordner, griff);
   const std::error_code zu = System().Schliesse(griff);
   const std::error_code weg = System().Loesche(probe);
   Pruefe(zu ? zu : weg, Dateischritt::OrdnerPruefen, ordner);
 }
 
-std::vector<std::string> NormaleDateien(const std::string& ordner) {
+std::vector<std::string> NormaleDateien(const fs::path& ordner) {
   std::vector<std::string> namen;
   std::error_code code;
   for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code))
-    if (it->symlink_status(code).type() == fs::file_type::regular) namen.push_back(it->path().filename().string());
+    if (it->symlink_status(code).type() == fs::file_type::regular) namen.push_back(PfadAlsUtf8(it->path().filename()));
   Pruefe(code, Dateischritt::Lesen, ordner);
   return namen;
 }
 
-std::string FindeDatei(const std::string& ordner, std::string_view name) {
-  const std::string genau = ordner + "/" + std::string(name);
+fs::path FindeDatei(const fs::path& ordner, std::string_view name) {
+  const fs::path genau = ordner / PfadAusUtf8(name);
   if (Belegt(genau)) return genau;
   std::error_code code;
-  for (fs::directory_iterator it(ordner.empty() ? "/" : ordner, code), ende; !code && it != ende; it.increment(code)) {
-    const std::string kandidat = it->path().filename().string();
-    if (GleichOhneGrossKlein(kandidat, name)) return ordner + "/" + kandidat;
+  for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
+    if (GleichOhneGrossKlein(PfadAlsUtf8(it->path().filename()), name)) return it->path();
   }
   return genau;
 }

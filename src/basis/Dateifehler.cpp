@@ -1,5 +1,7 @@
 #include "basis/Dateifehler.h"
 
+#include "basis/Pfade.h"
+
 namespace basis {
 
 namespace {
@@ -43,7 +45,7 @@ const std::error_category& Dateiproblemkategorie() {
 
 std::error_code make_error_code(Dateiproblem problem) { return {static_cast<int>(problem), Dateiproblemkategorie()}; }
 
-Dateifehler::Dateifehler(Dateischritt schritt, std::string datei, std::error_code code)
-    : std::system_error(code, std::string(Schritttext(schritt)) + " " + datei), schritt_(schritt), datei_(std::move(datei)) {}
+Dateifehler::Dateifehler(Dateischritt schritt, const std::filesystem::path& datei, std::error_code code)
+    : std::system_error(code, std::string(Schritttext(schritt)) + " " + PfadAlsUtf8(datei)), schritt_(schritt), datei_(PfadAlsUtf8(datei)) {}
 
 }  // namespace basis

@@ -3,6 +3,7 @@
 // real name, never a temporary one) and why: the system's error or one of the program's
 // own refusals below. Fehlermeldung turns it into words for the user.
 
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -42,10 +43,10 @@ namespace basis {
 class Dateifehler : public std::system_error {
  public:
   // what(): the step and the path for a developer, followed by the error's text.
-  Dateifehler(Dateischritt schritt, std::string datei, std::error_code code);
+  Dateifehler(Dateischritt schritt, const std::filesystem::path& datei, std::error_code code);
 
   Dateischritt Schritt() const { return schritt_; }
-  const std::string& Datei() const { return datei_; }
+  const std::string& Datei() const { return datei_; }  // UTF-8
 
  private:
   Dateischritt schritt_;

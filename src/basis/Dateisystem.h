@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -23,9 +24,9 @@ class Dateisystem {
   // An existing regular file for reading. A link as the last part of the path is not
   // followed, and opening never waits (a FIFO); anything but a regular file is refused
   // with Dateiproblem::KeineNormaleDatei.
-  virtual std::error_code OeffneZumLesen(const std::string& pfad, Dateigriff& griff) = 0;
+  virtual std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
   // A new file for writing; refused (file_exists) when anything, a link too, has the name.
-  virtual std::error_code LegeNeuAn(const std::string& pfad, Dateigriff& griff) = 0;
+  virtual std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
   virtual std::error_code Groesse(Dateigriff griff, std::uint64_t& groesse) = 0;
   // Up to anzahl bytes from the position; fewer only at the end of the file.
   virtual std::error_code Lies(Dateigriff griff, std::uint64_t position, void* ziel, std::size_t anzahl,
@@ -36,17 +37,17 @@ class Dateisystem {
   virtual std::error_code Sichere(Dateigriff griff) = 0;
   virtual std::error_code Schliesse(Dateigriff griff) = 0;
   // In one step, replacing a file of the target name.
-  virtual std::error_code BenenneUm(const std::string& von, const std::string& nach) = 0;
+  virtual std::error_code BenenneUm(const std::filesystem::path& von, const std::filesystem::path& nach) = 0;
   // In one step; refused (file_exists) when anything, a link too, has the target name.
-  virtual std::error_code BenenneUmOhneErsetzen(const std::string& von, const std::string& nach) = 0;
+  virtual std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach) = 0;
   // A file, a link or an empty folder; never what a link points to.
-  virtual std::error_code Loesche(const std::string& pfad) = 0;
-  virtual std::error_code LegeOrdnerAn(const std::string& pfad) = 0;
+  virtual std::error_code Loesche(const std::filesystem::path& pfad) = 0;
+  virtual std::error_code LegeOrdnerAn(const std::filesystem::path& pfad) = 0;
   // A symbolic link at pfad to ziel.
-  virtual std::error_code LegeVerweisAn(const std::string& ziel, const std::string& pfad) = 0;
+  virtual std::error_code LegeVerweisAn(const std::filesystem::path& ziel, const std::filesystem::path& pfad) = 0;
   // The folder's entries (a rename, a new file) on the disk; nothing where the system
   // keeps them safe by itself.
-  virtual std::error_code SichereOrdner(const std::string& pfad) = 0;
+  virtual std::error_code SichereOrdner(const std::filesystem::path& pfad) = 0;
 };
 
 // The system's file calls.

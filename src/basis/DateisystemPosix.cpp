@@ -20,7 +20,7 @@ int Nummer(Dateigriff griff) { return static_cast<int>(griff); }
 
 class Posixdateisystem : public Dateisystem {
  public:
-  std::error_code OeffneZumLesen(const std::string& pfad, Dateigriff& griff) override {
+  std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
     // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
     const int nummer = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (nummer < 0) return Fehler();
@@ -36,7 +36,7 @@ class Posixdateisystem : public Dateisystem {
     return {};
   }
 
-  std::error_code LegeNeuAn(const std::string& pfad, Dateigriff& griff) override {
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
     const int nummer = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (nummer < 0) return Fehler();
     griff = nummer;
@@ -78,11 +78,11 @@ class Posixdateisystem : public Dateisystem {
 
   std::error_code Schliesse(Dateigriff griff) override { return Ergebnis(::close(Nummer(griff)) == 0); }
 
-  std::error_code BenenneUm(const std::string& von, const std::string& nach) override {
+  std::error_code BenenneUm(const std::filesystem::path& von, const std::filesystem::path& nach) override {
     return Ergebnis(std::rename(von.c_str(), nach.c_str()) == 0);
   }
 
-  std::error_code BenenneUmOhneErsetzen(const std::string& von, const std::string& nach) override {
+  std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach) override {
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) return {};
     if (errno != EINVAL && errno != ENOSYS) return Fehler();
@@ -96,15 +96,15 @@ class Posixdateisystem : public Dateisystem {
   }
 
   // remove() unlinks a file or a link and takes away an empty folder.
-  std::error_code Loesche(const std::string& pfad) override { return Ergebnis(std::remove(pfad.c_str()) == 0); }
+  std::error_code Loesche(const std::filesystem::path& pfad) override { return Ergebnis(std::remove(pfad.c_str()) == 0); }
 
-  std::error_code LegeOrdnerAn(const std::string& pfad) override { return Ergebnis(::mkdir(pfad.c_str(), 0777) == 0); }
+  std::error_code LegeOrdnerAn(const std::filesystem::path& pfad) override { return Ergebnis(::mkdir(pfad.c_str(), 0777) == 0); }
 
-  std::error_code LegeVerweisAn(const std::string& ziel, const std::string& pfad) override {
+  std::error_code LegeVerweisAn(const std::filesystem::path& ziel, const std::filesystem::path& pfad) override {
     return Ergebnis(::symlink(ziel.c_str(), pfad.c_str()) == 0);
   }
 
-  std::error_code SichereOrdner(const std::string& pfad) override {
+  std::error_code SichereOrdner(const std::filesystem::path& pfad) override {
     const int nummer = ::open(pfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (nummer < 0) return Fehler();
     // Some file systems cannot flush a folder and say so; their entries are as safe as they get.

@@ -1,4 +1,4 @@
-// The file calls on Windows. Paths come in as UTF-8 and go to the system as UTF-16.
+// The file calls on Windows: the paths go to the system as UTF-16, the form they hold there.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -43,15 +43,6 @@ std::error_code Uebersetzt(DWORD fehler) {
 std::error_code Fehler() { return Uebersetzt(GetLastError()); }
 std::error_code Ergebnis(BOOL gelungen) { return gelungen ? std::error_code{} : Fehler(); }
 
-// An invalid UTF-8 name becomes an empty one, which every call refuses.
-std::wstring Breit(const std::string& utf8) {
-  const int laenge = static_cast<int>(utf8.size());
-  const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), laenge, nullptr, 0);
-  std::wstring breit(static_cast<std::size_t>(std::max(n, 0)), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), laenge, breit.data(), n);
-  return breit;
-}
-
 HANDLE Griff(Dateigriff griff) { return reinterpret_cast<HANDLE>(griff); }
 Dateigriff Griff(HANDLE handle) { return reinterpret_cast<Dateigriff>(handle); }
 
@@ -60,8 +51,8 @@ constexpr std::size_t Stueck = 1u << 30;
 
 class Windowsdateisystem : public Dateisystem {
  public:
-  std::error_code OeffneZumLesen(const std::string& pfad, Dateigriff& griff) override {
-    const std::wstring name = Breit(pfad);
+  std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    const std::wstring& name = pfad.native();
     const DWORD art = GetFileAttributesW(name.c_str());
     if (art == INVALID_FILE_ATTRIBUTES) return Fehler();
     if (art & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
@@ -78,9 +69,9 @@ class Windowsdateisystem : public Dateisystem {
     return {};
   }
 
-  std::error_code LegeNeuAn(const std::string& pfad, Dateigriff& griff) override {
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
     // CREATE_NEW refuses any existing name, a link too.
-    const HANDLE handle = CreateFileW(Breit(pfad).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const HANDLE handle = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Fehler();
     griff = Griff(handle);
@@ -132,37 +123,36 @@ class Windowsdateisystem : public Dateisystem {
   std::error_code Schliesse(Dateigriff griff) override { return Ergebnis(CloseHandle(Griff(griff))); }
 
   // MOVEFILE_WRITE_THROUGH returns only once the new name is on the disk.
-  std::error_code BenenneUm(const std::string& von, const std::string& nach) override {
+  std::error_code BenenneUm(const std::filesystem::path& von, const std::filesystem::path& nach) override {
     return Ergebnis(
-        MoveFileExW(Breit(von).c_str(), Breit(nach).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+        MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
   }
 
-  std::error_code BenenneUmOhneErsetzen(const std::string& von, const std::string& nach) override {
-    return Ergebnis(MoveFileExW(Breit(von).c_str(), Breit(nach).c_str(), MOVEFILE_WRITE_THROUGH));
+  std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach) override {
+    return Ergebnis(MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_WRITE_THROUGH));
   }
 
   // Deleting a link removes the link, never what it points to.
-  std::error_code Loesche(const std::string& pfad) override {
-    const std::wstring name = Breit(pfad);
+  std::error_code Loesche(const std::filesystem::path& pfad) override {
+    const std::wstring& name = pfad.native();
     const DWORD art = GetFileAttributesW(name.c_str());
     if (art == INVALID_FILE_ATTRIBUTES) return Fehler();
     return Ergebnis((art & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(name.c_str()) : DeleteFileW(name.c_str()));
   }
 
-  std::error_code LegeOrdnerAn(const std::string& pfad) override {
-    return Ergebnis(CreateDirectoryW(Breit(pfad).c_str(), nullptr));
+  std::error_code LegeOrdnerAn(const std::filesystem::path& pfad) override {
+    return Ergebnis(CreateDirectoryW(pfad.c_str(), nullptr));
   }
 
   // The program links files only (the program and the help files into a meet folder).
-  std::error_code LegeVerweisAn(const std::string& ziel, const std::string& pfad) override {
-    std::string systemziel = ziel;
-    std::replace(systemziel.begin(), systemziel.end(), '/', '\\');
-    return Ergebnis(CreateSymbolicLinkW(Breit(pfad).c_str(), Breit(systemziel).c_str(),
+  std::error_code LegeVerweisAn(const std::filesystem::path& ziel, const std::filesystem::path& pfad) override {
+    const std::filesystem::path systemziel = std::filesystem::path(ziel).make_preferred();
+    return Ergebnis(CreateSymbolicLinkW(pfad.c_str(), systemziel.c_str(),
                                         SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0);
   }
 
   // NTFS keeps its folder entries in its journal, and the renames above wait for the disk.
-  std::error_code SichereOrdner(const std::string&) override { return {}; }
+  std::error_code SichereOrdner(const std::filesystem::path&) override { return {}; }
 };
 
 }  // namespace

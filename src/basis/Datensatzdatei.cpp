@@ -1,11 +1,13 @@
 #include "basis/Datensatzdatei.h"
 
+#include "basis/Pfade.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace basis {
 
-Datensatzdatei::Datensatzdatei(const std::string& pfad, std::size_t satzgroesse)
+Datensatzdatei::Datensatzdatei(const std::filesystem::path& pfad, std::size_t satzgroesse)
     : datei_(pfad), groesse_(satzgroesse) {}
 
 std::size_t Datensatzdatei::Anzahl() { return static_cast<std::size_t>(datei_.Groesse() / groesse_); }
@@ -17,11 +19,11 @@ Bytefolge Datensatzdatei::LiesRoh(std::size_t n) {
   return satz;
 }
 
-Satzdateiinhalt::Satzdateiinhalt(const std::string& pfad, std::size_t satzgroesse)
+Satzdateiinhalt::Satzdateiinhalt(const std::filesystem::path& pfad, std::size_t satzgroesse)
     : bytes_(LiesGanzeDatei(pfad)), groesse_(satzgroesse) {}
 
-void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
-  if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe für " + pfad);
+void ErsetzeSatzRoh(const std::filesystem::path& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
+  if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe für " + PfadAlsUtf8(pfad));
   std::string inhalt = LiesGanzeDatei(pfad);
   const std::size_t anfang = n * satzgroesse;
   if (inhalt.size() < anfang) inhalt.resize(anfang, '\0');
@@ -31,8 +33,8 @@ void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_
   ErsetzeDatei(pfad, inhalt);
 }
 
-void SchreibeSatzdateiRoh(const std::string& pfad, std::size_t satzgroesse, std::string_view inhalt) {
-  if (inhalt.size() % satzgroesse != 0) throw std::length_error("Datensätze haben die falsche Größe für " + pfad);
+void SchreibeSatzdateiRoh(const std::filesystem::path& pfad, std::size_t satzgroesse, std::string_view inhalt) {
+  if (inhalt.size() % satzgroesse != 0) throw std::length_error("Datensätze haben die falsche Größe für " + PfadAlsUtf8(pfad));
   ErsetzeDatei(pfad, inhalt);
 }
 

@@ -7,6 +7,7 @@
 // built in memory and written in one go.
 
 #include <span>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,12 @@ namespace basis {
 
 class Datensatzdatei {
  public:
-  Datensatzdatei(const std::string& pfad, std::size_t satzgroesse);
+  Datensatzdatei(const std::filesystem::path& pfad, std::size_t satzgroesse);
 
   std::size_t Anzahl();
   Bytefolge LiesRoh(std::size_t n);
   void Schliesse() { datei_.Schliesse(); }
-  const std::string& Pfad() const { return datei_.Pfad(); }
+  const std::filesystem::path& Pfad() const { return datei_.Pfad(); }
 
   template <class Satz> Satz Lies(std::size_t n) { return Entpacke<Satz>(LiesRoh(n)); }
 
@@ -34,7 +35,7 @@ class Datensatzdatei {
 
 // Convenience for the many places that open a file, read what they need and close it.
 template <class Satz>
-std::size_t SatzAnzahl(const std::string& pfad) {
+std::size_t SatzAnzahl(const std::filesystem::path& pfad) {
   Datensatzdatei d(pfad, Satz::Groesse);
   const std::size_t n = d.Anzahl();
   d.Schliesse();
@@ -42,7 +43,7 @@ std::size_t SatzAnzahl(const std::string& pfad) {
 }
 
 template <class Satz>
-Satz LiesSatz(const std::string& pfad, std::size_t n) {
+Satz LiesSatz(const std::filesystem::path& pfad, std::size_t n) {
   Datensatzdatei d(pfad, Satz::Groesse);
   Satz s = d.Lies<Satz>(n);
   d.Schliesse();
@@ -53,7 +54,7 @@ Satz LiesSatz(const std::string& pfad, std::size_t n) {
 // piece is not a record.
 class Satzdateiinhalt {
  public:
-  Satzdateiinhalt(const std::string& pfad, std::size_t satzgroesse);
+  Satzdateiinhalt(const std::filesystem::path& pfad, std::size_t satzgroesse);
 
   std::size_t Anzahl() const { return bytes_.size() / groesse_; }
   std::string_view Roh(std::size_t n) const { return std::string_view(bytes_).substr(n * groesse_, groesse_); }
@@ -68,7 +69,7 @@ class Satzdateiinhalt {
 
 // Every record of the file, record 0 included, in one read.
 template <class Satz>
-std::vector<Satz> LiesAlleSaetze(const std::string& pfad) {
+std::vector<Satz> LiesAlleSaetze(const std::filesystem::path& pfad) {
   const Satzdateiinhalt inhalt(pfad, Satz::Groesse);
   std::vector<Satz> saetze;
   saetze.reserve(inhalt.Anzahl());
@@ -79,10 +80,10 @@ std::vector<Satz> LiesAlleSaetze(const std::string& pfad) {
 // Writes record n of an existing file (appends when n is the record count) in one step
 // for the file: it is written anew beside the old one and renamed over it, so a failure
 // leaves the old file whole and never a record half old, half new.
-void ErsetzeSatzRoh(const std::string& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz);
+void ErsetzeSatzRoh(const std::filesystem::path& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz);
 
 template <class Satz>
-void SchreibeSatz(const std::string& pfad, std::size_t n, const Satz& s) {
+void SchreibeSatz(const std::filesystem::path& pfad, std::size_t n, const Satz& s) {
   ErsetzeSatzRoh(pfad, Satz::Groesse, n, Verpacke(s));
 }
 
@@ -90,10 +91,10 @@ void SchreibeSatz(const std::string& pfad, std::size_t n, const Satz& s) {
 // working files and every file rewritten whole). Like every save it is written beside the
 // file and renamed into place: a file cut short under the real name would count as present
 // at the next start and never be created whole.
-void SchreibeSatzdateiRoh(const std::string& pfad, std::size_t satzgroesse, std::string_view inhalt);
+void SchreibeSatzdateiRoh(const std::filesystem::path& pfad, std::size_t satzgroesse, std::string_view inhalt);
 
 template <class Satz>
-void LegeSatzdateiAn(const std::string& pfad, const std::vector<Satz>& saetze) {
+void LegeSatzdateiAn(const std::filesystem::path& pfad, const std::vector<Satz>& saetze) {
   std::string inhalt(saetze.size() * Satz::Groesse, '\0');
   for (std::size_t n = 0; n < saetze.size(); ++n)
     VerpackeIn(saetze[n], reinterpret_cast<std::uint8_t*>(inhalt.data()) + n * Satz::Groesse);

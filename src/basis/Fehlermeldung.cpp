@@ -1,9 +1,9 @@
 #include "basis/Fehlermeldung.h"
 
 #include <cerrno>
-#include <filesystem>
 
 #include "basis/Dateifehler.h"
+#include "basis/Pfade.h"
 #include "basis/Win1252.h"
 
 namespace basis {
@@ -150,12 +150,12 @@ Text Kopf(Dateischritt schritt) {
 }
 
 // The name the user knows: inside the meet folder relative to it ("Export/Meldebogen_-_SVMuster.rtf").
-std::string Anzeigename(const std::string& pfad, const std::string& meldeordner) {
+std::string Anzeigename(const std::string& pfad, const std::filesystem::path& meldeordner) {
   namespace fs = std::filesystem;
   if (meldeordner.empty()) return pfad;
-  const fs::path relativ = fs::path(pfad).lexically_normal().lexically_relative(fs::path(meldeordner).lexically_normal());
+  const fs::path relativ = PfadAusUtf8(pfad).lexically_normal().lexically_relative(meldeordner.lexically_normal());
   if (relativ.empty() || relativ == "." || *relativ.begin() == "..") return pfad;
-  return relativ.generic_string();
+  return PfadAlsUtf8(relativ.generic_u8string());
 }
 
 // A name too long for the message keeps its beginning and its end.
@@ -166,7 +166,7 @@ std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
 }
 
-std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::string& meldeordner) {
+std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
   const Erklaerung erklaerung = ErklaerungFuer(UrsacheVon(fehler));
   std::string vorlage = In(sprache, Kopf(fehler.Schritt())) + "\n" + In(sprache, erklaerung.was) + "\n" +
                         In(sprache, erklaerung.rat);
@@ -205,7 +205,7 @@ std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
 Druckfehler::Druckfehler(Art art, std::string drucker)
     : std::runtime_error("Druckauftrag auf " + drucker), art_(art), drucker_(std::move(drucker)) {}
 
-std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::string& meldeordner) {
+std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner) {
   if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
   if (const auto* druck = dynamic_cast<const Druckfehler*>(&fehler)) return Druckmeldung(*druck, sprache);
   return Win1252(In(sprache, {"Der Schritt konnte nicht ausgeführt werden:", "The step could not be carried out:",

@@ -4,6 +4,7 @@
 // what this makes of an error.
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,6 @@ inline constexpr std::size_t LaengsteMeldung = 255;
 // what is wrong with it and what to do, and ends with the system's own text where the
 // system gave one and the message stays within LaengsteMeldung. A print error names the
 // printer; any other error gives its own text after a line saying that the step failed.
-std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::string& meldeordner);
+std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner);
 
 }  // namespace basis

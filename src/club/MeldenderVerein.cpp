@@ -121,7 +121,7 @@ VereinsDatensatz VereinsdatensatzAus(const Vereinseingaben& e) {
   return s;
 }
 
-std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad) {
+std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::filesystem::path& pfad) {
   Datensatzdatei datei(pfad, VereinsDatensatz::Groesse);
   std::optional<VereinsDatensatz> satz;
   if (datei.Anzahl() > SatzMeldenderVerein) satz = datei.Lies<VereinsDatensatz>(SatzMeldenderVerein);
@@ -129,7 +129,7 @@ std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad) {
   return satz;
 }
 
-void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz) {
+void SpeichereMeldendenVerein(const std::filesystem::path& pfad, VereinsDatensatz satz) {
   const std::optional<VereinsDatensatz> bisher = LiesMeldendenVerein(pfad);
   satz.Reserviert = bisher ? bisher->Reserviert : std::array<std::uint8_t, 2>{};
   // Record 1 starts where the record after record 0 begins, so this appends to a file of

@@ -4,6 +4,7 @@
 // All texts Windows-1252.
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,10 +67,10 @@ int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& cod
 VereinsDatensatz VereinsdatensatzAus(const Vereinseingaben& e);
 
 // Record 1 when the club file holds one.
-std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad);
+std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::filesystem::path& pfad);
 
 // Writes record 1: appended when the file holds only record 0, otherwise in place,
 // keeping the two reserved bytes the file holds there.
-void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz);
+void SpeichereMeldendenVerein(const std::filesystem::path& pfad, VereinsDatensatz satz);
 
 }  // namespace club

@@ -20,7 +20,7 @@ using Dokumentdruck = std::function<void(QPagedPaintDevice&)>;
 
 // A PDF "printer" draws into memory with its own page layout and resolution; the file is
 // saved like any other, so a full disk is reported and never leaves half a PDF.
-void DruckeInPdf(const QPrinter& drucker, const std::string& pfad, const Dokumentdruck& drucke) {
+void DruckeInPdf(const QPrinter& drucker, const std::filesystem::path& pfad, const Dokumentdruck& drucke) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
   {

@@ -16,7 +16,7 @@ namespace {
 // One read, one write: the records are copied as they lie in the file; only SatzNr changes.
 template <class Satz>
 void SortiereMeldungen(std::string_view dateiname) {
-  const std::string pfad = meet::Pfad(dateiname);
+  const std::filesystem::path pfad = meet::Pfad(dateiname);
   const Satzdateiinhalt alt(pfad, Satz::Groesse);
 
   struct Eintrag {

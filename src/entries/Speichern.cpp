@@ -55,7 +55,7 @@ std::size_t FreiePosition(const std::vector<Satz>& saetze) {
 
 // Writes the record at the position and puts it into bestand as the file now holds it.
 template <class Satz>
-void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, std::vector<Satz>& bestand) {
+void Schreibe(const std::filesystem::path& pfad, std::size_t position, const Satz& satz, std::vector<Satz>& bestand) {
   SchreibeSatz(pfad, position, satz);
   Satz geschrieben = Entpacke<Satz>(Verpacke(satz));
   if (position < bestand.size()) bestand[position] = std::move(geschrieben);
@@ -65,7 +65,7 @@ void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, s
 template <class Satz>
 int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
               const Hinweisfunktion& hinweis) {
-  const std::string pfad = meet::Pfad(dateiname);
+  const std::filesystem::path pfad = meet::Pfad(dateiname);
   if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
   const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
@@ -85,7 +85,7 @@ int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateina
 
 template <class Satz>
 Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestand) {
-  const std::string pfad = meet::Pfad(dateiname);
+  const std::filesystem::path pfad = meet::Pfad(dateiname);
   Satz vorlage = GespeicherterSatz(bestand, 0, pfad);
   vorlage.SatzNr = -1;
   Schreibe(pfad, static_cast<std::size_t>(std::max(position, 0)), vorlage, bestand);

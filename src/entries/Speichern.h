@@ -3,6 +3,7 @@
 // the entry file (bestand: index = position in the file) are those read when the dialog
 // opened; every write here brings them in step with the file.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Speicherfragen {
 // The record at the position as the file holds it; a position the file does not reach is
 // a file too short (Dateifehler), as reading it there would be.
 template <class Satz>
-const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, const std::string& pfad) {
+const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, const std::filesystem::path& pfad) {
   if (position < 0 || static_cast<std::size_t>(position) >= bestand.size())
     throw basis::Dateifehler(basis::Dateischritt::Lesen, pfad, basis::Dateiproblem::ZuKurz);
   return bestand[static_cast<std::size_t>(position)];

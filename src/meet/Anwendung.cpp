@@ -1,6 +1,7 @@
 #include "meet/Anwendung.h"
 
 #include "basis/Datei.h"
+#include "basis/Pfade.h"
 
 using namespace basis;
 
@@ -11,13 +12,12 @@ Anwendungszustand& Anwendung() {
   return zustand;
 }
 
-std::string ProgrammordnerAus(std::string_view arbeitsverzeichnis) {
-  std::string ordner(arbeitsverzeichnis);
-  if (!ordner.empty() && ordner.back() == '/') ordner.pop_back();
-  return ordner;
+std::filesystem::path ProgrammordnerAus(std::string_view arbeitsverzeichnis) {
+  if (arbeitsverzeichnis.size() > 1 && arbeitsverzeichnis.back() == '/') arbeitsverzeichnis.remove_suffix(1);
+  return PfadAusUtf8(arbeitsverzeichnis);
 }
 
-std::string Pfad(std::string_view dateiname) { return FindeDatei(Anwendung().Programmordner, dateiname); }
+std::filesystem::path Pfad(std::string_view dateiname) { return FindeDatei(Anwendung().Programmordner, dateiname); }
 
 bool ZeitenMitStunden() { return Anwendung().Veranstaltung.ZeitMitStunden; }
 

@@ -2,6 +2,7 @@
 // The little state the whole program shares: the program folder, the language, the scale
 // pair and the meet title record read at start-up.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 namespace meet {
 
 struct Anwendungszustand {
-  std::string Programmordner;  // every data file is this folder, "/", the file name
+  std::filesystem::path Programmordner;  // every data file lies in it
   char Sprache = 0;            // 'D', 'E', 'F'; 0 until the user chooses a flag
   int SkalierungZaehler = 1;
   int SkalierungNenner = 1;
@@ -20,13 +21,13 @@ struct Anwendungszustand {
 
 Anwendungszustand& Anwendung();
 
-// The program folder from the working directory, whole, one trailing "/" removed (so "/"
-// becomes "" and files lie at "/name").
-std::string ProgrammordnerAus(std::string_view arbeitsverzeichnis);
+// The program folder from the working directory (the system's UTF-8 bytes), whole, one
+// trailing "/" removed unless it is the root.
+std::filesystem::path ProgrammordnerAus(std::string_view arbeitsverzeichnis);
 
 // Path of a data file in the program folder; an existing file is found whatever the
 // case of its name, a new one gets the name as given.
-std::string Pfad(std::string_view dateiname);
+std::filesystem::path Pfad(std::string_view dateiname);
 
 // The time form of the meet held in memory: whether its times carry hours.
 bool ZeitenMitStunden();

@@ -6,7 +6,7 @@ using namespace basis;
 
 namespace meet {
 
-Meldegeldliste Meldegeldliste::Lies(const std::string& pfad) {
+Meldegeldliste Meldegeldliste::Lies(const std::filesystem::path& pfad) {
   std::vector<Real48> betraege;
   for (const auto& satz : LiesAlleSaetze<MeldegeldDatensatz>(pfad)) betraege.push_back(satz.Meldegeld);
   Meldegeldliste liste(std::move(betraege));

@@ -2,6 +2,7 @@
 // MeldGeld.Dat: record 0 the flat fee (Pauschale), record n the fee of one start in
 // event n, each a 6-byte real.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class Meldegeldliste {
  public:
   Meldegeldliste() = default;
   explicit Meldegeldliste(std::vector<basis::Real48> betraege) : betraege_(std::move(betraege)) {}
-  static Meldegeldliste Lies(const std::string& pfad);
+  static Meldegeldliste Lies(const std::filesystem::path& pfad);
 
   const basis::Real48& Pauschale() const { return Gebuehr(0); }
   // Dateifehler (Dateiproblem::ZuKurz) when the file has no record n.
@@ -33,7 +34,7 @@ class Meldegeldliste {
 
  private:
   std::vector<basis::Real48> betraege_;
-  std::string pfad_;
+  std::filesystem::path pfad_;
 };
 
 }  // namespace meet

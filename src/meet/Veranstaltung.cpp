@@ -6,6 +6,6 @@ using namespace basis;
 
 namespace meet {
 
-VeranstaltungsDatensatz LiesVeranstaltung(const std::string& pfad) { return LiesSatz<VeranstaltungsDatensatz>(pfad, 0); }
+VeranstaltungsDatensatz LiesVeranstaltung(const std::filesystem::path& pfad) { return LiesSatz<VeranstaltungsDatensatz>(pfad, 0); }
 
 }  // namespace meet

@@ -2,6 +2,7 @@
 // Veranst.Tit: the meet title record, written by the organizer's program.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace meet {
@@ -24,6 +25,6 @@ struct VeranstaltungsDatensatz {
 };
 
 // Record 0 of the meet title file.
-VeranstaltungsDatensatz LiesVeranstaltung(const std::string& pfad);
+VeranstaltungsDatensatz LiesVeranstaltung(const std::filesystem::path& pfad);
 
 }  // namespace meet

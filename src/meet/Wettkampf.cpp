@@ -38,7 +38,7 @@ bool JahrgangZugelassen(const WettkampfDatensatz& wk, const std::string& jahrgan
   return !(jahrgang < UntereJahrgangsgrenze(wk)) && !(jahrgang > ObereJahrgangsgrenze(wk));
 }
 
-Wettkampfliste Wettkampfliste::Lies(const std::string& pfad) {
+Wettkampfliste Wettkampfliste::Lies(const std::filesystem::path& pfad) {
   return Wettkampfliste(LiesAlleSaetze<WettkampfDatensatz>(pfad));
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,7 @@ class Wettkampfliste {
  public:
   Wettkampfliste() = default;
   explicit Wettkampfliste(std::vector<WettkampfDatensatz> saetze) : saetze_(std::move(saetze)) {}
-  static Wettkampfliste Lies(const std::string& pfad);
+  static Wettkampfliste Lies(const std::filesystem::path& pfad);
 
   // Record count N of the file; the events are 1 .. N-1.
   std::size_t Anzahl() const { return saetze_.size(); }

@@ -31,7 +31,7 @@ std::string Text(char sprache, const char* d, const char* e, const char* f) {
   return Win1252(NachSprache<const char*>(sprache, d, e, f));
 }
 
-std::string KampfrichterPfad() { return meet::Pfad(meet::Dateiname::Kampfrichter); }
+std::filesystem::path KampfrichterPfad() { return meet::Pfad(meet::Dateiname::Kampfrichter); }
 
 }  // namespace
 
@@ -149,7 +149,7 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
     return false;
   }
 
-  const std::string pfad = KampfrichterPfad();
+  const std::filesystem::path pfad = KampfrichterPfad();
   if (position == 0) {
     // An emptied file gets its filler back, so that no official lands on record 0.
     if (SatzAnzahl<KampfrichterDatensatz>(pfad) == 0) SchreibeSatz(pfad, 0, KampfrichterFueller());
@@ -164,7 +164,7 @@ bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunkti
                           "Faut-il enlever cet arbitre ?")) != ErgebnisJa)
     return false;
 
-  const std::string pfad = KampfrichterPfad();
+  const std::filesystem::path pfad = KampfrichterPfad();
   const Satzdateiinhalt quelle(pfad, KampfrichterDatensatz::Groesse);
   std::string bleiben;
   for (std::size_t n = 0; n < quelle.Anzahl(); ++n)

@@ -14,7 +14,7 @@ namespace shell {
 namespace {
 template <class Satz>
 void LegeAnWennFehlt(std::string_view name, const Satz& satz0) {
-  const std::string pfad = meet::Pfad(name);
+  const std::filesystem::path pfad = meet::Pfad(name);
   if (!DateiExistiert(pfad)) LegeSatzdateiAn(pfad, std::vector<Satz>{satz0});
 }
 }  // namespace

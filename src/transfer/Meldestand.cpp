@@ -25,7 +25,7 @@ std::vector<Satz> Gemeldete(const std::vector<Satz>& saetze) {
 }
 
 template <class Satz>
-void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const std::string& wettkaempfe) {
+void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const std::filesystem::path& wettkaempfe) {
   for (const Satz& satz : saetze)
     for (const entries::Meldung& slot : satz.Meldungen) {
       if (!HaeltStart(slot)) continue;
@@ -34,13 +34,13 @@ void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const
     }
 }
 
-void PruefeMindestens(std::size_t anzahl, std::size_t noetig, const std::string& pfad) {
+void PruefeMindestens(std::size_t anzahl, std::size_t noetig, const std::filesystem::path& pfad) {
   if (anzahl < noetig) throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
 }
 
 // The writers take the federation apart; a code the club dialog never stores is a damaged
 // club file, said here about this folder's file.
-void PruefeVerband(const club::VereinsDatensatz& verein, const std::string& pfad) {
+void PruefeVerband(const club::VereinsDatensatz& verein, const std::filesystem::path& pfad) {
   try {
     club::ZugehoerigkeitAus(verein.Verband);
   } catch (const Dateifehler& fehler) {
@@ -56,18 +56,18 @@ const meet::WettkampfDatensatz& Meldestand::Wettkampf(const entries::Meldung& sl
   return *w;
 }
 
-Meldestand LadeMeldestand(const std::string& ordner, char sprache) {
+Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
   const auto pfad = [&](std::string_view name) { return FindeDatei(ordner, name); };
   Meldestand s;
   s.Ordner = ordner;
   s.Sprache = sprache;
   s.Veranstaltung = meet::LiesVeranstaltung(pfad(meet::Dateiname::Veranstaltung));
-  const std::string wettkaempfe = pfad(meet::Dateiname::Wettkaempfe);
+  const std::filesystem::path wettkaempfe = pfad(meet::Dateiname::Wettkaempfe);
   s.Wettkaempfe = meet::Wettkampfliste::Lies(wettkaempfe);
   PruefeMindestens(s.Wettkaempfe.Anzahl(), 1, wettkaempfe);  // the export names take the last record's date
   s.Meldegelder = meet::Meldegeldliste::Lies(pfad(meet::Dateiname::Meldegeld));
   s.Meldegelder.Pauschale();  // record 0, or the file is too short
-  const std::string vereine = pfad(meet::Dateiname::Verein);
+  const std::filesystem::path vereine = pfad(meet::Dateiname::Verein);
   const auto vereinssaetze = LiesAlleSaetze<club::VereinsDatensatz>(vereine);
   PruefeMindestens(vereinssaetze.size(), club::SatzMeldenderVerein + 1, vereine);
   s.Empfaenger = vereinssaetze[club::SatzEmpfaenger];
@@ -81,7 +81,7 @@ Meldestand LadeMeldestand(const std::string& ordner, char sprache) {
   PruefeSlots(s.Staffeln, s, wettkaempfe);
   // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
   s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
-  if (const std::string definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
+  if (const std::filesystem::path definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
     s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
   return s;
 }

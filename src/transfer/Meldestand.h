@@ -5,6 +5,7 @@
 // or the program's global state.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@
 namespace transfer {
 
 struct Meldestand {
-  std::string Ordner;  // the meet folder, whole
+  std::filesystem::path Ordner;  // the meet folder, whole
   char Sprache = 'D';  // of the declarations and the messages
   meet::VeranstaltungsDatensatz Veranstaltung;  // with the time form of the entry times
   meet::Wettkampfliste Wettkaempfe;             // record 0 included, as read
@@ -44,7 +45,7 @@ struct Meldestand {
 // need (record 0 of the meet files, club record 1), or a slot of an entered swimmer or team
 // naming an event or fee that is not there throws Dateifehler about that meet file. A
 // missing Bemerk.Dat is one empty line of remarks.
-Meldestand LadeMeldestand(const std::string& ordner, char sprache);
+Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache);
 
 // Whether a slot holds a start.
 inline bool HaeltStart(const entries::Meldung& slot) { return slot.WkNum > 0; }

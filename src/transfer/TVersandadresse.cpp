@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -47,10 +46,10 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
 const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
 QString Text(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
 
-// The archive's path as the system names it (its bytes are not Windows-1252), with the
-// system's folder separators.
-QString AlsPfad(const std::string& pfad) {
-  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(pfad)));
+// The archive's path as the system names it (not in Windows-1252), with the system's
+// folder separators.
+QString AlsPfad(const std::filesystem::path& pfad) {
+  return QDir::toNativeSeparators(QString::fromStdU16String(pfad.u16string()));
 }
 
 // A zero-width space after every folder separator lets the centred memo break a long path
@@ -157,7 +156,7 @@ void TVersandadresse::SetzeSprache() {
   Warten1->move(rechts - Warten1->width(), Warten1->y());
 }
 
-void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& format7pfad) {
+void TVersandadresse::Fuelle(const std::filesystem::path& archivpfad, const std::filesystem::path& format7pfad) {
   const auto empfaenger = LiesSatz<club::VereinsDatensatz>(meet::Pfad(meet::Dateiname::Verein), club::SatzEmpfaenger);
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
@@ -168,9 +167,8 @@ void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& f
   QStringList zeilen{Text(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
   if (!format7pfad.empty()) {
-    const std::size_t trenner = format7pfad.find_last_of('/');
     zeilen.removeAt(1);
-    zeilen << Text(Texte().Format7) << AlsPfad(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1));
+    zeilen << Text(Texte().Format7) << AlsPfad(format7pfad.filename());
   }
   if (BekannteSprache(meet::Anwendung().Sprache))
     MemoTitel->setPlainText(zeilen.join('\n'));

@@ -3,6 +3,7 @@
 // record 0), by e-mail or on a disk.
 
 #include <QDialog>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ class TVersandadresse : public QDialog {
 
   // Fills the memos from club record 0 and the archive's path, and names the entry list
   // of format 7 beside it when there is one; a file error throws.
-  void Fuelle(const std::string& archivpfad, const std::string& format7pfad = "");
+  void Fuelle(const std::filesystem::path& archivpfad, const std::filesystem::path& format7pfad = "");
   // Set by the transfer just before it shows the dialog: the first showing then waits.
   bool NachTransfer = false;
   int WartezeitMs = 20000;

@@ -72,7 +72,7 @@ std::vector<std::string> Begrenzt(std::vector<std::string> zeilen) {
   return zeilen;
 }
 
-std::vector<std::string> LiesBemerkungen(const std::string& ordner) {
+std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner) {
   const std::string inhalt = LiesGanzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen));
   std::vector<std::string> zeilen;
   std::size_t anfang = 0;
@@ -87,7 +87,7 @@ std::vector<std::string> LiesBemerkungen(const std::string& ordner) {
   return zeilen;
 }
 
-void SchreibeBemerkungen(const std::string& ordner, const std::vector<std::string>& zeilen) {
+void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen) {
   std::string inhalt;
   for (const std::string& zeile : zeilen) inhalt += zeile + "\r\n";
   ErsetzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen), inhalt);
@@ -118,7 +118,7 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   const auto Erledigt = [&] {
     if (fortschritt) fortschritt(++erledigt, gesamt);
   };
-  const std::string& ordner = stand.Ordner;
+  const std::filesystem::path& ordner = stand.Ordner;
   LegeOrdnerAn(Exportordner(ordner));  // a link or a file named Export is refused
   const std::string basisname = Basisname(stand);
   const std::string vereinsteil = Vereinsteil(basisname);

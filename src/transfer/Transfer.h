@@ -5,6 +5,7 @@
 // core draws nothing.
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,8 +35,8 @@ inline constexpr std::size_t BemerkungszeilenHoechstens = 10;
 inline constexpr std::size_t BemerkungslaengeHoechstens = 90;
 std::vector<std::string> Begrenzt(std::vector<std::string> zeilen);
 // Bemerk.Dat of the meet folder: lines ended by CR LF (a bare LF is accepted when reading).
-std::vector<std::string> LiesBemerkungen(const std::string& ordner);
-void SchreibeBemerkungen(const std::string& ordner, const std::vector<std::string>& zeilen);
+std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner);
+void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
 
 // Prints copy k of n: the entry form, then the entry list on the pages planned.
 using Druckfunktion = std::function<void(int k, int n, const Seitenplan& plan)>;
@@ -44,8 +45,8 @@ using Druckfunktion = std::function<void(int k, int n, const Seitenplan& plan)>;
 using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
 
 struct Transferergebnis {
-  std::string Archiv;        // its path
-  std::string Format7Datei;  // the entry list of format 7 left in Export, or ""
+  std::filesystem::path Archiv;        // its path
+  std::filesystem::path Format7Datei;  // the entry list of format 7 left in Export, or empty
 };
 
 // OK of the transfer dialog on the loaded folder: the Export folder, the entry file, the

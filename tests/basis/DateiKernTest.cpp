@@ -126,7 +126,7 @@ TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
 }
 
 TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
-  EXPECT_EQ(meet::ProgrammordnerAus("/"), "");
+  EXPECT_EQ(meet::ProgrammordnerAus("/"), "/");
   EXPECT_EQ(meet::ProgrammordnerAus("/home/verein/meldung/"), "/home/verein/meldung");
   EXPECT_EQ(meet::ProgrammordnerAus(std::string(80, 'a')), std::string(80, 'a'));
 }

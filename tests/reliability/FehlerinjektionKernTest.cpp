@@ -81,7 +81,7 @@ const std::vector<Geschuetzt> AlleDateien = {
 
 // The records of a file (a short last piece dropped), or the whole text.
 std::vector<std::string> Saetze(const Geschuetzt& g) {
-  const std::string pfad = Anwendung().Programmordner + "/" + std::string(g.name);
+  const std::string pfad = (Anwendung().Programmordner / g.name).string();
   if (!DateiExistiert(pfad)) return {std::string(Fehlt)};
   const std::string inhalt = Inhalt(pfad);
   if (g.satzgroesse == 0) return {inhalt};
