@@ -127,7 +127,7 @@ std::string Vereinskennzahl(const std::string& id) {
 std::string OhneKeine(const std::string& text) { return Trimme(text) == "???" ? "" : Satzfeld(text); }
 
 void Verein(Liste& l, const club::VereinsDatensatz& v) {
-  const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(v.Verband);
+  const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(v.Verband).value();  // checked on loading
   const std::string nation = Satzfeld(z.Nation);
   l.Element("VEREIN", {Satzfeld(v.Vereinsname), Vereinskennzahl(v.ID), std::to_string(z.Nummer), nation});
   l.Element("ANSPRECHPARTNER", {Satzfeld(v.Partner), Satzfeld(v.Strasse), Satzfeld(v.PLZ), Satzfeld(v.Ort), nation,

@@ -60,7 +60,7 @@ void Wettkaempfe(Meldetext& t, const meet::Wettkampfliste& wk) {
 }
 
 std::string Landesverband(const std::string& verband) {
-  const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(verband);
+  const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(verband).value();  // checked on loading
   return z.Landesverband ? "LSV: " + Zahl(z.Nummer) + "; NATION: GER;" : "LSV: 00; NATION: " + verband + ";";
 }
 

@@ -39,13 +39,9 @@ void PruefeMindestens(std::size_t anzahl, std::size_t noetig, const std::filesys
 }
 
 // The writers take the federation apart; a code the club dialog never stores is a damaged
-// club file, said here about this folder's file.
+// club file.
 void PruefeVerband(const club::VereinsDatensatz& verein, const std::filesystem::path& pfad) {
-  try {
-    club::ZugehoerigkeitAus(verein.Verband);
-  } catch (const Dateifehler& fehler) {
-    throw Dateifehler(fehler.Schritt(), pfad, fehler.code());
-  }
+  if (!club::ZugehoerigkeitAus(verein.Verband)) throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::Beschaedigt);
 }
 
 }  // namespace
