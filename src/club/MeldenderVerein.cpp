@@ -18,14 +18,14 @@ bool Ausgefuellt(const std::string& text) {
 }
 
 bool GueltigeVereinsnummer(const std::string& id) {
-  return id.size() >= 4 && id.find_first_of(" ?") == std::string::npos && id != "0000" && id != "9999";
+  return id.size() >= VereinsnummerBreite && id.find_first_of(" ?") == std::string::npos && id != "0000" && id != "9999";
 }
 
 std::string Feld(const std::string& text) { return Gekuerzt(Trimme(text), Vereinsfeldbreite); }
 
 std::string FeldOderFragezeichen(const std::string& text) {
   const std::string t = Feld(text);
-  return t.empty() ? "???" : t;
+  return t.empty() ? OffenesFeld : t;
 }
 
 const std::string& Telefonfehler(char sprache) {
@@ -71,7 +71,7 @@ bool SchalterOKErlaubt(const Vereinseingaben& e) { return FehlendeAngaben(e).emp
 Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
   if (verbandsposition < 0) return bisher;
   if (verbandsposition < PositionAuswahlmannschaft)
-    return {bisher.text == "0000" || bisher.text == "9999" ? "????" : bisher.text, true};
+    return {bisher.text == "0000" || bisher.text == "9999" ? OffeneVereinsnummer : bisher.text, true};
   if (verbandsposition == PositionAuswahlmannschaft) return {"9999", false};
   return {"0000", false};
 }
@@ -82,10 +82,10 @@ bool TelefonInternational(const std::string& nummer, char sprache, const Hinweis
   return true;
 }
 
-std::string FaxVorgabe(const std::string& fax) { return Trimme(fax).empty() ? "???" : fax; }
+std::string FaxVorgabe(const std::string& fax) { return Trimme(fax).empty() ? OffenesFeld : fax; }
 
 bool FaxAbgelehnt(const std::string& fax, char sprache, const Hinweisfunktion& hinweis) {
-  return fax != "???" && TelefonInternational(fax, sprache, hinweis);
+  return fax != OffenesFeld && TelefonInternational(fax, sprache, hinweis);
 }
 
 int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, char sprache) {
@@ -117,7 +117,7 @@ VereinsDatensatz VereinsdatensatzAus(const Vereinseingaben& e) {
   s.Telefon = Feld(e.Telefon);
   s.Fax = FeldOderFragezeichen(e.Fax);
   s.eMail = FeldOderFragezeichen(e.eMail);
-  s.ID = Gekuerzt(e.ID, 4);
+  s.ID = Gekuerzt(e.ID, VereinsnummerBreite);
   return s;
 }
 

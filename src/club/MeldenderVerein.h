@@ -14,7 +14,6 @@
 
 namespace club {
 
-inline constexpr std::size_t Vereinsfeldbreite = 40;
 
 // The contents of the club dialog's controls.
 struct Vereinseingaben {

@@ -63,7 +63,7 @@ const QColor FehltFarbe(255, 200, 200);
 
 const QStringList& Laender() {
   static const QStringList liste{
-      "???", "Albania", "Andorra", "Armenia", "Austria", "Azerbaijan", "Belarus", "Belgium", "Bosnia",
+      OffenesFeld, "Albania", "Andorra", "Armenia", "Austria", "Azerbaijan", "Belarus", "Belgium", "Bosnia",
       "Bulgaria", "Canada", "Croatia", "Czech Republic", "Denmark", "Estonia", "Finland", "France", "Georgia",
       "Germany", "Gibraltar", "Great-Britain", "Greece", "Hungary", "Iceland", "Ireland", "Italie",
       "Kazakhstan", "Latvia", "Liechtenstein", "Lithuania", "Luxembourg", "Macedonia", "Malta", "Moldova",
@@ -221,9 +221,9 @@ void TmeldenderVerein::FormActivate() {
   // Read first: a failing read leaves the controls as they are.
   const auto satz = LiesMeldendenVerein(meet::Pfad(meet::Dateiname::Verein));
   fuellt_ = true;
-  for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText("???");
+  for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText(OffenesFeld);
   Land->setEditText("Germany");
-  EditID->setText("????");
+  EditID->setText(OffeneVereinsnummer);
   Verband->setCurrentIndex(PositionNordrheinWestfalen);
   if (satz) {
     const std::pair<QLineEdit*, const std::string*> felder[] = {
@@ -256,7 +256,7 @@ void TmeldenderVerein::VerbandChange() {
 
 std::string TmeldenderVerein::IDText() const {
   // The mask drops unfilled places at the end; they are blanks all the same.
-  return RechtsAuffuellen(druck::AlsWin1252(EditID->text()), 4);
+  return RechtsAuffuellen(druck::AlsWin1252(EditID->text()), VereinsnummerBreite);
 }
 
 Vereinseingaben TmeldenderVerein::Eingaben() const {
@@ -379,7 +379,7 @@ bool TmeldenderVerein::FaxExit() {
 void TmeldenderVerein::SchalterOKClick() {
   // Enter presses OK without leaving the field, so the numbers are checked here as well.
   if (TelefonExit() || FaxExit()) return;
-  if (Trimme(druck::AlsWin1252(eMail->text())).empty()) eMail->setText("???");
+  if (Trimme(druck::AlsWin1252(eMail->text())).empty()) eMail->setText(OffenesFeld);
   SpeichereMeldendenVerein(meet::Pfad(meet::Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
   accept();
 }

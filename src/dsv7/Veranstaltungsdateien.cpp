@@ -141,14 +141,14 @@ bool BrauchtStunden(const Definitionsliste& d) {
 
 club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
   club::VereinsDatensatz e;
-  e.Vereinsname = u.Feld(a.Name, 40, a.Zeile);
-  e.Strasse = u.Feld(a.Strasse, 40, a.Zeile);
-  e.PLZ = u.Feld(a.PLZ, 40, a.Zeile);
-  e.Ort = u.Feld(a.Ort, 40, a.Zeile);
-  e.Land = u.Feld(a.Land, 40, a.Zeile);
-  e.Telefon = u.Feld(a.Telefon, 40, a.Zeile);
-  e.Fax = u.Feld(a.Fax, 40, a.Zeile);
-  e.eMail = u.Feld(a.eMail, 40, a.Zeile);
+  e.Vereinsname = u.Feld(a.Name, club::Vereinsfeldbreite, a.Zeile);
+  e.Strasse = u.Feld(a.Strasse, club::Vereinsfeldbreite, a.Zeile);
+  e.PLZ = u.Feld(a.PLZ, club::Vereinsfeldbreite, a.Zeile);
+  e.Ort = u.Feld(a.Ort, club::Vereinsfeldbreite, a.Zeile);
+  e.Land = u.Feld(a.Land, club::Vereinsfeldbreite, a.Zeile);
+  e.Telefon = u.Feld(a.Telefon, club::Vereinsfeldbreite, a.Zeile);
+  e.Fax = u.Feld(a.Fax, club::Vereinsfeldbreite, a.Zeile);
+  e.eMail = u.Feld(a.eMail, club::Vereinsfeldbreite, a.Zeile);
   return e;
 }
 
@@ -157,8 +157,8 @@ club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
   Umsetzer umsetzer(sprache);
   Veranstaltungsdateien dateien;
-  dateien.Veranstaltung.Bezeichnung = umsetzer.Feld(d.Veranstaltung.Bezeichnung, 70, d.Veranstaltung.Zeile);
-  dateien.Veranstaltung.Veranstaltungsort = umsetzer.Feld(d.Veranstaltung.Ort, 25, d.Veranstaltung.Zeile);
+  dateien.Veranstaltung.Bezeichnung = umsetzer.Feld(d.Veranstaltung.Bezeichnung, meet::VeranstaltungstitelBreite, d.Veranstaltung.Zeile);
+  dateien.Veranstaltung.Veranstaltungsort = umsetzer.Feld(d.Veranstaltung.Ort, meet::VeranstaltungsortBreite, d.Veranstaltung.Zeile);
   dateien.Veranstaltung.Meldezahl = 0;
   dateien.Veranstaltung.ZeitMitStunden = BrauchtStunden(d);
 

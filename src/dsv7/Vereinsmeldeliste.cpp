@@ -124,7 +124,7 @@ std::string Vereinskennzahl(const std::string& id) {
   return NurZiffern(kennzahl) && Ziffernwert(kennzahl) != 0 ? kennzahl : "0";
 }
 
-std::string OhneKeine(const std::string& text) { return Trimme(text) == "???" ? "" : Satzfeld(text); }
+std::string OhneKeine(const std::string& text) { return Trimme(text) == club::OffenesFeld ? "" : Satzfeld(text); }
 
 void Verein(Liste& l, const club::VereinsDatensatz& v) {
   const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(v.Verband).value();  // checked on loading

@@ -41,7 +41,7 @@ bool Angeboten(const meet::WettkampfDatensatz& wk, const Meldender& wer) {
   return wer.Staffel ? FuerStaffel(wk, wer) : FuerSchwimmer(wk, wer);
 }
 
-std::string Listeneintrag(const std::string& wkNr) { return LinksAuffuellen(Gekuerzt(wkNr, 4), 4); }
+std::string Listeneintrag(const std::string& wkNr) { return LinksAuffuellen(Gekuerzt(wkNr, meet::WkNrBreite), meet::WkNrBreite); }
 
 std::vector<std::string> AngeboteneWettkaempfe(const meet::Wettkampfliste& liste, const Meldender& wer) {
   std::vector<std::string> eintraege;
