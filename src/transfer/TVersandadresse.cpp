@@ -11,9 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
-#include "club/Verein.h"
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
@@ -156,8 +154,8 @@ void TVersandadresse::SetzeSprache() {
   Warten1->move(rechts - Warten1->width(), Warten1->y());
 }
 
-void TVersandadresse::Fuelle(const std::filesystem::path& archivpfad, const std::filesystem::path& format7pfad) {
-  const auto empfaenger = LiesSatz<club::VereinsDatensatz>(meet::Pfad(meet::Dateiname::Verein), club::SatzEmpfaenger);
+void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
+                             const std::filesystem::path& format7pfad) {
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,

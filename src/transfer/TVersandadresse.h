@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "club/Verein.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -21,9 +23,10 @@ class TVersandadresse : public QDialog {
   void Scalieren();
   void SetzeSprache();
 
-  // Fills the memos from club record 0 and the archive's path, and names the entry list
-  // of format 7 beside it when there is one; a file error throws.
-  void Fuelle(const std::filesystem::path& archivpfad, const std::filesystem::path& format7pfad = "");
+  // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
+  // path, and names the entry list of format 7 beside it when there is one.
+  void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
+              const std::filesystem::path& format7pfad = {});
   // Set by the transfer just before it shows the dialog: the first showing then waits.
   bool NachTransfer = false;
   int WartezeitMs = 20000;

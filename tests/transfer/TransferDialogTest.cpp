@@ -315,12 +315,11 @@ class TransferDialogTest : public QObject {
       Testordner ordner(KleineVeranstaltung());
       club::VereinsDatensatz empfaenger = Musterempfaenger();
       empfaenger.eMail = f.adresse;
-      SchreibeSatz(ordner.Datei("M_Verein.dat"), 0, empfaenger);
       Anwendung().Sprache = 'E';
       TVersandadresse versand;
       versand.SetzeSprache();
       const std::string archiv = ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip";
-      versand.Fuelle(archiv);
+      versand.Fuelle(empfaenger, archiv);
       versand.show();
       const QString memo = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
       QCOMPARE(memo, "Please send the file\n\n" + QString::fromStdString(archiv).replace("/", QString("/") + QChar(0x200B)));
@@ -343,7 +342,7 @@ class TransferDialogTest : public QObject {
     Testordner ordner(KleineVeranstaltung());
     Anwendung().Sprache = 'D';
     TVersandadresse versand;
-    versand.Fuelle("/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
+    versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
     QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
              QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));
   }
