@@ -10,6 +10,7 @@
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
 #include "dsv7/Wettkampftitel.h"
+#include "entries/Meldedatensaetze.h"
 
 using namespace basis;
 
@@ -72,7 +73,7 @@ void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, cons
   if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
   std::size_t belegt = 0;
   for (const Wertung* r : wertungen) {
-    const std::string klasse = Trimme(umsetzer.Feld(r->Name, AltersklassenBreite, r->Zeile));
+    const std::string klasse = Trimme(umsetzer.Feld(r->Name, entries::AltersklasseBreite, r->Zeile));
     const auto ende = satz.Altersklassen.begin() + static_cast<long>(belegt);
     if (klasse.empty() || std::any_of(satz.Altersklassen.begin(), ende,
                                       [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse); }))

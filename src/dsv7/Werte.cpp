@@ -4,6 +4,7 @@
 
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "entries/Meldedatensaetze.h"
 
 using namespace basis;
 
@@ -67,7 +68,7 @@ Feldtext AlsFeld(const std::string& utf8, std::size_t breite) {
 }
 
 std::string Altersklasse(const std::string& wertungsname) {
-  return Trimme(AlsFeld(wertungsname, AltersklassenBreite).Text);
+  return Trimme(AlsFeld(wertungsname, entries::AltersklasseBreite).Text);
 }
 
 }  // namespace dsv7
