@@ -12,6 +12,7 @@
 #include "meet/Anwendung.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Dateifehler.h"
+#include "basis/Pfade.h"
 
 namespace {
 
@@ -129,6 +130,23 @@ TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
   EXPECT_EQ(meet::ProgrammordnerAus("/"), "/");
   EXPECT_EQ(meet::ProgrammordnerAus("/home/verein/meldung/"), "/home/verein/meldung");
   EXPECT_EQ(meet::ProgrammordnerAus(std::string(80, 'a')), std::string(80, 'a'));
+}
+
+// The working directory's UTF-8 text names the folder, accents and all, and a failing step
+// names its file in that same text.
+TEST(Programmordner, NameMitUmlautInUtf8) {
+  Testordner ordner;
+  const std::string utf8 = ordner.Pfad() + "/Meldung_\xC3\xBC" "ber";
+  basis::LegeOrdnerAn(basis::PfadAusUtf8(utf8));
+  SchreibeBytes(utf8 + "/WKTITEL.DAT", 10);
+  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(utf8 + "/");
+  EXPECT_EQ(basis::PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
+  try {
+    basis::LiesGanzeDatei(meet::Pfad("Kari.Dat"));
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const basis::Dateifehler& fehler) {
+    EXPECT_EQ(fehler.Datei(), utf8 + "/Kari.Dat");
+  }
 }
 
 }  // namespace
