@@ -136,7 +136,7 @@ int Exportiere(const Auftrag& a) {
   const auto ordner = std::filesystem::absolute(a.ordner, code);
   if (code || !OrdnerExistiert(ordner.string()))
     return Fehler(a.sprache, {"Ordner nicht gefunden: ", "folder not found: ", "dossier introuvable : "}, Win1252(a.ordner));
-  Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal().string());
+  Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal());
   Anwendung().Sprache = a.sprache;
   if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
   const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);

@@ -34,7 +34,7 @@ void Raeume(const std::filesystem::path& ordner) noexcept {
   std::error_code code;
   for (std::filesystem::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
     try {
-      Loesche(it->path().string());
+      Loesche(it->path());
     } catch (const Dateifehler&) {
     }
   }

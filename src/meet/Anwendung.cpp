@@ -1,7 +1,6 @@
 #include "meet/Anwendung.h"
 
 #include "basis/Datei.h"
-#include "basis/Pfade.h"
 
 using namespace basis;
 
@@ -12,9 +11,9 @@ Anwendungszustand& Anwendung() {
   return zustand;
 }
 
-std::filesystem::path ProgrammordnerAus(std::string_view arbeitsverzeichnis) {
-  if (arbeitsverzeichnis.size() > 1 && arbeitsverzeichnis.back() == '/') arbeitsverzeichnis.remove_suffix(1);
-  return PfadAusUtf8(arbeitsverzeichnis);
+std::filesystem::path ProgrammordnerAus(const std::filesystem::path& arbeitsverzeichnis) {
+  const bool mitTrenner = !arbeitsverzeichnis.has_filename() && arbeitsverzeichnis.has_relative_path();
+  return mitTrenner ? arbeitsverzeichnis.parent_path() : arbeitsverzeichnis;
 }
 
 std::filesystem::path Pfad(std::string_view dateiname) { return FindeDatei(Anwendung().Programmordner, dateiname); }

@@ -21,9 +21,9 @@ struct Anwendungszustand {
 
 Anwendungszustand& Anwendung();
 
-// The program folder from the working directory (the system's UTF-8 bytes), whole, one
-// trailing "/" removed unless it is the root.
-std::filesystem::path ProgrammordnerAus(std::string_view arbeitsverzeichnis);
+// The program folder from the working directory, whole, a trailing separator removed
+// unless it is the root.
+std::filesystem::path ProgrammordnerAus(const std::filesystem::path& arbeitsverzeichnis);
 
 // Path of a data file in the program folder; an existing file is found whatever the
 // case of its name, a new one gets the name as given.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,6 +17,7 @@
 
 #include "basis/Dateifehler.h"
 #include "basis/Fehlermeldung.h"
+#include "basis/Pfade.h"
 #include "basis/Win1252.h"
 #include "club/TmeldenderVerein.h"
 #include "druck/QtText.h"
@@ -193,15 +193,15 @@ void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   meet::Anwendung().Sprache = sprache;
 }
 
-bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
-  const std::string text = druck::AlsWin1252(QFile::decodeName(QByteArray::fromStdString(verzeichnis)));
+bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis) {
+  const std::string text = druck::AlsWin1252(QString::fromStdU16String(verzeichnis.u16string()));
   const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);
     return false;
   }
-  if (PfadZuLang(verzeichnis)) {
+  if (PfadZuLang(PfadAlsUtf8(verzeichnis))) {
     Startmeldung(PfadZuLangText(text), true);
     return false;
   }
@@ -229,7 +229,7 @@ void THauptbildschirm::FormActivate() {
   QApplication::processEvents();
 
   std::error_code egal;  // an unreadable working directory shows up as missing files
-  const std::string verzeichnis = std::filesystem::current_path(egal).string();
+  const std::filesystem::path verzeichnis = std::filesystem::current_path(egal);
   if (!PruefeVerteilung(verzeichnis)) {
     close();
     return;

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ class THauptbildschirm : public QWidget {
   void LegeSteuerelementeAn();
   TBildschalter* Schalter(const char* name, const char* datei, QRect ort);
   void Waehle(char sprache, TFahne* fahne);
-  bool PruefeVerteilung(const std::string& verzeichnis);
+  bool PruefeVerteilung(const std::filesystem::path& verzeichnis);
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
   void ZentriereFlaeche();
