@@ -4,7 +4,7 @@
 
 #include "Beispiele.h"
 #include "Meldelistenpruefung.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "dsv7/Meldeordner.h"
 #include "dsv7/Vereinsmeldeliste.h"
 #include "shell/Anwendung.h"
@@ -68,13 +68,13 @@ void MeldeWieImBeispiel(const Importordner& o) {
                                                    KampfrichterSatz("Mücke, Heinz", 3, {1, 2})});
   const auto wk = [&](const char* nr) { return o.WkNum(nr); };
   SchreibeSaetze(o.Datei("EMeldung.Dat"),
-                 std::vector{SchwimmerSatz("Keller", "Simone", "123456", "1990", 'W', {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}),
-                             SchwimmerSatz("Schumann", "Sandra", "123457", "1990", 'W', {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}),
-                             SchwimmerSatz("Lustig", "Peter", "123450", "1989", 'M', {}),
-                             SchwimmerSatz("Reimer", "Ralf", "123451", "1989", 'M', {}),
-                             SchwimmerSatz("Buchen", "Thomas", "123452", "1990", 'M', {}),
-                             SchwimmerSatz("Schlimm", "Ralf", "123453", "1989", 'M', {})});
-  StaffelDatensatz staffel = StaffelSatz(1, "OFFENE WERTUNG", {{wk("4"), " 4:30,04"}});
+                 std::vector{SchwimmerSatz({.Familienname = "Keller", .Vorname = "Simone", .WkPass = "123456", .Meldungen = {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}}),
+                             SchwimmerSatz({.Familienname = "Schumann", .Vorname = "Sandra", .WkPass = "123457", .Meldungen = {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}}),
+                             SchwimmerSatz({.Familienname = "Lustig", .Vorname = "Peter", .WkPass = "123450", .Jahrgang = "1989", .Geschlecht = 'M'}),
+                             SchwimmerSatz({.Familienname = "Reimer", .Vorname = "Ralf", .WkPass = "123451", .Jahrgang = "1989", .Geschlecht = 'M'}),
+                             SchwimmerSatz({.Familienname = "Buchen", .Vorname = "Thomas", .WkPass = "123452", .Geschlecht = 'M'}),
+                             SchwimmerSatz({.Familienname = "Schlimm", .Vorname = "Ralf", .WkPass = "123453", .Jahrgang = "1989", .Geschlecht = 'M'})});
+  StaffelDatensatz staffel = StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Meldungen = {{wk("4"), " 4:30,04"}}});
   staffel.Geschlecht = 'M';
   SchreibeSaetze(o.Datei("SMeldung.Dat"), std::vector{staffel});
 }
@@ -228,18 +228,18 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
        {"ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;GER;+49 123 456789;+49 123 456788;"
         "melden@beispiel.example;"}},
       {"Namenszusatz und kurze ID",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "von#Anna", "12345", "1991", 'W', {})}; },
+       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.Vorname = "von#Anna", .WkPass = "12345", .Jahrgang = "1991"})}; },
        {"PNMELDUNG:Muster, Anna von;0;1;W;1991;;;;;;"}},
       {"ID mit Buchstaben",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Paul", "A12345", "1988", 'M', {})}; },
+       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.Vorname = "Paul", .WkPass = "A12345", .Jahrgang = "1988", .Geschlecht = 'M'})}; },
        {"PNMELDUNG:Muster, Paul;0;1;M;1988;;;;;;"}},
       {"Semikolon und Zeilenumbruch aus einer beschädigten Datei",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Mus;ter", "Pa\r\nul", "", "1988", 'M', {})}; },
+       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.Familienname = "Mus;ter", .Vorname = "Pa\r\nul", .Jahrgang = "1988", .Geschlecht = 'M'})}; },
        {"PNMELDUNG:Mus ter, Pa  ul;0;1;M;1988;;;;;;"}},
       {"Zeiten mit Stunden",
        [](Meldeszenario& s) {
          s.veranstaltung.ZeitMitStunden = true;
-         s.einzel = {SchwimmerSatz("Muster", "Lisa", "123456", "1990", 'W', {{1, "A0123,45"}, {1, "@5901,23"}, {1, "kaputt"}})};
+         s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = {{1, "A0123,45"}, {1, "@5901,23"}, {1, "kaputt"}}})};
        },
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;01:01:23,45;", "STARTPN:1;1;00:59:01,23;",
         "STARTPN:1;1;00:00:00,00;"}},
@@ -269,9 +269,9 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
   LegeSatzdateiAn(ordner.Datei("Kari.Dat"), std::vector{KampfrichterFueller()});
   SchreibeSaetze(ordner.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{});
   SchreibeSaetze(ordner.Datei("SMeldung.Dat"),
-                 std::vector{StaffelSatz(1, "Jugend B", {{ordner.WkNum("2"), " 2:30,00"}}),
-                             StaffelSatz(2, "Jugend B", {{ordner.WkNum("1"), " 2:10,00"}}),
-                             StaffelSatz(3, "Masters 100+", {}), StaffelSatz(4, "unbekannt", {})});
+                 std::vector{StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
+                             StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
+                             StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}), StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})});
   const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",

@@ -6,7 +6,7 @@
 
 #include "Beispiele.h"
 #include "Dialoghilfe.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "dsv7/Meldeordner.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"

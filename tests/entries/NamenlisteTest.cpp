@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Meldebytes.h"
+#include "Satzbytes.h"
 #include "Testordner.h"
 #include "entries/Namenliste.h"
 #include "shell/Datei.h"
@@ -83,11 +83,10 @@ std::vector<Nameneintrag> Eintraege(const Namenliste& liste) {
 
 TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
   Testordner ordner(KleineVeranstaltung());
-  using namespace meldebytes;
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"),
-               EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1990", 'W') +
-                   Einzel(-1, "???", "???", "", "????", 'M') + Einzel(3, Win1252("Müller"), "Max", "", "1991", 'M') +
-                   Einzel(4, "maier", "Mia", "", "1992", 'W') + Einzel(5, "Mahler", "Udo", "", "1993", 'M'));
+               EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe"}) +
+                   SchwimmerBytes(GeloeschterSchwimmer) + SchwimmerBytes({.SatzNr = 3, .Familienname = "Müller", .Vorname = "Max", .Jahrgang = "1991", .Geschlecht = 'M'}) +
+                   SchwimmerBytes({.SatzNr = 4, .Familienname = "maier", .Vorname = "Mia", .Jahrgang = "1992"}) + SchwimmerBytes({.SatzNr = 5, .Familienname = "Mahler", .Vorname = "Udo", .Jahrgang = "1993", .Geschlecht = 'M'}));
   const Namenliste liste(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
   EXPECT_EQ(Eintraege(liste), (std::vector<Nameneintrag>{{" ### neuer Name ###", 0},
                                                          {" Mahler, Udo", 5},

@@ -47,7 +47,7 @@ void Schreibe(const std::string& pfad, const std::string& bytes) {
 // Answers the messages in turn and keeps their texts.
 struct Skript {
   std::vector<int> antworten;
-  std::vector<std::string> texte;
+  std::vector<std::string> texte{};
   Hinweisfunktion Funktion() {
     return [this](const std::string& text, int, int, int, int, int, char) {
       texte.push_back(Utf8(text));

@@ -18,7 +18,7 @@
 #include <filesystem>
 
 #include "Dialoghilfe.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"

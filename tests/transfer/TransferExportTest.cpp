@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "Programmlauf.h"
 #include "shell/Datei.h"
 
