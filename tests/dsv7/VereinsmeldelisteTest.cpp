@@ -46,19 +46,14 @@ void SchreibeSaetze(const std::string& pfad, std::vector<Satz> saetze) {
 
 // The club of the standard's entry list example, as the club dialog stores it.
 VereinsDatensatz HansaAdorf() {
-  VereinsDatensatz v;
-  v.Vereinsname = "SV Hansa Adorf";
-  v.Verband = "#16";  // Nordrhein-Westfalen, federation 17
-  v.Partner = Win1252("Mücke, Heinz");
-  v.Strasse = "Kastenstr.69";
-  v.PLZ = "12345";
-  v.Ort = "Adorf";
-  v.Land = "Germany";
-  v.Telefon = "09999/11111";
-  v.Fax = "Kein Fax";
-  v.eMail = "HeinzMuecke@GibtsNicht.de";
-  v.ID = "1234";
-  return v;
+  return VereinsSatz({.Vereinsname = "SV Hansa Adorf",
+                      .Verband = "#16",  // Nordrhein-Westfalen, federation 17
+                      .Partner = "Mücke, Heinz",
+                      .Strasse = "Kastenstr.69",
+                      .Ort = "Adorf",
+                      .Telefon = "09999/11111",
+                      .Fax = "Kein Fax",
+                      .eMail = "HeinzMuecke@GibtsNicht.de"});
 }
 
 // The entries of the standard's example, as far as the program holds them.

@@ -13,6 +13,7 @@
 #include "Dialoghilfe.h"
 #include "Satzbytes.h"
 #include "Meldeveranstaltung.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "entries/Angabenfeld.h"
 #include "entries/TMeldeDialog.h"
@@ -43,9 +44,7 @@ class MeldeDialogTest : public QObject {
 
   template <class W>
   W* E(const QString& name) {
-    W* w = dlg->findChild<W*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
+    return Steuerelement<W>(dlg.get(), name);
   }
   QComboBox* Wk(int k) { return E<QComboBox>(QString::asprintf("ComboWk%02d", k)); }
   QLineEdit* Zeit(int k) { return E<QLineEdit>(QString::asprintf("MaskEdit%02d", k)); }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Dialoghilfe.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TKampfrichterDlg.h"
@@ -47,9 +48,7 @@ class KampfrichterDlgTest : public QObject {
 
   template <class W>
   W* Element(const char* name) {
-    W* w = dlg->findChild<W*>(name);
-    if (!w) qFatal("no control %s", name);
-    return w;
+    return Steuerelement<W>(dlg.get(), name);
   }
   QComboBox* Namen() { return Element<QComboBox>("ComboKampfrichter"); }
   TTabListBox* Liste() { return Element<TTabListBox>("Einsaetze"); }

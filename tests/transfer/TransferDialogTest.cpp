@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "Dialoghilfe.h"
+#include "Steuerelement.h"
 #include "Meldeszenario.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
@@ -119,7 +120,7 @@ class TransferDialogTest : public QObject {
       dialog.SetzeSprache();
       dialog.show();
     }
-    template <class T = QWidget> T* Teil(const char* name) { return dialog.findChild<T*>(name); }
+    template <class T = QWidget> T* Teil(const char* name) { return Steuerelement<T>(&dialog, name); }
     BlinkLabel* Versicherung(int n) { return Teil<BlinkLabel>(QString("Versicherung%1").arg(n).toLatin1().constData()); }
     void Ankreuzen(int n, bool an) {
       auto* c = Teil<QCheckBox>(QString("CheckVersicherung%1").arg(n).toLatin1().constData());
