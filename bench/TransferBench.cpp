@@ -53,19 +53,25 @@ void SchreibeGrossenVerein(const Testordner& ordner, int schwimmer) {
   s.verein = VereinsSatz();
   s.kampfrichter.clear();
   for (int k = 0; k < Kampfrichter; ++k)
-    s.kampfrichter.push_back(KampfrichterSatz("Kampfrichter " + std::to_string(k), 1 + k % 4, {1, 2, 3, 4, 5, 6, 7, 8}));
+    s.kampfrichter.push_back(
+        KampfrichterSatz("Kampfrichter " + std::to_string(k), 1 + k % 4, {1, 2, 3, 4, 5, 6, 7, 8}));
   s.einzel.clear();
   for (int i = 0; i < schwimmer; ++i) {
     Startliste starts;
     for (int k = 0; k < AnzahlMeldungen; ++k) starts.push_back({1 + (i + k * 7) % 200, " 1:05,30"});
-    s.einzel.push_back(SchwimmerSatz({.SatzNr = i + 1, .Familienname = "Name" + std::to_string(i), .Vorname = "Vorname",
-                                      .WkPass = std::to_string(100000 + i), .Geschlecht = 'M', .Meldungen = starts}));
+    s.einzel.push_back(SchwimmerSatz({.SatzNr = i + 1,
+                                      .Familienname = "Name" + std::to_string(i),
+                                      .Vorname = "Vorname",
+                                      .WkPass = std::to_string(100000 + i),
+                                      .Geschlecht = 'M',
+                                      .Meldungen = starts}));
   }
   s.staffel.clear();
   for (int t = 0; t < Staffeln; ++t) {
     Startliste starts;
     for (int k = 0; k < AnzahlMeldungen; ++k) starts.push_back({201 + (t + k) % 55, " 4:05,30"});
-    s.staffel.push_back(StaffelSatz({.SatzNr = t + 1, .StaffelNummer = 1 + t % 9, .Geschlecht = 'M', .Meldungen = starts}));
+    s.staffel.push_back(
+        StaffelSatz({.SatzNr = t + 1, .StaffelNummer = 1 + t % 9, .Geschlecht = 'M', .Meldungen = starts}));
   }
   SchreibeMeldungen(ordner, s);
 }

@@ -26,8 +26,13 @@ EinzelDatensatz Schwimmer(int nr, const char* name, const char* vorname, char ge
                           const std::vector<int>& wk) {
   Startliste starts;
   for (int w : wk) starts.push_back({w, Zeit(stunden, " 1:05,30")});
-  return SchwimmerSatz({.SatzNr = nr, .Familienname = name, .Vorname = vorname, .WkPass = "123456",
-                        .Jahrgang = "2009", .Geschlecht = geschlecht, .Meldungen = starts});
+  return SchwimmerSatz({.SatzNr = nr,
+                        .Familienname = name,
+                        .Vorname = vorname,
+                        .WkPass = "123456",
+                        .Jahrgang = "2009",
+                        .Geschlecht = geschlecht,
+                        .Meldungen = starts});
 }
 
 // Length bytes beyond their fields: club name and the first swimmer's surname.
@@ -66,9 +71,10 @@ void SchreibeMeetordner(const std::string& ordner, bool stunden, Art art) {
                                   .Land = "Deutschland",
                                   .Telefon = "+49 202 123456",
                                   .eMail = "verein@example.org"});
-  meldungen.einzel = {Schwimmer(1, "Müller", "von#Anna", 'W', stunden, {1, 4, 5}),
-                      Schwimmer(-1, "???", "???", 'M', stunden, {}), Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6}),
-                      Schwimmer(4, "Fehl", "Ida", 'W', stunden, art == Art::Feindlich ? std::vector{1, -3} : std::vector{1})};
+  meldungen.einzel = {
+      Schwimmer(1, "Müller", "von#Anna", 'W', stunden, {1, 4, 5}), Schwimmer(-1, "???", "???", 'M', stunden, {}),
+      Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6}),
+      Schwimmer(4, "Fehl", "Ida", 'W', stunden, art == Art::Feindlich ? std::vector{1, -3} : std::vector{1})};
   meldungen.staffel = {
       StaffelSatz({.Altersklasse = "Jugend A", .Geschlecht = 'W', .Meldungen = {{3, Zeit(stunden, " 2:10,00")}}}),
       StaffelSatz({.SatzNr = 2, .Meldungen = {{6, Zeit(stunden, " 2:10,00")}}})};

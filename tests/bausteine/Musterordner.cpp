@@ -76,8 +76,7 @@ Musterwettkampf Staffel(const std::string& nr, const std::string& d, const std::
 
 Musterveranstaltung Demoveranstaltung(bool zeitMitStunden) {
   Musterveranstaltung v;
-  v.Bezeichnung = zeitMitStunden ? "Bergisches Langstreckenschwimmen 2027"
-                                 : "42. Internationales Frühjahrsschwimmfest";
+  v.Bezeichnung = zeitMitStunden ? "Bergisches Langstreckenschwimmen 2027" : "42. Internationales Frühjahrsschwimmfest";
   v.Ort = "Wuppertal-Süd";
   v.Meldezahl = 6;
   v.ZeitMitStunden = zeitMitStunden;
@@ -136,10 +135,21 @@ Musterveranstaltung KleineVeranstaltung(bool mitStunden) {
   v.Empfaenger = Musterempfaenger();
   v.Wettkaempfe = {
       {.WkNr = "1", .TitelD = "100 m Freistil", .Abschnitt = 1, .Datum = "12.05.2001", .WkArt = 'W', .Gebuehr = 5.0L},
-      {.WkNr = "2", .TitelD = "200 m Brust", .Abschnitt = 2, .Datum = "13.05.2001", .WkArt = 'M', .Von = "1990",
-       .Bis = "1995", .Gebuehr = 5.0L},
-      {.WkNr = "3", .TitelD = "4x50 m Lagen", .Abschnitt = 2, .Datum = "13.05.2001", .WkArt = 'x',
-       .Altersklassen = {"offen", "Jugend"}, .Gebuehr = 7.5L},
+      {.WkNr = "2",
+       .TitelD = "200 m Brust",
+       .Abschnitt = 2,
+       .Datum = "13.05.2001",
+       .WkArt = 'M',
+       .Von = "1990",
+       .Bis = "1995",
+       .Gebuehr = 5.0L},
+      {.WkNr = "3",
+       .TitelD = "4x50 m Lagen",
+       .Abschnitt = 2,
+       .Datum = "13.05.2001",
+       .WkArt = 'x',
+       .Altersklassen = {"offen", "Jugend"},
+       .Gebuehr = 7.5L},
   };
   return v;
 }

@@ -14,7 +14,7 @@ struct Musterwettkampf {
   std::string WkNr{};
   std::string TitelD{}, TitelE{}, TitelF{};  // E and F default to D when empty
   int Abschnitt = 1;
-  std::string Datum{};                 // "dd.mm.yyyy"
+  std::string Datum{};  // "dd.mm.yyyy"
   char WkArt = 'X';
   std::string Von = "u.ä.", Bis = "u.j.";
   bool Gesperrt = false;

@@ -60,14 +60,14 @@ KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, cons
 
 VereinsDatensatz Musterempfaenger() {
   return VereinsSatz({.Vereinsname = "SV Wuppertal-Süd 1896 e.V.",
-                 .Verband = "#16",
-                 .Partner = "Meldestelle: Jürgen Kräling",
-                 .Strasse = "Schwimmbadstraße 12",
-                 .PLZ = "42119",
-                 .Ort = "Wuppertal",
-                 .Land = "Germany",
-                 .Telefon = "+49 202 4711000",
-                 .Fax = "+49 202 4711001",
-                 .eMail = "meldungen@sv-wuppertal-sued.example",
-                 .ID = "4711"});
+                      .Verband = "#16",
+                      .Partner = "Meldestelle: Jürgen Kräling",
+                      .Strasse = "Schwimmbadstraße 12",
+                      .PLZ = "42119",
+                      .Ort = "Wuppertal",
+                      .Land = "Germany",
+                      .Telefon = "+49 202 4711000",
+                      .Fax = "+49 202 4711001",
+                      .eMail = "meldungen@sv-wuppertal-sued.example",
+                      .ID = "4711"});
 }

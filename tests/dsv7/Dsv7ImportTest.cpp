@@ -88,7 +88,10 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
   const std::string ziel = basis.Datei("Duisburg");
   ASSERT_EQ(Importiere(Q(std::string(DSV7_BEISPIELE) + "/2002-03-10-Duisburg-Wk.DSV7") + " " + Q(ziel)).status, 0);
   Meldeszenario s;
-  s.einzel = {SchwimmerSatz({.Familienname = "Keller", .Vorname = "Simone", .WkPass = "123456", .Meldungen = {{1, " 1:01,02"}, {5, " 2:38,10"}}})};
+  s.einzel = {SchwimmerSatz({.Familienname = "Keller",
+                             .Vorname = "Simone",
+                             .WkPass = "123456",
+                             .Meldungen = {{1, " 1:01,02"}, {5, " 2:38,10"}}})};
   s.staffel = {StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Meldungen = {{6, " 4:30,04"}}})};
   SchreibeSatz(ziel + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
   LegeSatzdateiAn(ziel + "/Kari.Dat", std::vector{KampfrichterFueller(), s.kampfrichter[0]});

@@ -62,13 +62,30 @@ void MeldeWieImBeispiel(const Importordner& o) {
   LegeSatzdateiAn(o.Datei("Kari.Dat"), std::vector{KampfrichterFueller(), KampfrichterSatz("Mücke, Gerda", 1, {1, 2}),
                                                    KampfrichterSatz("Mücke, Heinz", 3, {1, 2})});
   const auto wk = [&](const char* nr) { return o.WkNum(nr); };
-  SchreibeSaetze(o.Datei("EMeldung.Dat"),
-                 std::vector{SchwimmerSatz({.Familienname = "Keller", .Vorname = "Simone", .WkPass = "123456", .Meldungen = {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}}),
-                             SchwimmerSatz({.Familienname = "Schumann", .Vorname = "Sandra", .WkPass = "123457", .Meldungen = {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}}),
-                             SchwimmerSatz({.Familienname = "Lustig", .Vorname = "Peter", .WkPass = "123450", .Jahrgang = "1989", .Geschlecht = 'M'}),
-                             SchwimmerSatz({.Familienname = "Reimer", .Vorname = "Ralf", .WkPass = "123451", .Jahrgang = "1989", .Geschlecht = 'M'}),
-                             SchwimmerSatz({.Familienname = "Buchen", .Vorname = "Thomas", .WkPass = "123452", .Geschlecht = 'M'}),
-                             SchwimmerSatz({.Familienname = "Schlimm", .Vorname = "Ralf", .WkPass = "123453", .Jahrgang = "1989", .Geschlecht = 'M'})});
+  SchreibeSaetze(
+      o.Datei("EMeldung.Dat"),
+      std::vector{
+          SchwimmerSatz({.Familienname = "Keller",
+                         .Vorname = "Simone",
+                         .WkPass = "123456",
+                         .Meldungen = {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}}),
+          SchwimmerSatz({.Familienname = "Schumann",
+                         .Vorname = "Sandra",
+                         .WkPass = "123457",
+                         .Meldungen = {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}}),
+          SchwimmerSatz({.Familienname = "Lustig",
+                         .Vorname = "Peter",
+                         .WkPass = "123450",
+                         .Jahrgang = "1989",
+                         .Geschlecht = 'M'}),
+          SchwimmerSatz(
+              {.Familienname = "Reimer", .Vorname = "Ralf", .WkPass = "123451", .Jahrgang = "1989", .Geschlecht = 'M'}),
+          SchwimmerSatz({.Familienname = "Buchen", .Vorname = "Thomas", .WkPass = "123452", .Geschlecht = 'M'}),
+          SchwimmerSatz({.Familienname = "Schlimm",
+                         .Vorname = "Ralf",
+                         .WkPass = "123453",
+                         .Jahrgang = "1989",
+                         .Geschlecht = 'M'})});
   StaffelDatensatz staffel = StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Meldungen = {{wk("4"), " 4:30,04"}}});
   staffel.Geschlecht = 'M';
   SchreibeSaetze(o.Datei("SMeldung.Dat"), std::vector{staffel});
@@ -214,27 +231,38 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     std::function<void(Meldeszenario&)> aendere;
     std::vector<std::string> zeilen;  // the lines of VEREIN, ANSPRECHPARTNER, PNMELDUNG and STARTPN
   } faelle[] = {
-      {"Nation", [](Meldeszenario& s) { s.verein.Verband = "AUT", s.verein.ID = "0000"; },
-       {"VEREIN:SV Beispiel 09;0;0;AUT;", "ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;AUT;+49 123 456789;;;"}},
-      {"Auswahlmannschaft", [](Meldeszenario& s) { s.verein.Verband = "#98", s.verein.ID = "9999"; },
+      {"Nation",
+       [](Meldeszenario& s) { s.verein.Verband = "AUT", s.verein.ID = "0000"; },
+       {"VEREIN:SV Beispiel 09;0;0;AUT;",
+        "ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;AUT;+49 123 456789;;;"}},
+      {"Auswahlmannschaft",
+       [](Meldeszenario& s) { s.verein.Verband = "#98", s.verein.ID = "9999"; },
        {"VEREIN:SV Beispiel 09;9999;99;GER;"}},
       {"Fax und E-Mail",
        [](Meldeszenario& s) { s.verein.Fax = "+49 123 456788", s.verein.eMail = "melden@beispiel.example"; },
        {"ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;GER;+49 123 456789;+49 123 456788;"
         "melden@beispiel.example;"}},
       {"Namenszusatz und kurze ID",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.Vorname = "von#Anna", .WkPass = "12345", .Jahrgang = "1991"})}; },
+       [](Meldeszenario& s) {
+         s.einzel = {SchwimmerSatz({.Vorname = "von#Anna", .WkPass = "12345", .Jahrgang = "1991"})};
+       },
        {"PNMELDUNG:Muster, Anna von;0;1;W;1991;;;;;;"}},
       {"ID mit Buchstaben",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.Vorname = "Paul", .WkPass = "A12345", .Jahrgang = "1988", .Geschlecht = 'M'})}; },
+       [](Meldeszenario& s) {
+         s.einzel = {SchwimmerSatz({.Vorname = "Paul", .WkPass = "A12345", .Jahrgang = "1988", .Geschlecht = 'M'})};
+       },
        {"PNMELDUNG:Muster, Paul;0;1;M;1988;;;;;;"}},
       {"Semikolon und Zeilenumbruch aus einer beschädigten Datei",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.Familienname = "Mus;ter", .Vorname = "Pa\r\nul", .Jahrgang = "1988", .Geschlecht = 'M'})}; },
+       [](Meldeszenario& s) {
+         s.einzel = {
+             SchwimmerSatz({.Familienname = "Mus;ter", .Vorname = "Pa\r\nul", .Jahrgang = "1988", .Geschlecht = 'M'})};
+       },
        {"PNMELDUNG:Mus ter, Pa  ul;0;1;M;1988;;;;;;"}},
       {"Zeiten mit Stunden",
        [](Meldeszenario& s) {
          s.veranstaltung.ZeitMitStunden = true;
-         s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = {{1, "A0123,45"}, {1, "@5901,23"}, {1, "kaputt"}}})};
+         s.einzel = {
+             SchwimmerSatz({.WkPass = "123456", .Meldungen = {{1, "A0123,45"}, {1, "@5901,23"}, {1, "kaputt"}}})};
        },
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;01:01:23,45;", "STARTPN:1;1;00:59:01,23;",
         "STARTPN:1;1;00:00:00,00;"}},
@@ -263,10 +291,13 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
   SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
   LegeSatzdateiAn(ordner.Datei("Kari.Dat"), std::vector{KampfrichterFueller()});
   SchreibeSaetze(ordner.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{});
-  SchreibeSaetze(ordner.Datei("SMeldung.Dat"),
-                 std::vector{StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
-                             StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
-                             StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}), StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})});
+  SchreibeSaetze(
+      ordner.Datei("SMeldung.Dat"),
+      std::vector{
+          StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
+          StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
+          StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
+          StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})});
   const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",

@@ -12,8 +12,8 @@
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
 #include "transfer/TTransferDialog.h"
-#include "transfer/Transfer.h"
 #include "transfer/TVersandadresse.h"
+#include "transfer/Transfer.h"
 
 // The shipping dialog names the entry list of format 7 beside the archive.
 class VersandFormat7Test : public QObject {

@@ -41,11 +41,24 @@ TEST(Sortierung, DateiWirdSortiertNeuGeschrieben) {
   // Record 0 carries noise after its texts and SatzNr -1 (a never-saved entry was
   // deleted); it is kept byte for byte. The live records carry noise too.
   const std::string vorlage = SchwimmerBytes(GeloeschterSchwimmer, 'z');
-  const std::string meiers = SchwimmerBytes({.Familienname = "Meiers", .Vorname = "Bob", .WkPass = "A1", .Jahrgang = "1985", .Geschlecht = 'M', .Meldungen = {{1, " 1:05,30"}}}, 'q');
+  const std::string meiers = SchwimmerBytes({.Familienname = "Meiers",
+                                             .Vorname = "Bob",
+                                             .WkPass = "A1",
+                                             .Jahrgang = "1985",
+                                             .Geschlecht = 'M',
+                                             .Meldungen = {{1, " 1:05,30"}}},
+                                            'q');
   const std::string geloescht = SchwimmerBytes(GeloeschterSchwimmer);
-  const std::string mueller = SchwimmerBytes({.SatzNr = 3, .Familienname = "Müller", .Vorname = "Max", .Jahrgang = "1991", .Geschlecht = 'M', .Meldungen = {{2, " 0:59,00"}}});
-  const std::string meier = SchwimmerBytes({.SatzNr = 4, .Familienname = "Meier", .Vorname = "Anna", .Meldungen = {{1, " 1:10,00"}, {3, " 2:00,00"}}});
-  const std::string meier9 = SchwimmerBytes({.SatzNr = 9, .Familienname = "Meier", .Vorname = "Anna"});  // SatzNr out of step with its place
+  const std::string mueller = SchwimmerBytes({.SatzNr = 3,
+                                              .Familienname = "Müller",
+                                              .Vorname = "Max",
+                                              .Jahrgang = "1991",
+                                              .Geschlecht = 'M',
+                                              .Meldungen = {{2, " 0:59,00"}}});
+  const std::string meier = SchwimmerBytes(
+      {.SatzNr = 4, .Familienname = "Meier", .Vorname = "Anna", .Meldungen = {{1, " 1:10,00"}, {3, " 2:00,00"}}});
+  const std::string meier9 =
+      SchwimmerBytes({.SatzNr = 9, .Familienname = "Meier", .Vorname = "Anna"});  // SatzNr out of step with its place
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), vorlage + meiers + geloescht + mueller + meier + meier9);
 
   SortiereEinzelmeldungen();
@@ -63,7 +76,8 @@ TEST(Sortierung, DateiWirdSortiertNeuGeschrieben) {
 TEST(Sortierung, StaffelnNachNummerntextUndAltersklasse) {
   Testordner ordner(KleineVeranstaltung());
   const std::string vorlage = StaffelVorlageBytes();
-  const std::string zwei = StaffelBytes({.StaffelNummer = 2, .Altersklasse = "Jugend", .Geschlecht = 'M', .Meldungen = {{3, " 2:10,00"}}});
+  const std::string zwei =
+      StaffelBytes({.StaffelNummer = 2, .Altersklasse = "Jugend", .Geschlecht = 'M', .Meldungen = {{3, " 2:10,00"}}});
   const std::string zehn = StaffelBytes({.SatzNr = 2, .StaffelNummer = 10});
   const std::string eins = StaffelBytes({.SatzNr = 3, .Geschlecht = 'W'});
   const std::string geloescht = StaffelBytes({.SatzNr = -1, .Altersklasse = "????", .Geschlecht = 'M'});
@@ -81,7 +95,8 @@ TEST(Sortierung, StaffelnNachNummerntextUndAltersklasse) {
 TEST(Sortierung, EinLesenUndEinSchreiben) {
   Testordner ordner(KleineVeranstaltung());
   std::string inhalt = EinzelVorlageBytes();
-  for (int n = 1; n <= 500; ++n) inhalt += SchwimmerBytes({.SatzNr = n, .Familienname = "Name" + std::to_string(501 - n), .Vorname = "Vorname"});
+  for (int n = 1; n <= 500; ++n)
+    inhalt += SchwimmerBytes({.SatzNr = n, .Familienname = "Name" + std::to_string(501 - n), .Vorname = "Vorname"});
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), inhalt);
   Fehlerinjektion::Zaehle();
   SortiereEinzelmeldungen();

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 const Speicherfragen fragen{"geaendert", "gleich"};
 
 EinzelDatensatz Lies(const std::string& inhalt, std::size_t n) {
@@ -32,8 +31,10 @@ bool ImGleichschritt(const std::vector<Satz>& bestand, const std::string& pfad) 
   return Felder(bestand) == Felder(LiesAlleSaetze<Satz>(pfad));
 }
 
-const std::string anna = SchwimmerBytes({.Familienname = "Meier", .Vorname = "Anna", .WkPass = "P1", .Meldungen = {{1, " 1:05,30"}}});
-const std::string bob = SchwimmerBytes({.SatzNr = 2, .Familienname = "Kurz", .Vorname = "Bob", .Jahrgang = "1988", .Geschlecht = 'M'});
+const std::string anna =
+    SchwimmerBytes({.Familienname = "Meier", .Vorname = "Anna", .WkPass = "P1", .Meldungen = {{1, " 1:05,30"}}});
+const std::string bob =
+    SchwimmerBytes({.SatzNr = 2, .Familienname = "Kurz", .Vorname = "Bob", .Jahrgang = "1988", .Geschlecht = 'M'});
 const std::string geloescht = SchwimmerBytes(GeloeschterSchwimmer);
 
 struct Fall {

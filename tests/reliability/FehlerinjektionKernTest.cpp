@@ -103,8 +103,8 @@ Startliste ZwanzigStarts(int wk) {
 }
 
 EinzelDatensatz Schwimmer(int nr, const char* name, const char* jahrgang, int wk) {
-  return SchwimmerSatz({.SatzNr = nr, .Familienname = name, .Vorname = "Anna", .Jahrgang = jahrgang,
-                        .Meldungen = ZwanzigStarts(wk)});
+  return SchwimmerSatz(
+      {.SatzNr = nr, .Familienname = name, .Vorname = "Anna", .Jahrgang = jahrgang, .Meldungen = ZwanzigStarts(wk)});
 }
 
 StaffelDatensatz Staffel(int nr, int nummer, const char* klasse) {
@@ -114,7 +114,8 @@ StaffelDatensatz Staffel(int nr, int nummer, const char* klasse) {
 // A folder as a club leaves it after some work: club, swimmers (one deleted, out of
 // order), relay teams, officials, remarks.
 void Arbeitsstand() {
-  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein, VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"}));
+  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein,
+               VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"}));
   LegeSatzdateiAn<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen),
                                    {EinzelVorlage(), Schwimmer(1, "Zander", "1992", 1), Schwimmer(-1, "???", "????", 0),
                                     Schwimmer(3, "Äbel", "1993", 2), Schwimmer(4, "Berg", "1991", 1)});
@@ -294,9 +295,15 @@ void Transfer(bool format7) {
 
 const Schreibpfad Pfade[] = {
     {"Verein speichern (neu)", false, [] {},
-     [] { SpeichereMeldendenVerein(Pfad(Dateiname::Verein), VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"})); }},
+     [] {
+       SpeichereMeldendenVerein(Pfad(Dateiname::Verein),
+                                VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"}));
+     }},
     {"Verein speichern (geändert)", true, Arbeitsstand,
-     [] { SpeichereMeldendenVerein(Pfad(Dateiname::Verein), VereinsSatz({.Vereinsname = "SV Neu", .eMail = "b@example.org"})); }},
+     [] {
+       SpeichereMeldendenVerein(Pfad(Dateiname::Verein),
+                                VereinsSatz({.Vereinsname = "SV Neu", .eMail = "b@example.org"}));
+     }},
     {"Arbeitsdateien anlegen", false, [] {}, [] { LegeArbeitsdateienAn({"Bemerkung"}); }},
     {"Einzelmeldung neu", true, Arbeitsstand,
      [] {
@@ -348,7 +355,10 @@ const Schreibpfad Pfade[] = {
        AngabenSpeichern(position, {"Hans Gross", 4, {false, true}}, 'D', Antworte);
      }},
     {"Kampfrichter löschen", false, Arbeitsstand, [] { LoescheKampfrichter(1, 'D', Antworte); }},
-    {"Bemerkungen", false, Arbeitsstand, [] { SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"}); }},
+    {"Bemerkungen", false, Arbeitsstand,
+     [] {
+       SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"});
+     }},
     {"Transfer", false, Arbeitsstand, [] { Transfer(false); }},
     {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(true); }},
 };

@@ -21,7 +21,11 @@ Meldeszenario GrosseMeldung() {
     std::vector<std::pair<int, std::string>> starts = {{1, " 1:01,00"}, {2, " 2:02,00"}};
     if (i == 3) starts.push_back({0, ""});
     if (i < 20) starts.push_back({1, " 3:03,00"});
-    s.einzel.push_back(SchwimmerSatz({.Familienname = "Schwimmer" + Zweistellig(i), .Vorname = "Anna", .WkPass = "P1990", .Geschlecht = 'M', .Meldungen = starts}));
+    s.einzel.push_back(SchwimmerSatz({.Familienname = "Schwimmer" + Zweistellig(i),
+                                      .Vorname = "Anna",
+                                      .WkPass = "P1990",
+                                      .Geschlecht = 'M',
+                                      .Meldungen = starts}));
   }
   return s;
 }
@@ -70,12 +74,27 @@ TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
   Testordner ordner(KleineVeranstaltung());
   Meldeszenario s = Rtfszenario();
   s.kampfrichter = {KampfrichterSatz("Leer", 4, {}), KampfrichterSatz("Voll", 3, {1, 2, 255})};
-  s.einzel = {SchwimmerSatz({.Familienname = "Ohne", .Vorname = "Start", .WkPass = "P1991", .Jahrgang = "1991", .Geschlecht = 'M'}), SchwimmerSatz({.Familienname = "Zusatz", .Vorname = "von#Anna", .WkPass = "P1992", .Jahrgang = "1992", .Geschlecht = 'M', .Meldungen = {{1, " 1:05,00"}}})};
-  EinzelDatensatz geloescht = SchwimmerSatz({.Familienname = "Weg", .Vorname = "Geloescht", .WkPass = "P1993", .Jahrgang = "1993", .Geschlecht = 'M', .Meldungen = {{1, " 1:06,00"}}});
+  s.einzel = {
+      SchwimmerSatz(
+          {.Familienname = "Ohne", .Vorname = "Start", .WkPass = "P1991", .Jahrgang = "1991", .Geschlecht = 'M'}),
+      SchwimmerSatz({.Familienname = "Zusatz",
+                     .Vorname = "von#Anna",
+                     .WkPass = "P1992",
+                     .Jahrgang = "1992",
+                     .Geschlecht = 'M',
+                     .Meldungen = {{1, " 1:05,00"}}})};
+  EinzelDatensatz geloescht = SchwimmerSatz({.Familienname = "Weg",
+                                             .Vorname = "Geloescht",
+                                             .WkPass = "P1993",
+                                             .Jahrgang = "1993",
+                                             .Geschlecht = 'M',
+                                             .Meldungen = {{1, " 1:06,00"}}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
-  s.staffel = {StaffelSatz({.StaffelNummer = 3, .Meldungen = {{3, " 2:30,00"}}}), StaffelSatz({.StaffelNummer = 4}), StaffelSatz({.StaffelNummer = 5, .Altersklasse = "????", .Meldungen = {{3, " 2:40,00"}}}),
-                StaffelSatz({.StaffelNummer = 6, .Altersklasse = "Jahrgänge 2005-2008", .Meldungen = {{3, " 2:50,00"}}})};
+  s.staffel = {
+      StaffelSatz({.StaffelNummer = 3, .Meldungen = {{3, " 2:30,00"}}}), StaffelSatz({.StaffelNummer = 4}),
+      StaffelSatz({.StaffelNummer = 5, .Altersklasse = "????", .Meldungen = {{3, " 2:40,00"}}}),
+      StaffelSatz({.StaffelNummer = 6, .Altersklasse = "Jahrgänge 2005-2008", .Meldungen = {{3, " 2:50,00"}}})};
   SchreibeSzenario(ordner, s);
   const std::vector<std::string> dateien = SchreibeListe(ordner);
   ASSERT_EQ(dateien.size(), 1u);
@@ -143,11 +162,18 @@ TEST(Meldeliste, LongTextsKeepEveryFileOnePage) {
   for (int i = 1; i <= 255; ++i) alle.push_back(i);
   s.kampfrichter = {KampfrichterSatz(std::string(30, 'W'), 4, alle), KampfrichterSatz(std::string(30, 'W'), 4, alle)};
   for (int i = 0; i < 40; ++i) {
-    EinzelDatensatz e = SchwimmerSatz({.Familienname = w25, .Vorname = w25, .WkPass = "PWWWW", .Jahrgang = "WWWW", .Geschlecht = 'M', .Meldungen = {{1, "WWWWWWWW"}, {2, " 1:00,00"}}});
+    EinzelDatensatz e = SchwimmerSatz({.Familienname = w25,
+                                       .Vorname = w25,
+                                       .WkPass = "PWWWW",
+                                       .Jahrgang = "WWWW",
+                                       .Geschlecht = 'M',
+                                       .Meldungen = {{1, "WWWWWWWW"}, {2, " 1:00,00"}}});
     e.WkPass = w25;
     s.einzel.push_back(e);
   }
-  for (int i = 0; i < 30; ++i) s.staffel.push_back(StaffelSatz({.StaffelNummer = 99, .Altersklasse = std::string(20, 'W'), .Meldungen = {{3, " 2:00,00"}}}));
+  for (int i = 0; i < 30; ++i)
+    s.staffel.push_back(
+        StaffelSatz({.StaffelNummer = 99, .Altersklasse = std::string(20, 'W'), .Meldungen = {{3, " 2:00,00"}}}));
   SchreibeSzenario(ordner, s);
   const std::vector<std::string> dateien = SchreibeListe(ordner);
   ASSERT_GE(dateien.size(), 4u) << Inhalt(dateien[0]).size() << " " << Inhalt(dateien[1]).size();

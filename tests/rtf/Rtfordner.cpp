@@ -13,13 +13,13 @@ namespace fs = std::filesystem;
 Meldeszenario Rtfszenario() {
   Meldeszenario s;
   s.verein = VereinsSatz({.Vereinsname = "SC \\Möwe{1921} e.V.",
-                     .Verband = "#17",
-                     .Partner = "Jörg Übel",
-                     .Strasse = "Am Bad 3",
-                     .PLZ = "06108",
-                     .Ort = "Halle",
-                     .Telefon = "+49 345 1234",
-                     .eMail = "meldung@scmoewe.example"});
+                          .Verband = "#17",
+                          .Partner = "Jörg Übel",
+                          .Strasse = "Am Bad 3",
+                          .PLZ = "06108",
+                          .Ort = "Halle",
+                          .Telefon = "+49 345 1234",
+                          .eMail = "meldung@scmoewe.example"});
   s.kampfrichter.clear();
   s.einzel.clear();
   s.staffel.clear();

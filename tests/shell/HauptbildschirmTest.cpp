@@ -18,8 +18,8 @@
 #include "Fehlerinjektion.h"
 #include "Steuerelement.h"
 #include "Testordner.h"
-#include "club/Verein.h"
 #include "club/TmeldenderVerein.h"
+#include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "shell/Anwendung.h"
 #include "shell/Datensatzdatei.h"
@@ -160,7 +160,8 @@ class HauptbildschirmTest : public QObject {
     h.show();
     QTRY_VERIFY(Sichtbar(&h, "PanelExit"));
     QCOMPARE(Anwendung().Programmordner, pfad);
-    QCOMPARE(Steuerelement<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText().split('\n')[0], "Bezirksmeisterschaften 2001");
+    QCOMPARE(Steuerelement<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText().split('\n')[0],
+             "Bezirksmeisterschaften 2001");
   }
 
   // A meet that cannot be read, or a folder that takes no new file, is said at once in

@@ -30,8 +30,13 @@ using druck::Ausrichtung;
 EinzelDatensatz Schwimmer(int satzNr, const std::string& familienname, const std::string& pass, int starts) {
   Startliste meldungen;
   for (int i = 0; i < starts; ++i) meldungen.push_back({1 + i % 2, ZeitPacken(" 1:05,30")});
-  return SchwimmerSatz({.SatzNr = satzNr, .Familienname = familienname, .Vorname = "Anna", .WkPass = pass,
-                        .Jahrgang = "1992", .Geschlecht = 'M', .Meldungen = meldungen});
+  return SchwimmerSatz({.SatzNr = satzNr,
+                        .Familienname = familienname,
+                        .Vorname = "Anna",
+                        .WkPass = pass,
+                        .Jahrgang = "1992",
+                        .Geschlecht = 'M',
+                        .Meldungen = meldungen});
 }
 
 // The small meet with the relay event numbered " 3" (with its blank), a recipient whose

@@ -40,7 +40,11 @@ Meldeszenario Sechsundachtzig() {
   for (int i = 0; i < 86; ++i) {
     std::vector<std::pair<int, std::string>> starts;
     for (int k = 0; k < (i < 41 ? 4 : 3); ++k) starts.push_back({1 + k % 2, " 1:0" + std::to_string(k) + ",30"});
-    s.einzel.push_back(SchwimmerSatz({.Familienname = "Schwimmer" + Dreistellig(i), .Vorname = "Anna-Katharina Luise", .WkPass = "P1990", .Geschlecht = 'M', .Meldungen = starts}));
+    s.einzel.push_back(SchwimmerSatz({.Familienname = "Schwimmer" + Dreistellig(i),
+                                      .Vorname = "Anna-Katharina Luise",
+                                      .WkPass = "P1990",
+                                      .Geschlecht = 'M',
+                                      .Meldungen = starts}));
   }
   return s;
 }
