@@ -17,7 +17,6 @@
 #include "officials/Kampfrichter.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
 #include "shell/Zeiten.h"
 
 namespace fs = std::filesystem;

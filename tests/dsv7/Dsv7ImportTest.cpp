@@ -7,7 +7,6 @@
 #include "Meldeszenario.h"
 #include "Programmlauf.h"
 #include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 
 namespace fs = std::filesystem;
 
@@ -93,10 +92,7 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
                              .WkPass = "123456",
                              .Meldungen = {{1, " 1:01,02"}, {5, " 2:38,10"}}})};
   s.staffel = {StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Meldungen = {{6, " 4:30,04"}}})};
-  SchreibeSatz(ziel + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
-  LegeSatzdateiAn(ziel + "/Kari.Dat", std::vector{KampfrichterFueller(), s.kampfrichter[0]});
-  LegeSatzdateiAn(ziel + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
-  LegeSatzdateiAn(ziel + "/SMeldung.Dat", std::vector{StaffelDatensatz{}, s.staffel[0]});
+  SchreibeMeldungen(ziel, s);
   const Lauf lauf = Exportiere("--versicherungen-bestaetigt " + Q(ziel));
   const std::string archiv = ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip";
   const std::string liste = ziel + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7";

@@ -9,7 +9,6 @@
 #include "dsv7/Vereinsmeldeliste.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 #include "shell/Win1252.h"
 #include "transfer/Transfer.h"
 
@@ -38,12 +37,6 @@ class Importordner {
   Testordner basis_;
 };
 
-template <class Satz>
-void SchreibeSaetze(const std::string& pfad, std::vector<Satz> saetze) {
-  saetze.insert(saetze.begin(), Satz{});
-  LegeSatzdateiAn(pfad, saetze);
-}
-
 // The club of the standard's entry list example, as the club dialog stores it.
 VereinsDatensatz HansaAdorf() {
   return VereinsSatz({.Vereinsname = "SV Hansa Adorf",
@@ -58,37 +51,29 @@ VereinsDatensatz HansaAdorf() {
 
 // The entries of the standard's example, as far as the program holds them.
 void MeldeWieImBeispiel(const Importordner& o) {
-  SchreibeSatz(o.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
-  LegeSatzdateiAn(o.Datei("Kari.Dat"), std::vector{KampfrichterFueller(), KampfrichterSatz("Mücke, Gerda", 1, {1, 2}),
-                                                   KampfrichterSatz("Mücke, Heinz", 3, {1, 2})});
+  Meldeszenario s;
+  s.verein = HansaAdorf();
+  s.kampfrichter = {KampfrichterSatz("Mücke, Gerda", 1, {1, 2}), KampfrichterSatz("Mücke, Heinz", 3, {1, 2})};
   const auto wk = [&](const char* nr) { return o.WkNum(nr); };
-  SchreibeSaetze(
-      o.Datei("EMeldung.Dat"),
-      std::vector{
-          SchwimmerSatz({.Familienname = "Keller",
-                         .Vorname = "Simone",
-                         .WkPass = "123456",
-                         .Meldungen = {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}}),
-          SchwimmerSatz({.Familienname = "Schumann",
-                         .Vorname = "Sandra",
-                         .WkPass = "123457",
-                         .Meldungen = {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}}),
-          SchwimmerSatz({.Familienname = "Lustig",
-                         .Vorname = "Peter",
-                         .WkPass = "123450",
-                         .Jahrgang = "1989",
-                         .Geschlecht = 'M'}),
-          SchwimmerSatz(
-              {.Familienname = "Reimer", .Vorname = "Ralf", .WkPass = "123451", .Jahrgang = "1989", .Geschlecht = 'M'}),
-          SchwimmerSatz({.Familienname = "Buchen", .Vorname = "Thomas", .WkPass = "123452", .Geschlecht = 'M'}),
-          SchwimmerSatz({.Familienname = "Schlimm",
-                         .Vorname = "Ralf",
-                         .WkPass = "123453",
-                         .Jahrgang = "1989",
-                         .Geschlecht = 'M'})});
-  StaffelDatensatz staffel = StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Meldungen = {{wk("4"), " 4:30,04"}}});
-  staffel.Geschlecht = 'M';
-  SchreibeSaetze(o.Datei("SMeldung.Dat"), std::vector{staffel});
+  s.einzel = {
+      SchwimmerSatz({.Familienname = "Keller",
+                     .Vorname = "Simone",
+                     .WkPass = "123456",
+                     .Meldungen = {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}}),
+      SchwimmerSatz({.Familienname = "Schumann",
+                     .Vorname = "Sandra",
+                     .WkPass = "123457",
+                     .Meldungen = {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}}),
+      SchwimmerSatz(
+          {.Familienname = "Lustig", .Vorname = "Peter", .WkPass = "123450", .Jahrgang = "1989", .Geschlecht = 'M'}),
+      SchwimmerSatz(
+          {.Familienname = "Reimer", .Vorname = "Ralf", .WkPass = "123451", .Jahrgang = "1989", .Geschlecht = 'M'}),
+      SchwimmerSatz({.Familienname = "Buchen", .Vorname = "Thomas", .WkPass = "123452", .Geschlecht = 'M'}),
+      SchwimmerSatz(
+          {.Familienname = "Schlimm", .Vorname = "Ralf", .WkPass = "123453", .Jahrgang = "1989", .Geschlecht = 'M'})};
+  s.staffel = {
+      StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Geschlecht = 'M', .Meldungen = {{wk("4"), " 4:30,04"}}})};
+  SchreibeMeldungen(o.Pfad(), s);
 }
 
 std::string Fehlerliste(const std::vector<std::string>& fehler) {
@@ -288,16 +273,16 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
                 "WERTUNG:1;E;1;JG;0;9999;;Offen;\nWERTUNG:1;E;2;JG;2008;2009;;Jugend B;\n"
                 "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n");
   const Importordner ordner(liste);
-  SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
-  LegeSatzdateiAn(ordner.Datei("Kari.Dat"), std::vector{KampfrichterFueller()});
-  SchreibeSaetze(ordner.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{});
-  SchreibeSaetze(
-      ordner.Datei("SMeldung.Dat"),
-      std::vector{
-          StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
-          StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
-          StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
-          StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})});
+  Meldeszenario s;
+  s.verein = HansaAdorf();
+  s.kampfrichter.clear();
+  s.einzel.clear();
+  s.staffel = {
+      StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
+      StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
+      StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
+      StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})};
+  SchreibeMeldungen(ordner.Pfad(), s);
   const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",

@@ -50,7 +50,6 @@
 #include "shell/Arbeitsdateien.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 

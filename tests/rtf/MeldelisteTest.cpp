@@ -4,7 +4,6 @@
 #include "Rtfordner.h"
 #include "rtf/Meldeliste.h"
 #include "shell/Datei.h"
-#include "shell/Win1252.h"
 #include "transfer/Seitenplan.h"
 
 namespace {

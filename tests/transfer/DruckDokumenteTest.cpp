@@ -15,7 +15,6 @@
 #include "shell/Datensatzdatei.h"
 #include "shell/Fehlermeldung.h"
 #include "shell/QtText.h"
-#include "shell/Win1252.h"
 #include "shell/Zeiten.h"
 #include "transfer/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
