@@ -49,23 +49,20 @@ const char* const Aufruf =
 // Kinds cycle through M W X M W m w x; a third of the events is open to every year, a
 // third to 1985-1999, a third from 2000 on: another year of birth changes the offer.
 Musterveranstaltung GrosseVeranstaltung() {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
   const char arten[] = {'M', 'W', 'X', 'M', 'W', 'm', 'w', 'x'};
+  std::vector<Musterwettkampf> wettkaempfe;
   for (int n = 1; n <= Wettkaempfe; ++n) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(n);
-    wk.TitelD = "100 m Freistil";
-    wk.Abschnitt = 1 + n / 50;
-    wk.Datum = "12.05.2001";
-    wk.WkArt = arten[n % 8];
+    Musterwettkampf wk{.TitelD = "100 m Freistil",
+                       .Abschnitt = 1 + n / 50,
+                       .Datum = "12.05.2001",
+                       .WkArt = arten[n % 8],
+                       .Altersklassen = {"offen", "Jugend"},
+                       .Gebuehr = 4.5L};
     if (n % 3 == 1) wk.Von = "1985", wk.Bis = "1999";
     if (n % 3 == 2) wk.Von = "2000";
-    wk.Altersklassen = {"offen", "Jugend"};
-    wk.Gebuehr = 4.5L;
-    v.Wettkaempfe.push_back(wk);
+    wettkaempfe.push_back(wk);
   }
-  return v;
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 // Swimmer i: male or female by parity, 20 starts in the events open to every year that

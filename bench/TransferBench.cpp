@@ -30,20 +30,17 @@ namespace {
 constexpr int Runden = 21, Staffeln = 100, Kampfrichter = 30, Wettkaempfe = 255;
 
 Musterveranstaltung GrosseVeranstaltung() {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
+  std::vector<Musterwettkampf> wettkaempfe;
   for (int n = 1; n <= Wettkaempfe; ++n) {
-    Musterwettkampf w;
-    w.WkNr = std::to_string(n);
-    w.TitelD = n <= 200 ? "100 m Freistil" : "4x100 m Lagen";
-    w.Abschnitt = 1 + (n - 1) / 32;
-    w.Datum = "1" + std::to_string(w.Abschnitt) + ".05.2001";
-    w.WkArt = n <= 200 ? (n % 2 ? 'W' : 'M') : 'x';
-    w.Altersklassen = {"offen"};
-    w.Gebuehr = 4.5L;
-    v.Wettkaempfe.push_back(w);
+    const int abschnitt = 1 + (n - 1) / 32;
+    wettkaempfe.push_back({.TitelD = n <= 200 ? "100 m Freistil" : "4x100 m Lagen",
+                           .Abschnitt = abschnitt,
+                           .Datum = "1" + std::to_string(abschnitt) + ".05.2001",
+                           .WkArt = n <= 200 ? (n % 2 ? 'W' : 'M') : 'x',
+                           .Altersklassen = {"offen"},
+                           .Gebuehr = 4.5L});
   }
-  return v;
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 // The club, officials in every section, swimmers with 20 starts in the individual events,

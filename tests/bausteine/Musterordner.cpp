@@ -153,3 +153,11 @@ Musterveranstaltung KleineVeranstaltung(bool mitStunden) {
   };
   return v;
 }
+
+Musterveranstaltung KleineVeranstaltungMit(std::vector<Musterwettkampf> wettkaempfe) {
+  Musterveranstaltung v = KleineVeranstaltung();
+  for (std::size_t k = 0; k < wettkaempfe.size(); ++k)
+    if (wettkaempfe[k].WkNr.empty()) wettkaempfe[k].WkNr = std::to_string(k + 1);
+  v.Wettkaempfe = std::move(wettkaempfe);
+  return v;
+}

@@ -24,18 +24,10 @@ namespace {
 const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";
 
 Musterveranstaltung DreiAbschnitte() {
-  Musterveranstaltung v = KleineVeranstaltung();
-  const int abschnitte[] = {1, 1, 2, 2, 3};
-  v.Wettkaempfe.clear();
-  for (int a : abschnitte) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(v.Wettkaempfe.size() + 1);
-    wk.TitelD = "50 m Brust";
-    wk.Abschnitt = a;
-    wk.Datum = "1" + std::to_string(a) + ".05.2001";
-    v.Wettkaempfe.push_back(wk);
-  }
-  return v;
+  std::vector<Musterwettkampf> wettkaempfe;
+  for (int a : {1, 1, 2, 2, 3})
+    wettkaempfe.push_back({.TitelD = "50 m Brust", .Abschnitt = a, .Datum = "1" + std::to_string(a) + ".05.2001"});
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 }  // namespace
