@@ -17,7 +17,6 @@
 #include "officials/Kampfrichter.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
 #include "shell/Zeiten.h"
 
 namespace fs = std::filesystem;
@@ -430,13 +429,8 @@ const QRect Bemerkungen(24, 144, 465, 77), Kopienfeld(336, 75, 49, 23);
 TEST_F(Bedienung, Transfer) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "ein Drucker ist eingerichtet";
   MitVerein();
-  EinzelDatensatz anna = EinzelVorlage();
-  anna.SatzNr = 1;
-  anna.Familienname = "Meier";
-  anna.Vorname = "Anna";
-  anna.Jahrgang = "2010";
-  anna.Geschlecht = 'W';
-  anna.Meldungen[0] = {1, ZeitPacken(" 1:05,30")};
+  const EinzelDatensatz anna = SchwimmerSatz(
+      {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30")}}});
   LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{EinzelVorlage(), anna});
   Starte();
   const Formular d = Oeffne(SchalterTransfer, "Transfer", 513);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "Dialoghilfe.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "club/TSchwimmverband.h"
 #include "club/TmeldenderVerein.h"
@@ -58,9 +59,7 @@ class TmeldenderVereinTest : public QObject {
 
   template <class T = QLineEdit>
   T* C(const char* name) {
-    T* c = dialog_->findChild<T*>(name);
-    if (!c) qFatal("no control %s", name);
-    return c;
+    return Steuerelement<T>(dialog_.get(), name);
   }
   QComboBox* Verband() { return C<QComboBox>("Verband"); }
   QPushButton* OK() { return C<QPushButton>("SchalterOK"); }

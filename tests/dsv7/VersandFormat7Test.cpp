@@ -6,14 +6,13 @@
 
 #include "Beispiele.h"
 #include "Dialoghilfe.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "dsv7/Meldeordner.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
 #include "transfer/TTransferDialog.h"
-#include "transfer/Transfer.h"
 #include "transfer/TVersandadresse.h"
+#include "transfer/Transfer.h"
 
 // The shipping dialog names the entry list of format 7 beside the archive.
 class VersandFormat7Test : public QObject {
@@ -47,10 +46,9 @@ class VersandFormat7Test : public QObject {
     Anwendung().Veranstaltung = LiesVeranstaltung(ordner + "/Veranst.Tit");
     Anwendung().Sprache = 'D';
     Meldeszenario s;
-    SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
-    LegeSatzdateiAn(ordner + "/Kari.Dat", std::vector{KampfrichterFueller()});
-    LegeSatzdateiAn(ordner + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
-    LegeSatzdateiAn(ordner + "/SMeldung.Dat", std::vector{StaffelDatensatz{}});
+    s.kampfrichter.clear();
+    s.staffel.clear();
+    SchreibeMeldungen(ordner, s);
     ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
     TVersandadresse versand;
     versand.WartezeitMs = 200;

@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "Dialoghilfe.h"
-#include "Meldebytes.h"
 #include "Meldeveranstaltung.h"
+#include "Satzbytes.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "entries/Angabenfeld.h"
 #include "entries/TMeldeDialog.h"
@@ -30,8 +31,10 @@ using namespace meldebytes;
 const QString Ja = "Schalter1", Nein3 = "Schalter2", Abbruch = "Schalter3", NeinVonZwei = "Schalter3",
               OK = "Schalter2", OKmitHilfe = "Schalter1";
 
-const std::string adler = Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 1:00,00"}});
-const std::string zander = Einzel(2, "Zander", "Zoe", "", "1991", 'W', {{1, " 1:10,00"}});
+const std::string adler =
+    SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}});
+const std::string zander = SchwimmerBytes(
+    {.SatzNr = 2, .Familienname = "Zander", .Vorname = "Zoe", .Jahrgang = "1991", .Meldungen = {{1, " 1:10,00"}}});
 
 }  // namespace
 
@@ -43,9 +46,7 @@ class MeldeDialogTest : public QObject {
 
   template <class W>
   W* E(const QString& name) {
-    W* w = dlg->findChild<W*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
+    return Steuerelement<W>(dlg.get(), name);
   }
   QComboBox* Wk(int k) { return E<QComboBox>(QString::asprintf("ComboWk%02d", k)); }
   QLineEdit* Zeit(int k) { return E<QLineEdit>(QString::asprintf("MaskEdit%02d", k)); }
@@ -169,17 +170,24 @@ class MeldeDialogTest : public QObject {
     QVERIFY(antwort.Fertig());
     QCOMPARE(antwort.texte, QStringList{U("Datensatz wurde geändert.\n\nDatensatz speichern ?")});
     QCOMPARE(Datei("EMeldung.Dat"),
-             EinzelVorlageBytes() +
-                 Einzel(1, "Neumann", "Nina", "", "2001", 'W', {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}));
+             EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                    .Vorname = "Nina",
+                                                    .Jahrgang = "2001",
+                                                    .Meldungen = {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}}));
     QVERIFY(!Sichtbar("Familienname"));
     QCOMPARE(E<QComboBox>("ComboAktiver")->currentIndex(), -1);
     QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1), QString(" Neumann, Nina"));
   }
 
   void GeschlechtswechselStreichtWMeldungen() {
-    Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Neumann", "von#Nina", "", "2001", 'W',
-                                                         {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"},
-                                                          {99, " 1:00,00"}}));  // beyond the last event
+    Datei("EMeldung.Dat",
+          EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                 .Vorname = "von#Nina",
+                                                 .Jahrgang = "2001",
+                                                 .Meldungen = {{1, " 0:59,30"},
+                                                               {3, "11:23,45"},
+                                                               {6, " 1:05,30"},
+                                                               {99, " 1:00,00"}}}));  // beyond the last event
     Oeffne(TMeldeDialog::Modus::Einzel);
     {
       Antwortgeber antwort({OK});
@@ -208,8 +216,11 @@ class MeldeDialogTest : public QObject {
     QVERIFY(antwort.Fertig());
     QVERIFY(!dlg->isVisible());
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
-    QCOMPARE(Datei("EMeldung.Dat"),
-             EinzelVorlageBytes() + Einzel(1, "Neumann", "von#Nina", "", "2001", 'M', {{3, "11:23,45"}}));
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                                           .Vorname = "von#Nina",
+                                                                           .Jahrgang = "2001",
+                                                                           .Geschlecht = 'M',
+                                                                           .Meldungen = {{3, "11:23,45"}}}));
   }
 
   void StaffelMitAltersklasse() {
@@ -240,7 +251,9 @@ class MeldeDialogTest : public QObject {
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
     QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1), QString(" Mannschaft 2, Jugend, mixed"));
-    QCOMPARE(Datei("SMeldung.Dat"), StaffelVorlageBytes() + Staffel(1, 2, "Jugend", 'X', {{4, " 2:00,00"}}));
+    QCOMPARE(Datei("SMeldung.Dat"),
+             StaffelVorlageBytes() +
+                 StaffelBytes({.StaffelNummer = 2, .Altersklasse = "Jugend", .Meldungen = {{4, " 2:00,00"}}}));
   }
 
   void AbbruchNeinJa() {
@@ -271,8 +284,13 @@ class MeldeDialogTest : public QObject {
       QVERIFY(antwort.Fertig());
     }
     QCOMPARE(Zeit(1)->text(), QString(" 1:00,00"));  // No had discarded the new time
-    QCOMPARE(Datei("EMeldung.Dat"),
-             EinzelVorlageBytes() + adler + Einzel(2, "Zander", "Zoe", "X1", "1991", 'W', {{1, " 1:10,00"}}));
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + adler +
+                                        SchwimmerBytes({.SatzNr = 2,
+                                                        .Familienname = "Zander",
+                                                        .Vorname = "Zoe",
+                                                        .WkPass = "X1",
+                                                        .Jahrgang = "1991",
+                                                        .Meldungen = {{1, " 1:10,00"}}}));
     // Leaving an unchanged entry asks nothing.
     Antwortgeber keine({});
     WaehleNamen(" Zander");
@@ -280,7 +298,8 @@ class MeldeDialogTest : public QObject {
   }
 
   void LoeschenUndSortiertSchliessen() {
-    const std::string meier = Einzel(3, "Meier", "Mia", "", "1992", 'W');
+    const std::string meier =
+        SchwimmerBytes({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia", .Jahrgang = "1992"});
     Datei("EMeldung.Dat", EinzelVorlageBytes() + zander + adler + meier);
     Oeffne(TMeldeDialog::Modus::Einzel);
     WaehleNamen(" Adler");
@@ -292,7 +311,7 @@ class MeldeDialogTest : public QObject {
     }
     QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).size(), 3);
     QVERIFY(!Eintraege(E<QComboBox>("ComboAktiver")).join("").contains("Adler"));
-    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + zander + Einzel(-1, "???", "???", "", "????", 'M') + meier);
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + zander + SchwimmerBytes(GeloeschterSchwimmer) + meier);
     Antwortgeber keine({});
     E<QPushButton>("SchalterEnde")->click();
     QVERIFY(!dlg->isVisible());

@@ -10,8 +10,8 @@
 
 #include "Fehlerinjektion.h"
 #include "Hinweisskript.h"
-#include "Meldebytes.h"
 #include "Meldeveranstaltung.h"
+#include "Satzbytes.h"
 #include "entries/Meldeerfassung.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
@@ -19,8 +19,6 @@
 #include "shell/Win1252.h"
 
 namespace {
-
-using namespace meldebytes;
 
 constexpr int Jahr = 2024;
 const std::string geaendert = Win1252("Datensatz wurde geändert.\n\nDatensatz speichern ?");
@@ -134,10 +132,15 @@ TEST_F(Erfassung, WasDieArtenZeigen) {
 
 // The record as the fields show it.
 TEST_F(Erfassung, PersonendatenAusDemSatz) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Meier", "von#Anna", "P7", "1990", 'W') +
-                            Einzel(2, "Kurz", "a#b#Udo", "", "1988", 'M') + Einzel(3, "Odd", "Eve", "", "1991", 'X'));
-  Datei("SMeldung.Dat", Staffel(-1, 1, "????", 'M') +
-                            Staffel(1, 3, "jugend", 'X') + Staffel(2, 1, "Senioren", 'W'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Meier", .Vorname = "von#Anna", .WkPass = "P7"}) +
+            SchwimmerBytes(
+                {.SatzNr = 2, .Familienname = "Kurz", .Vorname = "a#b#Udo", .Jahrgang = "1988", .Geschlecht = 'M'}) +
+            SchwimmerBytes(
+                {.SatzNr = 3, .Familienname = "Odd", .Vorname = "Eve", .Jahrgang = "1991", .Geschlecht = 'X'}));
+  Datei("SMeldung.Dat", StaffelBytes({.SatzNr = -1, .Altersklasse = "????", .Geschlecht = 'M'}) +
+                            StaffelBytes({.StaffelNummer = 3, .Altersklasse = "jugend"}) +
+                            StaffelBytes({.SatzNr = 2, .Altersklasse = "Senioren", .Geschlecht = 'W'}));
   auto einzel = Oeffne(Meldeart::Einzel);
   const Personenangaben anna = einzel->Lade(1);
   EXPECT_EQ(anna.Familienname, "Meier");
@@ -166,7 +169,9 @@ TEST_F(Erfassung, PersonendatenAusDemSatz) {
 // A damaged file whose record names a number beyond its end: opening that name is a file
 // too short, as reading there would be.
 TEST_F(Erfassung, SatzNrHinterDemEnde) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(40, "Weit", "Weg", "", "1990", 'M'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() +
+            SchwimmerBytes({.SatzNr = 40, .Familienname = "Weit", .Vorname = "Weg", .Geschlecht = 'M'}));
   auto m = Oeffne(Meldeart::Einzel);
   ASSERT_EQ(m->Namen()[1].SatzNr, 40);
   try {
@@ -184,10 +189,13 @@ TEST_F(Erfassung, SatzAusDenPersonendaten) {
     Personenangaben angaben;
     std::string satz;
   } faelle[] = {
-      {Schwimmerangaben("Meier", "Anna", "1990", 1), Einzel(1, "Meier", "Anna", "", "1990", 'W')},
-      {Schwimmerangaben(" Kurz ", "Udo ", "19901", 0), Einzel(1, "Kurz", "Udo", "", "1990", 'M')},
-      {Schwimmerangaben(lang.c_str(), lang.c_str(), "2001", 0),
-       Einzel(1, std::string(25, 'x'), std::string(25, 'x'), "", "2001", 'M')},
+      {Schwimmerangaben("Meier", "Anna", "1990", 1), SchwimmerBytes({.Familienname = "Meier", .Vorname = "Anna"})},
+      {Schwimmerangaben(" Kurz ", "Udo ", "19901", 0),
+       SchwimmerBytes({.Familienname = "Kurz", .Vorname = "Udo", .Geschlecht = 'M'})},
+      {Schwimmerangaben(lang.c_str(), lang.c_str(), "2001", 0), SchwimmerBytes({.Familienname = std::string(25, 'x'),
+                                                                                .Vorname = std::string(25, 'x'),
+                                                                                .Jahrgang = "2001",
+                                                                                .Geschlecht = 'M'})},
   };
   for (const auto& f : faelle) {
     Datei("EMeldung.Dat", EinzelVorlageBytes());
@@ -205,13 +213,15 @@ TEST_F(Erfassung, SatzAusDenPersonendaten) {
   m->Lade(0);
   skript.antworten = {ErgebnisJa};
   m->Verlasse(zusatz);
-  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + Einzel(1, "Meier", "von#Anna", "P 7", "1990", 'W'));
+  EXPECT_EQ(Datei("EMeldung.Dat"),
+            EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Meier", .Vorname = "von#Anna", .WkPass = "P 7"}));
 
   auto staffel = Oeffne(Meldeart::Staffel);
   staffel->Lade(0);
   skript.antworten = {ErgebnisJa};
   staffel->Verlasse(Teamangaben(2, 2, 12));
-  EXPECT_EQ(Datei("SMeldung.Dat"), StaffelVorlageBytes() + Staffel(1, 12, "Masters", 'X'));
+  EXPECT_EQ(Datei("SMeldung.Dat"),
+            StaffelVorlageBytes() + StaffelBytes({.StaffelNummer = 12, .Altersklasse = "Masters"}));
 }
 
 TEST_F(Erfassung, ZusatzUndVornamePassenInDenSatz) {
@@ -233,7 +243,10 @@ TEST_F(Erfassung, ZusatzUndVornamePassenInDenSatz) {
 // The rows are built for an entry just opened, then only when sex, year of birth or age
 // class change while the data are complete.
 TEST_F(Erfassung, ZeilenNurNeuWennSichDasAngebotAendernKann) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Meier", "Anna", "", "2001", 'W', {{1, " 1:05,30"}}));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() +
+            SchwimmerBytes(
+                {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2001", .Meldungen = {{1, " 1:05,30"}}}));
   auto m = Oeffne(Meldeart::Einzel);
   Personenangaben a = m->Lade(1);
   EXPECT_TRUE(m->Aktualisiere(a));
@@ -259,8 +272,11 @@ TEST_F(Erfassung, ZeilenNurNeuWennSichDasAngebotAendernKann) {
 // An entry no longer offered is shown as "   0" and reported once per row and event
 // while the entry is open; saving leaves it out.
 TEST_F(Erfassung, FehlerhafteMeldungenEinmalGemeldetUndNichtGespeichert) {
-  const std::string satz = Einzel(1, "Neumann", "Nina", "", "2001", 'W',
-                                  {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}, {99, " 1:00,00"}});
+  const std::string satz =
+      SchwimmerBytes({.Familienname = "Neumann",
+                      .Vorname = "Nina",
+                      .Jahrgang = "2001",
+                      .Meldungen = {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}, {99, " 1:00,00"}}});
   Datei("EMeldung.Dat", EinzelVorlageBytes() + satz);
   const std::string fehlerhaft = Win1252("Eine fehlerhafte Meldung wird gelöscht.");
   auto m = Oeffne(Meldeart::Einzel);
@@ -281,8 +297,11 @@ TEST_F(Erfassung, FehlerhafteMeldungenEinmalGemeldetUndNichtGespeichert) {
   skript.antworten = {ErgebnisJa};
   EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
   EXPECT_EQ(skript.gefragt, std::vector<std::string>{geaendert});
-  EXPECT_EQ(Datei("EMeldung.Dat"),
-            EinzelVorlageBytes() + Einzel(1, "Neumann", "Nina", "", "2001", 'M', {{3, "11:23,45"}}));
+  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                                          .Vorname = "Nina",
+                                                                          .Jahrgang = "2001",
+                                                                          .Geschlecht = 'M',
+                                                                          .Meldungen = {{3, "11:23,45"}}}));
 }
 
 // What the rows hand back: chosen events and times into their slots, the slots ordered
@@ -310,13 +329,19 @@ TEST_F(Erfassung, ZeilenInDieSlots) {
   skript.antworten = {ErgebnisJa};
   EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
   EXPECT_EQ(Datei("EMeldung.Dat"),
-            EinzelVorlageBytes() + Einzel(1, "Lang", "Lea", "", "2001", 'W',
-                                          {{1, " 2:00,00"}, {3, " 0:00,00"}, {3, " 0:40,00"}, {6, " 1:05,30"}}));
+            EinzelVorlageBytes() +
+                SchwimmerBytes({.Familienname = "Lang",
+                                .Vorname = "Lea",
+                                .Jahrgang = "2001",
+                                .Meldungen = {{1, " 2:00,00"}, {3, " 0:00,00"}, {3, " 0:40,00"}, {6, " 1:05,30"}}}));
 }
 
 // Leaving asks only for a complete, changed entry; Cancel keeps the rows as they are.
 TEST_F(Erfassung, VerlassenFragtNurWennEsEtwasZuSpeichernGibt) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 1:00,00"}}));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() +
+            SchwimmerBytes(
+                {.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}}));
   const std::string vorher = Datei("EMeldung.Dat");
   auto m = Oeffne(Meldeart::Einzel);
   EXPECT_EQ(m->Verlasse(Personenangaben{}).Ergebnis, ErgebnisNein);  // nothing open
@@ -336,13 +361,18 @@ TEST_F(Erfassung, VerlassenFragtNurWennEsEtwasZuSpeichernGibt) {
   m->SetzeZeit(2, " 0:50,00");
   skript.antworten = {ErgebnisJa};
   EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
-  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 0:50,00"}}));
+  EXPECT_EQ(Datei("EMeldung.Dat"),
+            EinzelVorlageBytes() +
+                SchwimmerBytes(
+                    {.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 0:50,00"}}}));
 }
 
 // After every save and delete the name list is the one the file gives.
 TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1991", 'W') +
-                            Einzel(2, "Adler", "Al", "", "1990", 'M') + Einzel(3, "Meier", "Mia", "", "1992", 'W'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe", .Jahrgang = "1991"}) +
+            SchwimmerBytes({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}) +
+            SchwimmerBytes({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia", .Jahrgang = "1992"}));
   auto m = Oeffne(Meldeart::Einzel);
   const auto imGleichschritt = [&] {
     const Namenliste datei(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
@@ -384,7 +414,8 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
 // A save that fails leaves the entry as it was: still new, so that saving again once the
 // disk is well puts it where it would have gone.
 TEST_F(Erfassung, GescheitertesSpeichernLaesstDenEintragNeu) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}));
   auto m = Oeffne(Meldeart::Einzel);
   m->Lade(0);
   const Personenangaben a = Schwimmerangaben("Neu", "Nina", "2001", 1);
@@ -398,7 +429,8 @@ TEST_F(Erfassung, GescheitertesSpeichernLaesstDenEintragNeu) {
   skript.antworten = {ErgebnisJa};
   EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
   EXPECT_EQ(Datei("EMeldung.Dat"),
-            EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M') + Einzel(2, "Neu", "Nina", "", "2001", 'W'));
+            EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}) +
+                SchwimmerBytes({.SatzNr = 2, .Familienname = "Neu", .Vorname = "Nina", .Jahrgang = "2001"}));
   EXPECT_EQ(m->Namen().Anzahl(), 3u);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Hinweisskript.h"
-#include "Meldebytes.h"
+#include "Satzbytes.h"
 #include "Testordner.h"
 #include "entries/Speichern.h"
 #include "shell/Datei.h"
@@ -9,8 +9,6 @@
 #include "shell/Texte.h"
 
 namespace {
-
-using namespace meldebytes;
 
 const Speicherfragen fragen{"geaendert", "gleich"};
 
@@ -33,9 +31,11 @@ bool ImGleichschritt(const std::vector<Satz>& bestand, const std::string& pfad) 
   return Felder(bestand) == Felder(LiesAlleSaetze<Satz>(pfad));
 }
 
-const std::string anna = Einzel(1, "Meier", "Anna", "P1", "1990", 'W', {{1, " 1:05,30"}});
-const std::string bob = Einzel(2, "Kurz", "Bob", "", "1988", 'M');
-const std::string geloescht = Einzel(-1, "???", "???", "", "????", 'M');
+const std::string anna =
+    SchwimmerBytes({.Familienname = "Meier", .Vorname = "Anna", .WkPass = "P1", .Meldungen = {{1, " 1:05,30"}}});
+const std::string bob =
+    SchwimmerBytes({.SatzNr = 2, .Familienname = "Kurz", .Vorname = "Bob", .Jahrgang = "1988", .Geschlecht = 'M'});
+const std::string geloescht = SchwimmerBytes(GeloeschterSchwimmer);
 
 struct Fall {
   const char* name;
@@ -112,7 +112,7 @@ TEST(Speichern, EntscheidungenBeimVerlassen) {
 TEST(Speichern, StaffelGleicheMannschaftIstGleicherName) {
   Testordner ordner(KleineVeranstaltung());
   const std::string pfad = ordner.Datei("SMeldung.Dat");
-  const std::string datei = StaffelVorlageBytes() + Staffel(1, 1, "offen", 'X', {{3, " 2:00,00"}});
+  const std::string datei = StaffelVorlageBytes() + StaffelBytes({.Meldungen = {{3, " 2:00,00"}}});
   ErsetzeDatei(pfad, datei);
   std::vector<StaffelDatensatz> bestand = LiesAlleSaetze<StaffelDatensatz>(pfad);
   StaffelDatensatz team = StaffelVorlage();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Dialoghilfe.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TKampfrichterDlg.h"
@@ -23,18 +24,10 @@ namespace {
 const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";
 
 Musterveranstaltung DreiAbschnitte() {
-  Musterveranstaltung v = KleineVeranstaltung();
-  const int abschnitte[] = {1, 1, 2, 2, 3};
-  v.Wettkaempfe.clear();
-  for (int a : abschnitte) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(v.Wettkaempfe.size() + 1);
-    wk.TitelD = "50 m Brust";
-    wk.Abschnitt = a;
-    wk.Datum = "1" + std::to_string(a) + ".05.2001";
-    v.Wettkaempfe.push_back(wk);
-  }
-  return v;
+  std::vector<Musterwettkampf> wettkaempfe;
+  for (int a : {1, 1, 2, 2, 3})
+    wettkaempfe.push_back({.TitelD = "50 m Brust", .Abschnitt = a, .Datum = "1" + std::to_string(a) + ".05.2001"});
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 }  // namespace
@@ -47,9 +40,7 @@ class KampfrichterDlgTest : public QObject {
 
   template <class W>
   W* Element(const char* name) {
-    W* w = dlg->findChild<W*>(name);
-    if (!w) qFatal("no control %s", name);
-    return w;
+    return Steuerelement<W>(dlg.get(), name);
   }
   QComboBox* Namen() { return Element<QComboBox>("ComboKampfrichter"); }
   TTabListBox* Liste() { return Element<TTabListBox>("Einsaetze"); }

@@ -13,18 +13,12 @@ namespace {
 
 // A meet whose events carry these section numbers; the day is the section number.
 Musterveranstaltung MitAbschnitten(const std::vector<int>& abschnitte) {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
-  int nr = 0;
-  for (int a : abschnitte) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(++nr);
-    wk.TitelD = "100 m Freistil";
-    wk.Abschnitt = a;
-    wk.Datum = (a % 100 < 10 ? "0" : "") + std::to_string(a % 100) + ".05.2001";
-    v.Wettkaempfe.push_back(wk);
-  }
-  return v;
+  std::vector<Musterwettkampf> wettkaempfe;
+  for (int a : abschnitte)
+    wettkaempfe.push_back({.TitelD = "100 m Freistil",
+                           .Abschnitt = a,
+                           .Datum = (a % 100 < 10 ? "0" : "") + std::to_string(a % 100) + ".05.2001"});
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 // Record 0 of every new Kari.Dat: length 30, thirty blanks, zeros.
@@ -47,7 +41,7 @@ void Schreibe(const std::string& pfad, const std::string& bytes) {
 // Answers the messages in turn and keeps their texts.
 struct Skript {
   std::vector<int> antworten;
-  std::vector<std::string> texte;
+  std::vector<std::string> texte{};
   Hinweisfunktion Funktion() {
     return [this](const std::string& text, int, int, int, int, int, char) {
       texte.push_back(Utf8(text));

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,7 +18,8 @@
 #include <filesystem>
 
 #include "Dialoghilfe.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
+#include "Steuerelement.h"
 #include "shell/Anwendung.h"
 #include "shell/Datei.h"
 #include "shell/Datensatzdatei.h"
@@ -26,8 +27,8 @@
 #include "shell/Win1252.h"
 #include "transfer/BlinkLabel.h"
 #include "transfer/TTransferDialog.h"
-#include "transfer/Transfer.h"
 #include "transfer/TVersandadresse.h"
+#include "transfer/Transfer.h"
 
 namespace {
 
@@ -119,7 +120,10 @@ class TransferDialogTest : public QObject {
       dialog.SetzeSprache();
       dialog.show();
     }
-    template <class T = QWidget> T* Teil(const char* name) { return dialog.findChild<T*>(name); }
+    template <class T = QWidget>
+    T* Teil(const char* name) {
+      return Steuerelement<T>(&dialog, name);
+    }
     BlinkLabel* Versicherung(int n) { return Teil<BlinkLabel>(QString("Versicherung%1").arg(n).toLatin1().constData()); }
     void Ankreuzen(int n, bool an) {
       auto* c = Teil<QCheckBox>(QString("CheckVersicherung%1").arg(n).toLatin1().constData());
