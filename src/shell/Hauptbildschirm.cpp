@@ -79,14 +79,16 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // The dialogs of the whole run, in the order the program creates them (the shipping
   // dialog before the transfer dialog, which keeps a reference to it).
   info_ = new TAboutBoxTrans(this);
-  Hinweisdialog();
-  versand_ = new TVersandadresse(this);
-  transfer_ = new TTransferDialog(*versand_, this);
-  verein_ = new TmeldenderVerein(this);
+  hinweisdialog_ = std::make_unique<shell::THinweisTrans>();
+  versand_ = new TVersandadresse(Hinweisfunktion(), this);
+  transfer_ = new TTransferDialog(*versand_, Hinweisfunktion(), this);
+  verein_ = new TmeldenderVerein(Hinweisfunktion(), this);
   titel_ = new TTitelbildschirm(this);
 }
 
 THauptbildschirm::~THauptbildschirm() = default;
+
+basis::Hinweisfunktion THauptbildschirm::Hinweisfunktion() { return hinweisdialog_->Funktion(); }
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -183,10 +185,7 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  const char sprache = Anwendung().Sprache;
-  Anwendung().Sprache = 'E';
-  ZeigeHinweis(text, 1, 1, SchalterartOK, 0, 0, 'E');
-  Anwendung().Sprache = sprache;
+  hinweisdialog_->Zeige({.Text = text, .Symbol = basis::Hinweissymbol::Fehler, .Sprache = 'E'});
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
@@ -217,11 +216,11 @@ void THauptbildschirm::FormActivate() {
   Anwendung().SkalierungZaehler = paar.Zaehler;
   Anwendung().SkalierungNenner = paar.Nenner;
 
-  Hinweisdialog().Scalieren();
+  hinweisdialog_->Scalieren();
   ScaliereSchrift(this);
-  QFont schrift = Hinweisdialog().font();
+  QFont schrift = hinweisdialog_->font();
   schrift.setPointSize(font().pointSize());
-  Hinweisdialog().setFont(schrift);
+  hinweisdialog_->setFont(schrift);
   QApplication::processEvents();
 
   std::error_code egal;  // an unreadable working directory shows up as missing files
@@ -347,7 +346,7 @@ void THauptbildschirm::SetzeSchalter() {
 
 void THauptbildschirm::Meldungen(bool staffel) {
   {
-    TMeldeDialog dialog(this);
+    TMeldeDialog dialog(Hinweisfunktion(), this);
     dialog.Scalieren();
     dialog.SetzeModus(staffel ? TMeldeDialog::Modus::Staffel : TMeldeDialog::Modus::Einzel);
     dialog.exec();
@@ -356,7 +355,7 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  TKampfrichterDlg dialog(this);
+  TKampfrichterDlg dialog(Hinweisfunktion(), this);
   dialog.Scalieren();
   dialog.exec();
 }

@@ -3,8 +3,11 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "shell/Hinweis.h"
 
 class QFrame;
 class QLabel;
@@ -16,6 +19,9 @@ class TmeldenderVerein;
 class TTitelbildschirm;
 class TTransferDialog;
 class TVersandadresse;
+namespace shell {
+class THinweisTrans;
+}
 
 class THauptbildschirm : public QWidget {
   Q_OBJECT
@@ -38,6 +44,7 @@ class THauptbildschirm : public QWidget {
   TmeldenderVerein& Vereinsdialog() { return *verein_; }
   TTransferDialog& Transferdialog() { return *transfer_; }
   TVersandadresse& Versanddialog() { return *versand_; }
+  shell::THinweisTrans& Hinweisdialog() { return *hinweisdialog_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -54,8 +61,10 @@ class THauptbildschirm : public QWidget {
 
   void Meldungen(bool staffel);
   void Kampfrichter();
+  basis::Hinweisfunktion Hinweisfunktion();
 
   TAboutBoxTrans* info_;
+  std::unique_ptr<shell::THinweisTrans> hinweisdialog_;  // parentless: a window of its own
   TVersandadresse* versand_;
   TTransferDialog* transfer_;
   TmeldenderVerein* verein_;

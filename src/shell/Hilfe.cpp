@@ -103,7 +103,7 @@ void ZeigeHilfe(const std::string& thema) {
   browser.scrollToAnchor(QString::fromStdString(thema));
 }
 
-Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
+basis::Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
 
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);

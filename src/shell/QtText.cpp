@@ -24,3 +24,5 @@ bool PasstIn1252(const QString& text) {
     if (!ByteIn1252(z.unicode())) return false;
   return true;
 }
+
+QString AusUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
