@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -62,7 +61,7 @@ bool ArialVorhanden() {
 }
 
 QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
-  return QString::fromUtf8(NachSprache<const char*>(sprache, d, e, f));
+  return AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 }  // namespace
 
@@ -141,7 +140,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
     fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
     fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
     fahnen_[i]->hide();
-    auto* l = new QLabel(QString::fromUtf8(aufforderung[i]), this);
+    auto* l = new QLabel(AusUtf8(aufforderung[i]), this);
     l->setObjectName(labelnamen[i]);
     l->setGeometry(318, 78 + 52 * i, 228, 38);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -189,8 +188,8 @@ void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
-  const std::string text = AlsWin1252(QFile::decodeName(QByteArray::fromStdString(verzeichnis)));
-  const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  const std::string text = AlsWin1252(PfadAlsQString(verzeichnis));
+  const std::string programm = QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);

@@ -1,5 +1,7 @@
 #include "shell/QtText.h"
 
+#include <QFile>
+
 #include "shell/Win1252.h"
 
 QString AlsQString(const std::string& win1252) {
@@ -25,4 +27,10 @@ bool PasstIn1252(const QString& text) {
   return true;
 }
 
-QString AusUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
+QString AusUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString PfadAlsQString(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
+
+std::string QStringAlsPfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }

@@ -132,7 +132,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktio
     CheckVersicherung[i]->setGeometry(8, 135 + 16 * i, 16, 16);
     connect(CheckVersicherung[i], &QCheckBox::clicked, this, &TTransferDialog::CheckVersicherung1Click);
     Versicherung[i + 2] =
-        Blinkend(QString("Versicherung%1").arg(i + 3).toLatin1().constData(), GruppeBemerkungen, 25, 136 + 16 * i, false);
+        Blinkend(("Versicherung" + std::to_string(i + 3)).c_str(), GruppeBemerkungen, 25, 136 + 16 * i, false);
   }
 
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);

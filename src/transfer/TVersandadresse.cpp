@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +43,7 @@ const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, Tex
 // The archive's path as the system names it (its bytes are not Windows-1252), with the
 // system's folder separators.
 QString AlsPfad(const std::string& pfad) {
-  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(pfad)));
+  return QDir::toNativeSeparators(PfadAlsQString(pfad));
 }
 
 // A zero-width space after every folder separator lets the centred memo break a long path
