@@ -48,7 +48,7 @@ basis::Hinweisfunktion Testhinweise() {
 }
 
 Antwortgeber::Antwortgeber(std::deque<basis::Hinweisergebnis> antworten)
-    : antworten_(std::move(antworten)), frueher_(juengster) {
+    : skript_(std::move(antworten)), frueher_(juengster) {
   juengster = this;
 }
 
@@ -56,10 +56,8 @@ Antwortgeber::~Antwortgeber() { juengster = frueher_; }
 
 basis::Hinweisergebnis Antwortgeber::Antworte(const basis::Hinweis& hinweis) {
   texte << AlsQString(hinweis.Text).trimmed();
-  hinweise.push_back(hinweis);
-  zuviel_ = zuviel_ || antworten_.empty();
-  const basis::Hinweisergebnis antwort = antworten_.empty() ? basis::ErgebnisOK : antworten_.front();
-  if (!antworten_.empty()) antworten_.pop_front();
+  zuviel_ = zuviel_ || skript_.antworten.empty();
+  const basis::Hinweisergebnis antwort = skript_.Funktion()(hinweis);
   angeboten_ = angeboten_ && Angeboten(hinweis, antwort);
   return antwort;
 }

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
-#include <vector>
 
+#include "Hinweisskript.h"
 #include "shell/Hinweis.h"
 
 class QWidget;
@@ -30,7 +30,7 @@ void AmNaechstenDialog(std::function<void(QWidget*)> handlung);
 basis::Hinweisfunktion Testhinweise();
 
 // While it lives, answers each message with the next result of its script and notes its
-// text; a message beyond the script is noted and answered OK.
+// text as shown; a message beyond the script is noted and answered OK.
 class Antwortgeber {
  public:
   explicit Antwortgeber(std::deque<basis::Hinweisergebnis> antworten);
@@ -39,13 +39,12 @@ class Antwortgeber {
   Antwortgeber& operator=(const Antwortgeber&) = delete;
 
   QStringList texte;
-  std::vector<basis::Hinweis> hinweise;
   // Every answer given, none beyond the script, each one a button of its message.
-  bool Fertig() const { return antworten_.empty() && !zuviel_ && angeboten_; }
+  bool Fertig() const { return skript_.antworten.empty() && !zuviel_ && angeboten_; }
   basis::Hinweisergebnis Antworte(const basis::Hinweis& hinweis);
 
  private:
-  std::deque<basis::Hinweisergebnis> antworten_;
+  Hinweisskript skript_;
   bool zuviel_ = false;
   bool angeboten_ = true;
   Antwortgeber* frueher_;

@@ -79,15 +79,15 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // dialog before the transfer dialog, which keeps a reference to it).
   info_ = new TAboutBoxTrans(this);
   hinweisdialog_ = std::make_unique<shell::THinweisTrans>();
-  versand_ = new TVersandadresse(Hinweisfunktion(), this);
-  transfer_ = new TTransferDialog(*versand_, Hinweisfunktion(), this);
-  verein_ = new TmeldenderVerein(Hinweisfunktion(), this);
+  versand_ = new TVersandadresse(Hinweise(), this);
+  transfer_ = new TTransferDialog(*versand_, Hinweise(), this);
+  verein_ = new TmeldenderVerein(Hinweise(), this);
   titel_ = new TTitelbildschirm(this);
 }
 
 THauptbildschirm::~THauptbildschirm() = default;
 
-basis::Hinweisfunktion THauptbildschirm::Hinweisfunktion() { return hinweisdialog_->Funktion(); }
+basis::Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -345,7 +345,7 @@ void THauptbildschirm::SetzeSchalter() {
 
 void THauptbildschirm::Meldungen(bool staffel) {
   {
-    TMeldeDialog dialog(Hinweisfunktion(), this);
+    TMeldeDialog dialog(Hinweise(), this);
     dialog.Scalieren();
     dialog.SetzeModus(staffel ? TMeldeDialog::Modus::Staffel : TMeldeDialog::Modus::Einzel);
     dialog.exec();
@@ -354,7 +354,7 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  TKampfrichterDlg dialog(Hinweisfunktion(), this);
+  TKampfrichterDlg dialog(Hinweise(), this);
   dialog.Scalieren();
   dialog.exec();
 }

@@ -44,7 +44,6 @@ class THauptbildschirm : public QWidget {
   TmeldenderVerein& Vereinsdialog() { return *verein_; }
   TTransferDialog& Transferdialog() { return *transfer_; }
   TVersandadresse& Versanddialog() { return *versand_; }
-  shell::THinweisTrans& Hinweisdialog() { return *hinweisdialog_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -61,7 +60,7 @@ class THauptbildschirm : public QWidget {
 
   void Meldungen(bool staffel);
   void Kampfrichter();
-  basis::Hinweisfunktion Hinweisfunktion();
+  basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
 
   TAboutBoxTrans* info_;
   std::unique_ptr<shell::THinweisTrans> hinweisdialog_;  // parentless: a window of its own
