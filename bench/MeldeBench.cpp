@@ -165,12 +165,16 @@ class Bank : public QApplication {
   }
   int Antworten() const { return antworten_; }
 
+  // The program's message dialog, scaled as the main screen scales it.
+  shell::THinweisTrans& Hinweisdialog() { return hinweisdialog_; }
+
  private:
   static constexpr qint64 Ruhezeit = 60'000'000;  // ns
   QElapsedTimer uhr_;
   qint64 gemalt_ = 0;
   bool neuesBild_ = false;
   qint64 gezeigt_ = -1, klick_ = -1;
+  shell::THinweisTrans hinweisdialog_;
   double frage_ = 0;
   int antworten_ = 0;
 };
@@ -259,7 +263,7 @@ class Lauf {
     dialog_.reset();
     App()->Ruhe();
     const double ms = App()->Miss([&] {
-      dialog_ = std::make_unique<TMeldeDialog>();
+      dialog_ = std::make_unique<TMeldeDialog>(App()->Hinweisdialog().Funktion());
       dialog_->Scalieren();
       dialog_->SetzeModus(TMeldeDialog::Modus::Einzel);
       dialog_->show();
@@ -359,7 +363,7 @@ void Skaliere() {
       BerechneSkalierung(schirm->geometry().width(), schirm->geometry().height(), frei.width(), frei.height());
   Anwendung().SkalierungZaehler = paar.Zaehler;
   Anwendung().SkalierungNenner = paar.Nenner;
-  Hinweisdialog().Scalieren();
+  App()->Hinweisdialog().Scalieren();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "shell/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
@@ -52,8 +51,6 @@ const Sprachtexte TexteF{
 
 const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
-
 // The background of a required control that still keeps OK disabled.
 const QColor FehltFarbe(255, 200, 200);
 
@@ -72,7 +69,8 @@ const QStringList& Laender() {
 
 }  // namespace
 
-TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
+TmeldenderVerein::TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("meldenderVerein");
   setFont(QFont("Arial", 8));
   resize(440, 338);
@@ -117,7 +115,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Land->addItems(Laender());
   Land->setMaxVisibleItems(20);
   Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  SperreUngeeigneteZeichen(Land->lineEdit(), Feldinhalt::Meldedatei);
+  SperreUngeeigneteZeichen(Land->lineEdit(), Feldinhalt::Meldedatei, hinweis_);
   WaehlePlatzhalterBeimBetreten(Land->lineEdit(), NurFragezeichen);
   connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
 
@@ -163,7 +161,7 @@ QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
   auto* feld = Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
   if (std::string_view(name) != "EditID") {
-    SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
+    SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei, hinweis_);
     WaehlePlatzhalterBeimBetreten(feld, NurFragezeichen);
   }
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
@@ -180,18 +178,18 @@ void TmeldenderVerein::SetzeSprache() {
 void TmeldenderVerein::SetzeTexte(char sprache) {
   sprache_ = sprache;
   const Sprachtexte& t = Texte(sprache);
-  setWindowTitle(Text(t.Titel));
-  LabelVerein->setText(Text(t.Verein));
-  LabelVerband->setText(Text(t.Verband));
-  SchalterVerband->setText(Text(t.SchalterVerband));
-  LabelPartner->setText(Text(t.Partner));
-  LabelStrasse->setText(Text(t.Strasse));
-  LabelPLZ->setText(Text(t.PLZ));
-  LabelWohnort->setText(Text(t.Wohnort));
-  LabelLand->setText(Text(t.Land));
-  LabelTelefon->setText(Text(t.Telefon));
-  SchalterAbbruch->setText(Text(t.Abbruch));
-  SchalterHilfe->setText(Text(t.Hilfe));
+  setWindowTitle(AusUtf8(t.Titel));
+  LabelVerein->setText(AusUtf8(t.Verein));
+  LabelVerband->setText(AusUtf8(t.Verband));
+  SchalterVerband->setText(AusUtf8(t.SchalterVerband));
+  LabelPartner->setText(AusUtf8(t.Partner));
+  LabelStrasse->setText(AusUtf8(t.Strasse));
+  LabelPLZ->setText(AusUtf8(t.PLZ));
+  LabelWohnort->setText(AusUtf8(t.Wohnort));
+  LabelLand->setText(AusUtf8(t.Land));
+  LabelTelefon->setText(AusUtf8(t.Telefon));
+  SchalterAbbruch->setText(AusUtf8(t.Abbruch));
+  SchalterHilfe->setText(AusUtf8(t.Hilfe));
   const int position = Verband->currentIndex();
   verbandsliste_ = Verbandsliste(sprache);
   Verband->clear();
@@ -242,7 +240,7 @@ void TmeldenderVerein::FormActivate() {
 void TmeldenderVerein::VerbandChange() {
   const int position = Verband->currentIndex();
   if (position == PositionTrenner) {
-    Meldung(Win1252(Texte(sprache_).Trenner), 'E');
+    Meldung(Win1252(Texte(sprache_).Trenner), basis::Hinweissymbol::Fehler);
     Verband->setFocus();
   }
   const Nummernfeld feld = NummernfeldFuer(position, {IDText(), EditID->isEnabled()});
@@ -330,7 +328,7 @@ void TmeldenderVerein::SchalterVerbandClick() {
   }
   if (code == "GER" || code == "DSV") {
     Verband->setCurrentIndex(0);
-    Meldung(Win1252(Texte(sprache_).Landesverband), 'I');
+    Meldung(Win1252(Texte(sprache_).Landesverband), basis::Hinweissymbol::Auskunft);
   } else {
     WaehleFINAKuerzel(code);
   }
@@ -361,14 +359,14 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TmeldenderVerein::TelefonExit() {
-  const bool abgelehnt = TelefonInternational(AlsWin1252(Telefon->text()), sprache_, HinweisDialog());
+  const bool abgelehnt = TelefonInternational(AlsWin1252(Telefon->text()), sprache_, hinweis_);
   if (abgelehnt) SetzeFokusMitAuswahl(Telefon);
   return abgelehnt;
 }
 
 bool TmeldenderVerein::FaxExit() {
   Fax->setText(AlsQString(FaxVorgabe(AlsWin1252(Fax->text()))));
-  const bool abgelehnt = FaxAbgelehnt(AlsWin1252(Fax->text()), sprache_, HinweisDialog());
+  const bool abgelehnt = FaxAbgelehnt(AlsWin1252(Fax->text()), sprache_, hinweis_);
   if (abgelehnt) SetzeFokusMitAuswahl(Fax);
   return abgelehnt;
 }
@@ -381,6 +379,6 @@ void TmeldenderVerein::SchalterOKClick() {
   accept();
 }
 
-void TmeldenderVerein::Meldung(const std::string& text, char symbol) const {
-  ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, symbol);
+void TmeldenderVerein::Meldung(const std::string& text, basis::Hinweissymbol symbol) const {
+  hinweis_({.Text = text, .Symbol = symbol, .Sprache = sprache_});
 }

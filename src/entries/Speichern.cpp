@@ -7,6 +7,12 @@
 #include "shell/Datensatzdatei.h"
 #include "shell/Texte.h"
 
+using basis::ErgebnisJa;
+using basis::Hinweissymbol;
+using basis::SchalterartAbbruch;
+using basis::SchalterartJa;
+using basis::SchalterartNein;
+
 namespace {
 
 void Bereinige(EinzelDatensatz& s) {
@@ -60,16 +66,22 @@ void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, s
 
 template <class Satz>
 int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
-              const Hinweisfunktion& hinweis) {
+              const basis::Hinweisfunktion& hinweis) {
   const std::string pfad = Pfad(dateiname);
   if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
   const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
   if (GleicherInhalt(arbeit, gespeichert)) return ErgebnisJa;
-  const int antwort = hinweis(fragen.Geaendert, 3, 1, SchalterartJa, SchalterartNein, SchalterartAbbruch, 'C');
+  const int antwort = hinweis({.Text = fragen.Geaendert,
+                               .Schalter = {SchalterartJa, SchalterartNein, SchalterartAbbruch},
+                               .Symbol = Hinweissymbol::Frage,
+                               .Sprache = fragen.Sprache});
   if (antwort != ErgebnisJa) return antwort;
   if (NameVergeben(bestand, arbeit)) {
-    const int warnung = hinweis(fragen.GleicherName, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'W');
+    const int warnung = hinweis({.Text = fragen.GleicherName,
+                                 .Schalter = {SchalterartJa, SchalterartNein},
+                                 .Symbol = Hinweissymbol::Warnung,
+                                 .Sprache = fragen.Sprache});
     if (warnung != ErgebnisJa) return warnung;
   }
   Satz neu = arbeit;
@@ -91,12 +103,12 @@ Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestan
 }  // namespace
 
 int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
-                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
+                             const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis) {
   return Speichere(arbeit, bestand, Dateiname::Einzelmeldungen, fragen, hinweis);
 }
 
 int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
-                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
+                              const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis) {
   return Speichere(arbeit, bestand, Dateiname::Staffelmeldungen, fragen, hinweis);
 }
 

@@ -16,12 +16,10 @@
 #include "shell/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Tippsuche.h"
-#include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
 
 namespace {
@@ -60,8 +58,6 @@ const Dialogtexte Franzoesisch{
 
 const Dialogtexte& Texte() { return NachSprache(Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Restores the cursor however the handler ends.
 struct Sanduhr {
   Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -70,7 +66,8 @@ struct Sanduhr {
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
+TKampfrichterDlg::TKampfrichterDlg(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("KampfrichterDlg");
   setFont(QFont("Arial", 8));
   resize(460, 334);
@@ -122,7 +119,7 @@ void TKampfrichterDlg::BaueSteuerelemente() {
   SchalterLoeschen->setAutoDefault(false);
 
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
-  SperreUngeeigneteZeichen(EditName, Feldinhalt::Meldedatei);
+  SperreUngeeigneteZeichen(EditName, Feldinhalt::Meldedatei, hinweis_);
   WaehlePlatzhalterBeimBetreten(EditName, [](const QString& text) { return IstNeuerName(AlsWin1252(text)); });
   connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::AngabenChanged);
   connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
@@ -142,20 +139,20 @@ void TKampfrichterDlg::SetzeSprache() {
   const char sprache = Anwendung().Sprache;
   if (sprache != 'D' && sprache != 'E' && sprache != 'F') return;
   const Dialogtexte& t = Texte();
-  setWindowTitle(Q(t.Titel));
-  GruppeKampfrichter->setTitle(Q(t.Titel));
-  GruppeAngaben->setTitle(Q(t.Angaben));
-  Label1->setText(Q(t.Name));
-  Label2->setText(Q(t.Lizenz));
-  Label3->setText(Q(t.Einsaetze));
-  AbschnittLabel->setText(Q(t.Abschnitte));
-  SchalterLoeschen->setText(Q(t.Loeschen));
-  MemoHinweis->setText(Q(t.Hinweis));
-  SchalterOK->setText(Q(t.Ende));
-  HelpBtn->setText(Q(t.Hilfe));
+  setWindowTitle(AusUtf8(t.Titel));
+  GruppeKampfrichter->setTitle(AusUtf8(t.Titel));
+  GruppeAngaben->setTitle(AusUtf8(t.Angaben));
+  Label1->setText(AusUtf8(t.Name));
+  Label2->setText(AusUtf8(t.Lizenz));
+  Label3->setText(AusUtf8(t.Einsaetze));
+  AbschnittLabel->setText(AusUtf8(t.Abschnitte));
+  SchalterLoeschen->setText(AusUtf8(t.Loeschen));
+  MemoHinweis->setText(AusUtf8(t.Hinweis));
+  SchalterOK->setText(AusUtf8(t.Ende));
+  HelpBtn->setText(AusUtf8(t.Hilfe));
   const int gruppe = ComboGruppe->currentIndex();
   ComboGruppe->clear();
-  for (const char* g : t.Gruppen) ComboGruppe->addItem(Q(g));
+  for (const char* g : t.Gruppen) ComboGruppe->addItem(AusUtf8(g));
   ComboGruppe->setCurrentIndex(std::max(gruppe, 0));
 }
 
@@ -251,11 +248,11 @@ Kampfrichterangaben TKampfrichterDlg::Angaben() const {
 }
 
 bool TKampfrichterDlg::AngabenSpeichern() {
-  return ::AngabenSpeichern(position_, Angaben(), Anwendung().Sprache, HinweisDialog());
+  return ::AngabenSpeichern(position_, Angaben(), Anwendung().Sprache, hinweis_);
 }
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
-  LoescheKampfrichter(position_, Anwendung().Sprache, HinweisDialog());
+  LoescheKampfrichter(position_, Anwendung().Sprache, hinweis_);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
   gemerkterEintrag_ = 0;

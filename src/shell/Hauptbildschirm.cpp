@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -62,7 +61,7 @@ bool ArialVorhanden() {
 }
 
 QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
-  return QString::fromUtf8(NachSprache<const char*>(sprache, d, e, f));
+  return AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 }  // namespace
 
@@ -79,14 +78,16 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // The dialogs of the whole run, in the order the program creates them (the shipping
   // dialog before the transfer dialog, which keeps a reference to it).
   info_ = new TAboutBoxTrans(this);
-  Hinweisdialog();
-  versand_ = new TVersandadresse(this);
-  transfer_ = new TTransferDialog(*versand_, this);
-  verein_ = new TmeldenderVerein(this);
+  hinweisdialog_ = std::make_unique<shell::THinweisTrans>();
+  versand_ = new TVersandadresse(Hinweise(), this);
+  transfer_ = new TTransferDialog(*versand_, Hinweise(), this);
+  verein_ = new TmeldenderVerein(Hinweise(), this);
   titel_ = new TTitelbildschirm(this);
 }
 
 THauptbildschirm::~THauptbildschirm() = default;
+
+basis::Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -139,7 +140,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
     fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
     fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
     fahnen_[i]->hide();
-    auto* l = new QLabel(QString::fromUtf8(aufforderung[i]), this);
+    auto* l = new QLabel(AusUtf8(aufforderung[i]), this);
     l->setObjectName(labelnamen[i]);
     l->setGeometry(318, 78 + 52 * i, 228, 38);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -183,15 +184,12 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  const char sprache = Anwendung().Sprache;
-  Anwendung().Sprache = 'E';
-  ZeigeHinweis(text, 1, 1, SchalterartOK, 0, 0, 'E');
-  Anwendung().Sprache = sprache;
+  hinweisdialog_->Zeige({.Text = text, .Symbol = basis::Hinweissymbol::Fehler, .Sprache = 'E'});
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
-  const std::string text = AlsWin1252(QFile::decodeName(QByteArray::fromStdString(verzeichnis)));
-  const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  const std::string text = AlsWin1252(PfadAlsQString(verzeichnis));
+  const std::string programm = QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);
@@ -217,11 +215,11 @@ void THauptbildschirm::FormActivate() {
   Anwendung().SkalierungZaehler = paar.Zaehler;
   Anwendung().SkalierungNenner = paar.Nenner;
 
-  Hinweisdialog().Scalieren();
+  hinweisdialog_->Scalieren();
   ScaliereSchrift(this);
-  QFont schrift = Hinweisdialog().font();
+  QFont schrift = hinweisdialog_->font();
   schrift.setPointSize(font().pointSize());
-  Hinweisdialog().setFont(schrift);
+  hinweisdialog_->setFont(schrift);
   QApplication::processEvents();
 
   std::error_code egal;  // an unreadable working directory shows up as missing files
@@ -347,7 +345,7 @@ void THauptbildschirm::SetzeSchalter() {
 
 void THauptbildschirm::Meldungen(bool staffel) {
   {
-    TMeldeDialog dialog(this);
+    TMeldeDialog dialog(Hinweise(), this);
     dialog.Scalieren();
     dialog.SetzeModus(staffel ? TMeldeDialog::Modus::Staffel : TMeldeDialog::Modus::Einzel);
     dialog.exec();
@@ -356,7 +354,7 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  TKampfrichterDlg dialog(this);
+  TKampfrichterDlg dialog(Hinweise(), this);
   dialog.Scalieren();
   dialog.exec();
 }

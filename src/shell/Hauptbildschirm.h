@@ -3,8 +3,11 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "shell/Hinweis.h"
 
 class QFrame;
 class QLabel;
@@ -16,6 +19,9 @@ class TmeldenderVerein;
 class TTitelbildschirm;
 class TTransferDialog;
 class TVersandadresse;
+namespace shell {
+class THinweisTrans;
+}
 
 class THauptbildschirm : public QWidget {
   Q_OBJECT
@@ -54,8 +60,10 @@ class THauptbildschirm : public QWidget {
 
   void Meldungen(bool staffel);
   void Kampfrichter();
+  basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
 
   TAboutBoxTrans* info_;
+  std::unique_ptr<shell::THinweisTrans> hinweisdialog_;  // parentless: a window of its own
   TVersandadresse* versand_;
   TTransferDialog* transfer_;
   TmeldenderVerein* verein_;

@@ -83,11 +83,11 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
   if (datei == geladen) return;
   geladen = datei;
   if (!DateiExistiert(datei)) {
-    browser.setPlainText(AlsQString(datei) + ": ?");
+    browser.setPlainText(PfadAlsQString(datei) + ": ?");
     return;
   }
   const std::string inhalt = LiesGanzeDatei(datei, Lage::Beliebig);  // the launcher links them in
-  browser.setHtml(QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+  browser.setHtml(AusUtf8(inhalt));
 }
 
 }  // namespace
@@ -100,10 +100,10 @@ void ZeigeHilfe(const std::string& thema) {
   browser.show();
   browser.raise();
   browser.activateWindow();
-  browser.scrollToAnchor(QString::fromStdString(thema));
+  browser.scrollToAnchor(AusUtf8(thema));
 }
 
-Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
+basis::Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
 
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);

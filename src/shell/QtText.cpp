@@ -1,5 +1,7 @@
 #include "shell/QtText.h"
 
+#include <QFile>
+
 #include "shell/Win1252.h"
 
 QString AlsQString(const std::string& win1252) {
@@ -24,3 +26,11 @@ bool PasstIn1252(const QString& text) {
     if (!ByteIn1252(z.unicode())) return false;
   return true;
 }
+
+QString AusUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString PfadAlsQString(const std::string& pfad) { return QFile::decodeName(QByteArray::fromStdString(pfad)); }
+
+std::string QStringAlsPfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }

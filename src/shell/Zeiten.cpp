@@ -73,12 +73,15 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern) {
   return {text, gueltig};
 }
 
-std::string ZeitMitTrenner(const std::string& ziffern, bool& gueltig, const Hinweisfunktion& hinweis,
-                           const Hilfefunktion& hilfe) {
+std::string ZeitMitTrenner(const std::string& ziffern, bool& gueltig, char sprache,
+                           const basis::Hinweisfunktion& hinweis, const basis::Hilfefunktion& hilfe) {
   const FormatierteZeit zeit = ZeitFormatieren(ziffern);
   gueltig = zeit.gueltig;
   if (!gueltig) {
-    hinweis("Syntax-Error !\n\n\"" + zeit.text + "\"", 2, 1, SchalterartOK, SchalterartHilfe, KeinSchalter, 'E');
+    hinweis({.Text = "Syntax-Error !\n\n\"" + zeit.text + "\"",
+             .Schalter = {basis::SchalterartOK, basis::SchalterartHilfe},
+             .Symbol = basis::Hinweissymbol::Fehler,
+             .Sprache = sprache});
     hilfe("Zeiteingabe");
   }
   return zeit.text;

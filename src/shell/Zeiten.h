@@ -25,8 +25,8 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern);
 
 // digits -> display text; an invalid time is reported through the message dialog
 // ("Syntax-Error !", OK and Help), after which the help topic "Zeiteingabe" opens.
-std::string ZeitMitTrenner(const std::string& ziffern, bool& gueltig, const Hinweisfunktion& hinweis,
-                           const Hilfefunktion& hilfe);
+std::string ZeitMitTrenner(const std::string& ziffern, bool& gueltig, char sprache,
+                           const basis::Hinweisfunktion& hinweis, const basis::Hilfefunktion& hilfe);
 
 std::string NullzeitAnzeige();      // " 0:00,00" or " 0:00:00,00"
 std::string NullzeitGespeichert();  // ZeitPacken of the above

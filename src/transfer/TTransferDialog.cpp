@@ -20,7 +20,6 @@
 #include "shell/Bild.h"
 #include "shell/Fehlermeldung.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
@@ -51,7 +50,6 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
                          "Ce caractère ne peut pas être enregistré !"};
 
 const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -67,8 +65,11 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
-    : QDialog(parent), versand_(versand), drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
+TTransferDialog::TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent),
+      versand_(versand),
+      hinweis_(std::move(hinweis)),
+      drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
   setObjectName("TransferDialog");
   setWindowTitle("Transfer");
   setFont(QFont("Arial", 8, QFont::Bold));
@@ -131,7 +132,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
     CheckVersicherung[i]->setGeometry(8, 135 + 16 * i, 16, 16);
     connect(CheckVersicherung[i], &QCheckBox::clicked, this, &TTransferDialog::CheckVersicherung1Click);
     Versicherung[i + 2] =
-        Blinkend(QString("Versicherung%1").arg(i + 3).toLatin1().constData(), GruppeBemerkungen, 25, 136 + 16 * i, false);
+        Blinkend(("Versicherung" + std::to_string(i + 3)).c_str(), GruppeBemerkungen, 25, 136 + 16 * i, false);
   }
 
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
@@ -181,13 +182,13 @@ void TTransferDialog::Scalieren() { ::Scalieren(this); }
 
 void TTransferDialog::SetzeSprache() {
   const Sprachtexte& t = Texte();
-  SchalterAbbruch->setText(Text(t.Abbruch));
-  SchalterHilfe->setText(Text(t.Hilfe));
-  GruppeDrucker->setTitle(Text(t.Drucker));
-  Label6->setText(Text(t.Kopien));
+  SchalterAbbruch->setText(AusUtf8(t.Abbruch));
+  SchalterHilfe->setText(AusUtf8(t.Hilfe));
+  GruppeDrucker->setTitle(AusUtf8(t.Drucker));
+  Label6->setText(AusUtf8(t.Kopien));
   Label6->adjustSize();
-  Label7->setText(Text(t.NameAnschluss));
-  GruppeBemerkungen->setTitle(Text(t.Bemerkungen));
+  Label7->setText(AusUtf8(t.NameAnschluss));
+  GruppeBemerkungen->setTitle(AusUtf8(t.Bemerkungen));
   std::array<std::string, 6> zeilen{};
   if (BekannteSprache(Anwendung().Sprache))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
@@ -255,7 +256,7 @@ void TTransferDialog::MemoBemerkungenChange() {
   if (!PasstIn1252(text)) {
     MemoBemerkungen->setPlainText(bemerkungen_);
     MemoBemerkungen->moveCursor(QTextCursor::End);
-    ZeigeHinweis(Win1252(Texte().Zeichen), 1, 1, SchalterartOK, 0, 0, 'W');
+    hinweis_({.Text = Win1252(Texte().Zeichen), .Symbol = basis::Hinweissymbol::Warnung, .Sprache = Anwendung().Sprache});
     return;
   }
   const std::vector<std::string> zeilen = Bemerkungszeilen();
@@ -304,11 +305,14 @@ void TTransferDialog::SchalterSetupClick() {
 
 void TTransferDialog::ZeigeDrucker() {
   const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
-  Druckername->setText(pdf ? Text(Texte().PdfDrucker) : drucker_->printerName());
+  Druckername->setText(pdf ? AusUtf8(Texte().PdfDrucker) : drucker_->printerName());
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
-  ZeigeHinweis(Fehlermeldung(fehler, Anwendung().Sprache, Anwendung().Programmordner), 1, 1, SchalterartOK, 0, 0, 'E');
+  const char sprache = Anwendung().Sprache;
+  hinweis_({.Text = Fehlermeldung(fehler, sprache, Anwendung().Programmordner),
+            .Symbol = basis::Hinweissymbol::Fehler,
+            .Sprache = sprache});
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/Hinweis.h"
 #include "transfer/TVersandadresse.h"
 #include "transfer/Meldestand.h"
 
@@ -29,7 +30,7 @@ class QProgressBar;
 class TTransferDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TTransferDialog(TVersandadresse& versand, QWidget* parent = nullptr);
+  TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   ~TTransferDialog() override;
   void Scalieren();
   void SetzeSprache();
@@ -56,6 +57,7 @@ class TTransferDialog : public QDialog {
   BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
 
   TVersandadresse& versand_;
+  const basis::Hinweisfunktion hinweis_;
   std::optional<transfer::Meldestand> stand_;  // loaded: the summary stands and OK may run
   std::unique_ptr<QPrinter> drucker_;
   QString bemerkungen_;       // the memo's last accepted text

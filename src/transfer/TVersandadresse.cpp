@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +15,6 @@
 #include "shell/Anwendung.h"
 #include "shell/Bild.h"
 #include "shell/Datensatzdatei.h"
-#include "shell/HinweisTrans.h"
 #include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
@@ -41,12 +39,11 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
                          "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :"};
 
 const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
 
 // The archive's path as the system names it (its bytes are not Windows-1252), with the
 // system's folder separators.
 QString AlsPfad(const std::string& pfad) {
-  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(pfad)));
+  return QDir::toNativeSeparators(PfadAlsQString(pfad));
 }
 
 // A zero-width space after every folder separator lets the centred memo break a long path
@@ -77,7 +74,8 @@ void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
 
 }  // namespace
 
-TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
+TVersandadresse::TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("Versandadresse");
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(427, 345);
@@ -140,12 +138,12 @@ void TVersandadresse::Scalieren() { ::Scalieren(this); }
 
 void TVersandadresse::SetzeSprache() {
   const Sprachtexte& t = Texte();
-  setWindowTitle(Text(t.Titel));
-  TeMail->setText(Text(t.TeMail));
-  TDiskette->setText(Text(t.TDiskette));
-  SchaltereMail->setText(Text(t.SchaltereMail));
-  Warten2->setText(Text(t.Warten));
-  Warten1->setText(Text(t.Warten));
+  setWindowTitle(AusUtf8(t.Titel));
+  TeMail->setText(AusUtf8(t.TeMail));
+  TDiskette->setText(AusUtf8(t.TDiskette));
+  SchaltereMail->setText(AusUtf8(t.SchaltereMail));
+  Warten2->setText(AusUtf8(t.Warten));
+  Warten1->setText(AusUtf8(t.Warten));
   for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
   // Warten1 keeps its right edge just left of the OK button.
   const int rechts = SchalterOK->x() - Skaliert(5);
@@ -161,12 +159,12 @@ void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& f
                          "Fax:\t" + empfaenger.Fax});
   const QString pfad = AlsPfad(archivpfad);
   pfadtext_ = AlsWin1252(pfad);
-  QStringList zeilen{Text(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
+  QStringList zeilen{AusUtf8(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
   if (!format7pfad.empty()) {
     const std::size_t trenner = format7pfad.find_last_of('/');
     zeilen.removeAt(1);
-    zeilen << Text(Texte().Format7) << AlsPfad(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1));
+    zeilen << AusUtf8(Texte().Format7) << AlsPfad(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1));
   }
   if (BekannteSprache(Anwendung().Sprache))
     MemoTitel->setPlainText(zeilen.join('\n'));
@@ -206,8 +204,9 @@ void TVersandadresse::reject() {
 void TVersandadresse::SchaltereMailClick() {
   if (BekannteSprache(Anwendung().Sprache)) {
     const Sprachtexte& t = Texte();
-    ZeigeHinweis(Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten), 1, 1,
-                 SchalterartOK, 0, 0, 'W');
+    hinweis_({.Text = Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten),
+              .Symbol = basis::Hinweissymbol::Warnung,
+              .Sprache = Anwendung().Sprache});
   }
   QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/Hinweis.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -14,7 +16,7 @@ class QTextEdit;
 class TVersandadresse : public QDialog {
   Q_OBJECT
  public:
-  explicit TVersandadresse(QWidget* parent = nullptr);
+  explicit TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache();
 
@@ -39,6 +41,7 @@ class TVersandadresse : public QDialog {
   QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
   QFrame* RahmeneMail;
   QPushButton *SchaltereMail, *SchalterOK;
+  const basis::Hinweisfunktion hinweis_;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;
 };

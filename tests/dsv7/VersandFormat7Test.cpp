@@ -29,7 +29,7 @@ class VersandFormat7Test : public QObject {
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
       Anwendung().Sprache = f.sprache;
-      TVersandadresse versand;
+      TVersandadresse versand(Testhinweise());
       versand.Fuelle("/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
       QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)),
                f.anweisung + "\n/tmp/Meldung/Export/a.Zip\n" + f.format7 + "\n2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
@@ -50,18 +50,13 @@ class VersandFormat7Test : public QObject {
     s.staffel.clear();
     SchreibeMeldungen(ordner, s);
     ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
-    TVersandadresse versand;
+    TVersandadresse versand(Testhinweise());
     versand.WartezeitMs = 200;
-    TTransferDialog dialog(versand);
-    QString titel, meldung;
+    TTransferDialog dialog(versand, Testhinweise());
+    Antwortgeber keine({});
+    QString titel;
     Modalbeobachter beobachter([&](QWidget* modal) {
-      if (modal == &dialog) return;
-      if (modal != &versand) {
-        meldung += TexteVon(modal);
-        for (auto* schalter : modal->findChildren<QPushButton*>())
-          if (schalter->isVisible()) return schalter->click();
-        return;
-      }
+      if (modal != &versand) return;
       auto* ok = versand.findChild<QPushButton*>("SchalterOK");
       if (!ok->isEnabled()) return;
       titel = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
@@ -71,7 +66,7 @@ class VersandFormat7Test : public QObject {
     dialog.show();
     for (int n = 1; n <= 3; ++n) dialog.findChild<QCheckBox*>(QString("CheckVersicherung%1").arg(n))->click();
     dialog.findChild<QPushButton*>("SchalterOK")->click();
-    QCOMPARE(meldung, QString());
+    QCOMPARE(keine.texte, QStringList());
     QVERIFY(titel.endsWith("oder die Meldeliste im Format 7:\n2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
     QVERIFY(DateiExistiert(ordner + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
   }

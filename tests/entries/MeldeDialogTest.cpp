@@ -26,10 +26,7 @@ namespace {
 
 using namespace meldebytes;
 
-// The message dialog's buttons: Yes / No / Cancel are 1 / 2 / 3 of three, Yes / No 1 / 3
-// of two; a lone OK is 2, OK beside Help is 1.
-const QString Ja = "Schalter1", Nein3 = "Schalter2", Abbruch = "Schalter3", NeinVonZwei = "Schalter3",
-              OK = "Schalter2", OKmitHilfe = "Schalter1";
+using basis::ErgebnisAbbruch, basis::ErgebnisJa, basis::ErgebnisNein, basis::ErgebnisOK;
 
 const std::string adler =
     SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}});
@@ -58,7 +55,7 @@ class MeldeDialogTest : public QObject {
 
   void Oeffne(TMeldeDialog::Modus modus) {
     Anwendung().Sprache = 'D';
-    dlg = std::make_unique<TMeldeDialog>();
+    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
     dlg->Scalieren();
     dlg->SetzeModus(modus);
     dlg->show();
@@ -165,7 +162,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Zeit(4)->text(), QString(" 0:00,00"));
     Waehle(Wk(4), "   0");
 
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
     QCOMPARE(antwort.texte, QStringList{U("Datensatz wurde geändert.\n\nDatensatz speichern ?")});
@@ -190,7 +187,7 @@ class MeldeDialogTest : public QObject {
                                                                {99, " 1:00,00"}}}));  // beyond the last event
     Oeffne(TMeldeDialog::Modus::Einzel);
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       WaehleNamen(" Neumann, von#Nina");
       QVERIFY(antwort.Fertig());
     }
@@ -200,7 +197,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Wk(1)->currentText(), QString("   1"));
     QCOMPARE(Wk(3)->currentText(), QString("   6"));
     {
-      Antwortgeber antwort({OK, OK});
+      Antwortgeber antwort({ErgebnisOK, ErgebnisOK});
       Waehle(E<QComboBox>("Geschlecht"), 0);
       QVERIFY(antwort.Fertig());
       QCOMPARE(antwort.texte, (QStringList{U("Eine fehlerhafte Meldung wird gelöscht."),
@@ -211,7 +208,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Wk(3)->currentText(), QString("   0"));
     // Passing the surname again rebuilds the rows without telling the same twice.
     Tippe(E<QLineEdit>("Familienname"), "Neumann", E<QLineEdit>("Vorname"));
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterEnde")->click();
     QVERIFY(antwort.Fertig());
     QVERIFY(!dlg->isVisible());
@@ -247,7 +244,7 @@ class MeldeDialogTest : public QObject {
     QVERIFY(Wk(1)->hasFocus());  // from row 20 to row 1
     Waehle(Wk(20), "   0");
     E<QSpinBox>("StaffelNummer")->setValue(2);
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
     QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1), QString(" Mannschaft 2, Jugend, mixed"));
@@ -263,7 +260,7 @@ class MeldeDialogTest : public QObject {
     WaehleNamen(" Adler");
     TippeZeit(1, "11000");
     {
-      Antwortgeber antwort({Abbruch});
+      Antwortgeber antwort({ErgebnisAbbruch});
       WaehleNamen(" Zander");
       QVERIFY(antwort.Fertig());
     }
@@ -271,7 +268,7 @@ class MeldeDialogTest : public QObject {
     QVERIFY(E<QComboBox>("ComboAktiver")->currentText().startsWith(" Adler"));
     QCOMPARE(Datei("EMeldung.Dat"), vorher);
     {
-      Antwortgeber antwort({Nein3});
+      Antwortgeber antwort({ErgebnisNein});
       WaehleNamen(" Zander");
       QVERIFY(antwort.Fertig());
     }
@@ -279,7 +276,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Datei("EMeldung.Dat"), vorher);
     Tippe(E<QLineEdit>("WkPass"), "X1", E<QLineEdit>("Familienname"));
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       WaehleNamen(" Adler");
       QVERIFY(antwort.Fertig());
     }
@@ -304,7 +301,7 @@ class MeldeDialogTest : public QObject {
     Oeffne(TMeldeDialog::Modus::Einzel);
     WaehleNamen(" Adler");
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       QTest::keyClick(E<QLineEdit>("Familienname"), Qt::Key_Escape);
       QVERIFY(antwort.Fertig());
       QCOMPARE(antwort.texte, QStringList{U("Soll dieser Name mit allen Meldungen gelöscht werden ?")});
@@ -328,7 +325,7 @@ class MeldeDialogTest : public QObject {
     Oeffne(TMeldeDialog::Modus::Einzel);
     WaehleNamen(" Adler");
     {
-      Antwortgeber antwort({OKmitHilfe});
+      Antwortgeber antwort({ErgebnisOK});
       Zeit(1)->setFocus();
       Zeit(1)->selectAll();
       QTest::keyClicks(Zeit(1), "16030");
@@ -344,7 +341,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Zeit(1)->text(), QString("16030"));
     // Too few digits are no time either.
     {
-      Antwortgeber antwort({OKmitHilfe});
+      Antwortgeber antwort({ErgebnisOK});
       Zeit(1)->selectAll();
       QTest::keyClicks(Zeit(1), "105");
       Wk(2)->setFocus();
@@ -357,7 +354,7 @@ class MeldeDialogTest : public QObject {
     TippeZeit(1, "10530");  // corrected, the field can be left
     QCOMPARE(Zeit(1)->text(), QString(" 1:05,30"));
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       Tippe(E<QLineEdit>("Jahrgang"), "1899", E<QLineEdit>("WkPass"));
       QVERIFY(antwort.Fertig());
       QVERIFY(antwort.texte.value(0).startsWith("Der Jahrgang muss zwischen 1900 und "));
@@ -367,14 +364,14 @@ class MeldeDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     Tippe(E<QLineEdit>("Jahrgang"), "1990", E<QLineEdit>("WkPass"));
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       Tippe(E<QLineEdit>("Familienname"), "Ad;ler", E<QLineEdit>("Vorname"));
       QTRY_VERIFY(antwort.Fertig());
       QVERIFY(antwort.texte.value(0).contains("nicht erlaubt"));
     }
     QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Adler"));
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       E<QLineEdit>("WkPass")->setFocus();
       E<QLineEdit>("WkPass")->insert(QString::fromUtf8("A\u0141B"));  // as pasted
       QTRY_VERIFY(antwort.Fertig());
@@ -398,7 +395,7 @@ class MeldeDialogTest : public QObject {
     QTest::keyClicks(Zeit(1), "0010530");
     QTest::keyClick(Zeit(1), Qt::Key_Return);
     QCOMPARE(Zeit(1)->text(), QString(" 0:01:05,30"));
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
     const EinzelDatensatz satz = LiesSatz<EinzelDatensatz>(ordner->Datei("EMeldung.Dat"), 1);
@@ -421,7 +418,7 @@ class MeldeDialogTest : public QObject {
     WaehleNamen(" Zander");
     Tippe(E<QLineEdit>("Familienname"), "Bauer", E<QLineEdit>("Vorname"));
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       WaehleNamen(" Adler");
       QVERIFY(antwort.Fertig());
     }
@@ -429,7 +426,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(namen->currentText(), QString(" Adler, Al"));
     QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Adler"));
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       QTest::keyClick(E<QLineEdit>("Familienname"), Qt::Key_Escape);
       QVERIFY(antwort.Fertig());
     }
@@ -441,7 +438,7 @@ class MeldeDialogTest : public QObject {
 
   void SpracheEnglisch() {
     Anwendung().Sprache = 'E';
-    dlg = std::make_unique<TMeldeDialog>();
+    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
     dlg->Scalieren();
     dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
     dlg->show();

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";
+using basis::ErgebnisJa, basis::ErgebnisNein, basis::ErgebnisOK;
 
 Musterveranstaltung DreiAbschnitte() {
   std::vector<Musterwettkampf> wettkaempfe;
@@ -48,7 +48,7 @@ class KampfrichterDlgTest : public QObject {
 
   void Oeffne(char sprache) {
     Anwendung().Sprache = sprache;
-    dlg = std::make_unique<TKampfrichterDlg>();
+    dlg = std::make_unique<TKampfrichterDlg>(Testhinweise());
     dlg->Scalieren();
     dlg->show();
     QCoreApplication::processEvents();
@@ -113,7 +113,7 @@ class KampfrichterDlgTest : public QObject {
     Klicke(2);
     QCOMPARE(Element<QLabel>("AbschnittLabel")->text(), QString::fromUtf8("1 von 3\nAbschnitt(en) ausgewählt"));
 
-    Antwortgeber antworten({Ja});
+    Antwortgeber antworten({ErgebnisJa});
     Waehle("Meier");
     QVERIFY(antworten.Fertig());
     QCOMPARE(antworten.texte, QStringList(QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?")));
@@ -133,7 +133,7 @@ class KampfrichterDlgTest : public QObject {
     Oeffne('E');
     Waehle("Meier");
     Tippe("neuer Name");
-    Antwortgeber antworten({Ja, OK});
+    Antwortgeber antworten({ErgebnisJa, ErgebnisOK});
     Waehle("Albers");
     QVERIFY(antworten.Fertig());
     QCOMPARE(antworten.texte.value(1), "Saving not possible !\n\n( wrong name )");
@@ -146,7 +146,7 @@ class KampfrichterDlgTest : public QObject {
     Oeffne('D');
     Waehle("Albers");
     Klicke(0);
-    Antwortgeber antworten({Ja});
+    Antwortgeber antworten({ErgebnisJa});
     Element<QPushButton>("SchalterOK")->click();
     QVERIFY(antworten.Fertig());
     QVERIFY(!dlg->isVisible());
@@ -161,13 +161,13 @@ class KampfrichterDlgTest : public QObject {
     Oeffne('D');
     Waehle("Meier");
     Klicke(0);  // no section left
-    Antwortgeber antworten({Ja, OK});
+    Antwortgeber antworten({ErgebnisJa, ErgebnisOK});
     Element<QPushButton>("SchalterOK")->click();
     QVERIFY(antworten.Fertig());
     QVERIFY(dlg->isVisible());
     QVERIFY(antworten.texte.value(1).contains("mindestens 1 Abschnitt"));
 
-    Antwortgeber nein({Nein});
+    Antwortgeber nein({ErgebnisNein});
     Element<QPushButton>("SchalterOK")->click();
     QVERIFY(!dlg->isVisible());
     QCOMPARE(Datei()[1].Einsaetze[1], 1);
@@ -178,7 +178,7 @@ class KampfrichterDlgTest : public QObject {
     Waehle("Meier");
     Name()->end(false);
     for (const QString& zeichen : {QString(";"), QString::fromUtf8("Ł")}) {
-      Antwortgeber antworten({OK});
+      Antwortgeber antworten({ErgebnisOK});
       QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, zeichen);
       QApplication::sendEvent(Name(), &taste);
       QTRY_VERIFY(antworten.Fertig());
@@ -192,7 +192,7 @@ class KampfrichterDlgTest : public QObject {
   void LoeschenKehrtZumPlatzhalterZurueck() {
     Oeffne('D');
     Waehle("Albers");
-    Antwortgeber antworten({Ja});
+    Antwortgeber antworten({ErgebnisJa});
     Element<QPushButton>("SchalterLoeschen")->click();
     QVERIFY(antworten.Fertig());
     QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Meier"}));
@@ -206,10 +206,16 @@ class KampfrichterDlgTest : public QObject {
     liste.setProperty("Tabvalues", "1,34");
     QCOMPARE(liste.Tabstopps(), (std::vector<int>{1, 34}));
 
-    Antwortgeber antworten({OK});
+    // the list's own message box, not a message of the program
+    QString gezeigt;
+    AmNaechstenDialog([&](QWidget* d) {
+      auto* box = qobject_cast<QMessageBox*>(d);
+      QVERIFY(box);
+      gezeigt = box->windowTitle() + "|" + box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
     liste.SetzeTabvalues("1,x");
-    QVERIFY(antworten.Fertig());
-    QCOMPARE(antworten.texte, QStringList("Achtung|Fehler in TabValues\r\nEingabebeispiel: 1,34,40,60"));
+    QCOMPARE(gezeigt, "Achtung|Fehler in TabValues\r\nEingabebeispiel: 1,34,40,60");
     QCOMPARE(liste.Tabvalues(), "1,x");
     QVERIFY(liste.Tabstopps().empty());
   }

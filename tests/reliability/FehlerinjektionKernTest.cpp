@@ -90,8 +90,8 @@ Zustand Stand() {
   return z;
 }
 
-int Antworte(const std::string&, int schalterzahl, int, int, int, int, char) {
-  return schalterzahl > 1 ? ErgebnisJa : ErgebnisOK;
+basis::Hinweisergebnis Antworte(const basis::Hinweis& hinweis) {
+  return hinweis.Schalter.size() > 1 ? basis::ErgebnisJa : basis::ErgebnisOK;
 }
 
 // Every slot filled, so that a change can lie in the second half of the record too.

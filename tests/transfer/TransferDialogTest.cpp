@@ -32,12 +32,17 @@
 
 namespace {
 
-// Answers the modal dialogs that open while it lives: every message is noted and closed
-// with OK; the shipping dialog is noted while it waits and closed once it lets the user.
+// While it lives, notes every message and answers it OK, and answers the modal dialogs
+// that open: the shipping dialog is noted while it waits and closed once it lets the user.
 class Antworten {
  public:
   Antworten() : beobachter_([this](QWidget* modal) { Beantworte(modal); }) {}
-  QStringList meldungen;
+
+ private:
+  Antwortgeber hinweise_{{}};
+
+ public:
+  QStringList& meldungen = hinweise_.texte;
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
   bool druckereinrichtung = false;
@@ -74,10 +79,6 @@ class Antworten {
       kopien->setValue(einrichtungKopien);
       return einrichtung->accept();
     }
-    meldungen << TexteVon(modal);
-    for (auto* s : modal->findChildren<QPushButton*>())
-      if (s->isVisible() && s->text() == "OK") return s->click();
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
   }
   Modalbeobachter beobachter_;
 };
@@ -106,8 +107,8 @@ class TransferDialogTest : public QObject {
   struct Aufbau {
     Meldeszenario szenario;
     std::unique_ptr<Testordner> ordner;
-    TVersandadresse versand;
-    TTransferDialog dialog{versand};
+    TVersandadresse versand{Testhinweise()};
+    TTransferDialog dialog{versand, Testhinweise()};
     explicit Aufbau(char sprache = 'D', const std::function<void(Meldeszenario&)>& aendere = {}) {
       szenario.veranstaltung.Pauschale = 0;  // the fees 5 and 7.5 of the two starts: 12.5
       if (aendere) aendere(szenario);
@@ -316,7 +317,7 @@ class TransferDialogTest : public QObject {
       empfaenger.eMail = f.adresse;
       SchreibeSatz(ordner.Datei("M_Verein.dat"), 0, empfaenger);
       Anwendung().Sprache = 'E';
-      TVersandadresse versand;
+      TVersandadresse versand(Testhinweise());
       versand.SetzeSprache();
       const std::string archiv = ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip";
       versand.Fuelle(archiv);
@@ -341,7 +342,7 @@ class TransferDialogTest : public QObject {
   void VersandPfadBehaeltGrossUndKleinUndUmlaute() {
     Testordner ordner(KleineVeranstaltung());
     Anwendung().Sprache = 'D';
-    TVersandadresse versand;
+    TVersandadresse versand(Testhinweise());
     versand.Fuelle("/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
     QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
              QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));
