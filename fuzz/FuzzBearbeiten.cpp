@@ -27,7 +27,9 @@ using namespace officials;
 
 namespace {
 
-int Ja(const std::string&, int schalterzahl, int, int, int, int, char) { return schalterzahl > 1 ? ErgebnisJa : ErgebnisOK; }
+basis::Hinweisergebnis Ja(const basis::Hinweis& hinweis) {
+  return hinweis.Schalter.size() > 1 ? basis::ErgebnisJa : basis::ErgebnisOK;
+}
 
 const Speicherfragen Fragen{"?", "?"};
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Mustersaetze.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Veranstaltungsdateien.h"
@@ -17,6 +18,9 @@
 
 using namespace basis;
 using namespace dsv7;
+using namespace meet;
+using namespace entries;
+using namespace officials;
 
 namespace {
 
@@ -31,24 +35,17 @@ transfer::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const
   d.Sprache = sprache;
   d.Definition = liste;
   d.Veranstaltung = dateien.Veranstaltung;
-  d.Wettkaempfe = meet::Wettkampfliste(dateien.Wettkaempfe);
-  d.Verein.Vereinsname = "SV Fuzz";
-  d.Verein.Verband = "#16";
-  d.Verein.ID = "1234";
-  officials::KampfrichterDatensatz kampfrichter;
-  kampfrichter.Name = "Muster, Hans";
-  kampfrichter.Gruppe = 2;
+  d.Wettkaempfe = Wettkampfliste(dateien.Wettkaempfe);
+  d.Verein = VereinsSatz({.Vereinsname = "SV Fuzz", .Verband = "#16"});
+  KampfrichterDatensatz kampfrichter = KampfrichterSatz("Muster, Hans", 2, {});
   kampfrichter.Einsaetze.fill(1);
   d.Kampfrichter = {kampfrichter};
-  entries::EinzelDatensatz schwimmer;
-  schwimmer.Familienname = "Muster";
-  entries::StaffelDatensatz staffel;
-  staffel.Altersklasse = dateien.Wettkaempfe.size() > 1 ? dateien.Wettkaempfe[1].Altersklassen[0] : "offen";
-  for (int k = 0; k < entries::AnzahlMeldungen && k + 1 < static_cast<int>(dateien.Wettkaempfe.size()); ++k) {
-    schwimmer.Meldungen[k] = {static_cast<std::int16_t>(k + 1), dateien.Veranstaltung.ZeitMitStunden ? "A0105,30" : " 1:05,30"};
-    staffel.Meldungen[k] = schwimmer.Meldungen[k];
-  }
-  d.Einzel = {schwimmer};
+  Startliste starts;
+  for (int k = 0; k < AnzahlMeldungen && k + 1 < static_cast<int>(dateien.Wettkaempfe.size()); ++k)
+    starts.push_back({k + 1, dateien.Veranstaltung.ZeitMitStunden ? "A0105,30" : " 1:05,30"});
+  d.Einzel = {SchwimmerSatz({.Meldungen = starts})};
+  StaffelDatensatz staffel = StaffelSatz({.Meldungen = starts});
+  if (dateien.Wettkaempfe.size() > 1) staffel.Altersklasse = dateien.Wettkaempfe[1].Altersklassen[0];  // Windows-1252
   d.Staffeln = {staffel};
   return d;
 }

@@ -80,7 +80,7 @@ void Vereine() {
   LiesMeldendenVerein(Pfad(Dateiname::Verein));
 }
 
-int Ok(const std::string&, int, int, int, int, int, char) { return ErgebnisOK; }
+Hinweisergebnis Ok(const Hinweis&) { return ErgebnisOK; }
 
 // The entry dialog's model opening every listed entry and building its rows.
 void Erfassung(Meldeart art, char sprache) {

@@ -1,8 +1,14 @@
 #pragma once
-// How the core asks the user: a callback with the shape of the message dialog.
+// How the core asks the user: a message is a value, and whoever asks gets a function
+// that shows it and returns the answer (the message dialog in the program, a script in
+// the tests).
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace basis {
 
 // Button kinds of the message dialog.
 enum Schalterart : int {
@@ -31,10 +37,20 @@ enum Hinweisergebnis : int {
   ErgebnisAlle = 8,
 };
 
-// Symbols: 'C' question, 'E' error, 'I' information, 'W' warning.
-// (text in Windows-1252, Schalterzahl, Vorgabe, Art1, Art2, Art3, Symbol) -> result.
-using Hinweisfunktion =
-    std::function<int(const std::string& text, int schalterzahl, int vorgabe, int art1, int art2, int art3, char symbol)>;
+enum class Hinweissymbol { Frage, Fehler, Auskunft, Warnung };
+
+struct Hinweis {
+  std::string Text;                              // Windows-1252, lines separated by line feeds
+  std::vector<Schalterart> Schalter{SchalterartOK};  // one to three, left to right
+  std::size_t Vorgabe = 0;                       // index into Schalter of the default button
+  Hinweissymbol Symbol = Hinweissymbol::Auskunft;
+  char Sprache = 0;  // 'D', 'E', 'F' for the captions; 0 leaves them empty
+};
+
+// Shows the message and returns the result of the button pressed.
+using Hinweisfunktion = std::function<Hinweisergebnis(const Hinweis&)>;
 
 // Opens a topic of the current help file.
 using Hilfefunktion = std::function<void(const std::string& thema)>;
+
+}  // namespace basis

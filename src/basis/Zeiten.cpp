@@ -69,12 +69,15 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden) {
   return {text, gueltig};
 }
 
-std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, const Hinweisfunktion& hinweis,
-                           const Hilfefunktion& hilfe) {
+std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, char sprache,
+                           const Hinweisfunktion& hinweis, const Hilfefunktion& hilfe) {
   const FormatierteZeit zeit = ZeitFormatieren(ziffern, mitStunden);
   gueltig = zeit.gueltig;
   if (!gueltig) {
-    hinweis("Syntax-Error !\n\n\"" + zeit.text + "\"", 2, 1, SchalterartOK, SchalterartHilfe, KeinSchalter, 'E');
+    hinweis({.Text = "Syntax-Error !\n\n\"" + zeit.text + "\"",
+             .Schalter = {SchalterartOK, SchalterartHilfe},
+             .Symbol = Hinweissymbol::Fehler,
+             .Sprache = sprache});
     hilfe("Zeiteingabe");
   }
   return zeit.text;

@@ -23,8 +23,8 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden);
 
 // digits -> display text; an invalid time is reported through the message dialog
 // ("Syntax-Error !", OK and Help), after which the help topic "Zeiteingabe" opens.
-std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, const Hinweisfunktion& hinweis,
-                           const Hilfefunktion& hilfe);
+std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, char sprache,
+                           const Hinweisfunktion& hinweis, const Hilfefunktion& hilfe);
 
 std::string NullzeitAnzeige(bool mitStunden);      // " 0:00,00" or " 0:00:00,00"
 std::string NullzeitGespeichert(bool mitStunden);  // ZeitPacken of the above

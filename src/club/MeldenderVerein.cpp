@@ -76,9 +76,9 @@ Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
   return {"0000", false};
 }
 
-bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis) {
+bool TelefonInternational(const std::string& nummer, char sprache, const basis::Hinweisfunktion& hinweis) {
   if (Kopie(Trimme(Gekuerzt(nummer, Vereinsfeldbreite)), 1, 1) == "+") return false;
-  hinweis(Telefonfehler(sprache), 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+  hinweis({.Text = Telefonfehler(sprache), .Symbol = basis::Hinweissymbol::Fehler, .Sprache = sprache});
   return true;
 }
 

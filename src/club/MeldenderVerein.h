@@ -47,12 +47,12 @@ Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher);
 
 // The phone check: the number (its first 40 characters, trimmed) must begin with "+".
 // A refused number is reported through hinweis; true when refused.
-bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis);
+bool TelefonInternational(const std::string& nummer, char sprache, const basis::Hinweisfunktion& hinweis);
 
 // The fax after leaving its field: empty becomes "???".
 std::string FaxVorgabe(const std::string& fax);
 // The fax check: "???" stands for no fax; anything else must pass the phone check.
-bool FaxAbgelehnt(const std::string& fax, char sprache, const Hinweisfunktion& hinweis);
+bool FaxAbgelehnt(const std::string& fax, char sprache, const basis::Hinweisfunktion& hinweis);
 
 // Selects the item holding "( code )" in the federation list, or puts the item for an
 // unlisted code at its end (replacing one added before). Returns the item's position.

@@ -18,7 +18,6 @@
 #include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Zeichensperre.h"
@@ -56,8 +55,6 @@ const Sprachtexte TexteF{
 
 const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
-QString Text(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
-
 // The background of a required control that still keeps OK disabled.
 const QColor FehltFarbe(255, 200, 200);
 
@@ -75,7 +72,8 @@ const QStringList& Laender() {
 
 }  // namespace
 
-TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
+TmeldenderVerein::TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("meldenderVerein");
   setFont(QFont("Arial", 8));
   resize(440, 338);
@@ -120,7 +118,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Land->addItems(Laender());
   Land->setMaxVisibleItems(20);
   Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  shell::SperreUngeeigneteZeichen(Land->lineEdit(), shell::Feldinhalt::Meldedatei);
+  shell::SperreUngeeigneteZeichen(Land->lineEdit(), shell::Feldinhalt::Meldedatei, hinweis_);
   shell::WaehlePlatzhalterBeimBetreten(Land->lineEdit(), shell::NurFragezeichen);
   connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
 
@@ -166,7 +164,7 @@ QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
   auto* feld = shell::Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
   if (std::string_view(name) != "EditID") {
-    shell::SperreUngeeigneteZeichen(feld, shell::Feldinhalt::Meldedatei);
+    shell::SperreUngeeigneteZeichen(feld, shell::Feldinhalt::Meldedatei, hinweis_);
     shell::WaehlePlatzhalterBeimBetreten(feld, shell::NurFragezeichen);
   }
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
@@ -183,18 +181,18 @@ void TmeldenderVerein::SetzeSprache() {
 void TmeldenderVerein::SetzeTexte(char sprache) {
   sprache_ = sprache;
   const Sprachtexte& t = Texte(sprache);
-  setWindowTitle(Text(t.Titel));
-  LabelVerein->setText(Text(t.Verein));
-  LabelVerband->setText(Text(t.Verband));
-  SchalterVerband->setText(Text(t.SchalterVerband));
-  LabelPartner->setText(Text(t.Partner));
-  LabelStrasse->setText(Text(t.Strasse));
-  LabelPLZ->setText(Text(t.PLZ));
-  LabelWohnort->setText(Text(t.Wohnort));
-  LabelLand->setText(Text(t.Land));
-  LabelTelefon->setText(Text(t.Telefon));
-  SchalterAbbruch->setText(Text(t.Abbruch));
-  SchalterHilfe->setText(Text(t.Hilfe));
+  setWindowTitle(druck::AusUtf8(t.Titel));
+  LabelVerein->setText(druck::AusUtf8(t.Verein));
+  LabelVerband->setText(druck::AusUtf8(t.Verband));
+  SchalterVerband->setText(druck::AusUtf8(t.SchalterVerband));
+  LabelPartner->setText(druck::AusUtf8(t.Partner));
+  LabelStrasse->setText(druck::AusUtf8(t.Strasse));
+  LabelPLZ->setText(druck::AusUtf8(t.PLZ));
+  LabelWohnort->setText(druck::AusUtf8(t.Wohnort));
+  LabelLand->setText(druck::AusUtf8(t.Land));
+  LabelTelefon->setText(druck::AusUtf8(t.Telefon));
+  SchalterAbbruch->setText(druck::AusUtf8(t.Abbruch));
+  SchalterHilfe->setText(druck::AusUtf8(t.Hilfe));
   const int position = Verband->currentIndex();
   verbandsliste_ = Verbandsliste(sprache);
   Verband->clear();
@@ -245,7 +243,7 @@ void TmeldenderVerein::FormActivate() {
 void TmeldenderVerein::VerbandChange() {
   const int position = Verband->currentIndex();
   if (position == PositionTrenner) {
-    Meldung(Win1252(Texte(sprache_).Trenner), 'E');
+    Meldung(Win1252(Texte(sprache_).Trenner), basis::Hinweissymbol::Fehler);
     Verband->setFocus();
   }
   const Nummernfeld feld = NummernfeldFuer(position, {IDText(), EditID->isEnabled()});
@@ -333,7 +331,7 @@ void TmeldenderVerein::SchalterVerbandClick() {
   }
   if (code == "GER" || code == "DSV") {
     Verband->setCurrentIndex(0);
-    Meldung(Win1252(Texte(sprache_).Landesverband), 'I');
+    Meldung(Win1252(Texte(sprache_).Landesverband), basis::Hinweissymbol::Auskunft);
   } else {
     WaehleFINAKuerzel(code);
   }
@@ -364,14 +362,14 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TmeldenderVerein::TelefonExit() {
-  const bool abgelehnt = TelefonInternational(druck::AlsWin1252(Telefon->text()), sprache_, shell::HinweisDialog());
+  const bool abgelehnt = TelefonInternational(druck::AlsWin1252(Telefon->text()), sprache_, hinweis_);
   if (abgelehnt) shell::SetzeFokusMitAuswahl(Telefon);
   return abgelehnt;
 }
 
 bool TmeldenderVerein::FaxExit() {
   Fax->setText(druck::AlsQString(FaxVorgabe(druck::AlsWin1252(Fax->text()))));
-  const bool abgelehnt = FaxAbgelehnt(druck::AlsWin1252(Fax->text()), sprache_, shell::HinweisDialog());
+  const bool abgelehnt = FaxAbgelehnt(druck::AlsWin1252(Fax->text()), sprache_, hinweis_);
   if (abgelehnt) shell::SetzeFokusMitAuswahl(Fax);
   return abgelehnt;
 }
@@ -384,8 +382,8 @@ void TmeldenderVerein::SchalterOKClick() {
   accept();
 }
 
-void TmeldenderVerein::Meldung(const std::string& text, char symbol) const {
-  shell::ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, symbol);
+void TmeldenderVerein::Meldung(const std::string& text, basis::Hinweissymbol symbol) const {
+  hinweis_({.Text = text, .Symbol = symbol, .Sprache = sprache_});
 }
 
 }  // namespace club

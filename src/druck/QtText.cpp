@@ -1,5 +1,6 @@
 #include "druck/QtText.h"
 
+#include "basis/Pfade.h"
 #include "basis/Win1252.h"
 
 using namespace basis;
@@ -28,5 +29,13 @@ bool PasstIn1252(const QString& text) {
     if (!ByteIn1252(z.unicode())) return false;
   return true;
 }
+
+QString AusUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString PfadAlsQString(const std::filesystem::path& pfad) { return AusUtf8(PfadAlsUtf8(pfad)); }
+
+std::filesystem::path QStringAlsPfad(const QString& pfad) { return PfadAusUtf8(pfad.toStdString()); }
 
 }  // namespace druck

@@ -23,7 +23,7 @@ QPrinter* AlsDrucker(QPagedPaintDevice& geraet) { return dynamic_cast<QPrinter*>
 // Whom a failure names: the printer, or the PDF file the caller saves the pages to.
 std::string Geraetename(QPagedPaintDevice& geraet) {
   QPrinter* drucker = AlsDrucker(geraet);
-  return drucker ? drucker->printerName().toStdString() : std::string("PDF");
+  return drucker ? AlsWin1252(drucker->printerName()) : std::string("PDF");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class Meldeerfassung {
   // Questions and messages go through hinweis in the language; the year check uses the
   // current year given.
   static std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, char sprache, int aktuellesJahr,
-                                                Hinweisfunktion hinweis);
+                                                basis::Hinweisfunktion hinweis);
   virtual ~Meldeerfassung() = default;
 
   // ---- the kind
@@ -87,7 +87,7 @@ class Meldeerfassung {
   // stay); ErgebnisNein with nothing open or an incomplete entry. Namen: how the name
   // list followed what was written. The entry stays open.
   struct Verlassen {
-    int Ergebnis = ErgebnisNein;
+    int Ergebnis = basis::ErgebnisNein;
     Namenliste::Aenderung Namen;
   };
   Verlassen Verlasse(const Personenangaben& angaben);
@@ -126,7 +126,7 @@ class Meldeerfassung {
   void SetzeZeit(int k, const std::string& anzeige);
 
  protected:
-  Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis);
+  Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, basis::Hinweisfunktion hinweis);
 
   // What the kind's record adds.
   virtual const Meldungsliste& Meldungen() const = 0;
@@ -149,7 +149,7 @@ class Meldeerfassung {
   const char sprache_;
   const bool mitStunden_;  // the meet's time form
   const int aktuellesJahr_;
-  const Hinweisfunktion hinweis_;
+  const basis::Hinweisfunktion hinweis_;
   const Meldetexte texte_;
   const meet::Wettkampfliste wettkaempfe_;
   const meet::Meldegeldliste gebuehren_;
@@ -158,6 +158,7 @@ class Meldeerfassung {
   int aktuell_ = -1;  // the open record's number; -1 none, 0 a new one
 
  private:
+  void Melde(const std::string& text, basis::Hinweissymbol symbol) const;  // with OK
   void BaueZeilen(const Meldender& person);
   void MarkiereMeldeWK(int k);
   void SetzeMeldeangaben(int k);

@@ -11,6 +11,12 @@ using namespace basis;
 
 namespace entries {
 
+using basis::ErgebnisJa;
+using basis::Hinweissymbol;
+using basis::SchalterartAbbruch;
+using basis::SchalterartJa;
+using basis::SchalterartNein;
+
 namespace {
 
 void Bereinige(EinzelDatensatz& s) {
@@ -70,10 +76,16 @@ int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateina
   const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
   if (GleicherInhalt(arbeit, gespeichert)) return ErgebnisJa;
-  const int antwort = hinweis(fragen.Geaendert, 3, 1, SchalterartJa, SchalterartNein, SchalterartAbbruch, 'C');
+  const int antwort = hinweis({.Text = fragen.Geaendert,
+                               .Schalter = {SchalterartJa, SchalterartNein, SchalterartAbbruch},
+                               .Symbol = Hinweissymbol::Frage,
+                               .Sprache = fragen.Sprache});
   if (antwort != ErgebnisJa) return antwort;
   if (NameVergeben(bestand, arbeit)) {
-    const int warnung = hinweis(fragen.GleicherName, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'W');
+    const int warnung = hinweis({.Text = fragen.GleicherName,
+                                 .Schalter = {SchalterartJa, SchalterartNein},
+                                 .Symbol = Hinweissymbol::Warnung,
+                                 .Sprache = fragen.Sprache});
     if (warnung != ErgebnisJa) return warnung;
   }
   Satz neu = arbeit;

@@ -17,6 +17,7 @@ namespace entries {
 struct Speicherfragen {
   std::string Geaendert;     // record changed: save?
   std::string GleicherName;  // same name exists: save?
+  char Sprache = 0;          // of the buttons
 };
 
 // The record at the position as the file holds it; a position the file does not reach is
@@ -35,9 +36,9 @@ const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, co
 // gets that SatzNr once it is written. Returns ErgebnisJa (saved, or nothing changed),
 // ErgebnisNein (not saved) or ErgebnisAbbruch (the user cancelled).
 int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
-                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
+                             const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis);
 int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
-                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
+                              const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis);
 
 // Writes the template (record 0) with SatzNr -1 at the position and returns it (the new
 // working record).

@@ -27,7 +27,6 @@
 #include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Tippsuche.h"
@@ -43,12 +42,9 @@ namespace {
 constexpr int Zeilenhoehe = 50;
 constexpr int Zeilenbreite = 584;
 
-QString Q(const std::string& win1252) { return druck::AlsQString(win1252); }
-QString U(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
-
 // One of three program texts (UTF-8 literals) for the language, as shown in a widget.
 QString Text3(char sprache, const char* d, const char* e, const char* f) {
-  return U(NachSprache<const char*>(sprache, d, e, f));
+  return druck::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 
 // The name list. Qt sizes a popup list by measuring the text of every item, the longest
@@ -106,7 +102,7 @@ QString Zweistellig(int k) { return QString::asprintf("%02d", k); }
 // A field gets the model's text only where it differs, so that nothing is repainted or
 // reset for nothing.
 void ZeigeText(QLineEdit* feld, const std::string& text) {
-  const QString neu = Q(text);
+  const QString neu = druck::AlsQString(text);
   if (feld->text() != neu) feld->setText(neu);
 }
 
@@ -116,10 +112,9 @@ bool Beachtet(QFocusEvent* e) {
 
 }  // namespace
 
-TMeldeDialog::TMeldeDialog(QWidget* parent)
-    : QDialog(parent),
-      hinweis_([this](const std::string& text, int zahl, int vorgabe, int art1, int art2, int art3, char symbol) {
-        const int antwort = shell::ZeigeHinweis(text, zahl, vorgabe, art1, art2, art3, symbol);
+TMeldeDialog::TMeldeDialog(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
+        const basis::Hinweisergebnis antwort = zeige(h);
         if (isVisible()) activateWindow();
         return antwort;
       }) {
@@ -162,7 +157,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   Altersklasse = shell::Neu<QComboBox>(this, "Altersklasse", 194, 72, 250, 21);
 
   for (QLineEdit* feld : {Familienname, Vorname, Namenzusatz, WkPass}) {
-    shell::SperreUngeeigneteZeichen(feld, shell::Feldinhalt::Meldedatei);
+    shell::SperreUngeeigneteZeichen(feld, shell::Feldinhalt::Meldedatei, hinweis_);
     shell::WaehlePlatzhalterBeimBetreten(feld, shell::NurFragezeichen);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{Familienname, Vorname, Namenzusatz, Jahrgang})
@@ -301,11 +296,11 @@ void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(modus_, meet::Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
   ErlaubeMeldezahl(0);
   LeereBildschirm();
-  setWindowTitle(Q(modell_->Titel()));
+  setWindowTitle(druck::AlsQString(modell_->Titel()));
   Geschlecht->clear();
-  for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(Q(geschlecht));
+  for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(druck::AlsQString(geschlecht));
   Altersklasse->clear();
-  for (const std::string& klasse : modell_->Altersklassen()) Altersklasse->addItem(Q(klasse));
+  for (const std::string& klasse : modell_->Altersklassen()) Altersklasse->addItem(druck::AlsQString(klasse));
   ErlaubeMeldezahl(modell_->Zeilengrenze());
   SetzeTabfolge();
   FuelleComboAktiver();
@@ -336,7 +331,7 @@ void TMeldeDialog::FuelleComboAktiver() {
   const Namenliste& namen = modell_->Namen();
   QStringList liste;
   liste.reserve(static_cast<qsizetype>(namen.Anzahl()));
-  for (std::size_t i = 0; i < namen.Anzahl(); ++i) liste << Q(namen[i].Text);
+  for (std::size_t i = 0; i < namen.Anzahl(); ++i) liste << druck::AlsQString(namen[i].Text);
   namenModell_->setStringList(liste);
 }
 
@@ -346,7 +341,7 @@ void TMeldeDialog::FolgeNamenliste(const Namenliste::Aenderung& aenderung) {
   if (aenderung.eingefuegt >= 0) {
     namenModell_->insertRows(aenderung.eingefuegt, 1);
     namenModell_->setData(namenModell_->index(aenderung.eingefuegt),
-                          Q(modell_->Namen()[static_cast<std::size_t>(aenderung.eingefuegt)].Text));
+                          druck::AlsQString(modell_->Namen()[static_cast<std::size_t>(aenderung.eingefuegt)].Text));
   }
 }
 
@@ -357,7 +352,7 @@ void TMeldeDialog::ComboAktiverChange(int position) {
   const int gewaehlt = modell_->Namen()[static_cast<std::size_t>(position)].SatzNr;
   if (Offen()) {
     const int offen = modell_->Satznummer();
-    if (DatensatzSpeichern() == ErgebnisAbbruch) {
+    if (DatensatzSpeichern() == basis::ErgebnisAbbruch) {
       WaehleSatz(offen);
       return;
     }
@@ -458,7 +453,7 @@ int TMeldeDialog::DatensatzSpeichern() {
 }
 
 void TMeldeDialog::SchalterOKClick() {
-  if (DatensatzSpeichern() == ErgebnisAbbruch) return;
+  if (DatensatzSpeichern() == basis::ErgebnisAbbruch) return;
   ZurueckZurNamenwahl();
 }
 
@@ -472,7 +467,7 @@ void TMeldeDialog::SchalterLoeschenClick() {
 
 bool TMeldeDialog::FormClose() {
   if (!modell_) return true;
-  if (DatensatzSpeichern() == ErgebnisAbbruch) return false;
+  if (DatensatzSpeichern() == basis::ErgebnisAbbruch) return false;
   modell_->Sortiere();
   return true;
 }
@@ -528,7 +523,7 @@ void TMeldeDialog::ZeigeZeilen() {
   if (modell_->Angebot() != wkGezeigt_) {
     wkGezeigt_ = modell_->Angebot();
     QStringList liste;
-    for (const std::string& eintrag : wkGezeigt_) liste << Q(eintrag);
+    for (const std::string& eintrag : wkGezeigt_) liste << druck::AlsQString(eintrag);
     wkModell_->setStringList(liste);
   }
   for (int k = 1; k <= AnzahlMeldungen; ++k) ZeigeZeile(k);
@@ -539,7 +534,7 @@ void TMeldeDialog::ZeigeZeile(int k) {
   Zeile& z = zeilen_[k - 1];
   const Zeilenstand& stand = modell_->Zeile(k);
   if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
-  z.memo->SetzeText(Q(stand.Beschreibung));
+  z.memo->SetzeText(druck::AlsQString(stand.Beschreibung));
   ZeigeText(z.zeit, stand.Zeit);
   z.zeit->setVisible(stand.Auswahl > 0);
 }
@@ -575,7 +570,7 @@ void TMeldeDialog::ZeitfeldBetreten(int k) {
   RolleZuZeile(k);
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (!feld->inputMask().isEmpty()) return;
-  const QString ziffern = Q(ZeitOhneTrenner(druck::AlsWin1252(feld->text()), meet::ZeitenMitStunden()));
+  const QString ziffern = druck::AlsQString(ZeitOhneTrenner(druck::AlsWin1252(feld->text()), meet::ZeitenMitStunden()));
   feld->setInputMask(meet::ZeitenMitStunden() ? "99999990;_" : "999990;_");
   feld->setText(ziffern);
   feld->setCursorPosition(0);
@@ -585,9 +580,10 @@ void TMeldeDialog::ZeitfeldVerlassen(int k) {
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (feld->inputMask().isEmpty()) return;
   bool gueltig = false;
-  const std::string text = ZeitMitTrenner(druck::AlsWin1252(feld->text()), meet::ZeitenMitStunden(), gueltig, hinweis_, shell::HilfeDialog());
+  const std::string text = ZeitMitTrenner(druck::AlsWin1252(feld->text()), meet::ZeitenMitStunden(), gueltig,
+                                          meet::Anwendung().Sprache, hinweis_, shell::HilfeDialog());
   feld->setInputMask(QString());
-  feld->setText(Q(text));
+  feld->setText(druck::AlsQString(text));
   if (gueltig) {
     modell_->SetzeZeit(k, text);
     PruefeDoppelteMeldung();

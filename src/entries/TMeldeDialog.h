@@ -30,7 +30,7 @@ class Angabenfeld;
 class TMeldeDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TMeldeDialog(QWidget* parent = nullptr);
+  explicit TMeldeDialog(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   ~TMeldeDialog() override;
   void Scalieren();
   using Modus = Meldeart;
@@ -95,9 +95,10 @@ class TMeldeDialog : public QDialog {
   void UebernimmZeitImFeld();
   void NaechsteZeile(int k);
 
-  // ZeigeHinweis, after which the dialog takes the activation back: without a window
-  // manager nobody else would, and the person data are checked as the focus leaves a field.
-  const Hinweisfunktion hinweis_;
+  // The message function handed in, after which the dialog takes the activation back:
+  // without a window manager nobody else would, and the person data are checked as the
+  // focus leaves a field.
+  const basis::Hinweisfunktion hinweis_;
   Modus modus_ = Modus::Einzel;
   std::unique_ptr<Meldeerfassung> modell_;
   std::vector<std::string> wkGezeigt_;  // the event list items the lists hold

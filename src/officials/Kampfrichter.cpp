@@ -19,16 +19,20 @@ namespace {
 constexpr std::size_t MaxTabwerte = 50;
 constexpr std::size_t MaxAbschnitte = 255;
 
-int Frage(const Hinweisfunktion& hinweis, const std::string& text) {
-  return hinweis(text, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C');
-}
-
-void Fehler(const Hinweisfunktion& hinweis, const std::string& text) {
-  hinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
-}
-
 std::string Text(char sprache, const char* d, const char* e, const char* f) {
   return Win1252(NachSprache<const char*>(sprache, d, e, f));
+}
+
+// Yes or No, in the language, from its three texts.
+bool Bejaht(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
+  return hinweis({.Text = Text(sprache, d, e, f),
+                  .Schalter = {SchalterartJa, SchalterartNein},
+                  .Symbol = Hinweissymbol::Frage,
+                  .Sprache = sprache}) == ErgebnisJa;
+}
+
+void Fehler(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
+  hinweis({.Text = Text(sprache, d, e, f), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
 }
 
 std::filesystem::path KampfrichterPfad() { return meet::Pfad(meet::Dateiname::Kampfrichter); }
@@ -129,23 +133,22 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
 }
 
 bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const Hinweisfunktion& hinweis) {
-  if (Frage(hinweis, Text(sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
-                          "Data has been changed.\n\nSave data ?",
-                          "Les dates ont été changées.\n\nEntreposer les dates ?")) != ErgebnisJa)
+                      const basis::Hinweisfunktion& hinweis) {
+  if (!Bejaht(hinweis, sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
+              "Data has been changed.\n\nSave data ?", "Les dates ont été changées.\n\nEntreposer les dates ?"))
     return true;
 
   const KampfrichterDatensatz satz = AlsDatensatz(angaben);
   if (std::none_of(satz.Einsaetze.begin(), satz.Einsaetze.end(), [](std::uint8_t f) { return f != 0; })) {
-    Fehler(hinweis, Text(sprache, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
-                         "Saving not possible !\n\n(At least 1 section must be selected. )",
-                         "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"));
+    Fehler(hinweis, sprache, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
+           "Saving not possible !\n\n(At least 1 section must be selected. )",
+           "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )");
     return false;
   }
   // "Compares below a single blank" catches the empty name and names led by control characters.
   if (IstNeuerName(satz.Name) || satz.Name < " ") {
-    Fehler(hinweis, Text(sprache, "Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
-                         "Pas possible de valider !\n\n( Nom incorrect )"));
+    Fehler(hinweis, sprache, "Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
+           "Pas possible de valider !\n\n( Nom incorrect )");
     return false;
   }
 
@@ -159,9 +162,9 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
   return true;
 }
 
-bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis) {
-  if (Frage(hinweis, Text(sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
-                          "Faut-il enlever cet arbitre ?")) != ErgebnisJa)
+bool LoescheKampfrichter(std::size_t position, char sprache, const basis::Hinweisfunktion& hinweis) {
+  if (!Bejaht(hinweis, sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
+              "Faut-il enlever cet arbitre ?"))
     return false;
 
   const std::filesystem::path pfad = KampfrichterPfad();

@@ -88,10 +88,10 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
 // saving was wanted but refused (no section, wrong name); the caller then stays on the
 // official.
 bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const Hinweisfunktion& hinweis);
+                      const basis::Hinweisfunktion& hinweis);
 
 // Asks, then removes the official at position (>= 1) by saving Kari.Dat anew without it
 // (written beside the file and renamed over it). true when the official was removed.
-bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis);
+bool LoescheKampfrichter(std::size_t position, char sprache, const basis::Hinweisfunktion& hinweis);
 
 }  // namespace officials

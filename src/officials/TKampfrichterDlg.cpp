@@ -18,7 +18,6 @@
 #include "officials/TTabListBox.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Tippsuche.h"
@@ -64,8 +63,6 @@ const Dialogtexte Franzoesisch{
 
 const Dialogtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Restores the cursor however the handler ends.
 struct Sanduhr {
   Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -74,7 +71,8 @@ struct Sanduhr {
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
+TKampfrichterDlg::TKampfrichterDlg(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("KampfrichterDlg");
   setFont(QFont("Arial", 8));
   resize(460, 334);
@@ -126,7 +124,7 @@ void TKampfrichterDlg::BaueSteuerelemente() {
   SchalterLoeschen->setAutoDefault(false);
 
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
-  shell::SperreUngeeigneteZeichen(EditName, shell::Feldinhalt::Meldedatei);
+  shell::SperreUngeeigneteZeichen(EditName, shell::Feldinhalt::Meldedatei, hinweis_);
   shell::WaehlePlatzhalterBeimBetreten(EditName, [](const QString& text) { return IstNeuerName(druck::AlsWin1252(text)); });
   connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::AngabenChanged);
   connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
@@ -146,20 +144,20 @@ void TKampfrichterDlg::SetzeSprache() {
   const char sprache = meet::Anwendung().Sprache;
   if (sprache != 'D' && sprache != 'E' && sprache != 'F') return;
   const Dialogtexte& t = Texte();
-  setWindowTitle(Q(t.Titel));
-  GruppeKampfrichter->setTitle(Q(t.Titel));
-  GruppeAngaben->setTitle(Q(t.Angaben));
-  Label1->setText(Q(t.Name));
-  Label2->setText(Q(t.Lizenz));
-  Label3->setText(Q(t.Einsaetze));
-  AbschnittLabel->setText(Q(t.Abschnitte));
-  SchalterLoeschen->setText(Q(t.Loeschen));
-  MemoHinweis->setText(Q(t.Hinweis));
-  SchalterOK->setText(Q(t.Ende));
-  HelpBtn->setText(Q(t.Hilfe));
+  setWindowTitle(druck::AusUtf8(t.Titel));
+  GruppeKampfrichter->setTitle(druck::AusUtf8(t.Titel));
+  GruppeAngaben->setTitle(druck::AusUtf8(t.Angaben));
+  Label1->setText(druck::AusUtf8(t.Name));
+  Label2->setText(druck::AusUtf8(t.Lizenz));
+  Label3->setText(druck::AusUtf8(t.Einsaetze));
+  AbschnittLabel->setText(druck::AusUtf8(t.Abschnitte));
+  SchalterLoeschen->setText(druck::AusUtf8(t.Loeschen));
+  MemoHinweis->setText(druck::AusUtf8(t.Hinweis));
+  SchalterOK->setText(druck::AusUtf8(t.Ende));
+  HelpBtn->setText(druck::AusUtf8(t.Hilfe));
   const int gruppe = ComboGruppe->currentIndex();
   ComboGruppe->clear();
-  for (const char* g : t.Gruppen) ComboGruppe->addItem(Q(g));
+  for (const char* g : t.Gruppen) ComboGruppe->addItem(druck::AusUtf8(g));
   ComboGruppe->setCurrentIndex(std::max(gruppe, 0));
 }
 
@@ -255,11 +253,11 @@ Kampfrichterangaben TKampfrichterDlg::Angaben() const {
 }
 
 bool TKampfrichterDlg::AngabenSpeichern() {
-  return officials::AngabenSpeichern(position_, Angaben(), meet::Anwendung().Sprache, shell::HinweisDialog());
+  return officials::AngabenSpeichern(position_, Angaben(), meet::Anwendung().Sprache, hinweis_);
 }
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
-  LoescheKampfrichter(position_, meet::Anwendung().Sprache, shell::HinweisDialog());
+  LoescheKampfrichter(position_, meet::Anwendung().Sprache, hinweis_);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
   gemerkterEintrag_ = 0;

@@ -66,7 +66,7 @@ bool ArialVorhanden() {
 }
 
 QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
-  return QString::fromUtf8(NachSprache<const char*>(sprache, d, e, f));
+  return druck::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 }  // namespace
 
@@ -83,14 +83,16 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // The dialogs of the whole run, in the order the program creates them (the shipping
   // dialog before the transfer dialog, which keeps a reference to it).
   info_ = new TAboutBoxTrans(this);
-  Hinweisdialog();
-  versand_ = new transfer::TVersandadresse(this);
-  transfer_ = new transfer::TTransferDialog(*versand_, this);
-  verein_ = new club::TmeldenderVerein(this);
+  hinweisdialog_ = std::make_unique<THinweisTrans>();
+  versand_ = new transfer::TVersandadresse(Hinweise(), this);
+  transfer_ = new transfer::TTransferDialog(*versand_, Hinweise(), this);
+  verein_ = new club::TmeldenderVerein(Hinweise(), this);
   titel_ = new TTitelbildschirm(this);
 }
 
 THauptbildschirm::~THauptbildschirm() = default;
+
+basis::Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -143,7 +145,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
     fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
     fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
     fahnen_[i]->hide();
-    auto* l = new QLabel(QString::fromUtf8(aufforderung[i]), this);
+    auto* l = new QLabel(druck::AusUtf8(aufforderung[i]), this);
     l->setObjectName(labelnamen[i]);
     l->setGeometry(318, 78 + 52 * i, 228, 38);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -187,15 +189,13 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  const char sprache = meet::Anwendung().Sprache;
-  meet::Anwendung().Sprache = 'E';
-  ZeigeHinweis(text, 1, 1, SchalterartOK, 0, 0, 'E');
-  meet::Anwendung().Sprache = sprache;
+  hinweisdialog_->Zeige({.Text = text, .Symbol = basis::Hinweissymbol::Fehler, .Sprache = 'E'});
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis) {
-  const std::string text = druck::AlsWin1252(QString::fromStdU16String(verzeichnis.u16string()));
-  const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
+  const std::string programm =
+      basis::PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);
@@ -221,11 +221,11 @@ void THauptbildschirm::FormActivate() {
   meet::Anwendung().SkalierungZaehler = paar.Zaehler;
   meet::Anwendung().SkalierungNenner = paar.Nenner;
 
-  Hinweisdialog().Scalieren();
+  hinweisdialog_->Scalieren();
   ScaliereSchrift(this);
-  QFont schrift = Hinweisdialog().font();
+  QFont schrift = hinweisdialog_->font();
   schrift.setPointSize(font().pointSize());
-  Hinweisdialog().setFont(schrift);
+  hinweisdialog_->setFont(schrift);
   QApplication::processEvents();
 
   std::error_code egal;  // an unreadable working directory shows up as missing files
@@ -351,7 +351,7 @@ void THauptbildschirm::SetzeSchalter() {
 
 void THauptbildschirm::Meldungen(bool staffel) {
   {
-    entries::TMeldeDialog dialog(this);
+    entries::TMeldeDialog dialog(Hinweise(), this);
     dialog.Scalieren();
     dialog.SetzeModus(staffel ? entries::TMeldeDialog::Modus::Staffel : entries::TMeldeDialog::Modus::Einzel);
     dialog.exec();
@@ -360,7 +360,7 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  officials::TKampfrichterDlg dialog(this);
+  officials::TKampfrichterDlg dialog(Hinweise(), this);
   dialog.Scalieren();
   dialog.exec();
 }

@@ -4,8 +4,11 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "basis/Hinweis.h"
 
 class QFrame;
 class QLabel;
@@ -26,6 +29,7 @@ class TAboutBoxTrans;
 class TBildschalter;
 class TFahne;
 class TTitelbildschirm;
+class THinweisTrans;
 
 class THauptbildschirm : public QWidget {
   Q_OBJECT
@@ -64,8 +68,10 @@ class THauptbildschirm : public QWidget {
 
   void Meldungen(bool staffel);
   void Kampfrichter();
+  basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
 
   TAboutBoxTrans* info_;
+  std::unique_ptr<THinweisTrans> hinweisdialog_;  // parentless: a window of its own
   transfer::TVersandadresse* versand_;
   transfer::TTransferDialog* transfer_;
   club::TmeldenderVerein* verein_;

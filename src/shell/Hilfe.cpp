@@ -87,11 +87,11 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
   if (datei == geladen) return;
   geladen = datei;
   if (!DateiExistiert(datei)) {
-    browser.setPlainText(druck::AlsQString(datei) + ": ?");
+    browser.setPlainText(druck::PfadAlsQString(datei) + ": ?");
     return;
   }
   const std::string inhalt = LiesGanzeDatei(datei, Lage::Beliebig);  // the launcher links them in
-  browser.setHtml(QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+  browser.setHtml(druck::AusUtf8(inhalt));
 }
 
 }  // namespace
@@ -104,10 +104,10 @@ void ZeigeHilfe(const std::string& thema) {
   browser.show();
   browser.raise();
   browser.activateWindow();
-  browser.scrollToAnchor(QString::fromStdString(thema));
+  browser.scrollToAnchor(druck::AusUtf8(thema));
 }
 
-Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
+basis::Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
 
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);

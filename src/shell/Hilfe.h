@@ -16,7 +16,7 @@ namespace shell {
 void ZeigeHilfe(const std::string& thema);
 
 // ZeigeHilfe as the callback the core takes.
-Hilfefunktion HilfeDialog();
+basis::Hilfefunktion HilfeDialog();
 
 // A dialog's Help button opens its topic. A click leaves the focus in the field the user
 // was in; the button is still reached by the Tab key.

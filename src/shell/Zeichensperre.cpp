@@ -7,7 +7,6 @@
 #include "basis/Win1252.h"
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
-#include "shell/HinweisTrans.h"
 
 using namespace basis;
 
@@ -45,7 +44,8 @@ std::pair<qsizetype, qsizetype> Eingefuegt(const QString& alt, const QString& ne
 // that keeps the text the edit is judged against.
 class Zeichensperre : public QObject {
  public:
-  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt) : QObject(feld), feld_(feld), inhalt_(inhalt), bisher_(feld->text()) {
+  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis)
+      : QObject(feld), feld_(feld), inhalt_(inhalt), hinweis_(std::move(hinweis)), bisher_(feld->text()) {
     connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text; });
     connect(feld, &QLineEdit::textEdited, this, &Zeichensperre::Pruefe);
   }
@@ -74,7 +74,7 @@ class Zeichensperre : public QObject {
     meldungAnstehend_ = true;
     QApplication::beep();
     QTimer::singleShot(0, feld_, [this, text = Win1252(grund)] {
-      ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
+      hinweis_({.Text = text, .Symbol = basis::Hinweissymbol::Warnung, .Sprache = meet::Anwendung().Sprache});
       meldungAnstehend_ = false;
       if (!feld_->isVisible()) return;
       feld_->window()->activateWindow();  // no window manager hands it back everywhere
@@ -84,12 +84,15 @@ class Zeichensperre : public QObject {
 
   QLineEdit* feld_;
   Feldinhalt inhalt_;
+  const basis::Hinweisfunktion hinweis_;
   QString bisher_;
   bool meldungAnstehend_ = false;
 };
 
 }  // namespace
 
-void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt) { new Zeichensperre(feld, inhalt); }
+void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis) {
+  new Zeichensperre(feld, inhalt, std::move(hinweis));
+}
 
 }  // namespace shell

@@ -23,7 +23,6 @@
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "transfer/BlinkLabel.h"
@@ -55,7 +54,6 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
                          "Ce caractère ne peut pas être enregistré !"};
 
 const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -71,8 +69,11 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
-    : QDialog(parent), versand_(versand), drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
+TTransferDialog::TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent),
+      versand_(versand),
+      hinweis_(std::move(hinweis)),
+      drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
   setObjectName("TransferDialog");
   setWindowTitle("Transfer");
   setFont(QFont("Arial", 8, QFont::Bold));
@@ -135,7 +136,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
     CheckVersicherung[i]->setGeometry(8, 135 + 16 * i, 16, 16);
     connect(CheckVersicherung[i], &QCheckBox::clicked, this, &TTransferDialog::CheckVersicherung1Click);
     Versicherung[i + 2] =
-        Blinkend(QString("Versicherung%1").arg(i + 3).toLatin1().constData(), GruppeBemerkungen, 25, 136 + 16 * i, false);
+        Blinkend(("Versicherung" + std::to_string(i + 3)).c_str(), GruppeBemerkungen, 25, 136 + 16 * i, false);
   }
 
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
@@ -185,13 +186,13 @@ void TTransferDialog::Scalieren() { shell::Scalieren(this); }
 
 void TTransferDialog::SetzeSprache() {
   const Sprachtexte& t = Texte();
-  SchalterAbbruch->setText(Text(t.Abbruch));
-  SchalterHilfe->setText(Text(t.Hilfe));
-  GruppeDrucker->setTitle(Text(t.Drucker));
-  Label6->setText(Text(t.Kopien));
+  SchalterAbbruch->setText(druck::AusUtf8(t.Abbruch));
+  SchalterHilfe->setText(druck::AusUtf8(t.Hilfe));
+  GruppeDrucker->setTitle(druck::AusUtf8(t.Drucker));
+  Label6->setText(druck::AusUtf8(t.Kopien));
   Label6->adjustSize();
-  Label7->setText(Text(t.NameAnschluss));
-  GruppeBemerkungen->setTitle(Text(t.Bemerkungen));
+  Label7->setText(druck::AusUtf8(t.NameAnschluss));
+  GruppeBemerkungen->setTitle(druck::AusUtf8(t.Bemerkungen));
   std::array<std::string, 6> zeilen{};
   if (BekannteSprache(meet::Anwendung().Sprache))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
@@ -259,7 +260,9 @@ void TTransferDialog::MemoBemerkungenChange() {
   if (!druck::PasstIn1252(text)) {
     MemoBemerkungen->setPlainText(bemerkungen_);
     MemoBemerkungen->moveCursor(QTextCursor::End);
-    shell::ZeigeHinweis(Win1252(Texte().Zeichen), 1, 1, SchalterartOK, 0, 0, 'W');
+    hinweis_({.Text = Win1252(Texte().Zeichen),
+              .Symbol = basis::Hinweissymbol::Warnung,
+              .Sprache = meet::Anwendung().Sprache});
     return;
   }
   const std::vector<std::string> zeilen = Bemerkungszeilen();
@@ -308,11 +311,14 @@ void TTransferDialog::SchalterSetupClick() {
 
 void TTransferDialog::ZeigeDrucker() {
   const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
-  Druckername->setText(pdf ? Text(Texte().PdfDrucker) : drucker_->printerName());
+  Druckername->setText(pdf ? druck::AusUtf8(Texte().PdfDrucker) : drucker_->printerName());
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
-  shell::ZeigeHinweis(Fehlermeldung(fehler, meet::Anwendung().Sprache, meet::Anwendung().Programmordner), 1, 1, SchalterartOK, 0, 0, 'E');
+  const char sprache = meet::Anwendung().Sprache;
+  hinweis_({.Text = Fehlermeldung(fehler, sprache, meet::Anwendung().Programmordner),
+            .Symbol = basis::Hinweissymbol::Fehler,
+            .Sprache = sprache});
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Hinweis.h"
 #include "transfer/Meldestand.h"
 #include "transfer/TVersandadresse.h"
 
@@ -34,7 +35,7 @@ class BlinkLabel;
 class TTransferDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TTransferDialog(TVersandadresse& versand, QWidget* parent = nullptr);
+  TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   ~TTransferDialog() override;
   void Scalieren();
   void SetzeSprache();
@@ -61,6 +62,7 @@ class TTransferDialog : public QDialog {
   BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
 
   TVersandadresse& versand_;
+  const basis::Hinweisfunktion hinweis_;
   std::optional<transfer::Meldestand> stand_;  // loaded: the summary stands and OK may run
   std::unique_ptr<QPrinter> drucker_;
   QString bemerkungen_;       // the memo's last accepted text

@@ -15,7 +15,6 @@
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "transfer/Transfer.h"
@@ -42,13 +41,10 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
                          "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :"};
 
 const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return druck::AlsQString(Win1252(utf8)); }
 
-// The archive's path as the system names it (not in Windows-1252), with the system's
-// folder separators.
-QString AlsPfad(const std::filesystem::path& pfad) {
-  return QDir::toNativeSeparators(QString::fromStdU16String(pfad.u16string()));
-}
+// The archive's path as the system names it (its bytes are not Windows-1252), with the
+// system's folder separators.
+QString AlsPfad(const std::filesystem::path& pfad) { return QDir::toNativeSeparators(druck::PfadAlsQString(pfad)); }
 
 // A zero-width space after every folder separator lets the centred memo break a long path
 // between folder names without changing what it shows.
@@ -78,7 +74,8 @@ void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
 
 }  // namespace
 
-TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
+TVersandadresse::TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("Versandadresse");
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(427, 345);
@@ -141,12 +138,12 @@ void TVersandadresse::Scalieren() { shell::Scalieren(this); }
 
 void TVersandadresse::SetzeSprache() {
   const Sprachtexte& t = Texte();
-  setWindowTitle(Text(t.Titel));
-  TeMail->setText(Text(t.TeMail));
-  TDiskette->setText(Text(t.TDiskette));
-  SchaltereMail->setText(Text(t.SchaltereMail));
-  Warten2->setText(Text(t.Warten));
-  Warten1->setText(Text(t.Warten));
+  setWindowTitle(druck::AusUtf8(t.Titel));
+  TeMail->setText(druck::AusUtf8(t.TeMail));
+  TDiskette->setText(druck::AusUtf8(t.TDiskette));
+  SchaltereMail->setText(druck::AusUtf8(t.SchaltereMail));
+  Warten2->setText(druck::AusUtf8(t.Warten));
+  Warten1->setText(druck::AusUtf8(t.Warten));
   for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
   // Warten1 keeps its right edge just left of the OK button.
   const int rechts = SchalterOK->x() - shell::Skaliert(5);
@@ -162,11 +159,11 @@ void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std
                          "Fax:\t" + empfaenger.Fax});
   const QString pfad = AlsPfad(archivpfad);
   pfadtext_ = druck::AlsWin1252(pfad);
-  QStringList zeilen{Text(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
+  QStringList zeilen{druck::AusUtf8(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
   if (!format7pfad.empty()) {
     zeilen.removeAt(1);
-    zeilen << Text(Texte().Format7) << AlsPfad(format7pfad.filename());
+    zeilen << druck::AusUtf8(Texte().Format7) << AlsPfad(format7pfad.filename());
   }
   if (BekannteSprache(meet::Anwendung().Sprache))
     MemoTitel->setPlainText(zeilen.join('\n'));
@@ -206,8 +203,9 @@ void TVersandadresse::reject() {
 void TVersandadresse::SchaltereMailClick() {
   if (BekannteSprache(meet::Anwendung().Sprache)) {
     const Sprachtexte& t = Texte();
-    shell::ZeigeHinweis(Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten), 1, 1,
-                 SchalterartOK, 0, 0, 'W');
+    hinweis_({.Text = Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten),
+              .Symbol = basis::Hinweissymbol::Warnung,
+              .Sprache = meet::Anwendung().Sprache});
   }
   QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));
 }

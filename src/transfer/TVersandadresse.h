@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Hinweis.h"
 #include "club/Verein.h"
 
 class QFrame;
@@ -19,7 +20,7 @@ namespace transfer {
 class TVersandadresse : public QDialog {
   Q_OBJECT
  public:
-  explicit TVersandadresse(QWidget* parent = nullptr);
+  explicit TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache();
 
@@ -45,6 +46,7 @@ class TVersandadresse : public QDialog {
   QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
   QFrame* RahmeneMail;
   QPushButton *SchaltereMail, *SchalterOK;
+  const basis::Hinweisfunktion hinweis_;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;
 };

@@ -3,10 +3,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Hinweisskript.h"
+#include "Testordner.h"
+#include "meet/Anwendung.h"
 #include "basis/Texte.h"
 #include "basis/Zeiten.h"
 
 using namespace basis;
+using namespace meet;
 
 namespace {
 
@@ -63,27 +67,27 @@ TEST(Zeiten, PackenEntpackenUndOhneTrenner) {
 }
 
 TEST(Zeiten, UngueltigeZeitFragtUndOeffnetDieHilfe) {
-  std::string gezeigt, thema;
-  int schalter = 0;
-  char symbol = 0;
-  const Hinweisfunktion hinweis = [&](const std::string& text, int zahl, int, int, int, int, char s) {
-    gezeigt = text;
-    schalter = zahl;
-    symbol = s;
-    return ErgebnisOK;
-  };
+  std::string thema;
+  Hinweisskript skript;
   bool gueltig = true;
-  EXPECT_EQ(ZeitMitTrenner("17500", false, gueltig, hinweis, [&](const std::string& t) { thema = t; }), " 1:75,00");
+  EXPECT_EQ(ZeitMitTrenner("17500", false, gueltig, 'F', skript.Funktion(), [&](const std::string& t) { thema = t; }),
+            " 1:75,00");
   EXPECT_FALSE(gueltig);
-  EXPECT_EQ(gezeigt, "Syntax-Error !\n\n\" 1:75,00\"");
-  EXPECT_EQ(schalter, 2);
-  EXPECT_EQ(symbol, 'E');
+  ASSERT_EQ(skript.gezeigt.size(), 1u);
+  const basis::Hinweis& h = skript.gezeigt[0];
+  EXPECT_EQ(h.Text, "Syntax-Error !\n\n\" 1:75,00\"");
+  EXPECT_EQ(h.Schalter, (std::vector{basis::SchalterartOK, basis::SchalterartHilfe}));
+  EXPECT_EQ(h.Vorgabe, 0u);
+  EXPECT_EQ(h.Symbol, basis::Hinweissymbol::Fehler);
+  EXPECT_EQ(h.Sprache, 'F');
   EXPECT_EQ(thema, "Zeiteingabe");
 
   thema.clear();
-  EXPECT_EQ(ZeitMitTrenner("10530", false, gueltig, hinweis, [&](const std::string& t) { thema = t; }), " 1:05,30");
+  EXPECT_EQ(ZeitMitTrenner("10530", false, gueltig, 'F', skript.Funktion(), [&](const std::string& t) { thema = t; }),
+            " 1:05,30");
   EXPECT_TRUE(gueltig);
   EXPECT_TRUE(thema.empty());
+  EXPECT_EQ(skript.gezeigt.size(), 1u);
 }
 
 TEST(Texte, TrimmeUndKopie) {

@@ -18,13 +18,13 @@
 #include "officials/Kampfrichter.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
-#include "basis/Win1252.h"
 #include "basis/Zeiten.h"
 
 using namespace basis;
 using namespace club;
 using namespace entries;
 using namespace officials;
+using namespace meet;
 
 namespace fs = std::filesystem;
 
@@ -436,13 +436,8 @@ const QRect Bemerkungen(24, 144, 465, 77), Kopienfeld(336, 75, 49, 23);
 TEST_F(Bedienung, Transfer) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "ein Drucker ist eingerichtet";
   MitVerein();
-  EinzelDatensatz anna = EinzelVorlage();
-  anna.SatzNr = 1;
-  anna.Familienname = "Meier";
-  anna.Vorname = "Anna";
-  anna.Jahrgang = "2010";
-  anna.Geschlecht = 'W';
-  anna.Meldungen[0] = {1, ZeitPacken(" 1:05,30", meet::ZeitenMitStunden())};
+  const EinzelDatensatz anna = SchwimmerSatz(
+      {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", ZeitenMitStunden())}}});
   LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{EinzelVorlage(), anna});
   Starte();
   const Formular d = Oeffne(SchalterTransfer, "Transfer", 513);

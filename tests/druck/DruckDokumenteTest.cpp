@@ -15,7 +15,6 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Fehlermeldung.h"
 #include "druck/QtText.h"
-#include "basis/Win1252.h"
 #include "basis/Zeiten.h"
 #include "druck/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
@@ -35,34 +34,16 @@ namespace {
 
 using basis::Ausrichtung;
 
-Meldung Start(int wkNum, const std::string& zeit) { return {static_cast<std::int16_t>(wkNum), ZeitPacken(zeit, meet::ZeitenMitStunden())}; }
-
-EinzelDatensatz Schwimmer(std::int16_t satzNr, const std::string& familienname, const std::string& pass,
-                          int starts) {
-  EinzelDatensatz e = EinzelVorlage();
-  e.SatzNr = satzNr;
-  e.Familienname = Win1252(familienname);
-  e.Vorname = "Anna";
-  e.WkPass = pass;
-  e.Jahrgang = "1992";
-  for (int i = 0; i < starts; ++i) e.Meldungen[static_cast<std::size_t>(i)] = Start(1 + i % 2, " 1:05,30");
-  return e;
-}
-
-VereinsDatensatz Absender() {
-  VereinsDatensatz v;
-  v.Vereinsname = Win1252("Schwimmverein Grün-Weiß Musterstadt 1911");
-  v.Verband = "#16";
-  v.Partner = "Petra Meldewart";
-  v.Strasse = "Am Bad 3";
-  v.PLZ = "12345";
-  v.Ort = "Musterstadt";
-  v.Land = "Deutschland";
-  v.Telefon = "0123 45678";
-  v.Fax = "0123 45679";
-  v.eMail = "meldung@sv-muster.example";
-  v.ID = "0815";
-  return v;
+EinzelDatensatz Schwimmer(int satzNr, const std::string& familienname, const std::string& pass, int starts) {
+  Startliste meldungen;
+  for (int i = 0; i < starts; ++i) meldungen.push_back({1 + i % 2, ZeitPacken(" 1:05,30", ZeitenMitStunden())});
+  return SchwimmerSatz({.SatzNr = satzNr,
+                        .Familienname = familienname,
+                        .Vorname = "Anna",
+                        .WkPass = pass,
+                        .Jahrgang = "1992",
+                        .Geschlecht = 'M',
+                        .Meldungen = meldungen});
 }
 
 // The small meet with the relay event numbered " 3" (with its blank), a recipient whose
@@ -77,7 +58,16 @@ Musterveranstaltung Veranstaltung() {
 }
 
 void SchreibeMeldungen() {
-  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein, Absender());
+  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein,
+               VereinsSatz({.Vereinsname = "Schwimmverein Grün-Weiß Musterstadt 1911",
+                            .Verband = "#16",
+                            .Partner = "Petra Meldewart",
+                            .Strasse = "Am Bad 3",
+                            .Land = "Deutschland",
+                            .Telefon = "0123 45678",
+                            .Fax = "0123 45679",
+                            .eMail = "meldung@sv-muster.example",
+                            .ID = "0815"}));
   LegeSatzdateiAn(Pfad(Dateiname::Kampfrichter),
                   std::vector{KampfrichterFueller(), KampfrichterSatz("Otto Ohneabschnitt", 2, {}),
                               KampfrichterSatz("Karla Kampfrichterin", 1, {1, 3})});
@@ -85,15 +75,10 @@ void SchreibeMeldungen() {
                   std::vector{EinzelVorlage(), Schwimmer(1, "Aal", "PASS-A", 20), Schwimmer(2, "Barsch", "PASS-B", 20),
                               Schwimmer(3, "Carpfen", "PASS-C", 20), Schwimmer(-1, "Geloescht", "PASS-X", 3),
                               Schwimmer(5, "Ohnestart", "PASS-Y", 0)});
-  StaffelDatensatz team = StaffelVorlage();
-  team.SatzNr = 1;
-  team.Altersklasse = "offen";
-  team.Meldungen[0] = Start(3, " 2:10,00");
-  team.Meldungen[1] = Start(3, " 2:20,00");
-  StaffelDatensatz ohneKlasse = team;
-  ohneKlasse.SatzNr = 2;
-  ohneKlasse.StaffelNummer = 2;
-  ohneKlasse.Altersklasse = "????";
+  const Startliste zwei{{3, ZeitPacken(" 2:10,00", ZeitenMitStunden())}, {3, ZeitPacken(" 2:20,00", ZeitenMitStunden())}};
+  const StaffelDatensatz team = StaffelSatz({.Geschlecht = 'M', .Meldungen = zwei});
+  const StaffelDatensatz ohneKlasse =
+      StaffelSatz({.SatzNr = 2, .StaffelNummer = 2, .Altersklasse = "????", .Geschlecht = 'M', .Meldungen = zwei});
   LegeSatzdateiAn(Pfad(Dateiname::Staffelmeldungen), std::vector{StaffelVorlage(), team, ohneKlasse});
 }
 

@@ -36,8 +36,8 @@ std::string Dreistellig(int n) {
 
 // 20 officials, the first with 30 sections (two lines); 86 swimmers, 41 with four starts
 // and 45 with three: 299 starts, many crossing a page break.
-Rtfszenario Sechsundachtzig() {
-  Rtfszenario s;
+Meldeszenario Sechsundachtzig() {
+  Meldeszenario s = Rtfszenario();
   std::vector<int> dreissig;
   for (int i = 1; i <= 30; ++i) dreissig.push_back(i);
   s.kampfrichter.push_back(KampfrichterSatz("Richterin Viele", 1, dreissig));
@@ -45,7 +45,11 @@ Rtfszenario Sechsundachtzig() {
   for (int i = 0; i < 86; ++i) {
     std::vector<std::pair<int, std::string>> starts;
     for (int k = 0; k < (i < 41 ? 4 : 3); ++k) starts.push_back({1 + k % 2, " 1:0" + std::to_string(k) + ",30"});
-    s.einzel.push_back(Schwimmer("Schwimmer" + Dreistellig(i), "Anna-Katharina Luise", "1990", starts));
+    s.einzel.push_back(SchwimmerSatz({.Familienname = "Schwimmer" + Dreistellig(i),
+                                      .Vorname = "Anna-Katharina Luise",
+                                      .WkPass = "P1990",
+                                      .Geschlecht = 'M',
+                                      .Meldungen = starts}));
   }
   return s;
 }

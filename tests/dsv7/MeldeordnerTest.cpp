@@ -14,6 +14,7 @@
 #include "basis/Datei.h"
 
 using namespace dsv7;
+using namespace basis;
 namespace fs = std::filesystem;
 
 namespace {

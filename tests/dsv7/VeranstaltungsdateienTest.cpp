@@ -7,6 +7,8 @@
 #include "basis/Win1252.h"
 
 using namespace dsv7;
+using namespace basis;
+using namespace meet;
 
 namespace {
 

@@ -15,17 +15,9 @@ using namespace meet;
 namespace {
 
 Musterveranstaltung MitDaten(std::vector<std::string> daten) {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
-  int nr = 1;
-  for (const auto& d : daten) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(nr++);
-    wk.TitelD = "50 m Freistil";
-    wk.Datum = d;
-    v.Wettkaempfe.push_back(wk);
-  }
-  return v;
+  std::vector<Musterwettkampf> wettkaempfe;
+  for (const auto& d : daten) wettkaempfe.push_back({.TitelD = "50 m Freistil", .Datum = d});
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 TEST(Wettkaempfe, Datumsbereich) {

@@ -76,7 +76,7 @@ class ScalierungTest : public QObject {
   // The message dialog's text field follows the screen height.
   void TextfeldHoehe() {
     Paar(640, 640);
-    THinweisTrans dialog;
+    shell::THinweisTrans dialog;
     dialog.setFont(QFont("Arial", 8, QFont::Bold));
     dialog.Scalieren();
     const int schirmhoehe = QGuiApplication::primaryScreen()->geometry().height();

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "Programmlauf.h"
 #include "basis/Datei.h"
 

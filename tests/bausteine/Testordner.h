@@ -3,10 +3,8 @@
 // afterwards.
 
 #include <string>
-#include <vector>
 
 #include "Musterordner.h"
-#include "officials/Kampfrichter.h"
 
 class Testordner {
  public:
@@ -25,13 +23,6 @@ class Testordner {
  private:
   std::string pfad_;
 };
-
-// A small meet for tests: one section a day, a few individual and relay events.
-Musterveranstaltung KleineVeranstaltung(bool mitStunden = false);
-
-// An official as the officials dialog stores it (the name in UTF-8), deployable in the
-// sections given.
-officials::KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte);
 
 // The bytes of a file, for byte-for-byte comparisons.
 std::string Inhalt(const std::string& pfad);

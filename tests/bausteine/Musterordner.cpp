@@ -48,22 +48,6 @@ void SchreibeVeranstaltungsdateien(const std::string& ordner, const Musterverans
   LegeSatzdateiAn(ordner + "/M_Verein.dat", std::vector{v.Empfaenger});
 }
 
-club::VereinsDatensatz Musterempfaenger() {
-  club::VereinsDatensatz e;
-  e.Vereinsname = Win1252("SV Wuppertal-Süd 1896 e.V.");
-  e.Verband = "#16";
-  e.Partner = Win1252("Meldestelle: Jürgen Kräling");
-  e.Strasse = Win1252("Schwimmbadstraße 12");
-  e.PLZ = "42119";
-  e.Ort = "Wuppertal";
-  e.Land = "Germany";
-  e.Telefon = "+49 202 4711000";
-  e.Fax = "+49 202 4711001";
-  e.eMail = "meldungen@sv-wuppertal-sued.example";
-  e.ID = "4711";
-  return e;
-}
-
 namespace {
 
 Musterwettkampf Einzel(const std::string& nr, const std::string& d, const std::string& e, const std::string& f,
@@ -95,8 +79,7 @@ Musterwettkampf Staffel(const std::string& nr, const std::string& d, const std::
 
 Musterveranstaltung Demoveranstaltung(bool zeitMitStunden) {
   Musterveranstaltung v;
-  v.Bezeichnung = zeitMitStunden ? "Bergisches Langstreckenschwimmen 2027"
-                                 : "42. Internationales Frühjahrsschwimmfest";
+  v.Bezeichnung = zeitMitStunden ? "Bergisches Langstreckenschwimmen 2027" : "42. Internationales Frühjahrsschwimmfest";
   v.Ort = "Wuppertal-Süd";
   v.Meldezahl = 6;
   v.ZeitMitStunden = zeitMitStunden;
@@ -143,5 +126,41 @@ Musterveranstaltung Demoveranstaltung(bool zeitMitStunden) {
   if (zeitMitStunden) {
     for (auto& wk : v.Wettkaempfe) wk.Gebuehr = 6.0L;
   }
+  return v;
+}
+
+Musterveranstaltung KleineVeranstaltung(bool mitStunden) {
+  Musterveranstaltung v;
+  v.Bezeichnung = "Bezirksmeisterschaften 2001";
+  v.Ort = "Musterstadt";
+  v.ZeitMitStunden = mitStunden;
+  v.Pauschale = 2.5L;
+  v.Empfaenger = Musterempfaenger();
+  v.Wettkaempfe = {
+      {.WkNr = "1", .TitelD = "100 m Freistil", .Abschnitt = 1, .Datum = "12.05.2001", .WkArt = 'W', .Gebuehr = 5.0L},
+      {.WkNr = "2",
+       .TitelD = "200 m Brust",
+       .Abschnitt = 2,
+       .Datum = "13.05.2001",
+       .WkArt = 'M',
+       .Von = "1990",
+       .Bis = "1995",
+       .Gebuehr = 5.0L},
+      {.WkNr = "3",
+       .TitelD = "4x50 m Lagen",
+       .Abschnitt = 2,
+       .Datum = "13.05.2001",
+       .WkArt = 'x',
+       .Altersklassen = {"offen", "Jugend"},
+       .Gebuehr = 7.5L},
+  };
+  return v;
+}
+
+Musterveranstaltung KleineVeranstaltungMit(std::vector<Musterwettkampf> wettkaempfe) {
+  Musterveranstaltung v = KleineVeranstaltung();
+  for (std::size_t k = 0; k < wettkaempfe.size(); ++k)
+    if (wettkaempfe[k].WkNr.empty()) wettkaempfe[k].WkNr = std::to_string(k + 1);
+  v.Wettkaempfe = std::move(wettkaempfe);
   return v;
 }

@@ -1,24 +1,24 @@
 #pragma once
-// Builds meet folders: the demo meet for trying the program, and the fixtures of the
-// tests. Texts given here are UTF-8; the files get them in Windows-1252.
+// The meet files: the demo meet for trying the program, and the meets of the tests.
+// Texts given here are UTF-8; the files get them in Windows-1252.
 
 #include <string>
 #include <vector>
 
-#include "club/Verein.h"
+#include "Mustersaetze.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "basis/Real48.h"
 
 struct Musterwettkampf {
-  std::string WkNr;
-  std::string TitelD, TitelE, TitelF;  // E and F default to D when empty
+  std::string WkNr{};
+  std::string TitelD{}, TitelE{}, TitelF{};  // E and F default to D when empty
   int Abschnitt = 1;
-  std::string Datum;                   // "dd.mm.yyyy"
+  std::string Datum{};  // "dd.mm.yyyy"
   char WkArt = 'X';
   std::string Von = "u.ä.", Bis = "u.j.";
   bool Gesperrt = false;
-  std::vector<std::string> Altersklassen;  // relay events; the other places stay free
+  std::vector<std::string> Altersklassen{};  // relay events; the other places stay free
   long double Gebuehr = 0;
 };
 
@@ -41,5 +41,8 @@ void SchreibeVeranstaltungsdateien(const std::string& ordner, const Musterverans
 // The demo meet: two days, three sections, events of every kind.
 Musterveranstaltung Demoveranstaltung(bool zeitMitStunden);
 
-// A recipient record as organizers ship it (UTF-8 in, Windows-1252 out).
-club::VereinsDatensatz Musterempfaenger();
+// A small meet for tests: one section a day, a few individual and relay events.
+Musterveranstaltung KleineVeranstaltung(bool mitStunden = false);
+// The small meet with these events in place of its own; an event without a number gets
+// its place, counted from 1.
+Musterveranstaltung KleineVeranstaltungMit(std::vector<Musterwettkampf> wettkaempfe);
