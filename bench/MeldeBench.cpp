@@ -23,20 +23,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Aufruf.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "entries/Meldedatensaetze.h"
 #include "entries/TMeldeDialog.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Dateisystem.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Dateisystem.h"
 #include "shell/HinweisTrans.h"
 #include "shell/Startpruefung.h"
+
+using namespace basis;
+using namespace meet;
+using namespace entries;
+using namespace shell;
 
 namespace {
 
@@ -55,8 +62,8 @@ class Sicherungsuhr : public Dateisystem {
   explicit Sicherungsuhr(bool sichern) : sichern_(sichern) { uhr_.start(); }
   qint64 Gesamt() const { return gesamt_; }  // ns in flushes so far
 
-  std::error_code OeffneZumLesen(const std::string& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
-  std::error_code LegeNeuAn(const std::string& p, Dateigriff& g) override { return echt_.LegeNeuAn(p, g); }
+  std::error_code OeffneZumLesen(const std::filesystem::path& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
+  std::error_code LegeNeuAn(const std::filesystem::path& p, Dateigriff& g) override { return echt_.LegeNeuAn(p, g); }
   std::error_code Groesse(Dateigriff g, std::uint64_t& n) override { return echt_.Groesse(g, n); }
   std::error_code Lies(Dateigriff g, std::uint64_t pos, void* z, std::size_t n, std::size_t& gelesen) override {
     return echt_.Lies(g, pos, z, n, gelesen);
@@ -66,16 +73,16 @@ class Sicherungsuhr : public Dateisystem {
     return Gemessen([&] { return sichern_ ? echt_.Sichere(g) : std::error_code{}; });
   }
   std::error_code Schliesse(Dateigriff g) override { return echt_.Schliesse(g); }
-  std::error_code BenenneUm(const std::string& v, const std::string& n) override { return echt_.BenenneUm(v, n); }
-  std::error_code BenenneUmOhneErsetzen(const std::string& v, const std::string& n) override {
+  std::error_code BenenneUm(const std::filesystem::path& v, const std::filesystem::path& n) override { return echt_.BenenneUm(v, n); }
+  std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& v, const std::filesystem::path& n) override {
     return echt_.BenenneUmOhneErsetzen(v, n);
   }
-  std::error_code Loesche(const std::string& p) override { return echt_.Loesche(p); }
-  std::error_code LegeOrdnerAn(const std::string& p) override { return echt_.LegeOrdnerAn(p); }
-  std::error_code LegeVerweisAn(const std::string& z, const std::string& p) override {
+  std::error_code Loesche(const std::filesystem::path& p) override { return echt_.Loesche(p); }
+  std::error_code LegeOrdnerAn(const std::filesystem::path& p) override { return echt_.LegeOrdnerAn(p); }
+  std::error_code LegeVerweisAn(const std::filesystem::path& z, const std::filesystem::path& p) override {
     return echt_.LegeVerweisAn(z, p);
   }
-  std::error_code SichereOrdner(const std::string& p) override {
+  std::error_code SichereOrdner(const std::filesystem::path& p) override {
     return Gemessen([&] { return sichern_ ? echt_.SichereOrdner(p) : std::error_code{}; });
   }
 
@@ -104,45 +111,42 @@ struct Reihe {
 // Kinds cycle through M W X M W m w x; a third of the events is open to every year, a
 // third to 1985-1999, a third from 2000 on: another year of birth changes the offer.
 Musterveranstaltung GrosseVeranstaltung() {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
   const char arten[] = {'M', 'W', 'X', 'M', 'W', 'm', 'w', 'x'};
+  std::vector<Musterwettkampf> wettkaempfe;
   for (int n = 1; n <= Wettkaempfe; ++n) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(n);
-    wk.TitelD = "100 m Freistil";
-    wk.Abschnitt = 1 + n / 50;
-    wk.Datum = "12.05.2001";
-    wk.WkArt = arten[n % 8];
+    Musterwettkampf wk{.TitelD = "100 m Freistil",
+                       .Abschnitt = 1 + n / 50,
+                       .Datum = "12.05.2001",
+                       .WkArt = arten[n % 8],
+                       .Altersklassen = {"offen", "Jugend"},
+                       .Gebuehr = 4.5L};
     if (n % 3 == 1) wk.Von = "1985", wk.Bis = "1999";
     if (n % 3 == 2) wk.Von = "2000";
-    wk.Altersklassen = {"offen", "Jugend"};
-    wk.Gebuehr = 4.5L;
-    v.Wettkaempfe.push_back(wk);
+    wettkaempfe.push_back(wk);
   }
-  return v;
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 // Swimmer i: male or female by parity, 20 starts in the events open to every year that
 // are of its sex or mixed, so that neither sex nor year ever drops one.
 EinzelDatensatz Schwimmer(int i, int anzahl) {
-  EinzelDatensatz s = EinzelVorlage();
-  s.SatzNr = static_cast<std::int16_t>(i);
-  s.Familienname = "Name" + std::to_string((i * 7919) % anzahl);
-  s.Vorname = "Vorname" + std::to_string(i);
-  s.Jahrgang = Jahrgang;
-  s.Geschlecht = i % 2 ? 'M' : 'W';
+  const char geschlecht = i % 2 ? 'M' : 'W';
   std::vector<int> passend;
   for (int n = 1; n <= Wettkaempfe; ++n) {
     const int art = n % 8;
-    if (n % 3 == 0 && (art == 2 || (s.Geschlecht == 'M' ? art == 0 || art == 3 : art == 1 || art == 4)))
+    if (n % 3 == 0 && (art == 2 || (geschlecht == 'M' ? art == 0 || art == 3 : art == 1 || art == 4)))
       passend.push_back(n);
   }
   std::rotate(passend.begin(), passend.begin() + i % 12, passend.end());
   std::sort(passend.begin(), passend.begin() + AnzahlMeldungen);
-  for (int k = 0; k < AnzahlMeldungen; ++k)
-    s.Meldungen[k] = Meldung{static_cast<std::int16_t>(passend[k]), " 1:05,30"};
-  return s;
+  Startliste starts;
+  for (int k = 0; k < AnzahlMeldungen; ++k) starts.push_back({passend[k], " 1:05,30"});
+  return SchwimmerSatz({.SatzNr = i,
+                        .Familienname = "Name" + std::to_string((i * 7919) % anzahl),
+                        .Vorname = "Vorname" + std::to_string(i),
+                        .Jahrgang = Jahrgang,
+                        .Geschlecht = geschlecht,
+                        .Meldungen = starts});
 }
 
 [[noreturn]] void Scheitere(const std::string& was) {
@@ -226,12 +230,16 @@ class Bank : public QApplication {
   }
   int Antworten() const { return antworten_; }
 
+  // The program's message dialog, scaled as the main screen scales it.
+  shell::THinweisTrans& Hinweisdialog() { return hinweisdialog_; }
+
  private:
   static constexpr qint64 Ruhezeit = 60'000'000;  // ns
   QElapsedTimer uhr_;
   qint64 gemalt_ = 0;
   bool neuesBild_ = false;
   qint64 gezeigt_ = -1, klick_ = -1;
+  shell::THinweisTrans hinweisdialog_;
   double frage_ = 0, sichern_ = 0;
   int antworten_ = 0;
 };
@@ -323,9 +331,7 @@ class Lauf {
 
   template <class W>
   W* E(const char* name) const {
-    W* w = dialog_->findChild<W*>(name);
-    if (!w) Scheitere(std::string("kein Steuerelement ") + name);
-    return w;
+    return Steuerelement<W>(dialog_.get(), name);
   }
   QComboBox* Namen() const { return E<QComboBox>("ComboAktiver"); }
 
@@ -333,7 +339,7 @@ class Lauf {
     dialog_.reset();
     App()->Ruhe();
     const double ms = App()->Miss([&] {
-      dialog_ = std::make_unique<TMeldeDialog>();
+      dialog_ = std::make_unique<TMeldeDialog>(App()->Hinweisdialog().Funktion());
       dialog_->Scalieren();
       dialog_->SetzeModus(TMeldeDialog::Modus::Einzel);
       dialog_->show();
@@ -433,7 +439,7 @@ void Skaliere() {
       BerechneSkalierung(schirm->geometry().width(), schirm->geometry().height(), frei.width(), frei.height());
   Anwendung().SkalierungZaehler = paar.Zaehler;
   Anwendung().SkalierungNenner = paar.Nenner;
-  Hinweisdialog().Scalieren();
+  App()->Hinweisdialog().Scalieren();
 }
 
 }  // namespace

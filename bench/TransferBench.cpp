@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "Aufruf.h"
-#include "Testordner.h"
-#include "club/Verein.h"
-#include "entries/Meldedatensaetze.h"
-#include "officials/Kampfrichter.h"
-#include "shell/Datensatzdatei.h"
+#include "Meldeszenario.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace transfer;
 
 extern char** environ;
 
@@ -34,62 +36,47 @@ namespace {
 constexpr int Runden = 21, Staffeln = 100, Kampfrichter = 30, Wettkaempfe = 255;
 
 Musterveranstaltung GrosseVeranstaltung() {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
+  std::vector<Musterwettkampf> wettkaempfe;
   for (int n = 1; n <= Wettkaempfe; ++n) {
-    Musterwettkampf w;
-    w.WkNr = std::to_string(n);
-    w.TitelD = n <= 200 ? "100 m Freistil" : "4x100 m Lagen";
-    w.Abschnitt = 1 + (n - 1) / 32;
-    w.Datum = "1" + std::to_string(w.Abschnitt) + ".05.2001";
-    w.WkArt = n <= 200 ? (n % 2 ? 'W' : 'M') : 'x';
-    w.Altersklassen = {"offen"};
-    w.Gebuehr = 4.5L;
-    v.Wettkaempfe.push_back(w);
+    const int abschnitt = 1 + (n - 1) / 32;
+    wettkaempfe.push_back({.TitelD = n <= 200 ? "100 m Freistil" : "4x100 m Lagen",
+                           .Abschnitt = abschnitt,
+                           .Datum = "1" + std::to_string(abschnitt) + ".05.2001",
+                           .WkArt = n <= 200 ? (n % 2 ? 'W' : 'M') : 'x',
+                           .Altersklassen = {"offen"},
+                           .Gebuehr = 4.5L});
   }
-  return v;
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
-void SchreibeVerein(const Testordner& ordner) {
-  VereinsDatensatz verein;
-  verein.Vereinsname = "SV Beispiel 09";
-  verein.Verband = "#05";
-  verein.ID = "1234";
-  SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, verein);
-  std::vector<KampfrichterDatensatz> kari{KampfrichterFueller()};
-  for (int k = 0; k < Kampfrichter; ++k) {
-    KampfrichterDatensatz r;
-    r.Name = "Kampfrichter " + std::to_string(k);
-    r.Gruppe = static_cast<std::uint8_t>(1 + k % 4);
-    for (int a = 1; a <= 8; ++a) r.Einsaetze[a] = 1;
-    kari.push_back(r);
+// The club, officials in every section, swimmers with 20 starts in the individual events,
+// relay teams with 20 starts in the relay events.
+void SchreibeGrossenVerein(const Testordner& ordner, int schwimmer) {
+  Meldeszenario s;
+  s.verein = VereinsSatz();
+  s.kampfrichter.clear();
+  for (int k = 0; k < Kampfrichter; ++k)
+    s.kampfrichter.push_back(
+        KampfrichterSatz("Kampfrichter " + std::to_string(k), 1 + k % 4, {1, 2, 3, 4, 5, 6, 7, 8}));
+  s.einzel.clear();
+  for (int i = 0; i < schwimmer; ++i) {
+    Startliste starts;
+    for (int k = 0; k < AnzahlMeldungen; ++k) starts.push_back({1 + (i + k * 7) % 200, " 1:05,30"});
+    s.einzel.push_back(SchwimmerSatz({.SatzNr = i + 1,
+                                      .Familienname = "Name" + std::to_string(i),
+                                      .Vorname = "Vorname",
+                                      .WkPass = std::to_string(100000 + i),
+                                      .Geschlecht = 'M',
+                                      .Meldungen = starts}));
   }
-  LegeSatzdateiAn(ordner.Datei("Kari.Dat"), kari);
-}
-
-void SchreibeMeldungen(const Testordner& ordner, int schwimmer) {
-  std::vector<EinzelDatensatz> einzel{EinzelVorlage()};
-  for (int s = 0; s < schwimmer; ++s) {
-    EinzelDatensatz e;
-    e.SatzNr = static_cast<std::int16_t>(s + 1);
-    e.Familienname = "Name" + std::to_string(s);
-    e.Vorname = "Vorname";
-    e.WkPass = std::to_string(100000 + s);
-    e.Jahrgang = "1990";
-    for (int k = 0; k < AnzahlMeldungen; ++k) e.Meldungen[k] = {static_cast<std::int16_t>(1 + (s + k * 7) % 200), " 1:05,30"};
-    einzel.push_back(e);
-  }
-  LegeSatzdateiAn(ordner.Datei("EMeldung.Dat"), einzel);
-  std::vector<StaffelDatensatz> staffel{StaffelVorlage()};
+  s.staffel.clear();
   for (int t = 0; t < Staffeln; ++t) {
-    StaffelDatensatz st;
-    st.SatzNr = static_cast<std::int16_t>(t + 1);
-    st.StaffelNummer = static_cast<std::uint8_t>(1 + t % 9);
-    st.Altersklasse = "offen";
-    for (int k = 0; k < AnzahlMeldungen; ++k) st.Meldungen[k] = {static_cast<std::int16_t>(201 + (t + k) % 55), " 4:05,30"};
-    staffel.push_back(st);
+    Startliste starts;
+    for (int k = 0; k < AnzahlMeldungen; ++k) starts.push_back({201 + (t + k) % 55, " 4:05,30"});
+    s.staffel.push_back(
+        StaffelSatz({.SatzNr = t + 1, .StaffelNummer = 1 + t % 9, .Geschlecht = 'M', .Meldungen = starts}));
   }
-  LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), staffel);
+  SchreibeMeldungen(ordner, s);
 }
 
 using Uhr = std::chrono::steady_clock;
@@ -162,8 +149,7 @@ double Median(std::vector<double> werte) {
 
 void Miss(int schwimmer) {
   Testordner ordner(GrosseVeranstaltung());
-  SchreibeVerein(ordner);
-  SchreibeMeldungen(ordner, schwimmer);
+  SchreibeGrossenVerein(ordner, schwimmer);
   SchreibeBemerkungen(ordner.Pfad(), {""});
   std::vector<double> transfer, referenz;
   for (int runde = 0; runde < Runden; ++runde) {

@@ -11,11 +11,15 @@
 #include <filesystem>
 
 #include "Fuzzordner.h"
-#include "shell/Datei.h"
-#include "shell/Anwendung.h"
+#include "basis/Datei.h"
+#include "meet/Anwendung.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Seitenplan.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace transfer;
 
 namespace fs = std::filesystem;
 
@@ -39,9 +43,9 @@ void PruefePlan(const transfer::Meldestand& stand, const transfer::Seitenplan& p
     }
   }
   for (const auto& e : stand.Einzel)
-    for (const Meldung& m : e.Meldungen) gemeldet += transfer::HaeltStart(m);
+    for (const entries::Meldung& m : e.Meldungen) gemeldet += transfer::HaeltStart(m);
   for (const auto& s : stand.Staffeln)
-    for (const Meldung& m : s.Meldungen) gemeldet += transfer::HaeltStart(m);
+    for (const entries::Meldung& m : s.Meldungen) gemeldet += transfer::HaeltStart(m);
   Pruefe(starts == gemeldet);
 }
 

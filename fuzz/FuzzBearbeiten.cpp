@@ -16,12 +16,20 @@
 #include "entries/Speichern.h"
 #include "meet/Veranstaltung.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
 
 namespace {
 
-int Ja(const std::string&, int schalterzahl, int, int, int, int, char) { return schalterzahl > 1 ? ErgebnisJa : ErgebnisOK; }
+basis::Hinweisergebnis Ja(const basis::Hinweis& hinweis) {
+  return hinweis.Schalter.size() > 1 ? basis::ErgebnisJa : basis::ErgebnisOK;
+}
 
 const Speicherfragen Fragen{"?", "?"};
 

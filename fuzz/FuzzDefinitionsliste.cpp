@@ -9,11 +9,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "Mustersaetze.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "dsv7/Vereinsmeldeliste.h"
-#include "shell/Felder.h"
+#include "basis/Felder.h"
+
+using namespace basis;
+using namespace dsv7;
+using namespace meet;
+using namespace entries;
+using namespace officials;
 
 namespace {
 
@@ -29,23 +36,16 @@ transfer::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const
   d.Definition = liste;
   d.Veranstaltung = dateien.Veranstaltung;
   d.Wettkaempfe = Wettkampfliste(dateien.Wettkaempfe);
-  d.Verein.Vereinsname = "SV Fuzz";
-  d.Verein.Verband = "#16";
-  d.Verein.ID = "1234";
-  KampfrichterDatensatz kampfrichter;
-  kampfrichter.Name = "Muster, Hans";
-  kampfrichter.Gruppe = 2;
+  d.Verein = VereinsSatz({.Vereinsname = "SV Fuzz", .Verband = "#16"});
+  KampfrichterDatensatz kampfrichter = KampfrichterSatz("Muster, Hans", 2, {});
   kampfrichter.Einsaetze.fill(1);
   d.Kampfrichter = {kampfrichter};
-  EinzelDatensatz schwimmer;
-  schwimmer.Familienname = "Muster";
-  StaffelDatensatz staffel;
-  staffel.Altersklasse = dateien.Wettkaempfe.size() > 1 ? dateien.Wettkaempfe[1].Altersklassen[0] : "offen";
-  for (int k = 0; k < AnzahlMeldungen && k + 1 < static_cast<int>(dateien.Wettkaempfe.size()); ++k) {
-    schwimmer.Meldungen[k] = {static_cast<std::int16_t>(k + 1), dateien.Veranstaltung.ZeitMitStunden ? "A0105,30" : " 1:05,30"};
-    staffel.Meldungen[k] = schwimmer.Meldungen[k];
-  }
-  d.Einzel = {schwimmer};
+  Startliste starts;
+  for (int k = 0; k < AnzahlMeldungen && k + 1 < static_cast<int>(dateien.Wettkaempfe.size()); ++k)
+    starts.push_back({k + 1, dateien.Veranstaltung.ZeitMitStunden ? "A0105,30" : " 1:05,30"});
+  d.Einzel = {SchwimmerSatz({.Meldungen = starts})};
+  StaffelDatensatz staffel = StaffelSatz({.Meldungen = starts});
+  if (dateien.Wettkaempfe.size() > 1) staffel.Altersklasse = dateien.Wettkaempfe[1].Altersklassen[0];  // Windows-1252
   d.Staffeln = {staffel};
   return d;
 }
@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const dsv7::Veranstaltungsdateien dateien = dsv7::BaueVeranstaltungsdateien(liste, sprache);
   Pruefe(dateien.Wettkaempfe.size() == liste.Wettkaempfe.size() + 1);
   Pruefe(dateien.Meldegelder.size() == dateien.Wettkaempfe.size());
-  for (const WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == WettkampfDatensatz::Groesse);
-  Pruefe(Verpacke(dateien.Veranstaltung).size() == VeranstaltungsDatensatz::Groesse);
-  Pruefe(Verpacke(dateien.Empfaenger).size() == VereinsDatensatz::Groesse);
+  for (const meet::WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == meet::WettkampfDatensatz::Groesse);
+  Pruefe(Verpacke(dateien.Veranstaltung).size() == meet::VeranstaltungsDatensatz::Groesse);
+  Pruefe(Verpacke(dateien.Empfaenger).size() == club::VereinsDatensatz::Groesse);
   const dsv7::Meldeliste meldeliste = dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache));
   const std::string& inhalt = meldeliste.Inhalt;
   Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);

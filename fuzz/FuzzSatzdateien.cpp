@@ -22,18 +22,25 @@
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Real48.h"
-#include "shell/Zeiten.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Real48.h"
+#include "basis/Zeiten.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace transfer;
 
 namespace {
 
 void Veranstaltung() {
   Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  NullzeitAnzeige();
-  NullzeitGespeichert();
+  NullzeitAnzeige(meet::ZeitenMitStunden());
+  NullzeitGespeichert(meet::ZeitenMitStunden());
 }
 
 void Wettkaempfe(char sprache) {
@@ -73,7 +80,7 @@ void Vereine() {
   LiesMeldendenVerein(Pfad(Dateiname::Verein));
 }
 
-int Ok(const std::string&, int, int, int, int, int, char) { return ErgebnisOK; }
+Hinweisergebnis Ok(const Hinweis&) { return ErgebnisOK; }
 
 // The entry dialog's model opening every listed entry and building its rows.
 void Erfassung(Meldeart art, char sprache) {
@@ -91,7 +98,7 @@ template <class Satz>
 void Meldungen(std::string_view datei, char sprache) {
   const std::string pfad = Pfad(datei);
   for (const Satz& s : LiesAlleSaetze<Satz>(pfad))
-    for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit);
+    for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit, meet::ZeitenMitStunden());
   if constexpr (std::is_same_v<Satz, EinzelDatensatz>) {
     Erfassung(Meldeart::Einzel, sprache);
     SortiereEinzelmeldungen();

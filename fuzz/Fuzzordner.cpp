@@ -9,8 +9,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+
+using namespace basis;
+using namespace meet;
 
 namespace fs = std::filesystem;
 
@@ -60,7 +63,7 @@ const std::string& LeererProgrammordner() {
 }
 
 void LegeFuzzdateiAn(std::string_view name, Fuzzart art, std::string_view inhalt) {
-  const std::string pfad = Anwendung().Programmordner + "/" + std::string(name);
+  const std::string pfad = (Anwendung().Programmordner / name).string();
   fs::remove_all(pfad);
   switch (art) {
     case Fuzzart::Inhalt: return Schreibe(pfad, inhalt);

@@ -10,14 +10,16 @@
 
 #include "Aufruf.h"
 #include "Fuzzordner.h"
-#include "Musterordner.h"
-#include "club/Verein.h"
-#include "entries/Meldedatensaetze.h"
-#include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "Meldeszenario.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
 
 namespace fs = std::filesystem;
 
@@ -25,34 +27,18 @@ namespace {
 
 std::string Zeit(bool stunden, const char* ohne) { return stunden ? std::string("@0") + (ohne + 1) : ohne; }
 
-EinzelDatensatz Schwimmer(std::int16_t nr, const char* name, const char* vorname, char geschlecht, bool stunden,
-                          std::vector<std::int16_t> wk) {
-  EinzelDatensatz s = EinzelVorlage();
-  s.SatzNr = nr;
-  s.Familienname = Win1252(name);
-  s.Vorname = Win1252(vorname);
-  s.WkPass = "123456";
-  s.Jahrgang = "2009";
-  s.Geschlecht = geschlecht;
-  for (std::size_t k = 0; k < wk.size(); ++k) s.Meldungen[k] = {wk[k], Zeit(stunden, " 1:05,30")};
-  return s;
-}
-
-StaffelDatensatz Staffel(std::int16_t nr, const char* klasse, char geschlecht, bool stunden, std::int16_t wk) {
-  StaffelDatensatz s = StaffelVorlage();
-  s.SatzNr = nr;
-  s.Altersklasse = klasse;
-  s.Geschlecht = geschlecht;
-  s.Meldungen[0] = {wk, Zeit(stunden, " 2:10,00")};
-  return s;
-}
-
-KampfrichterDatensatz Kampfrichter(const char* name, std::uint8_t gruppe) {
-  KampfrichterDatensatz k;
-  k.Name = Win1252(name);
-  k.Gruppe = gruppe;
-  k.Einsaetze[1] = k.Einsaetze[3] = 1;
-  return k;
+// A swimmer with the entry time 1:05,30 in each of the events given.
+EinzelDatensatz Schwimmer(int nr, const char* name, const char* vorname, char geschlecht, bool stunden,
+                          const std::vector<int>& wk) {
+  Startliste starts;
+  for (int w : wk) starts.push_back({w, Zeit(stunden, " 1:05,30")});
+  return SchwimmerSatz({.SatzNr = nr,
+                        .Familienname = name,
+                        .Vorname = vorname,
+                        .WkPass = "123456",
+                        .Jahrgang = "2009",
+                        .Geschlecht = geschlecht,
+                        .Meldungen = starts});
 }
 
 // Length bytes beyond their fields: club name and the first swimmer's surname.
@@ -83,29 +69,23 @@ void SchreibeMeetordner(const std::string& ordner, bool stunden, Art art) {
   SchreibeVeranstaltungsdateien(ordner, v);
   Anwendung().Programmordner = ordner;
   Anwendung().Veranstaltung.ZeitMitStunden = stunden;
-  VereinsDatensatz verein;
-  verein.Vereinsname = Win1252("SV Blau-Weiß Musterstadt");
-  verein.Verband = "#05";
-  verein.Partner = "Erika Muster";
-  verein.Strasse = Win1252("Hauptstraße 1");
-  verein.PLZ = "42103";
-  verein.Ort = "Wuppertal";
-  verein.Land = "Deutschland";
-  verein.Telefon = "+49 202 123456";
-  verein.Fax = "???";
-  verein.eMail = "verein@example.org";
-  verein.ID = "1234";
-  SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, verein);  // record 0 is there already
-  LegeSatzdateiAn<EinzelDatensatz>(
-      ordner + "/EMeldung.Dat",
-      {EinzelVorlage(), Schwimmer(1, "Müller", "von#Anna", 'W', stunden, {1, 4, 5}),
-       Schwimmer(-1, "???", "???", 'M', stunden, {}), Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6}),
-       Schwimmer(4, "Fehl", "Ida", 'W', stunden, art == Art::Feindlich ? std::vector<std::int16_t>{1, -3} : std::vector<std::int16_t>{1})});
-  LegeSatzdateiAn<StaffelDatensatz>(ordner + "/SMeldung.Dat",
-                                    {StaffelVorlage(), Staffel(1, "Jugend A", 'W', stunden, 3),
-                                     Staffel(2, "offen", 'X', stunden, 6)});
-  LegeSatzdateiAn<KampfrichterDatensatz>(ordner + "/Kari.Dat", {KampfrichterFueller(), Kampfrichter("Hans Groß", 1),
-                                                                Kampfrichter("Eva Klein", 4)});
+  Meldeszenario meldungen;
+  meldungen.verein = VereinsSatz({.Vereinsname = "SV Blau-Weiß Musterstadt",
+                                  .Strasse = "Hauptstraße 1",
+                                  .PLZ = "42103",
+                                  .Ort = "Wuppertal",
+                                  .Land = "Deutschland",
+                                  .Telefon = "+49 202 123456",
+                                  .eMail = "verein@example.org"});
+  meldungen.einzel = {
+      Schwimmer(1, "Müller", "von#Anna", 'W', stunden, {1, 4, 5}), Schwimmer(-1, "???", "???", 'M', stunden, {}),
+      Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6}),
+      Schwimmer(4, "Fehl", "Ida", 'W', stunden, art == Art::Feindlich ? std::vector{1, -3} : std::vector{1})};
+  meldungen.staffel = {
+      StaffelSatz({.Altersklasse = "Jugend A", .Geschlecht = 'W', .Meldungen = {{3, Zeit(stunden, " 2:10,00")}}}),
+      StaffelSatz({.SatzNr = 2, .Meldungen = {{6, Zeit(stunden, " 2:10,00")}}})};
+  meldungen.kampfrichter = {KampfrichterSatz("Hans Groß", 1, {1, 3}), KampfrichterSatz("Eva Klein", 4, {1, 3})};
+  SchreibeMeldungen(ordner, meldungen);
   ErsetzeDatei(ordner + "/Bemerk.Dat", Win1252("Wir kommen mit dem Bus.\r\nBitte Bahn 4 frei lassen.\r\n"));
   if (art == Art::Feindlich) UeberlangeTexte(ordner);
 }

@@ -4,10 +4,15 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextEdit>
+#include <algorithm>
+
+#include "basis/Hinweisregeln.h"
+#include "druck/QtText.h"
+
+using namespace basis;
+using namespace druck;
 
 Modalbeobachter::Modalbeobachter(std::function<void(QWidget*)> beantworte) {
   QObject::connect(&takt_, &QTimer::timeout, [beantworte] {
@@ -29,23 +34,35 @@ void AmNaechstenDialog(std::function<void(QWidget*)> handlung) {
   uhr->start(5);
 }
 
-Antwortgeber::Antwortgeber(QStringList schalter)
-    : schalter_(std::move(schalter)), beobachter_([this](QWidget* dialog) { Antworte(dialog); }) {}
+namespace {
+Antwortgeber* juengster = nullptr;
 
-void Antwortgeber::Antworte(QWidget* dialog) {
-  if (schalter_.isEmpty()) return;
-  if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-    texte << box->windowTitle() + "|" + box->text();
-    schalter_.removeFirst();
-    box->button(QMessageBox::Ok)->click();
-    return;
-  }
-  auto* textfeld = dialog->findChild<QTextEdit*>("Textfeld");
-  auto* schalter = dialog->findChild<QPushButton*>(schalter_.first());
-  if (!textfeld || !schalter) return;  // not the message dialog
-  texte << textfeld->toPlainText().trimmed();
-  schalter_.removeFirst();
-  schalter->click();
+bool Angeboten(const basis::Hinweis& hinweis, basis::Hinweisergebnis antwort) {
+  return std::any_of(hinweis.Schalter.begin(), hinweis.Schalter.end(),
+                     [antwort](basis::Schalterart art) { return Ergebnis(art) == antwort; });
+}
+}  // namespace
+
+basis::Hinweisfunktion Testhinweise() {
+  return [](const basis::Hinweis& hinweis) {
+    if (!juengster) qFatal("unanswered message: %s", druck::AlsQString(hinweis.Text).toUtf8().constData());
+    return juengster->Antworte(hinweis);
+  };
+}
+
+Antwortgeber::Antwortgeber(std::deque<basis::Hinweisergebnis> antworten)
+    : skript_(std::move(antworten)), frueher_(juengster) {
+  juengster = this;
+}
+
+Antwortgeber::~Antwortgeber() { juengster = frueher_; }
+
+basis::Hinweisergebnis Antwortgeber::Antworte(const basis::Hinweis& hinweis) {
+  texte << druck::AlsQString(hinweis.Text).trimmed();
+  zuviel_ = zuviel_ || skript_.antworten.empty();
+  const basis::Hinweisergebnis antwort = skript_.Funktion()(hinweis);
+  angeboten_ = angeboten_ && Angeboten(hinweis, antwort);
+  return antwort;
 }
 
 QString TexteVon(QWidget* dialog) {

@@ -1,10 +1,14 @@
 #pragma once
-// Helpers of the dialog tests: answering modal dialogs from the event loop, reading what
-// a dialog says, typing into fields.
+// Helpers of the dialog tests: answering messages and modal dialogs, reading what a
+// dialog says, typing into fields.
 
 #include <QStringList>
 #include <QTimer>
+#include <deque>
 #include <functional>
+
+#include "Hinweisskript.h"
+#include "basis/Hinweis.h"
 
 class QWidget;
 
@@ -21,18 +25,29 @@ class Modalbeobachter {
 // afterwards is closed, so a failed check never leaves the test waiting.
 void AmNaechstenDialog(std::function<void(QWidget*)> handlung);
 
-// Answers each message with the next button of the script (the message dialog's
-// "Schalter1" .. "Schalter3"; a plain message box gets OK) and notes what it said.
+// The message function of the dialogs under test: hands each message to the youngest
+// Antwortgeber alive. A message with none alive ends the test.
+basis::Hinweisfunktion Testhinweise();
+
+// While it lives, answers each message with the next result of its script and notes its
+// text as shown; a message beyond the script is noted and answered OK.
 class Antwortgeber {
  public:
-  explicit Antwortgeber(QStringList schalter);
+  explicit Antwortgeber(std::deque<basis::Hinweisergebnis> antworten);
+  ~Antwortgeber();
+  Antwortgeber(const Antwortgeber&) = delete;
+  Antwortgeber& operator=(const Antwortgeber&) = delete;
+
   QStringList texte;
-  bool Fertig() const { return schalter_.isEmpty(); }
+  // Every answer given, none beyond the script, each one a button of its message.
+  bool Fertig() const { return skript_.antworten.empty() && !zuviel_ && angeboten_; }
+  basis::Hinweisergebnis Antworte(const basis::Hinweis& hinweis);
 
  private:
-  void Antworte(QWidget* dialog);
-  QStringList schalter_;
-  Modalbeobachter beobachter_;
+  Hinweisskript skript_;
+  bool zuviel_ = false;
+  bool angeboten_ = true;
+  Antwortgeber* frueher_;
 };
 
 // Every text a dialog shows in its labels and memos.

@@ -4,7 +4,9 @@
 #include <map>
 #include <system_error>
 
-#include "shell/Dateisystem.h"
+#include "basis/Dateisystem.h"
+
+using namespace basis;
 
 namespace Fehlerinjektion {
 namespace {
@@ -23,13 +25,13 @@ class Stoerdateisystem : public Dateisystem {
   long Zaehler() const { return zaehler_; }
   const std::vector<Eintrag>& Verlauf() const { return protokoll_; }
 
-  std::error_code OeffneZumLesen(const std::string& pfad, Dateigriff& griff) override {
+  std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
     if (Scheitert(Aufruf::Oeffnen, pfad)) return Fehler();
     const std::error_code code = echt_.OeffneZumLesen(pfad, griff);
     if (!code) pfade_[griff] = pfad;
     return code;
   }
-  std::error_code LegeNeuAn(const std::string& pfad, Dateigriff& griff) override {
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
     if (Scheitert(Aufruf::Anlegen, pfad)) return Fehler();
     const std::error_code code = echt_.LegeNeuAn(pfad, griff);
     if (!code) pfade_[griff] = pfad;
@@ -56,28 +58,28 @@ class Stoerdateisystem : public Dateisystem {
     const std::error_code code = echt_.Schliesse(griff);  // closed all the same: a failed close frees the handle too
     return scheitert ? Fehler() : code;
   }
-  std::error_code BenenneUm(const std::string& von, const std::string& nach) override {
+  std::error_code BenenneUm(const std::filesystem::path& von, const std::filesystem::path& nach) override {
     return Scheitert(Aufruf::Umbenennen, von, nach) ? Fehler() : echt_.BenenneUm(von, nach);
   }
-  std::error_code BenenneUmOhneErsetzen(const std::string& von, const std::string& nach) override {
+  std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach) override {
     return Scheitert(Aufruf::Umbenennen, von, nach) ? Fehler() : echt_.BenenneUmOhneErsetzen(von, nach);
   }
-  std::error_code Loesche(const std::string& pfad) override {
+  std::error_code Loesche(const std::filesystem::path& pfad) override {
     return Scheitert(Aufruf::Loeschen, pfad) ? Fehler() : echt_.Loesche(pfad);
   }
-  std::error_code LegeOrdnerAn(const std::string& pfad) override {
+  std::error_code LegeOrdnerAn(const std::filesystem::path& pfad) override {
     return Scheitert(Aufruf::OrdnerAnlegen, pfad) ? Fehler() : echt_.LegeOrdnerAn(pfad);
   }
-  std::error_code LegeVerweisAn(const std::string& ziel, const std::string& pfad) override {
+  std::error_code LegeVerweisAn(const std::filesystem::path& ziel, const std::filesystem::path& pfad) override {
     return Scheitert(Aufruf::VerweisAnlegen, pfad, ziel) ? Fehler() : echt_.LegeVerweisAn(ziel, pfad);
   }
-  std::error_code SichereOrdner(const std::string& pfad) override {
+  std::error_code SichereOrdner(const std::filesystem::path& pfad) override {
     return Scheitert(Aufruf::OrdnerSichern, pfad) ? Fehler() : echt_.SichereOrdner(pfad);
   }
 
  private:
   // Counts the call; true when it is the one to fail. Before the one to kill, the process ends.
-  bool Scheitert(Aufruf aufruf, const std::string& pfad, const std::string& ziel = {}) {
+  bool Scheitert(Aufruf aufruf, const std::filesystem::path& pfad, const std::filesystem::path& ziel = {}) {
     protokoll_.push_back({aufruf, pfad, ziel});
     ++zaehler_;
     if (aufruf == art_) ++artZaehler_;

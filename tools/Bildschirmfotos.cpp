@@ -22,6 +22,8 @@
 #include "shell/Hauptbildschirm.h"
 #include "shell/TitelAbout.h"
 
+using namespace shell;
+
 namespace fs = std::filesystem;
 
 namespace {

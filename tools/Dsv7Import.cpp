@@ -12,9 +12,12 @@
 
 #include "Aufruf.h"
 #include "dsv7/Meldeordner.h"
-#include "shell/Dateifehler.h"
-#include "shell/Fehlermeldung.h"
-#include "shell/Win1252.h"
+#include "basis/Dateifehler.h"
+#include "basis/Fehlermeldung.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace dsv7;
 
 namespace fs = std::filesystem;
 

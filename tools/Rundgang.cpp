@@ -15,8 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Steuerelement.h"
 #include "shell/Hauptbildschirm.h"
 #include "transfer/TVersandadresse.h"
+
+using namespace transfer;
+using namespace shell;
 
 namespace {
 
@@ -25,17 +29,6 @@ const QString Hinweisdialog = "HinweisTrans";
 QString Modal() {
   QWidget* w = QApplication::activeModalWidget();
   return w ? w->objectName() : QString();
-}
-
-template <class W = QWidget>
-W* Teil(QWidget* fenster, const QString& name) {
-  W* w = fenster->findChild<W*>(name);
-  if (!w) {
-    std::fprintf(stderr, "Rundgang: kein Steuerelement %s in %s\n", qPrintable(name),
-                 qPrintable(fenster->objectName()));
-    std::exit(1);
-  }
-  return w;
 }
 
 // Typed as a user types: key by key (umlauts too), into the focused field, all replaced.
@@ -72,10 +65,10 @@ void Klicke(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 void TrageStartsEin(Fahrplan& plan, QWidget* d, const std::vector<Start>& starts) {
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
-    auto* wk = Teil<QComboBox>(d, QString::asprintf("ComboWk%02d", k));
+    auto* wk = Steuerelement<QComboBox>(d, QString::asprintf("ComboWk%02d", k));
     plan.Pruefe(WaehleText(wk, starts[i].WkNr),
                 QString("Wettkampf %1 fehlt in Zeile %2").arg(QString::fromStdString(starts[i].WkNr)).arg(k));
-    auto* zeit = Teil<QLineEdit>(d, QString::asprintf("MaskEdit%02d", k));
+    auto* zeit = Steuerelement<QLineEdit>(d, QString::asprintf("MaskEdit%02d", k));
     Tippe(zeit, starts[i].Ziffern);
     QTest::keyClick(zeit, Qt::Key_Return);
   }
@@ -88,9 +81,9 @@ void PlaneVerein(Fahrplan& plan, const Vereinsangaben& v, const Ansicht& ansicht
         {"Strasse", v.Strasse},         {"PLZ", v.PLZ},     {"Ort", v.Ort},
         {"Telefon", v.Telefon},         {"Fax", ""},        {"eMail", v.eMail},
     };
-    for (const auto& [name, text] : felder) Tippe(Teil<QLineEdit>(d, name), text);
-    Teil(d, "Vereinsname")->setFocus();
-    auto* ok = Teil<QPushButton>(d, "SchalterOK");
+    for (const auto& [name, text] : felder) Tippe(Steuerelement<QLineEdit>(d, name), text);
+    Steuerelement(d, "Vereinsname")->setFocus();
+    auto* ok = Steuerelement<QPushButton>(d, "SchalterOK");
     plan.Pruefe(ok->isEnabled(), "OK des Vereinsdialogs bleibt gesperrt");
     ansicht("verein", d);
     ok->click();
@@ -100,48 +93,48 @@ void PlaneVerein(Fahrplan& plan, const Vereinsangaben& v, const Ansicht& ansicht
 void PlaneEinzel(Fahrplan& plan, const std::vector<Schwimmer>& liste, const Ansicht& ansicht) {
   for (std::size_t i = 0; i < liste.size(); ++i) {
     plan.ImDialog("TMeldeDialog", "Schwimmer eingeben", [&plan, s = liste[i], erster = i == 0, ansicht](QWidget* d) {
-      Waehle(Teil<QComboBox>(d, "ComboAktiver"), 0);
-      Tippe(Teil<QLineEdit>(d, "Familienname"), s.Familienname);
-      Tippe(Teil<QLineEdit>(d, "Vorname"), s.Vorname);
-      Tippe(Teil<QLineEdit>(d, "Namenzusatz"), s.Namenzusatz);
-      Waehle(Teil<QComboBox>(d, "Geschlecht"), s.weiblich ? 1 : 0);
-      Tippe(Teil<QLineEdit>(d, "Jahrgang"), s.Jahrgang);
-      Tippe(Teil<QLineEdit>(d, "WkPass"), s.WkPass);
+      Waehle(Steuerelement<QComboBox>(d, "ComboAktiver"), 0);
+      Tippe(Steuerelement<QLineEdit>(d, "Familienname"), s.Familienname);
+      Tippe(Steuerelement<QLineEdit>(d, "Vorname"), s.Vorname);
+      Tippe(Steuerelement<QLineEdit>(d, "Namenzusatz"), s.Namenzusatz);
+      Waehle(Steuerelement<QComboBox>(d, "Geschlecht"), s.weiblich ? 1 : 0);
+      Tippe(Steuerelement<QLineEdit>(d, "Jahrgang"), s.Jahrgang);
+      Tippe(Steuerelement<QLineEdit>(d, "WkPass"), s.WkPass);
       TrageStartsEin(plan, d, s.Starts);
       if (erster) ansicht("einzelmeldung", d);
-      Klicke(Teil<QPushButton>(d, "SchalterOK"));
+      Klicke(Steuerelement<QPushButton>(d, "SchalterOK"));
     });
     plan.Hinweis("Schalter1");  // record changed: save? Yes
   }
   plan.ImDialog("TMeldeDialog", "Einzelmeldungen schliessen",
-                [](QWidget* d) { Klicke(Teil<QPushButton>(d, "SchalterEnde")); });
+                [](QWidget* d) { Klicke(Steuerelement<QPushButton>(d, "SchalterEnde")); });
 }
 
 void PlaneStaffeln(Fahrplan& plan, const std::vector<Mannschaft>& liste, const Ansicht& ansicht) {
   for (std::size_t i = 0; i < liste.size(); ++i) {
     plan.ImDialog("TMeldeDialog", "Mannschaft eingeben", [&plan, m = liste[i], erste = i == 0, ansicht](QWidget* d) {
-      Waehle(Teil<QComboBox>(d, "ComboAktiver"), 0);
-      Teil<QSpinBox>(d, "StaffelNummer")->setValue(m.Nummer);
-      plan.Pruefe(WaehleText(Teil<QComboBox>(d, "Altersklasse"), m.Altersklasse),
+      Waehle(Steuerelement<QComboBox>(d, "ComboAktiver"), 0);
+      Steuerelement<QSpinBox>(d, "StaffelNummer")->setValue(m.Nummer);
+      plan.Pruefe(WaehleText(Steuerelement<QComboBox>(d, "Altersklasse"), m.Altersklasse),
                   "Altersklasse fehlt: " + QString::fromStdString(m.Altersklasse));
-      Waehle(Teil<QComboBox>(d, "Geschlecht"), m.Geschlecht);
+      Waehle(Steuerelement<QComboBox>(d, "Geschlecht"), m.Geschlecht);
       TrageStartsEin(plan, d, m.Starts);
       if (erste) ansicht("staffelmeldung", d);
-      Klicke(Teil<QPushButton>(d, "SchalterOK"));
+      Klicke(Steuerelement<QPushButton>(d, "SchalterOK"));
     });
     plan.Hinweis("Schalter1");
   }
   plan.ImDialog("TMeldeDialog", "Staffelmeldungen schliessen",
-                [](QWidget* d) { Klicke(Teil<QPushButton>(d, "SchalterEnde")); });
+                [](QWidget* d) { Klicke(Steuerelement<QPushButton>(d, "SchalterEnde")); });
 }
 
 void PlaneKampfrichter(Fahrplan& plan, const std::vector<Offizieller>& liste, const Ansicht& ansicht) {
   for (std::size_t i = 0; i < liste.size(); ++i) {
     plan.ImDialog("KampfrichterDlg", "Kampfrichter eingeben", [o = liste[i], erster = i == 0, ansicht](QWidget* d) {
-      Waehle(Teil<QComboBox>(d, "ComboKampfrichter"), 0);  // after the first: save the last one? Yes
-      Tippe(Teil<QLineEdit>(d, "EditName"), o.Name);
-      Waehle(Teil<QComboBox>(d, "ComboGruppe"), o.Gruppe);
-      auto* abschnitte = Teil<QListWidget>(d, "Einsaetze");
+      Waehle(Steuerelement<QComboBox>(d, "ComboKampfrichter"), 0);  // after the first: save the last one? Yes
+      Tippe(Steuerelement<QLineEdit>(d, "EditName"), o.Name);
+      Waehle(Steuerelement<QComboBox>(d, "ComboGruppe"), o.Gruppe);
+      auto* abschnitte = Steuerelement<QListWidget>(d, "Einsaetze");
       for (int zeile : o.Abschnitte)
         QTest::mouseClick(abschnitte->viewport(), Qt::LeftButton, {},
                           abschnitte->visualItemRect(abschnitte->item(zeile)).center());
@@ -150,23 +143,23 @@ void PlaneKampfrichter(Fahrplan& plan, const std::vector<Offizieller>& liste, co
     if (i > 0) plan.Hinweis("Schalter1");
   }
   plan.ImDialog("KampfrichterDlg", "Kampfrichter schliessen",
-                [](QWidget* d) { Teil<QPushButton>(d, "SchalterOK")->click(); });
+                [](QWidget* d) { Steuerelement<QPushButton>(d, "SchalterOK")->click(); });
   if (!liste.empty()) plan.Hinweis("Schalter1");
 }
 
 void PlaneTransfer(Fahrplan& plan, const Rundgangdaten& daten, const Ansicht& ansicht) {
   plan.ImDialog("TransferDialog", "Transfer", [daten, ansicht](QWidget* d) {
-    auto* bemerkungen = Teil<QPlainTextEdit>(d, "MemoBemerkungen");
+    auto* bemerkungen = Steuerelement<QPlainTextEdit>(d, "MemoBemerkungen");
     bemerkungen->setFocus();
     bemerkungen->selectAll();
     QTest::keyClicks(bemerkungen, QString::fromStdString(daten.Bemerkung));
-    auto* kopien = Teil<QSpinBox>(d, "Kopien");
+    auto* kopien = Steuerelement<QSpinBox>(d, "Kopien");
     kopien->setFocus();
     kopien->selectAll();
     QTest::keyClicks(kopien, QString::number(daten.Kopien));
-    for (int n = 1; n <= 3; ++n) Klicke(Teil<QCheckBox>(d, QString("CheckVersicherung%1").arg(n)));
+    for (int n = 1; n <= 3; ++n) Klicke(Steuerelement<QCheckBox>(d, QString("CheckVersicherung%1").arg(n)));
     ansicht("transfer", d);
-    Teil<QPushButton>(d, "SchalterOK")->click();
+    Steuerelement<QPushButton>(d, "SchalterOK")->click();
   });
   plan.Schritt(
       "Versandadresse",
@@ -177,17 +170,17 @@ void PlaneTransfer(Fahrplan& plan, const Rundgangdaten& daten, const Ansicht& an
       [ansicht] {
         QWidget* d = QApplication::activeModalWidget();
         ansicht("versand", d);
-        Teil<QPushButton>(d, "SchalterOK")->click();
+        Steuerelement<QPushButton>(d, "SchalterOK")->click();
       });
 }
 
 // A picture button of the main screen, once no dialog is open and the button is there.
-void Hauptschalter(Fahrplan& plan, THauptbildschirm& haupt, const QString& name, std::function<void()> vorher = {}) {
+void Hauptschalter(Fahrplan& plan, shell::THauptbildschirm& haupt, const QString& name, std::function<void()> vorher = {}) {
   plan.Schritt(
-      name, [&haupt, name] { return Modal().isEmpty() && Teil(&haupt, name)->isVisible(); },
+      name, [&haupt, name] { return Modal().isEmpty() && Steuerelement(&haupt, name)->isVisible(); },
       [&haupt, name, vorher] {
         if (vorher) vorher();
-        Klicke(Teil(&haupt, name));
+        Klicke(Steuerelement(&haupt, name));
       });
 }
 
@@ -215,8 +208,8 @@ void Fahrplan::Hinweis(const QString& schalter) {
       Hinweisdialog + " " + schalter, [] { return Modal() == Hinweisdialog; },
       [this, schalter] {
         QWidget* d = QApplication::activeModalWidget();
-        Hinweise << Teil<QTextEdit>(d, "Textfeld")->toPlainText().trimmed();
-        Teil<QPushButton>(d, schalter)->click();
+        Hinweise << Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText().trimmed();
+        Steuerelement<QPushButton>(d, schalter)->click();
       });
 }
 
@@ -230,7 +223,7 @@ void Fahrplan::Takt() {
   // a message nobody expected is noted and closed, so the road can tell where it went wrong
   if (Modal() == Hinweisdialog && !als.name.startsWith(Hinweisdialog)) {
     QWidget* d = QApplication::activeModalWidget();
-    const QString text = Teil<QTextEdit>(d, "Textfeld")->toPlainText().trimmed();
+    const QString text = Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText().trimmed();
     Fehler << "unerwartete Meldung vor \"" + als.name + "\": " + text;
     for (auto* s : d->findChildren<QPushButton*>())
       if (s->isVisible()) return s->click();
@@ -265,16 +258,16 @@ void Fahrplan::Fahre(int grenzeMs) {
   takt_.stop();
 }
 
-void PlaneRundgang(Fahrplan& plan, THauptbildschirm& haupt, const Rundgangdaten& daten, const Ansicht& ansicht) {
+void PlaneRundgang(Fahrplan& plan, shell::THauptbildschirm& haupt, const Rundgangdaten& daten, const Ansicht& ansicht) {
   haupt.Titelwartezeit = 100;
   haupt.Versanddialog().WartezeitMs = 200;
   const QString fahne = daten.Sprache == 'D' ? "PanelDeutsch" : daten.Sprache == 'F' ? "PanelFranzoesisch"
                                                                                      : "PanelEnglisch";
   plan.Schritt(
-      "Sprache", [&haupt, fahne] { return Modal().isEmpty() && Teil(&haupt, fahne)->isVisible(); },
+      "Sprache", [&haupt, fahne] { return Modal().isEmpty() && Steuerelement(&haupt, fahne)->isVisible(); },
       [&haupt, fahne, ansicht] {
         ansicht("hauptbildschirm-start", &haupt);
-        Klicke(Teil(&haupt, fahne));
+        Klicke(Steuerelement(&haupt, fahne));
       });
   // no club yet: the club dialog opens by itself
   PlaneVerein(plan, daten.Verein, ansicht);

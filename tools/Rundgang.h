@@ -14,7 +14,9 @@
 #include <vector>
 
 class QWidget;
+namespace shell {
 class THauptbildschirm;
+}  // namespace shell
 
 // Steps that wait for their moment (a modal dialog, a visible control) and then act. An
 // action runs from the event loop, so the modal dialog it opens blocks only itself while
@@ -101,4 +103,4 @@ Rundgangdaten Beispielrundgang(char sprache, bool mitStunden);
 
 // Plans the whole road on the shown main screen, up to Exit. The waits of the title and
 // shipping are set short.
-void PlaneRundgang(Fahrplan& plan, THauptbildschirm& haupt, const Rundgangdaten& daten, const Ansicht& ansicht);
+void PlaneRundgang(Fahrplan& plan, shell::THauptbildschirm& haupt, const Rundgangdaten& daten, const Ansicht& ansicht);

@@ -14,13 +14,19 @@
 #include <string>
 
 #include "Aufruf.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Fehlermeldung.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Fehlermeldung.h"
 #include "shell/Startpruefung.h"
-#include "shell/Win1252.h"
-#include "transfer/Kopiendruck.h"
+#include "basis/Win1252.h"
+#include "druck/Kopiendruck.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace druck;
+using namespace shell;
 
 namespace {
 
@@ -130,13 +136,13 @@ int Exportiere(const Auftrag& a) {
   const auto ordner = std::filesystem::absolute(a.ordner, code);
   if (code || !OrdnerExistiert(ordner.string()))
     return Fehler(a.sprache, {"Ordner nicht gefunden: ", "folder not found: ", "dossier introuvable : "}, Win1252(a.ordner));
-  Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal().string());
+  Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal());
   Anwendung().Sprache = a.sprache;
   if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
   const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},
-                  Win1252(Anwendung().Programmordner));
+                  Win1252(Anwendung().Programmordner.string()));
 
   transfer::Transferergebnis ergebnis;
   if (a.pdf) {

@@ -1,10 +1,14 @@
 #include "club/MeldenderVerein.h"
 
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "club/Verbaende.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace club {
 
 namespace {
 
@@ -14,14 +18,14 @@ bool Ausgefuellt(const std::string& text) {
 }
 
 bool GueltigeVereinsnummer(const std::string& id) {
-  return id.size() >= 4 && id.find_first_of(" ?") == std::string::npos && id != "0000" && id != "9999";
+  return id.size() >= VereinsnummerBreite && id.find_first_of(" ?") == std::string::npos && id != "0000" && id != "9999";
 }
 
 std::string Feld(const std::string& text) { return Gekuerzt(Trimme(text), Vereinsfeldbreite); }
 
 std::string FeldOderFragezeichen(const std::string& text) {
   const std::string t = Feld(text);
-  return t.empty() ? "???" : t;
+  return t.empty() ? OffenesFeld : t;
 }
 
 const std::string& Telefonfehler(char sprache) {
@@ -67,21 +71,21 @@ bool SchalterOKErlaubt(const Vereinseingaben& e) { return FehlendeAngaben(e).emp
 Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
   if (verbandsposition < 0) return bisher;
   if (verbandsposition < PositionAuswahlmannschaft)
-    return {bisher.text == "0000" || bisher.text == "9999" ? "????" : bisher.text, true};
+    return {bisher.text == "0000" || bisher.text == "9999" ? OffeneVereinsnummer : bisher.text, true};
   if (verbandsposition == PositionAuswahlmannschaft) return {"9999", false};
   return {"0000", false};
 }
 
-bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis) {
+bool TelefonInternational(const std::string& nummer, char sprache, const basis::Hinweisfunktion& hinweis) {
   if (Kopie(Trimme(Gekuerzt(nummer, Vereinsfeldbreite)), 1, 1) == "+") return false;
-  hinweis(Telefonfehler(sprache), 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+  hinweis({.Text = Telefonfehler(sprache), .Symbol = basis::Hinweissymbol::Fehler, .Sprache = sprache});
   return true;
 }
 
-std::string FaxVorgabe(const std::string& fax) { return Trimme(fax).empty() ? "???" : fax; }
+std::string FaxVorgabe(const std::string& fax) { return Trimme(fax).empty() ? OffenesFeld : fax; }
 
 bool FaxAbgelehnt(const std::string& fax, char sprache, const Hinweisfunktion& hinweis) {
-  return fax != "???" && TelefonInternational(fax, sprache, hinweis);
+  return fax != OffenesFeld && TelefonInternational(fax, sprache, hinweis);
 }
 
 int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, char sprache) {
@@ -113,11 +117,11 @@ VereinsDatensatz VereinsdatensatzAus(const Vereinseingaben& e) {
   s.Telefon = Feld(e.Telefon);
   s.Fax = FeldOderFragezeichen(e.Fax);
   s.eMail = FeldOderFragezeichen(e.eMail);
-  s.ID = Gekuerzt(e.ID, 4);
+  s.ID = Gekuerzt(e.ID, VereinsnummerBreite);
   return s;
 }
 
-std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad) {
+std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::filesystem::path& pfad) {
   Datensatzdatei datei(pfad, VereinsDatensatz::Groesse);
   std::optional<VereinsDatensatz> satz;
   if (datei.Anzahl() > SatzMeldenderVerein) satz = datei.Lies<VereinsDatensatz>(SatzMeldenderVerein);
@@ -125,10 +129,12 @@ std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad) {
   return satz;
 }
 
-void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz) {
+void SpeichereMeldendenVerein(const std::filesystem::path& pfad, VereinsDatensatz satz) {
   const std::optional<VereinsDatensatz> bisher = LiesMeldendenVerein(pfad);
   satz.Reserviert = bisher ? bisher->Reserviert : std::array<std::uint8_t, 2>{};
   // Record 1 starts where the record after record 0 begins, so this appends to a file of
   // one record and overwrites otherwise.
   SchreibeSatz(pfad, SatzMeldenderVerein, satz);
 }
+
+}  // namespace club

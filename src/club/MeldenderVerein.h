@@ -4,14 +4,16 @@
 // All texts Windows-1252.
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "basis/Hinweis.h"
 #include "club/Verein.h"
-#include "shell/Hinweis.h"
 
-inline constexpr std::size_t Vereinsfeldbreite = 40;
+namespace club {
+
 
 // The contents of the club dialog's controls.
 struct Vereinseingaben {
@@ -45,12 +47,12 @@ Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher);
 
 // The phone check: the number (its first 40 characters, trimmed) must begin with "+".
 // A refused number is reported through hinweis; true when refused.
-bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis);
+bool TelefonInternational(const std::string& nummer, char sprache, const basis::Hinweisfunktion& hinweis);
 
 // The fax after leaving its field: empty becomes "???".
 std::string FaxVorgabe(const std::string& fax);
 // The fax check: "???" stands for no fax; anything else must pass the phone check.
-bool FaxAbgelehnt(const std::string& fax, char sprache, const Hinweisfunktion& hinweis);
+bool FaxAbgelehnt(const std::string& fax, char sprache, const basis::Hinweisfunktion& hinweis);
 
 // Selects the item holding "( code )" in the federation list, or puts the item for an
 // unlisted code at its end (replacing one added before). Returns the item's position.
@@ -64,8 +66,10 @@ int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& cod
 VereinsDatensatz VereinsdatensatzAus(const Vereinseingaben& e);
 
 // Record 1 when the club file holds one.
-std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::string& pfad);
+std::optional<VereinsDatensatz> LiesMeldendenVerein(const std::filesystem::path& pfad);
 
 // Writes record 1: appended when the file holds only record 0, otherwise in place,
 // keeping the two reserved bytes the file holds there.
-void SpeichereMeldendenVerein(const std::string& pfad, VereinsDatensatz satz);
+void SpeichereMeldendenVerein(const std::filesystem::path& pfad, VereinsDatensatz satz);
+
+}  // namespace club

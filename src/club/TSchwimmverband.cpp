@@ -4,12 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/Anwendung.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
-#include "shell/QtText.h"
 #include "shell/Scalierung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+
+using namespace basis;
+
+namespace club {
 
 TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
   setObjectName("Schwimmverband");
@@ -26,7 +30,7 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
   EditFina->setObjectName("EditFina");
   EditFina->setGeometry(124, 52, 52, 21);
   EditFina->setInputMask(">aaa;_");  // up to three letters, shown as capitals
-  WaehleBeimBetretenAlles(EditFina);
+  shell::WaehleBeimBetretenAlles(EditFina);
   EditFina->setAlignment(Qt::AlignCenter);
 
   SchalterOK = new QPushButton("OK", this);
@@ -37,15 +41,15 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
 }
 
 void TSchwimmverband::Scalieren() {
-  ::Scalieren(this);
+  shell::Scalieren(this);
   static const std::string d = Win1252("Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:");
   static const std::string e = "Please, indicate the 3-figure nations contraction of the FINA:";
   static const std::string f = "Ecrivez s.v.p. l'abr\xE9viation nationale (en trois lettres) de la FINA:";
-  Label1->setText(AlsQString(NachSprache(Anwendung().Sprache, d, e, f)));
+  Label1->setText(druck::AlsQString(NachSprache(meet::Anwendung().Sprache, d, e, f)));
   SchalterOK->setText("OK");
 }
 
-std::string TSchwimmverband::Kuerzel() const { return Trimme(AlsWin1252(EditFina->text())); }
+std::string TSchwimmverband::Kuerzel() const { return Trimme(druck::AlsWin1252(EditFina->text())); }
 
 // Neither OK, Enter nor Esc closes the prompt before three letters are there.
 void TSchwimmverband::done(int ergebnis) {
@@ -56,3 +60,5 @@ void TSchwimmverband::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
   EditFina->setFocus();
 }
+
+}  // namespace club

@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace club {
+
 class TSchwimmverband : public QDialog {
   Q_OBJECT
  public:
@@ -27,3 +29,5 @@ class TSchwimmverband : public QDialog {
   QLineEdit* EditFina;
   QPushButton* SchalterOK;
 };
+
+}  // namespace club

@@ -10,18 +10,21 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "club/TSchwimmverband.h"
 #include "club/Verbaende.h"
-#include "shell/Anwendung.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
+
+using namespace basis;
+
+namespace club {
 
 namespace {
 
@@ -52,14 +55,12 @@ const Sprachtexte TexteF{
 
 const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
-
 // The background of a required control that still keeps OK disabled.
 const QColor FehltFarbe(255, 200, 200);
 
 const QStringList& Laender() {
   static const QStringList liste{
-      "???", "Albania", "Andorra", "Armenia", "Austria", "Azerbaijan", "Belarus", "Belgium", "Bosnia",
+      OffenesFeld, "Albania", "Andorra", "Armenia", "Austria", "Azerbaijan", "Belarus", "Belgium", "Bosnia",
       "Bulgaria", "Canada", "Croatia", "Czech Republic", "Denmark", "Estonia", "Finland", "France", "Georgia",
       "Germany", "Gibraltar", "Great-Britain", "Greece", "Hungary", "Iceland", "Ireland", "Italie",
       "Kazakhstan", "Latvia", "Liechtenstein", "Lithuania", "Luxembourg", "Macedonia", "Malta", "Moldova",
@@ -69,10 +70,10 @@ const QStringList& Laender() {
   return liste;
 }
 
-
 }  // namespace
 
-TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
+TmeldenderVerein::TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("meldenderVerein");
   setFont(QFont("Arial", 8));
   resize(440, 338);
@@ -97,7 +98,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   EditID = Feld("EditID", FeldX, Zeile(2), 48);
   // Optional digits, so that an unfilled place reads as a blank (and keeps OK disabled).
   EditID->setInputMask("0000;_");
-  WaehleBeimBetretenAlles(EditID);
+  shell::WaehleBeimBetretenAlles(EditID);
 
   LabelPartner = Beschriftung("LabelPartner", Zeile(3), true);
   Partner = Feld("Partner", FeldX, Zeile(3), FeldBreite);
@@ -117,8 +118,8 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Land->addItems(Laender());
   Land->setMaxVisibleItems(20);
   Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  SperreUngeeigneteZeichen(Land->lineEdit(), Feldinhalt::Meldedatei);
-  WaehlePlatzhalterBeimBetreten(Land->lineEdit(), NurFragezeichen);
+  shell::SperreUngeeigneteZeichen(Land->lineEdit(), shell::Feldinhalt::Meldedatei, hinweis_);
+  shell::WaehlePlatzhalterBeimBetreten(Land->lineEdit(), shell::NurFragezeichen);
   connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
 
   LabelTelefon = Beschriftung("LabelTelefon", Zeile(8), true);
@@ -133,7 +134,7 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   Fax->installEventFilter(this);
 
   auto schalter = [this](const char* name, int x) {
-    auto* s = Neu<QPushButton>(this, name, x, 300, 88, 27);
+    auto* s = shell::Neu<QPushButton>(this, name, x, 300, 88, 27);
     s->setAutoDefault(false);  // only the button SetzeSchalterOK names answers Enter
     return s;
   };
@@ -143,16 +144,16 @@ TmeldenderVerein::TmeldenderVerein(QWidget* parent) : QDialog(parent) {
   SchalterHilfe = schalter("SchalterHilfe", FeldX + FeldBreite - 88);
   connect(SchalterOK, &QPushButton::clicked, this, &TmeldenderVerein::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  VerbindeHilfe(SchalterHilfe, [] { return "meldender_Verein"; });
+  shell::VerbindeHilfe(SchalterHilfe, [] { return "meldender_Verein"; });
 
-  Tabfolge({Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
+  shell::Tabfolge({Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
             SchalterOK, SchalterAbbruch, SchalterHilfe});
-  SetzeTexte(Anwendung().Sprache);
+  SetzeTexte(meet::Anwendung().Sprache);
   fuellt_ = false;
 }
 
 QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
-  auto* label = Neu<QLabel>(this, name, LabelX, y, LabelBreite, Zeilenhoehe);
+  auto* label = shell::Neu<QLabel>(this, name, LabelX, y, LabelBreite, Zeilenhoehe);
   QPalette farben = label->palette();
   farben.setColor(QPalette::WindowText, pflicht ? Qt::red : Qt::black);
   label->setPalette(farben);
@@ -160,38 +161,38 @@ QLabel* TmeldenderVerein::Beschriftung(const char* name, int y, bool pflicht) {
 }
 
 QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
-  auto* feld = Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
+  auto* feld = shell::Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
   if (std::string_view(name) != "EditID") {
-    SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
-    WaehlePlatzhalterBeimBetreten(feld, NurFragezeichen);
+    shell::SperreUngeeigneteZeichen(feld, shell::Feldinhalt::Meldedatei, hinweis_);
+    shell::WaehlePlatzhalterBeimBetreten(feld, shell::NurFragezeichen);
   }
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
   return feld;
 }
 
-void TmeldenderVerein::Scalieren() { ::Scalieren(this); }
+void TmeldenderVerein::Scalieren() { shell::Scalieren(this); }
 
 void TmeldenderVerein::SetzeSprache() {
-  const char sprache = Anwendung().Sprache;
+  const char sprache = meet::Anwendung().Sprache;
   if (sprache == 'D' || sprache == 'E' || sprache == 'F') SetzeTexte(sprache);
 }
 
 void TmeldenderVerein::SetzeTexte(char sprache) {
   sprache_ = sprache;
   const Sprachtexte& t = Texte(sprache);
-  setWindowTitle(Text(t.Titel));
-  LabelVerein->setText(Text(t.Verein));
-  LabelVerband->setText(Text(t.Verband));
-  SchalterVerband->setText(Text(t.SchalterVerband));
-  LabelPartner->setText(Text(t.Partner));
-  LabelStrasse->setText(Text(t.Strasse));
-  LabelPLZ->setText(Text(t.PLZ));
-  LabelWohnort->setText(Text(t.Wohnort));
-  LabelLand->setText(Text(t.Land));
-  LabelTelefon->setText(Text(t.Telefon));
-  SchalterAbbruch->setText(Text(t.Abbruch));
-  SchalterHilfe->setText(Text(t.Hilfe));
+  setWindowTitle(druck::AusUtf8(t.Titel));
+  LabelVerein->setText(druck::AusUtf8(t.Verein));
+  LabelVerband->setText(druck::AusUtf8(t.Verband));
+  SchalterVerband->setText(druck::AusUtf8(t.SchalterVerband));
+  LabelPartner->setText(druck::AusUtf8(t.Partner));
+  LabelStrasse->setText(druck::AusUtf8(t.Strasse));
+  LabelPLZ->setText(druck::AusUtf8(t.PLZ));
+  LabelWohnort->setText(druck::AusUtf8(t.Wohnort));
+  LabelLand->setText(druck::AusUtf8(t.Land));
+  LabelTelefon->setText(druck::AusUtf8(t.Telefon));
+  SchalterAbbruch->setText(druck::AusUtf8(t.Abbruch));
+  SchalterHilfe->setText(druck::AusUtf8(t.Hilfe));
   const int position = Verband->currentIndex();
   verbandsliste_ = Verbandsliste(sprache);
   Verband->clear();
@@ -203,10 +204,10 @@ void TmeldenderVerein::SetzeTexte(char sprache) {
 void TmeldenderVerein::ZeigeVerbandsliste() {
   const int anzahl = static_cast<int>(verbandsliste_.size());
   const bool gleich = Verband->count() == anzahl &&
-                      (anzahl == 0 || Verband->itemText(anzahl - 1) == AlsQString(verbandsliste_.back()));
+                      (anzahl == 0 || Verband->itemText(anzahl - 1) == druck::AlsQString(verbandsliste_.back()));
   if (gleich) return;
   while (Verband->count() > std::min(anzahl, Verbandsanzahl)) Verband->removeItem(Verband->count() - 1);
-  for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(AlsQString(verbandsliste_[static_cast<std::size_t>(i)]));
+  for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(druck::AlsQString(verbandsliste_[static_cast<std::size_t>(i)]));
 }
 
 void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
@@ -216,19 +217,19 @@ void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
 
 void TmeldenderVerein::FormActivate() {
   // Read first: a failing read leaves the controls as they are.
-  const auto satz = LiesMeldendenVerein(Pfad(Dateiname::Verein));
+  const auto satz = LiesMeldendenVerein(meet::Pfad(meet::Dateiname::Verein));
   fuellt_ = true;
-  for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText("???");
+  for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText(OffenesFeld);
   Land->setEditText("Germany");
-  EditID->setText("????");
+  EditID->setText(OffeneVereinsnummer);
   Verband->setCurrentIndex(PositionNordrheinWestfalen);
   if (satz) {
     const std::pair<QLineEdit*, const std::string*> felder[] = {
         {EditID, &satz->ID},   {Vereinsname, &satz->Vereinsname}, {Partner, &satz->Partner},
         {Strasse, &satz->Strasse}, {PLZ, &satz->PLZ},             {Ort, &satz->Ort},
         {Telefon, &satz->Telefon}, {Fax, &satz->Fax},             {eMail, &satz->eMail}};
-    for (const auto& [feld, text] : felder) feld->setText(AlsQString(*text));
-    Land->setEditText(AlsQString(satz->Land));
+    for (const auto& [feld, text] : felder) feld->setText(druck::AlsQString(*text));
+    Land->setEditText(druck::AlsQString(satz->Land));
     const int position = VerbandspositionFuer(verbandsliste_, satz->Verband, sprache_);
     ZeigeVerbandsliste();
     Verband->setCurrentIndex(position);
@@ -242,31 +243,31 @@ void TmeldenderVerein::FormActivate() {
 void TmeldenderVerein::VerbandChange() {
   const int position = Verband->currentIndex();
   if (position == PositionTrenner) {
-    Meldung(Win1252(Texte(sprache_).Trenner), 'E');
+    Meldung(Win1252(Texte(sprache_).Trenner), basis::Hinweissymbol::Fehler);
     Verband->setFocus();
   }
   const Nummernfeld feld = NummernfeldFuer(position, {IDText(), EditID->isEnabled()});
-  if (feld.text != IDText()) EditID->setText(AlsQString(feld.text));
+  if (feld.text != IDText()) EditID->setText(druck::AlsQString(feld.text));
   EditID->setEnabled(feld.offen);
   SetzeSchalterOK();
 }
 
 std::string TmeldenderVerein::IDText() const {
   // The mask drops unfilled places at the end; they are blanks all the same.
-  return RechtsAuffuellen(AlsWin1252(EditID->text()), 4);
+  return RechtsAuffuellen(druck::AlsWin1252(EditID->text()), VereinsnummerBreite);
 }
 
 Vereinseingaben TmeldenderVerein::Eingaben() const {
   Vereinseingaben e;
-  e.Vereinsname = AlsWin1252(Vereinsname->text());
-  e.Partner = AlsWin1252(Partner->text());
-  e.Strasse = AlsWin1252(Strasse->text());
-  e.PLZ = AlsWin1252(PLZ->text());
-  e.Ort = AlsWin1252(Ort->text());
-  e.Land = AlsWin1252(Land->currentText());
-  e.Telefon = AlsWin1252(Telefon->text());
-  e.Fax = AlsWin1252(Fax->text());
-  e.eMail = AlsWin1252(eMail->text());
+  e.Vereinsname = druck::AlsWin1252(Vereinsname->text());
+  e.Partner = druck::AlsWin1252(Partner->text());
+  e.Strasse = druck::AlsWin1252(Strasse->text());
+  e.PLZ = druck::AlsWin1252(PLZ->text());
+  e.Ort = druck::AlsWin1252(Ort->text());
+  e.Land = druck::AlsWin1252(Land->currentText());
+  e.Telefon = druck::AlsWin1252(Telefon->text());
+  e.Fax = druck::AlsWin1252(Fax->text());
+  e.eMail = druck::AlsWin1252(eMail->text());
   e.ID = IDText();
   e.IDAktiv = EditID->isEnabled();
   e.Verbandsposition = Verband->currentIndex();
@@ -317,7 +318,7 @@ void TmeldenderVerein::keyPressEvent(QKeyEvent* ereignis) {
   const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
   if (!enter || SchalterOK->isEnabled() || fehlend_.empty()) return QDialog::keyPressEvent(ereignis);
   QApplication::beep();
-  SetzeFokusMitAuswahl(Steuerelement(fehlend_.front()));
+  shell::SetzeFokusMitAuswahl(Steuerelement(fehlend_.front()));
 }
 
 void TmeldenderVerein::SchalterVerbandClick() {
@@ -330,7 +331,7 @@ void TmeldenderVerein::SchalterVerbandClick() {
   }
   if (code == "GER" || code == "DSV") {
     Verband->setCurrentIndex(0);
-    Meldung(Win1252(Texte(sprache_).Landesverband), 'I');
+    Meldung(Win1252(Texte(sprache_).Landesverband), basis::Hinweissymbol::Auskunft);
   } else {
     WaehleFINAKuerzel(code);
   }
@@ -361,26 +362,28 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TmeldenderVerein::TelefonExit() {
-  const bool abgelehnt = TelefonInternational(AlsWin1252(Telefon->text()), sprache_, HinweisDialog());
-  if (abgelehnt) SetzeFokusMitAuswahl(Telefon);
+  const bool abgelehnt = TelefonInternational(druck::AlsWin1252(Telefon->text()), sprache_, hinweis_);
+  if (abgelehnt) shell::SetzeFokusMitAuswahl(Telefon);
   return abgelehnt;
 }
 
 bool TmeldenderVerein::FaxExit() {
-  Fax->setText(AlsQString(FaxVorgabe(AlsWin1252(Fax->text()))));
-  const bool abgelehnt = FaxAbgelehnt(AlsWin1252(Fax->text()), sprache_, HinweisDialog());
-  if (abgelehnt) SetzeFokusMitAuswahl(Fax);
+  Fax->setText(druck::AlsQString(FaxVorgabe(druck::AlsWin1252(Fax->text()))));
+  const bool abgelehnt = FaxAbgelehnt(druck::AlsWin1252(Fax->text()), sprache_, hinweis_);
+  if (abgelehnt) shell::SetzeFokusMitAuswahl(Fax);
   return abgelehnt;
 }
 
 void TmeldenderVerein::SchalterOKClick() {
   // Enter presses OK without leaving the field, so the numbers are checked here as well.
   if (TelefonExit() || FaxExit()) return;
-  if (Trimme(AlsWin1252(eMail->text())).empty()) eMail->setText("???");
-  SpeichereMeldendenVerein(Pfad(Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
+  if (Trimme(druck::AlsWin1252(eMail->text())).empty()) eMail->setText(OffenesFeld);
+  SpeichereMeldendenVerein(meet::Pfad(meet::Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
   accept();
 }
 
-void TmeldenderVerein::Meldung(const std::string& text, char symbol) const {
-  ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, symbol);
+void TmeldenderVerein::Meldung(const std::string& text, basis::Hinweissymbol symbol) const {
+  hinweis_({.Text = text, .Symbol = symbol, .Sprache = sprache_});
 }
+
+}  // namespace club

@@ -13,10 +13,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace club {
+
 class TmeldenderVerein : public QDialog {
   Q_OBJECT
  public:
-  explicit TmeldenderVerein(QWidget* parent = nullptr);
+  explicit TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache();
 
@@ -40,7 +42,7 @@ class TmeldenderVerein : public QDialog {
   void SchalterOKClick();
   Vereinseingaben Eingaben() const;
   std::string IDText() const;
-  void Meldung(const std::string& text, char symbol) const;
+  void Meldung(const std::string& text, basis::Hinweissymbol symbol) const;
 
   QLineEdit* Feld(const char* name, int x, int y, int breite);
   QLabel* Beschriftung(const char* name, int y, bool pflicht);
@@ -51,8 +53,11 @@ class TmeldenderVerein : public QDialog {
   QComboBox *Verband, *Land;
   QPushButton *SchalterVerband, *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
 
+  const basis::Hinweisfunktion hinweis_;
   char sprache_ = 'D';
   std::vector<std::string> verbandsliste_;  // the items of Verband, an added one included
   std::vector<Vereinsfeld> fehlend_;        // what keeps OK disabled
   bool fuellt_ = true;  // controls being built or filled from the record: no checks
 };
+
+}  // namespace club

@@ -3,10 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "shell/Anwendung.h"
-#include "shell/Dateifehler.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+
+namespace club {
 
 namespace {
 
@@ -144,12 +146,13 @@ std::string VerbandText(const std::string& code) {
   return Win1252(v.Name) + " [" + Zweistellig(v.Nummer) + "]";
 }
 
-Zugehoerigkeit ZugehoerigkeitAus(const std::string& verband) {
-  if (verband.empty() || verband[0] != '#') return {false, 0, verband};
+std::optional<Zugehoerigkeit> ZugehoerigkeitAus(const std::string& verband) {
+  if (verband.empty() || verband[0] != '#') return Zugehoerigkeit{false, 0, verband};
   long index = 0;
   const std::string ziffern = Kopie(verband, 2, 2);
   // The club dialog stores "#" and two digits; anything else is a damaged club file.
-  if (ziffern.empty() || !AlsGanzzahl(ziffern, index))
-    throw Dateifehler(Dateischritt::Lesen, Pfad(Dateiname::Verein), Dateiproblem::Beschaedigt);
-  return {true, index + 1, "GER"};
+  if (ziffern.empty() || !AlsGanzzahl(ziffern, index)) return std::nullopt;
+  return Zugehoerigkeit{true, index + 1, "GER"};
 }
+
+}  // namespace club

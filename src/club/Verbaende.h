@@ -3,8 +3,11 @@
 // selection team), a separator, and 49 nations by their FINA code, in three languages.
 // All texts Windows-1252.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace club {
 
 inline constexpr int PositionNordrheinWestfalen = 9;
 inline constexpr int PositionAuswahlmannschaft = 18;
@@ -27,10 +30,12 @@ std::string VerbandText(const std::string& code);
 
 // A club's federation as the entry files give it: a "#nn" code is the German state
 // federation nn + 1, any other code the nation itself (federation number 0). A "#" code
-// without a number is a damaged club file (Dateifehler).
+// without a number, which only a damaged club file holds, gives none.
 struct Zugehoerigkeit {
   bool Landesverband = false;  // a German state federation
   long Nummer = 0;             // its number (1 .. 18, 99 for the selection team); 0 for a nation
   std::string Nation;          // "GER" or the stored nation code
 };
-Zugehoerigkeit ZugehoerigkeitAus(const std::string& verband);
+std::optional<Zugehoerigkeit> ZugehoerigkeitAus(const std::string& verband);
+
+}  // namespace club

@@ -2,6 +2,7 @@
 // A meet folder made from an organizer's definition list: the meet files, the list itself
 // and the links to the program and its help files.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ struct Verweis {
 // and renamed into place only when complete, so a failure leaves no half folder behind;
 // a failed file step there is a Dateifehler about ziel.
 // Returns the notes of what had to change (UTF-8, each with its line).
-std::vector<std::string> LegeMeldeordnerAn(const std::string& quelle, const std::string& ziel, char sprache,
+std::vector<std::string> LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& ziel, char sprache,
                                            const std::vector<Verweis>& verweise);
 
 }  // namespace dsv7

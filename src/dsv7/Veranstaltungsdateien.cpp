@@ -5,11 +5,14 @@
 #include <map>
 #include <optional>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
 #include "dsv7/Wettkampftitel.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "entries/Meldedatensaetze.h"
+
+using namespace basis;
 
 namespace dsv7 {
 
@@ -47,7 +50,7 @@ std::vector<const Wertung*> WertungenVon(const Definitionsliste& d, const Wettka
 
 // The widest range of years over the JG ratings: 0 as the lower limit and 0 or 9999 as
 // the upper one are open; no upper limit means the lower one.
-void SetzeJahrgaenge(WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
+void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
   bool jahrgaenge = false, untenOffen = false, obenOffen = false;
   long unten = std::numeric_limits<long>::max(), oben = std::numeric_limits<long>::min();
   for (const Wertung* r : wertungen) {
@@ -64,13 +67,13 @@ void SetzeJahrgaenge(WettkampfDatensatz& satz, const std::vector<const Wertung*>
   satz.JahrgangBis = !jahrgaenge || obenOffen ? "u.j." : std::to_string(oben);
 }
 
-void SetzeAltersklassen(WettkampfDatensatz& satz, const Wettkampf& w, const std::vector<const Wertung*>& wertungen,
+void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, const std::vector<const Wertung*>& wertungen,
                         Umsetzer& umsetzer) {
-  for (auto& klasse : satz.Altersklassen) klasse = std::string(FreieAltersklasse);
+  for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
   std::size_t belegt = 0;
   for (const Wertung* r : wertungen) {
-    const std::string klasse = Trimme(umsetzer.Feld(r->Name, AltersklassenBreite, r->Zeile));
+    const std::string klasse = Trimme(umsetzer.Feld(r->Name, entries::AltersklasseBreite, r->Zeile));
     const auto ende = satz.Altersklassen.begin() + static_cast<long>(belegt);
     if (klasse.empty() || std::any_of(satz.Altersklassen.begin(), ende,
                                       [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse); }))
@@ -83,8 +86,8 @@ void SetzeAltersklassen(WettkampfDatensatz& satz, const Wettkampf& w, const std:
   }
 }
 
-WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
-  WettkampfDatensatz satz;
+meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
+  meet::WettkampfDatensatz satz;
   satz.WkNr = std::to_string(w.Nummer);
   satz.Gesperrt = w.Qualifikation;
   const Titel titel = Wettkampftitel(w.AnzahlStarter, w.Strecke, w.Technik, w.Ausuebung);
@@ -99,7 +102,7 @@ WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, 
   SetzeJahrgaenge(satz, wertungen);
   if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
   else
-    for (auto& klasse : satz.Altersklassen) klasse = std::string(FreieAltersklasse);
+    for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   return satz;
 }
 
@@ -129,7 +132,7 @@ Gebuehren SammleGebuehren(const Definitionsliste& d, Umsetzer& umsetzer) {
   return g;
 }
 
-MeldegeldDatensatz Betrag(long cent) { return MeldegeldDatensatz{Real48::Aus(cent / 100.0L)}; }
+meet::MeldegeldDatensatz Betrag(long cent) { return meet::MeldegeldDatensatz{Real48::Aus(cent / 100.0L)}; }
 
 bool BrauchtStunden(const Definitionsliste& d) {
   if (GleichOhneGrossKlein(d.Veranstaltung.Bahnlaenge, "FW")) return true;
@@ -137,16 +140,16 @@ bool BrauchtStunden(const Definitionsliste& d) {
                      [](const Wettkampf& w) { return static_cast<long>(w.Strecke) * w.AnzahlStarter > 1500; });
 }
 
-VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
-  VereinsDatensatz e;
-  e.Vereinsname = u.Feld(a.Name, 40, a.Zeile);
-  e.Strasse = u.Feld(a.Strasse, 40, a.Zeile);
-  e.PLZ = u.Feld(a.PLZ, 40, a.Zeile);
-  e.Ort = u.Feld(a.Ort, 40, a.Zeile);
-  e.Land = u.Feld(a.Land, 40, a.Zeile);
-  e.Telefon = u.Feld(a.Telefon, 40, a.Zeile);
-  e.Fax = u.Feld(a.Fax, 40, a.Zeile);
-  e.eMail = u.Feld(a.eMail, 40, a.Zeile);
+club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
+  club::VereinsDatensatz e;
+  e.Vereinsname = u.Feld(a.Name, club::Vereinsfeldbreite, a.Zeile);
+  e.Strasse = u.Feld(a.Strasse, club::Vereinsfeldbreite, a.Zeile);
+  e.PLZ = u.Feld(a.PLZ, club::Vereinsfeldbreite, a.Zeile);
+  e.Ort = u.Feld(a.Ort, club::Vereinsfeldbreite, a.Zeile);
+  e.Land = u.Feld(a.Land, club::Vereinsfeldbreite, a.Zeile);
+  e.Telefon = u.Feld(a.Telefon, club::Vereinsfeldbreite, a.Zeile);
+  e.Fax = u.Feld(a.Fax, club::Vereinsfeldbreite, a.Zeile);
+  e.eMail = u.Feld(a.eMail, club::Vereinsfeldbreite, a.Zeile);
   return e;
 }
 
@@ -155,8 +158,8 @@ VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
   Umsetzer umsetzer(sprache);
   Veranstaltungsdateien dateien;
-  dateien.Veranstaltung.Bezeichnung = umsetzer.Feld(d.Veranstaltung.Bezeichnung, 70, d.Veranstaltung.Zeile);
-  dateien.Veranstaltung.Veranstaltungsort = umsetzer.Feld(d.Veranstaltung.Ort, 25, d.Veranstaltung.Zeile);
+  dateien.Veranstaltung.Bezeichnung = umsetzer.Feld(d.Veranstaltung.Bezeichnung, meet::VeranstaltungstitelBreite, d.Veranstaltung.Zeile);
+  dateien.Veranstaltung.Veranstaltungsort = umsetzer.Feld(d.Veranstaltung.Ort, meet::VeranstaltungsortBreite, d.Veranstaltung.Zeile);
   dateien.Veranstaltung.Meldezahl = 0;
   dateien.Veranstaltung.ZeitMitStunden = BrauchtStunden(d);
 
@@ -165,7 +168,7 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char 
   std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
 
   const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
-  dateien.Wettkaempfe.push_back(WettkampfDatensatz{});
+  dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
   for (const Wettkampf* w : folge) {
     dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, umsetzer));

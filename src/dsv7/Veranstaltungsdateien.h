@@ -14,10 +14,10 @@
 namespace dsv7 {
 
 struct Veranstaltungsdateien {
-  VeranstaltungsDatensatz Veranstaltung;
-  std::vector<WettkampfDatensatz> Wettkaempfe;  // record 0, then the events in section order
-  std::vector<MeldegeldDatensatz> Meldegelder;  // record 0 the flat fee, then one per event
-  VereinsDatensatz Empfaenger;                  // record 0: the entry address
+  meet::VeranstaltungsDatensatz Veranstaltung;
+  std::vector<meet::WettkampfDatensatz> Wettkaempfe;  // record 0, then the events in section order
+  std::vector<meet::MeldegeldDatensatz> Meldegelder;  // record 0 the flat fee, then one per event
+  club::VereinsDatensatz Empfaenger;                  // record 0: the entry address
   std::vector<std::string> Hinweise;            // what had to change, each with its line (UTF-8)
 };
 

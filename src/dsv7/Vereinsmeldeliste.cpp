@@ -4,16 +4,18 @@
 #include <map>
 #include <stdexcept>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "club/Verbaende.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Namenliste.h"
 #include "shell/Startpruefung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
 #include "transfer/Exportnamen.h"
+
+using namespace basis;
 
 namespace dsv7 {
 
@@ -88,15 +90,15 @@ bool LiesStrecke(const std::string& text, bool staffel, std::string& anzahl, std
          (staffel ? NurZiffern(anzahl) && Ziffernwert(anzahl) >= 2 && Ziffernwert(anzahl) <= 99 : anzahl.empty());
 }
 
-Attribute WettkampfAusSatz(const WettkampfDatensatz& w, char sprache) {
+Attribute WettkampfAusSatz(const meet::WettkampfDatensatz& w, char sprache) {
   const std::string nummer = Trimme(w.WkNr);
   const bool staffel = w.WkArt == 'm' || w.WkArt == 'w' || w.WkArt == 'x';
   const bool einzel = w.WkArt == 'M' || w.WkArt == 'W' || w.WkArt == 'X';
   std::string anzahl, strecke;
   if (!NurZiffern(nummer) || Ziffernwert(nummer) == 0 || (!staffel && !einzel) || w.Abschnitt == 0 ||
-      !IstDatum(w.Datum) || !LiesStrecke(StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke))
+      !IstDatum(w.Datum) || !LiesStrecke(meet::StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke))
     throw std::runtime_error(Text(Textart::WettkampfNichtDarstellbar, sprache, {Satzfeld(nummer), Satzfeld(w.BezeichnungD)}));
-  return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, LageAusTitel(w.BezeichnungD)),
+  return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, meet::LageAusTitel(w.BezeichnungD)),
           AusuebungAusTitel(w.BezeichnungD), std::string(1, GrossBuchstabe1252(w.WkArt)), "", ""};
 }
 
@@ -108,7 +110,7 @@ Kopf KopfAusSaetzen(const Meldestand& daten) {
                      "AUTOMATISCH"};
   std::map<int, std::string> abschnitte;
   for (std::size_t n = 1; n < daten.Wettkaempfe.Anzahl(); ++n) {
-    const WettkampfDatensatz& w = daten.Wettkaempfe.Saetze()[n];
+    const meet::WettkampfDatensatz& w = daten.Wettkaempfe.Saetze()[n];
     k.Wettkaempfe.push_back(WettkampfAusSatz(w, daten.Sprache));
     abschnitte.emplace(w.Abschnitt, w.Datum);
   }
@@ -122,10 +124,10 @@ std::string Vereinskennzahl(const std::string& id) {
   return NurZiffern(kennzahl) && Ziffernwert(kennzahl) != 0 ? kennzahl : "0";
 }
 
-std::string OhneKeine(const std::string& text) { return Trimme(text) == "???" ? "" : Satzfeld(text); }
+std::string OhneKeine(const std::string& text) { return Trimme(text) == club::OffenesFeld ? "" : Satzfeld(text); }
 
-void Verein(Liste& l, const VereinsDatensatz& v) {
-  const Zugehoerigkeit z = ZugehoerigkeitAus(v.Verband);
+void Verein(Liste& l, const club::VereinsDatensatz& v) {
+  const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(v.Verband).value();  // checked on loading
   const std::string nation = Satzfeld(z.Nation);
   l.Element("VEREIN", {Satzfeld(v.Vereinsname), Vereinskennzahl(v.ID), std::to_string(z.Nummer), nation});
   l.Element("ANSPRECHPARTNER", {Satzfeld(v.Partner), Satzfeld(v.Strasse), Satzfeld(v.PLZ), Satzfeld(v.Ort), nation,
@@ -135,9 +137,9 @@ void Verein(Liste& l, const VereinsDatensatz& v) {
 std::string Kampfrichtergruppe(int gruppe) { return gruppe == 3 ? "AUS" : gruppe == 4 ? "SCH" : "WKR"; }
 
 void Kampfrichter(Liste& l, const Meldestand& daten) {
-  const std::vector<const WettkampfDatensatz*> abschnitte = Abschnittsanfaenge(daten.Wettkaempfe);
+  const std::vector<const meet::WettkampfDatensatz*> abschnitte = officials::Abschnittsanfaenge(daten.Wettkaempfe);
   for (std::size_t n = 0; n < daten.Kampfrichter.size(); ++n) {
-    const KampfrichterDatensatz& k = daten.Kampfrichter[n];
+    const officials::KampfrichterDatensatz& k = daten.Kampfrichter[n];
     const std::string nummer = std::to_string(n + 1);
     l.Element("KARIMELDUNG", {nummer, Satzfeld(k.Name), Kampfrichtergruppe(k.Gruppe)});
     for (std::size_t i = 1; i <= abschnitte.size() && i < k.Einsaetze.size(); ++i)
@@ -158,15 +160,15 @@ std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
 }
 
 void Starts(Liste& l, const Meldestand& d, std::string_view element, const std::string& id,
-            const Meldungsliste& meldungen) {
-  for (const Meldung& m : meldungen)
+            const entries::Meldungsliste& meldungen) {
+  for (const entries::Meldung& m : meldungen)
     if (transfer::HaeltStart(m))
       l.Element(element, {id, Satzfeld(Trimme(d.Wettkampf(m).WkNr)), Meldezeit(m.Meldezeit, d.Veranstaltung.ZeitMitStunden)});
 }
 
-std::string Schwimmername(const EinzelDatensatz& e) {
-  const std::string zusatz = Trimme(NamenzusatzAus(e.Vorname));
-  return Trimme(e.Familienname) + ", " + Trimme(VornameAus(e.Vorname)) + (zusatz.empty() ? "" : " " + zusatz);
+std::string Schwimmername(const entries::EinzelDatensatz& e) {
+  const std::string zusatz = Trimme(entries::NamenzusatzAus(e.Vorname));
+  return Trimme(e.Familienname) + ", " + Trimme(entries::VornameAus(e.Vorname)) + (zusatz.empty() ? "" : " " + zusatz);
 }
 
 std::string DsvId(const std::string& wkPass) {
@@ -176,11 +178,11 @@ std::string DsvId(const std::string& wkPass) {
 
 // The age class of a team as the rating it was taken from: first among the relay events
 // the team is entered for, then among all; a class no rating names counts as open.
-Attribute Wertungsklasse(const StaffelDatensatz& s, const Meldestand& d) {
+Attribute Wertungsklasse(const entries::StaffelDatensatz& s, const Meldestand& d) {
   const Attribute offen{"JG", "0", "9999"};
   if (!d.Definition) return offen;
   std::vector<int> nummern;
-  for (const Meldung& m : s.Meldungen)
+  for (const entries::Meldung& m : s.Meldungen)
     if (transfer::HaeltStart(m)) nummern.push_back(static_cast<int>(Ziffernwert(Trimme(d.Wettkampf(m).WkNr))));
   for (bool nurGemeldete : {true, false})
     for (const Wertung& r : d.Definition->Wertungen) {
@@ -194,13 +196,13 @@ Attribute Wertungsklasse(const StaffelDatensatz& s, const Meldestand& d) {
 
 void Meldungen(Liste& l, const Meldestand& d) {
   long id = 0;
-  for (const EinzelDatensatz& e : d.Einzel) {
+  for (const entries::EinzelDatensatz& e : d.Einzel) {
     const std::string nummer = std::to_string(++id);
     l.Element("PNMELDUNG", {Satzfeld(Schwimmername(e)), DsvId(e.WkPass), nummer, Satzfeld(std::string(1, e.Geschlecht)),
                             Satzfeld(e.Jahrgang), "", "", "", "", ""});
     Starts(l, d, "STARTPN", nummer, e.Meldungen);
   }
-  for (const StaffelDatensatz& s : d.Staffeln) {
+  for (const entries::StaffelDatensatz& s : d.Staffeln) {
     const std::string nummer = std::to_string(++id);
     const Attribute klasse = Wertungsklasse(s, d);
     l.Element("STMELDUNG", {std::to_string(std::max<int>(s.StaffelNummer, 1)), nummer, klasse[0], klasse[1], klasse[2], ""});
@@ -210,7 +212,7 @@ void Meldungen(Liste& l, const Meldestand& d) {
 
 std::string Namensteil(const std::string& text, std::size_t laenge) {
   std::string teil;
-  for (char c : Umschrieben(text))
+  for (char c : transfer::Umschrieben(text))
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) teil += c;
   return Gekuerzt(teil, laenge);
 }
@@ -226,7 +228,7 @@ Meldeliste SchreibeVereinsmeldeliste(const Meldestand& daten) {
   const Kopf kopf = daten.Definition ? KopfAusDefinition(*daten.Definition) : KopfAusSaetzen(daten);
   Liste l;
   l.Element("FORMAT", {"Vereinsmeldeliste", "7"});
-  l.Element("ERZEUGER", {std::string(Programmname), Versionstext(Programmversion), std::string(Kontaktadresse)});
+  l.Element("ERZEUGER", {std::string(Programmname), shell::Versionstext(shell::Programmversion), std::string(Kontaktadresse)});
   l.Element("VERANSTALTUNG", kopf.Veranstaltung);
   for (const Attribute& a : kopf.Abschnitte) l.Element("ABSCHNITT", a);
   for (const Attribute& a : kopf.Wettkaempfe) l.Element("WETTKAMPF", a);

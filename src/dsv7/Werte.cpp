@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "entries/Meldedatensaetze.h"
+
+using namespace basis;
 
 namespace dsv7 {
 
@@ -60,12 +63,12 @@ Feldtext AlsFeld(const std::string& utf8, std::size_t breite) {
   for (char& c : feld.Text)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?', feld.Ersetzt = true;
   feld.Gekuerzt = feld.Text.size() > breite;
-  feld.Text = ::Gekuerzt(feld.Text, breite);
+  feld.Text = basis::Gekuerzt(feld.Text, breite);
   return feld;
 }
 
 std::string Altersklasse(const std::string& wertungsname) {
-  return Trimme(AlsFeld(wertungsname, AltersklassenBreite).Text);
+  return Trimme(AlsFeld(wertungsname, entries::AltersklasseBreite).Text);
 }
 
 }  // namespace dsv7

@@ -26,8 +26,8 @@ struct Feldtext {
 };
 Feldtext AlsFeld(const std::string& utf8, std::size_t breite);
 
-// A rating's name as the age class of a relay event and of a team: a field of 20, trimmed.
+// A rating's name as the age class of a relay event and of a team: cut to the team record's
+// field, trimmed.
 std::string Altersklasse(const std::string& wertungsname);
-inline constexpr std::size_t AltersklassenBreite = 20;
 
 }  // namespace dsv7

@@ -1,7 +1,9 @@
 #include "dsv7/Wettkampftitel.h"
 
+#include "basis/Win1252.h"
 #include "meet/Wettkampf.h"
-#include "shell/Win1252.h"
+
+using namespace basis;
 
 namespace dsv7 {
 
@@ -52,7 +54,7 @@ Titel Wettkampftitel(int anzahlStarter, int strecke, char technik, const std::st
 
 std::string AusuebungAusTitel(const std::string& titelD) {
   for (const Worte& a : Ausuebungen) {
-    const bool eigeneTechnik = std::string(a.Kennung) == "X" && LageAusTitel(titelD) == 'X';
+    const bool eigeneTechnik = std::string(a.Kennung) == "X" && meet::LageAusTitel(titelD) == 'X';
     if (!eigeneTechnik && titelD.find(Win1252(a.D)) != std::string::npos) return a.Kennung;
   }
   return "GL";

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+namespace entries {
+
 namespace {
 constexpr qreal Rand = 1;  // around the text, as a text box's document margin
 }  // namespace
@@ -46,3 +48,5 @@ void Angabenfeld::paintEvent(QPaintEvent*) {
     oben += hoehe;
   }
 }
+
+}  // namespace entries

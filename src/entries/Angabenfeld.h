@@ -8,6 +8,8 @@
 #include <QTextOption>
 #include <QWidget>
 
+namespace entries {
+
 class Angabenfeld : public QWidget {
  public:
   explicit Angabenfeld(QWidget* parent = nullptr);
@@ -24,3 +26,5 @@ class Angabenfeld : public QWidget {
   QString text_;
   QTextOption option_;
 };
+
+}  // namespace entries

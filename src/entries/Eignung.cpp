@@ -2,22 +2,26 @@
 
 #include <algorithm>
 
+#include "basis/Texte.h"
 #include "entries/Sortierung.h"
-#include "shell/Texte.h"
+
+using namespace basis;
+
+namespace entries {
 
 namespace {
 
 bool IstStaffelart(char art) { return art == 'm' || art == 'w' || art == 'x'; }
 bool IstEinzelart(char art) { return art == 'M' || art == 'W' || art == 'X'; }
 
-bool FuerSchwimmer(const WettkampfDatensatz& wk, const Meldender& wer) {
+bool FuerSchwimmer(const meet::WettkampfDatensatz& wk, const Meldender& wer) {
   if (IstStaffelart(wk.WkArt)) return false;
   if (wk.WkArt == 'M' && wer.Geschlecht != 0) return false;
   if (wk.WkArt == 'W' && wer.Geschlecht != 1) return false;
-  return JahrgangZugelassen(wk, wer.Jahrgang);
+  return meet::JahrgangZugelassen(wk, wer.Jahrgang);
 }
 
-bool FuerStaffel(const WettkampfDatensatz& wk, const Meldender& wer) {
+bool FuerStaffel(const meet::WettkampfDatensatz& wk, const Meldender& wer) {
   if (IstEinzelart(wk.WkArt)) return false;
   if (wk.WkArt == 'm' && wer.Geschlecht != 0) return false;
   if (wk.WkArt == 'w' && wer.Geschlecht != 1) return false;
@@ -32,14 +36,14 @@ bool IstBelegt(const std::vector<std::string>& klassen, const std::string& klass
 
 }  // namespace
 
-bool Angeboten(const WettkampfDatensatz& wk, const Meldender& wer) {
+bool Angeboten(const meet::WettkampfDatensatz& wk, const Meldender& wer) {
   if (wk.Gesperrt) return false;
   return wer.Staffel ? FuerStaffel(wk, wer) : FuerSchwimmer(wk, wer);
 }
 
-std::string Listeneintrag(const std::string& wkNr) { return LinksAuffuellen(Gekuerzt(wkNr, 4), 4); }
+std::string Listeneintrag(const std::string& wkNr) { return LinksAuffuellen(Gekuerzt(wkNr, meet::WkNrBreite), meet::WkNrBreite); }
 
-std::vector<std::string> AngeboteneWettkaempfe(const Wettkampfliste& liste, const Meldender& wer) {
+std::vector<std::string> AngeboteneWettkaempfe(const meet::Wettkampfliste& liste, const Meldender& wer) {
   std::vector<std::string> eintraege;
   for (std::size_t n = 1; n < liste.Anzahl(); ++n)
     if (Angeboten(liste.Saetze()[n], wer)) eintraege.push_back(Listeneintrag(liste.Saetze()[n].WkNr));
@@ -54,13 +58,15 @@ int Eintragsposition(const std::vector<std::string>& eintraege, const std::strin
   return -1;
 }
 
-std::vector<std::string> Altersklassenliste(const Wettkampfliste& liste) {
+std::vector<std::string> Altersklassenliste(const meet::Wettkampfliste& liste) {
   std::vector<std::string> klassen;
   for (std::size_t n = 1; n < liste.Anzahl(); ++n) {
-    const WettkampfDatensatz& wk = liste.Saetze()[n];
+    const meet::WettkampfDatensatz& wk = liste.Saetze()[n];
     if (!IstStaffelart(wk.WkArt)) continue;
     for (const std::string& klasse : wk.Altersklassen)
-      if (klasse != FreieAltersklasse && !IstBelegt(klassen, klasse)) klassen.push_back(klasse);
+      if (klasse != meet::FreieAltersklasse && !IstBelegt(klassen, klasse)) klassen.push_back(klasse);
   }
   return klassen;
 }
+
+}  // namespace entries

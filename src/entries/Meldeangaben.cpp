@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "entries/Namenliste.h"
-#include "shell/Anwendung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace entries {
 
 namespace {
 char Grossbuchstabe(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 }  // namespace
 
-std::string Jahrgangstext(const WettkampfDatensatz& wk, char sprache) {
+std::string Jahrgangstext(const meet::WettkampfDatensatz& wk, char sprache) {
   const bool offenOben = wk.JahrgangBis == "u.j.";
   const bool offenUnten = wk.JahrgangVon == Win1252("u.ä.");
   if (offenOben && offenUnten)
@@ -29,8 +33,10 @@ std::string Gebuehrtext(const Real48& gebuehr, char sprache) {
   return text;
 }
 
-Beschreibung Meldeangaben(const WettkampfDatensatz& wk, const Real48& gebuehr, char sprache, bool staffel) {
+Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const Real48& gebuehr, char sprache, bool staffel) {
   const std::string wort = Geschlechtswort(Grossbuchstabe(wk.WkArt), sprache);
-  return {Titel(wk, sprache), staffel ? wort : wort + "\t\t" + Jahrgangstext(wk, sprache),
+  return {meet::Titel(wk, sprache), staffel ? wort : wort + "\t\t" + Jahrgangstext(wk, sprache),
           wk.Datum + ", " + std::to_string(wk.Abschnitt) + "\t" + Gebuehrtext(gebuehr, sprache) + " Euro"};
 }
+
+}  // namespace entries

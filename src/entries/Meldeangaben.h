@@ -5,16 +5,20 @@
 #include <array>
 #include <string>
 
+#include "basis/Real48.h"
 #include "meet/Wettkampf.h"
-#include "shell/Real48.h"
+
+namespace entries {
 
 using Beschreibung = std::array<std::string, 3>;
 
 // Lines in Windows-1252 for the language; relay rows show the sex word alone in line 2.
-Beschreibung Meldeangaben(const WettkampfDatensatz& wk, const Real48& gebuehr, char sprache, bool staffel);
+Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const basis::Real48& gebuehr, char sprache, bool staffel);
 
 // The admitted years as the description shows them ("alle Jahrgänge", "1990 und jünger" ...).
-std::string Jahrgangstext(const WettkampfDatensatz& wk, char sprache);
+std::string Jahrgangstext(const meet::WettkampfDatensatz& wk, char sprache);
 
 // The fee with two decimals, a decimal comma in German and French.
-std::string Gebuehrtext(const Real48& gebuehr, char sprache);
+std::string Gebuehrtext(const basis::Real48& gebuehr, char sprache);
+
+}  // namespace entries

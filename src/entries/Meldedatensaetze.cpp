@@ -1,11 +1,16 @@
 #include "entries/Meldedatensaetze.h"
 
-#include "shell/Zeiten.h"
+#include "basis/Zeiten.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace entries {
 
 namespace {
 Meldungsliste LeereMeldungen() {
   Meldungsliste m;
-  for (Meldung& slot : m) slot = Meldung{0, NullzeitGespeichert()};
+  for (Meldung& slot : m) slot = Meldung{0, NullzeitGespeichert(meet::ZeitenMitStunden())};
   return m;
 }
 }  // namespace
@@ -34,3 +39,5 @@ StaffelDatensatz StaffelVorlage() {
 
 bool IstGemeldet(const EinzelDatensatz& satz) { return satz.SatzNr >= 0 && satz.Familienname != OffenerName; }
 bool IstGemeldet(const StaffelDatensatz& satz) { return satz.SatzNr >= 0 && satz.Altersklasse != KeineAltersklasse; }
+
+}  // namespace entries

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace entries {
+
 inline constexpr int AnzahlMeldungen = 20;
 
 // Widths of the text fields and the texts that mark what is not filled in.
@@ -85,3 +87,5 @@ StaffelDatensatz StaffelVorlage();
 // age class too, which no entry file can name).
 bool IstGemeldet(const EinzelDatensatz& satz);
 bool IstGemeldet(const StaffelDatensatz& satz);
+
+}  // namespace entries

@@ -1,14 +1,18 @@
 #include "entries/Meldeerfassung.h"
 
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Slotordnung.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace entries {
 
 namespace {
 
@@ -28,9 +32,9 @@ int GeschlechtsPosition(char geschlecht, std::string_view buchstaben) {
 }
 
 // The stored form of a row's time text; a text that is no valid time keeps the slot's.
-std::string Feldzeit(const std::string& anzeige, const std::string& bisher) {
-  const FormatierteZeit zeit = ZeitFormatieren(ZeitOhneTrenner(anzeige));
-  return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text), MeldezeitBreite) : bisher;
+std::string Feldzeit(const std::string& anzeige, const std::string& bisher, bool mitStunden) {
+  const FormatierteZeit zeit = ZeitFormatieren(ZeitOhneTrenner(anzeige, mitStunden), mitStunden);
+  return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text, mitStunden), MeldezeitBreite) : bisher;
 }
 
 // ---- what differs between swimmers and relay teams: one set of rules per record
@@ -41,7 +45,7 @@ struct Regeln;
 template <>
 struct Regeln<EinzelDatensatz> {
   static constexpr Meldeart Art = Meldeart::Einzel;
-  static constexpr std::string_view Datei = Dateiname::Einzelmeldungen;
+  static constexpr std::string_view Datei = meet::Dateiname::Einzelmeldungen;
   static constexpr std::string_view Geschlechtsbuchstaben = "MW";
 
   static Personenangaben Angaben(const EinzelDatensatz& s, const std::vector<std::string>&) {
@@ -70,10 +74,10 @@ struct Regeln<EinzelDatensatz> {
   static std::string Titel(char s) {
     return W(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  static int Zeilengrenze() { return Anwendung().Veranstaltung.Meldezahl; }
+  static int Zeilengrenze() { return meet::Anwendung().Veranstaltung.Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
   static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h) {
+                       const basis::Hinweisfunktion& h) {
     return DatensatzSpeichernEinzel(s, b, f, h);
   }
   static EinzelDatensatz Loesche(int position, std::vector<EinzelDatensatz>& b) {
@@ -85,7 +89,7 @@ struct Regeln<EinzelDatensatz> {
 template <>
 struct Regeln<StaffelDatensatz> {
   static constexpr Meldeart Art = Meldeart::Staffel;
-  static constexpr std::string_view Datei = Dateiname::Staffelmeldungen;
+  static constexpr std::string_view Datei = meet::Dateiname::Staffelmeldungen;
   static constexpr std::string_view Geschlechtsbuchstaben = "MWX";
 
   static Personenangaben Angaben(const StaffelDatensatz& s, const std::vector<std::string>& klassen) {
@@ -110,7 +114,7 @@ struct Regeln<StaffelDatensatz> {
   static int Zeilengrenze() { return 0; }
   static const char* Hilfethema() { return "Staffelmeldungen"; }
   static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h) {
+                       const basis::Hinweisfunktion& h) {
     return DatensatzSpeichernStaffel(s, b, f, h);
   }
   static StaffelDatensatz Loesche(int position, std::vector<StaffelDatensatz>& b) {
@@ -131,9 +135,9 @@ class Erfassung final : public Meldeerfassung {
   using R = Regeln<Satz>;
 
  public:
-  Erfassung(char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+  Erfassung(char sprache, int aktuellesJahr, basis::Hinweisfunktion hinweis)
       : Meldeerfassung(R::Art, sprache, aktuellesJahr, std::move(hinweis)),
-        bestand_(LiesAlleSaetze<Satz>(Pfad(R::Datei))) {
+        bestand_(LiesAlleSaetze<Satz>(meet::Pfad(R::Datei))) {
     namen_ = std::make_unique<Namenliste>(bestand_, sprache);
   }
 
@@ -148,7 +152,7 @@ class Erfassung final : public Meldeerfassung {
   Meldender Person(const Personenangaben& angaben) const override { return R::Person(angaben, altersklassen_); }
 
   Personenangaben LadeSatz(int satzNr) override {
-    arbeit_ = GespeicherterSatz(bestand_, satzNr, Pfad(R::Datei));
+    arbeit_ = GespeicherterSatz(bestand_, satzNr, meet::Pfad(R::Datei));
     if (arbeit_.SatzNr < 0) arbeit_.SatzNr = 0;
     aktuell_ = arbeit_.SatzNr;
     return R::Angaben(arbeit_, altersklassen_);
@@ -160,8 +164,8 @@ class Erfassung final : public Meldeerfassung {
     R::Uebernimm(satz, angaben, altersklassen_);
     satz.Meldungen = MeldungenAusZeilen();
     Verlassen v;
-    v.Ergebnis = R::Speichere(satz, bestand_, Speicherfragen{texte_.Geaendert, texte_.GleicherName}, hinweis_);
-    if (v.Ergebnis != ErgebnisJa || satz.SatzNr < 1) return v;
+    v.Ergebnis = R::Speichere(satz, bestand_, Speicherfragen{texte_.Geaendert, texte_.GleicherName, sprache_}, hinweis_);
+    if (v.Ergebnis != basis::ErgebnisJa || satz.SatzNr < 1) return v;
     arbeit_ = satz;
     aktuell_ = satz.SatzNr;
     const auto lage = static_cast<std::size_t>(satz.SatzNr);
@@ -189,19 +193,20 @@ bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr) {
 }
 
 std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(Meldeart art, char sprache, int aktuellesJahr,
-                                                      Hinweisfunktion hinweis) {
+                                                      basis::Hinweisfunktion hinweis) {
   if (art == Meldeart::Staffel) return std::make_unique<Erfassung<StaffelDatensatz>>(sprache, aktuellesJahr, hinweis);
   return std::make_unique<Erfassung<EinzelDatensatz>>(sprache, aktuellesJahr, hinweis);
 }
 
-Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, basis::Hinweisfunktion hinweis)
     : art_(art),
       sprache_(sprache),
+      mitStunden_(meet::ZeitenMitStunden()),
       aktuellesJahr_(aktuellesJahr),
       hinweis_(std::move(hinweis)),
       texte_(Texte(sprache, aktuellesJahr)),
-      wettkaempfe_(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe))),
-      gebuehren_(Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld))),
+      wettkaempfe_(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe))),
+      gebuehren_(meet::Meldegeldliste::Lies(meet::Pfad(meet::Dateiname::Meldegeld))),
       altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}) {}
 
 Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {
@@ -248,8 +253,11 @@ Personenangaben Meldeerfassung::Lade(int satzNr) {
 }
 
 std::optional<Namenliste::Aenderung> Meldeerfassung::Loesche() {
-  if (hinweis_(texte_.Loeschen, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C') != ErgebnisJa)
-    return std::nullopt;
+  const basis::Hinweis frage{.Text = texte_.Loeschen,
+                            .Schalter = {basis::SchalterartJa, basis::SchalterartNein},
+                            .Symbol = basis::Hinweissymbol::Frage,
+                            .Sprache = sprache_};
+  if (hinweis_(frage) != basis::ErgebnisJa) return std::nullopt;
   const Namenliste::Aenderung aenderung = LoescheSatz();
   Schliesse();
   return aenderung;
@@ -266,15 +274,19 @@ bool Meldeerfassung::Aktualisiere(const Personenangaben& angaben) {
 
 bool Meldeerfassung::PruefeJahrgang(const std::string& jahrgang) const {
   if (JahrgangZulaessig(jahrgang, aktuellesJahr_)) return true;
-  hinweis_(texte_.Jahrgang, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+  Melde(texte_.Jahrgang, basis::Hinweissymbol::Fehler);
   return false;
+}
+
+void Meldeerfassung::Melde(const std::string& text, basis::Hinweissymbol symbol) const {
+  hinweis_({.Text = text, .Symbol = symbol, .Sprache = sprache_});
 }
 
 Personenangaben Meldeerfassung::VornameVerlassen(Personenangaben angaben) const {
   const std::string gespeichert = GespeicherterVorname(Trimme(angaben.Namenzusatz), angaben.Vorname);
   if (gespeichert == angaben.Vorname) return angaben;
   angaben.Vorname = gespeichert;
-  hinweis_(texte_.Gekuerzt + gespeichert, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
+  Melde(texte_.Gekuerzt + gespeichert, basis::Hinweissymbol::Warnung);
   return angaben;
 }
 
@@ -299,13 +311,13 @@ void Meldeerfassung::MarkiereMeldeWK(int k) {
   const int wkNum = Meldungen()[static_cast<std::size_t>(k - 1)].WkNum;
   int position = 0;
   if (wkNum != 0) {
-    const WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(wkNum);
+    const meet::WettkampfDatensatz* wk = wettkaempfe_.Wettkampf(wkNum);
     position = wk ? Eintragsposition(angebot_, Listeneintrag(wk->WkNr)) : -1;
   }
   if (position < 0) {
     position = 0;
     if (gemeldeteFehler_.insert({k, wkNum}).second)
-      hinweis_(texte_.Fehlerhaft, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
+      Melde(texte_.Fehlerhaft, basis::Hinweissymbol::Fehler);
   }
   zeilen_[static_cast<std::size_t>(k - 1)].Auswahl = position;
   SetzeMeldeangaben(k);
@@ -314,11 +326,11 @@ void Meldeerfassung::MarkiereMeldeWK(int k) {
 void Meldeerfassung::SetzeMeldeangaben(int k) {
   Zeilenstand& zeile = zeilen_[static_cast<std::size_t>(k - 1)];
   if (zeile.Auswahl <= 0) {
-    zeile.Zeit = NullzeitAnzeige();
+    zeile.Zeit = NullzeitAnzeige(mitStunden_);
     zeile.Beschreibung.clear();
     return;
   }
-  zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit);
+  zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit, mitStunden_);
   const int n = WkNumAus(zeile.Auswahl);
   const Beschreibung b = Meldeangaben(*wettkaempfe_.Wettkampf(n), gebuehren_.Gebuehr(n), sprache_,
                                       art_ == Meldeart::Staffel);
@@ -334,8 +346,8 @@ void Meldeerfassung::SetzeRecord(int k) {
   Zeilenstand& zeile = zeilen_[static_cast<std::size_t>(k - 1)];
   Meldung& slot = Meldungen()[static_cast<std::size_t>(k - 1)];
   const int wk = WkNumAus(zeile.Auswahl);
-  if (wk == 0) zeile.Zeit = NullzeitAnzeige();
-  slot.Meldezeit = Feldzeit(zeile.Zeit, slot.Meldezeit);
+  if (wk == 0) zeile.Zeit = NullzeitAnzeige(mitStunden_);
+  slot.Meldezeit = Feldzeit(zeile.Zeit, slot.Meldezeit, mitStunden_);
   slot.WkNum = static_cast<std::int16_t>(wk);
 }
 
@@ -356,7 +368,9 @@ Meldungsliste Meldeerfassung::MeldungenAusZeilen() const {
   Meldungsliste meldungen;
   for (std::size_t i = 0; i < meldungen.size(); ++i)
     meldungen[i] = Meldung{static_cast<std::int16_t>(WkNumAus(zeilen_[i].Auswahl)),
-                           Feldzeit(zeilen_[i].Zeit, Meldungen()[i].Meldezeit)};
+                           Feldzeit(zeilen_[i].Zeit, Meldungen()[i].Meldezeit, mitStunden_)};
   OrdneMeldungen(meldungen);
   return meldungen;
 }
+
+}  // namespace entries

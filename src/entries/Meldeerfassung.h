@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "basis/Hinweis.h"
 #include "entries/Eignung.h"
 #include "entries/Meldedatensaetze.h"
 #include "entries/Namenliste.h"
 #include "meet/Meldegeld.h"
 #include "meet/Wettkampf.h"
-#include "shell/Hinweis.h"
+
+namespace entries {
 
 enum class Meldeart { Einzel, Staffel };
 
@@ -59,7 +61,7 @@ class Meldeerfassung {
   // Questions and messages go through hinweis in the language; the year check uses the
   // current year given.
   static std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, char sprache, int aktuellesJahr,
-                                                Hinweisfunktion hinweis);
+                                                basis::Hinweisfunktion hinweis);
   virtual ~Meldeerfassung() = default;
 
   // ---- the kind
@@ -85,7 +87,7 @@ class Meldeerfassung {
   // stay); ErgebnisNein with nothing open or an incomplete entry. Namen: how the name
   // list followed what was written. The entry stays open.
   struct Verlassen {
-    int Ergebnis = ErgebnisNein;
+    int Ergebnis = basis::ErgebnisNein;
     Namenliste::Aenderung Namen;
   };
   Verlassen Verlasse(const Personenangaben& angaben);
@@ -124,7 +126,7 @@ class Meldeerfassung {
   void SetzeZeit(int k, const std::string& anzeige);
 
  protected:
-  Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis);
+  Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, basis::Hinweisfunktion hinweis);
 
   // What the kind's record adds.
   virtual const Meldungsliste& Meldungen() const = 0;
@@ -145,16 +147,18 @@ class Meldeerfassung {
 
   const Meldeart art_;
   const char sprache_;
+  const bool mitStunden_;  // the meet's time form
   const int aktuellesJahr_;
-  const Hinweisfunktion hinweis_;
+  const basis::Hinweisfunktion hinweis_;
   const Meldetexte texte_;
-  const Wettkampfliste wettkaempfe_;
-  const Meldegeldliste gebuehren_;
+  const meet::Wettkampfliste wettkaempfe_;
+  const meet::Meldegeldliste gebuehren_;
   const std::vector<std::string> altersklassen_;
   std::unique_ptr<Namenliste> namen_;
   int aktuell_ = -1;  // the open record's number; -1 none, 0 a new one
 
  private:
+  void Melde(const std::string& text, basis::Hinweissymbol symbol) const;  // with OK
   void BaueZeilen(const Meldender& person);
   void MarkiereMeldeWK(int k);
   void SetzeMeldeangaben(int k);
@@ -167,3 +171,5 @@ class Meldeerfassung {
   std::array<Zeilenstand, AnzahlMeldungen> zeilen_{};
   std::set<std::pair<int, int>> gemeldeteFehler_;  // (row, WkNum) already reported as dropped
 };
+
+}  // namespace entries

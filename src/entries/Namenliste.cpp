@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
-#include "shell/Sortierfolge.h"
-#include "shell/Anwendung.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Sortierfolge.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace entries {
 
 namespace {
 
@@ -136,3 +140,5 @@ std::string Geschlechtswort(char geschlecht, char sprache) {
     default: return "";
   }
 }
+
+}  // namespace entries

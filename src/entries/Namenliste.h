@@ -7,6 +7,8 @@
 
 #include "entries/Meldedatensaetze.h"
 
+namespace entries {
+
 // " ### neuer Name ###" and its English and French forms; always the first item.
 std::string NeuerNameEintrag(char sprache);
 
@@ -88,3 +90,5 @@ std::string VornameAus(const std::string& vornameFeld);
 
 // The sex word of a record's Geschlecht ('M', 'W', 'X') in the language; "" for others.
 std::string Geschlechtswort(char geschlecht, char sprache);
+
+}  // namespace entries

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+namespace entries {
+
 namespace {
 int Ordnungsschluessel(const Meldung& m) { return m.WkNum == 0 ? 32767 : m.WkNum; }
 }  // namespace
@@ -19,3 +21,5 @@ bool HatDoppelteMeldung(const Meldungsliste& meldungen) {
     if (m.WkNum > 0 && !gesehen.insert(m.WkNum).second) return true;
   return false;
 }
+
+}  // namespace entries

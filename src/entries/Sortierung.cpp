@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Sortierfolge.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Sortierfolge.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace entries {
 
 namespace {
 
 // One read, one write: the records are copied as they lie in the file; only SatzNr changes.
 template <class Satz>
 void SortiereMeldungen(std::string_view dateiname) {
-  const std::string pfad = Pfad(dateiname);
+  const std::filesystem::path pfad = meet::Pfad(dateiname);
   const Satzdateiinhalt alt(pfad, Satz::Groesse);
 
   struct Eintrag {
@@ -48,6 +52,8 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
   return std::to_string(satz.StaffelNummer) + satz.Altersklasse + "\t" + std::to_string(position);
 }
 
-void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen); }
+void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(meet::Dateiname::Einzelmeldungen); }
 
-void SortiereStaffelmeldungen() { SortiereMeldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen); }
+void SortiereStaffelmeldungen() { SortiereMeldungen<StaffelDatensatz>(meet::Dateiname::Staffelmeldungen); }
+
+}  // namespace entries

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "basis/Sortierfolge.h"
 #include "entries/Meldedatensaetze.h"
-#include "shell/Sortierfolge.h"
+
+namespace entries {
 
 // The key of a live record at its position: the fields joined without a separator, a
 // tab, the position in decimal.
@@ -18,3 +20,5 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
 // one of the two whole.
 void SortiereEinzelmeldungen();
 void SortiereStaffelmeldungen();
+
+}  // namespace entries

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace entries {
+
+using basis::ErgebnisJa;
+using basis::Hinweissymbol;
+using basis::SchalterartAbbruch;
+using basis::SchalterartJa;
+using basis::SchalterartNein;
 
 namespace {
 
@@ -51,7 +61,7 @@ std::size_t FreiePosition(const std::vector<Satz>& saetze) {
 
 // Writes the record at the position and puts it into bestand as the file now holds it.
 template <class Satz>
-void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, std::vector<Satz>& bestand) {
+void Schreibe(const std::filesystem::path& pfad, std::size_t position, const Satz& satz, std::vector<Satz>& bestand) {
   SchreibeSatz(pfad, position, satz);
   Satz geschrieben = Entpacke<Satz>(Verpacke(satz));
   if (position < bestand.size()) bestand[position] = std::move(geschrieben);
@@ -61,15 +71,21 @@ void Schreibe(const std::string& pfad, std::size_t position, const Satz& satz, s
 template <class Satz>
 int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
               const Hinweisfunktion& hinweis) {
-  const std::string pfad = Pfad(dateiname);
+  const std::filesystem::path pfad = meet::Pfad(dateiname);
   if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
   const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
   if (GleicherInhalt(arbeit, gespeichert)) return ErgebnisJa;
-  const int antwort = hinweis(fragen.Geaendert, 3, 1, SchalterartJa, SchalterartNein, SchalterartAbbruch, 'C');
+  const int antwort = hinweis({.Text = fragen.Geaendert,
+                               .Schalter = {SchalterartJa, SchalterartNein, SchalterartAbbruch},
+                               .Symbol = Hinweissymbol::Frage,
+                               .Sprache = fragen.Sprache});
   if (antwort != ErgebnisJa) return antwort;
   if (NameVergeben(bestand, arbeit)) {
-    const int warnung = hinweis(fragen.GleicherName, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'W');
+    const int warnung = hinweis({.Text = fragen.GleicherName,
+                                 .Schalter = {SchalterartJa, SchalterartNein},
+                                 .Symbol = Hinweissymbol::Warnung,
+                                 .Sprache = fragen.Sprache});
     if (warnung != ErgebnisJa) return warnung;
   }
   Satz neu = arbeit;
@@ -81,7 +97,7 @@ int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateina
 
 template <class Satz>
 Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestand) {
-  const std::string pfad = Pfad(dateiname);
+  const std::filesystem::path pfad = meet::Pfad(dateiname);
   Satz vorlage = GespeicherterSatz(bestand, 0, pfad);
   vorlage.SatzNr = -1;
   Schreibe(pfad, static_cast<std::size_t>(std::max(position, 0)), vorlage, bestand);
@@ -92,18 +108,20 @@ Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestan
 
 int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, bestand, Dateiname::Einzelmeldungen, fragen, hinweis);
+  return Speichere(arbeit, bestand, meet::Dateiname::Einzelmeldungen, fragen, hinweis);
 }
 
 int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
                               const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, bestand, Dateiname::Staffelmeldungen, fragen, hinweis);
+  return Speichere(arbeit, bestand, meet::Dateiname::Staffelmeldungen, fragen, hinweis);
 }
 
 EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand) {
-  return Loesche(Dateiname::Einzelmeldungen, position, bestand);
+  return Loesche(meet::Dateiname::Einzelmeldungen, position, bestand);
 }
 
 StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand) {
-  return Loesche(Dateiname::Staffelmeldungen, position, bestand);
+  return Loesche(meet::Dateiname::Staffelmeldungen, position, bestand);
 }
+
+}  // namespace entries

@@ -3,25 +3,29 @@
 // the entry file (bestand: index = position in the file) are those read when the dialog
 // opened; every write here brings them in step with the file.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "basis/Dateifehler.h"
+#include "basis/Hinweis.h"
 #include "entries/Meldedatensaetze.h"
-#include "shell/Dateifehler.h"
-#include "shell/Hinweis.h"
+
+namespace entries {
 
 // The two questions of saving, in the dialog's language.
 struct Speicherfragen {
   std::string Geaendert;     // record changed: save?
   std::string GleicherName;  // same name exists: save?
+  char Sprache = 0;          // of the buttons
 };
 
 // The record at the position as the file holds it; a position the file does not reach is
 // a file too short (Dateifehler), as reading it there would be.
 template <class Satz>
-const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, const std::string& pfad) {
+const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, const std::filesystem::path& pfad) {
   if (position < 0 || static_cast<std::size_t>(position) >= bestand.size())
-    throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
+    throw basis::Dateifehler(basis::Dateischritt::Lesen, pfad, basis::Dateiproblem::ZuKurz);
   return bestand[static_cast<std::size_t>(position)];
 }
 
@@ -32,11 +36,13 @@ const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, co
 // gets that SatzNr once it is written. Returns ErgebnisJa (saved, or nothing changed),
 // ErgebnisNein (not saved) or ErgebnisAbbruch (the user cancelled).
 int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
-                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
+                             const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis);
 int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
-                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis);
+                              const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis);
 
 // Writes the template (record 0) with SatzNr -1 at the position and returns it (the new
 // working record).
 EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand);
 StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand);
+
+}  // namespace entries

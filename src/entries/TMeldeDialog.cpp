@@ -19,19 +19,22 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
+#include "druck/QtText.h"
 #include "entries/Angabenfeld.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Texte.h"
 #include "shell/Tippsuche.h"
-#include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
-#include "shell/Zeiten.h"
+
+using namespace basis;
+
+namespace entries {
 
 namespace {
 
@@ -39,41 +42,38 @@ namespace {
 constexpr int Zeilenhoehe = 50;
 constexpr int Zeilenbreite = 584;
 
-QString Q(const std::string& win1252) { return AlsQString(win1252); }
-QString U(const char* utf8) { return AlsQString(Win1252(utf8)); }
-
 // One of three program texts (UTF-8 literals) for the language, as shown in a widget.
 QString Text3(char sprache, const char* d, const char* e, const char* f) {
-  return U(NachSprache<const char*>(sprache, d, e, f));
+  return druck::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 
 // The name list. Qt sizes a popup list by measuring the text of every item, the longest
 // wait of the list with thousands of names. This popup is as wide as the list (a name
 // wider than it is cut, as in the closed list), and every item is one line of the same
 // height, so the names are kept out of the sizing.
-class Namenmodell : public Tippsuchliste {
+class Namenmodell : public shell::Tippsuchliste {
  public:
-  using Tippsuchliste::Tippsuchliste;
+  using shell::Tippsuchliste::Tippsuchliste;
   void OhneTexte(bool ohne) { ohneTexte_ = ohne; }
   QVariant data(const QModelIndex& index, int rolle) const override {
     if (ohneTexte_ && rolle == Qt::DisplayRole) return QString();
-    return Tippsuchliste::data(index, rolle);
+    return shell::Tippsuchliste::data(index, rolle);
   }
 
  private:
   bool ohneTexte_ = false;
 };
 
-class Namenwahl : public Namensauswahl {
+class Namenwahl : public shell::Namensauswahl {
  public:
-  Namenwahl(QWidget* parent, Namenmodell* modell) : Namensauswahl(parent), modell_(modell) {
+  Namenwahl(QWidget* parent, Namenmodell* modell) : shell::Namensauswahl(parent), modell_(modell) {
     setModel(modell);
     setItemDelegate(new QStyledItemDelegate(this));  // a plain list of names, as it always was
     static_cast<QListView*>(view())->setUniformItemSizes(true);
   }
   void showPopup() override {
     modell_->OhneTexte(true);
-    Namensauswahl::showPopup();
+    shell::Namensauswahl::showPopup();
     modell_->OhneTexte(false);
   }
 
@@ -82,17 +82,17 @@ class Namenwahl : public Namensauswahl {
 };
 
 QLabel* Beschriftung(QWidget* parent, const char* name, int x, int y, int b = 150) {
-  return Neu<QLabel>(parent, name, x, y, b, 14);
+  return shell::Neu<QLabel>(parent, name, x, y, b, 14);
 }
 
 QLineEdit* Textfeld(QWidget* parent, const char* name, int x, int y, int b, std::size_t laenge) {
-  auto* feld = Neu<QLineEdit>(parent, name, x, y, b, 21);
+  auto* feld = shell::Neu<QLineEdit>(parent, name, x, y, b, 21);
   feld->setMaxLength(static_cast<int>(laenge));
   return feld;
 }
 
 QPushButton* Schalter(QWidget* parent, const char* name, int x) {
-  auto* s = Neu<QPushButton>(parent, name, x, 362, 73, 33);
+  auto* s = shell::Neu<QPushButton>(parent, name, x, 362, 73, 33);
   s->setAutoDefault(false);
   return s;
 }
@@ -102,7 +102,7 @@ QString Zweistellig(int k) { return QString::asprintf("%02d", k); }
 // A field gets the model's text only where it differs, so that nothing is repainted or
 // reset for nothing.
 void ZeigeText(QLineEdit* feld, const std::string& text) {
-  const QString neu = Q(text);
+  const QString neu = druck::AlsQString(text);
   if (feld->text() != neu) feld->setText(neu);
 }
 
@@ -112,10 +112,9 @@ bool Beachtet(QFocusEvent* e) {
 
 }  // namespace
 
-TMeldeDialog::TMeldeDialog(QWidget* parent)
-    : QDialog(parent),
-      hinweis_([this](const std::string& text, int zahl, int vorgabe, int art1, int art2, int art3, char symbol) {
-        const int antwort = ZeigeHinweis(text, zahl, vorgabe, art1, art2, art3, symbol);
+TMeldeDialog::TMeldeDialog(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
+        const basis::Hinweisergebnis antwort = zeige(h);
         if (isVisible()) activateWindow();
         return antwort;
       }) {
@@ -134,7 +133,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   ComboAktiver->setGeometry(12, 24, 340, 21);
   connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
 
-  Bevel1 = Neu<QFrame>(this, "Bevel1", 8, 52, 604, 86);
+  Bevel1 = shell::Neu<QFrame>(this, "Bevel1", 8, 52, 604, 86);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Familientext = Beschriftung(this, "Familientext", 16, 58);
   Familienname = Textfeld(this, "Familienname", 16, 72, 170, NamenBreite);
@@ -145,21 +144,21 @@ void TMeldeDialog::BaueSteuerelemente() {
   JahrgangText = Beschriftung(this, "JahrgangText", 16, 98);
   Jahrgang = Textfeld(this, "Jahrgang", 16, 112, 50, JahrgangBreite);
   Jahrgang->setInputMask("9999; ");
-  WaehleBeimBetretenAlles(Jahrgang);
+  shell::WaehleBeimBetretenAlles(Jahrgang);
   WkPassText = Beschriftung(this, "WkPassText", 194, 98);
   WkPass = Textfeld(this, "WkPass", 194, 112, 150, NamenBreite);
   GeschlechtText = Beschriftung(this, "GeschlechtText", 460, 58, 140);
-  Geschlecht = Neu<QComboBox>(this, "Geschlecht", 460, 72, 140, 21);
-  SucheOhneFuehrendeLeerzeichen(Geschlecht);
+  Geschlecht = shell::Neu<QComboBox>(this, "Geschlecht", 460, 72, 140, 21);
+  shell::SucheOhneFuehrendeLeerzeichen(Geschlecht);
   StaffelNummerText = Beschriftung(this, "StaffelNummerText", 16, 58);
-  StaffelNummer = Neu<QSpinBox>(this, "StaffelNummer", 16, 72, 50, 21);
+  StaffelNummer = shell::Neu<QSpinBox>(this, "StaffelNummer", 16, 72, 50, 21);
   StaffelNummer->setRange(KleinsteStaffelNummer, GroessteStaffelNummer);
   AltersklasseText = Beschriftung(this, "AltersklasseText", 194, 58, 250);
-  Altersklasse = Neu<QComboBox>(this, "Altersklasse", 194, 72, 250, 21);
+  Altersklasse = shell::Neu<QComboBox>(this, "Altersklasse", 194, 72, 250, 21);
 
   for (QLineEdit* feld : {Familienname, Vorname, Namenzusatz, WkPass}) {
-    SperreUngeeigneteZeichen(feld, Feldinhalt::Meldedatei);
-    WaehlePlatzhalterBeimBetreten(feld, NurFragezeichen);
+    shell::SperreUngeeigneteZeichen(feld, shell::Feldinhalt::Meldedatei, hinweis_);
+    shell::WaehlePlatzhalterBeimBetreten(feld, shell::NurFragezeichen);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{Familienname, Vorname, Namenzusatz, Jahrgang})
     w->installEventFilter(this);
@@ -167,25 +166,25 @@ void TMeldeDialog::BaueSteuerelemente() {
   connect(Altersklasse, &QComboBox::activated, this, &TMeldeDialog::ZeigeScrollBox);
 
   // Two lines each, for the longer French captions above the narrow columns.
-  LabelWk = Neu<QLabel>(this, "LabelWk", 38, 139, 66, 26);
-  LabelMeldezeit = Neu<QLabel>(this, "LabelMeldezeit", 106, 139, 84, 26);
+  LabelWk = shell::Neu<QLabel>(this, "LabelWk", 38, 139, 66, 26);
+  LabelMeldezeit = shell::Neu<QLabel>(this, "LabelMeldezeit", 106, 139, 84, 26);
   for (QLabel* l : {LabelWk, LabelMeldezeit}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   }
-  ScrollBox1 = Neu<QScrollArea>(this, "ScrollBox1", 8, 166, 604, 190);
+  ScrollBox1 = shell::Neu<QScrollArea>(this, "ScrollBox1", 8, 166, 604, 190);
   ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ScrollBox1->setFocusPolicy(Qt::NoFocus);  // the rows inside take the focus
 
   // No style sheets here: they would keep the fonts from following the scaling.
-  Hinweis = Neu<QFrame>(this, "Hinweis", 8, 360, 300, 38);
+  Hinweis = shell::Neu<QFrame>(this, "Hinweis", 8, 360, 300, 38);
   QPalette rot = Hinweis->palette();
   for (auto rolle : {QPalette::Window, QPalette::Base}) rot.setColor(rolle, QColor(208, 0, 0));
   rot.setColor(QPalette::Text, Qt::white);
   Hinweis->setPalette(rot);
   Hinweis->setAutoFillBackground(true);
-  Hinweis1 = Neu<QTextEdit>(Hinweis, "Hinweis1", 2, 2, 296, 34);
+  Hinweis1 = shell::Neu<QTextEdit>(Hinweis, "Hinweis1", 2, 2, 296, 34);
   Hinweis1->setReadOnly(true);
   Hinweis1->setFrameStyle(QFrame::NoFrame);
   Hinweis1->setFocusPolicy(Qt::NoFocus);
@@ -200,7 +199,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   SchalterLoeschen = Schalter(this, "SchalterLoeschen", 390);
   SchalterOK = Schalter(this, "SchalterOK", 464);
   SchalterEnde = Schalter(this, "SchalterEnde", 538);
-  VerbindeHilfe(SchalterHilfe, [this] { return std::string(modell_ ? modell_->Hilfethema() : ""); });
+  shell::VerbindeHilfe(SchalterHilfe, [this] { return std::string(modell_ ? modell_->Hilfethema() : ""); });
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TMeldeDialog::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &TMeldeDialog::SchliesseNachFormClose);
@@ -210,26 +209,26 @@ void TMeldeDialog::BaueSteuerelemente() {
 // as it opens), in their place, so that they are born with the font they keep (a font
 // arriving later makes every event list rebuild its popup).
 void TMeldeDialog::BaueZeilen(bool skalieren) {
-  const auto mass = [skalieren](int wert) { return skalieren ? Gerundet(wert) : wert; };
+  const auto mass = [skalieren](int wert) { return skalieren ? shell::Gerundet(wert) : wert; };
   auto* flaeche = new QWidget;
   flaeche->setObjectName("ScrollFlaeche");
   ScrollBox1->setWidget(flaeche);
   flaeche->setGeometry(0, 0, mass(Zeilenbreite), mass(Zeilenhoehe * AnzahlMeldungen + 1));
-  Bevel00 = Neu<QFrame>(flaeche, "Bevel00", 0, 0, Zeilenbreite, 1);
+  Bevel00 = shell::Neu<QFrame>(flaeche, "Bevel00", 0, 0, Zeilenbreite, 1);
   Bevel00->hide();
-  wkModell_ = new Tippsuchliste(this);
+  wkModell_ = new shell::Tippsuchliste(this);
   for (int i = 0; i < AnzahlMeldungen; ++i) {
     const QString nr = Zweistellig(i + 1);
     Zeile& z = zeilen_[i];
-    z.rahmen = Neu<QWidget>(flaeche, qPrintable("Zeile" + nr), 0, 1 + i * Zeilenhoehe, Zeilenbreite, Zeilenhoehe);
-    z.label = Neu<QLabel>(z.rahmen, qPrintable("Label" + nr), 4, 6, 24, 14);
+    z.rahmen = shell::Neu<QWidget>(flaeche, qPrintable("Zeile" + nr), 0, 1 + i * Zeilenhoehe, Zeilenbreite, Zeilenhoehe);
+    z.label = shell::Neu<QLabel>(z.rahmen, qPrintable("Label" + nr), 4, 6, 24, 14);
     z.label->setText(QString::number(i + 1) + ".");
-    z.wk = Neu<QComboBox>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
+    z.wk = shell::Neu<QComboBox>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
     z.wk->setModel(wkModell_);
-    z.zeit = Neu<QLineEdit>(z.rahmen, qPrintable("MaskEdit" + nr), 98, 3, 84, 21);
-    WaehleBeimBetretenAlles(z.zeit);
-    z.memo = Neu<Angabenfeld>(z.rahmen, qPrintable("Memo" + nr), 190, 1, 390, 46);
-    z.bevel = Neu<QFrame>(z.rahmen, qPrintable("Bevel" + nr), 0, Zeilenhoehe - 1, Zeilenbreite, 1);
+    z.zeit = shell::Neu<QLineEdit>(z.rahmen, qPrintable("MaskEdit" + nr), 98, 3, 84, 21);
+    shell::WaehleBeimBetretenAlles(z.zeit);
+    z.memo = shell::Neu<Angabenfeld>(z.rahmen, qPrintable("Memo" + nr), 190, 1, 390, 46);
+    z.bevel = shell::Neu<QFrame>(z.rahmen, qPrintable("Bevel" + nr), 0, Zeilenhoehe - 1, Zeilenbreite, 1);
     z.bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     for (QWidget* w : std::initializer_list<QWidget*>{z.wk, z.zeit}) {
       w->setProperty("zeile", i + 1);
@@ -237,11 +236,11 @@ void TMeldeDialog::BaueZeilen(bool skalieren) {
     }
     connect(z.wk, &QComboBox::activated, this, [this, i] { WkGewaehlt(i + 1); });
   }
-  if (skalieren) ScaliereSteuerelemente(flaeche);
+  if (skalieren) shell::ScaliereSteuerelemente(flaeche);
 }
 
 void TMeldeDialog::Scalieren() {
-  ::Scalieren(this);
+  shell::Scalieren(this);
   if (!zeilen_[0].rahmen) BaueZeilen(true);
   SetzeTabulatoren();
   SetzeSprache();
@@ -258,7 +257,7 @@ void TMeldeDialog::SetzeTabulatoren() {
 void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
 
 void TMeldeDialog::SetzeSprache() {
-  const char s = Anwendung().Sprache;
+  const char s = meet::Anwendung().Sprache;
   if (s != 'D' && s != 'E' && s != 'F') return;
   const auto T = [s](const char* d, const char* e, const char* f) { return Text3(s, d, e, f); };
   Familientext->setText(T("Familienname", "Surname", "nom de famille"));
@@ -298,12 +297,12 @@ void TMeldeDialog::showEvent(QShowEvent* event) {
 }
 
 void TMeldeDialog::FormActivate() {
-  modell_ = Meldeerfassung::Oeffne(modus_, Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
-  setWindowTitle(Q(modell_->Titel()));
+  modell_ = Meldeerfassung::Oeffne(modus_, meet::Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
+  setWindowTitle(druck::AlsQString(modell_->Titel()));
   Geschlecht->clear();
-  for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(Q(geschlecht));
+  for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(druck::AlsQString(geschlecht));
   Altersklasse->clear();
-  for (const std::string& klasse : modell_->Altersklassen()) Altersklasse->addItem(Q(klasse));
+  for (const std::string& klasse : modell_->Altersklassen()) Altersklasse->addItem(druck::AlsQString(klasse));
   ErlaubeMeldezahl(modell_->Zeilengrenze());
   SetzeTabfolge();
   FuelleComboAktiver();
@@ -318,7 +317,7 @@ void TMeldeDialog::SetzeTabfolge() {
   else folge.insert(folge.end(), {Familienname, Vorname, Namenzusatz, Geschlecht, Jahrgang, WkPass});
   for (const Zeile& z : zeilen_) folge.insert(folge.end(), {z.wk, z.zeit});
   folge.insert(folge.end(), {SchalterHilfe, SchalterLoeschen, SchalterOK, SchalterEnde});
-  Tabfolge(folge);
+  shell::Tabfolge(folge);
 }
 
 // Nothing open; the focus goes to the name list before the person data are hidden, so
@@ -334,7 +333,7 @@ void TMeldeDialog::FuelleComboAktiver() {
   const Namenliste& namen = modell_->Namen();
   QStringList liste;
   liste.reserve(static_cast<qsizetype>(namen.Anzahl()));
-  for (std::size_t i = 0; i < namen.Anzahl(); ++i) liste << Q(namen[i].Text);
+  for (std::size_t i = 0; i < namen.Anzahl(); ++i) liste << druck::AlsQString(namen[i].Text);
   namenModell_->setStringList(liste);
 }
 
@@ -344,7 +343,7 @@ void TMeldeDialog::FolgeNamenliste(const Namenliste::Aenderung& aenderung) {
   if (aenderung.eingefuegt >= 0) {
     namenModell_->insertRows(aenderung.eingefuegt, 1);
     namenModell_->setData(namenModell_->index(aenderung.eingefuegt),
-                          Q(modell_->Namen()[static_cast<std::size_t>(aenderung.eingefuegt)].Text));
+                          druck::AlsQString(modell_->Namen()[static_cast<std::size_t>(aenderung.eingefuegt)].Text));
   }
 }
 
@@ -355,7 +354,7 @@ void TMeldeDialog::ComboAktiverChange(int position) {
   const int gewaehlt = modell_->Namen()[static_cast<std::size_t>(position)].SatzNr;
   if (Offen()) {
     const int offen = modell_->Satznummer();
-    if (DatensatzSpeichern() == ErgebnisAbbruch) {
+    if (DatensatzSpeichern() == basis::ErgebnisAbbruch) {
       WaehleSatz(offen);
       return;
     }
@@ -366,16 +365,16 @@ void TMeldeDialog::ComboAktiverChange(int position) {
   ZeigePersonendaten(true);
   ZeigeAngaben(modell_->Lade(gewaehlt));
   ZeigeScrollBox();
-  SetzeFokusMitAuswahl(Staffel() ? static_cast<QWidget*>(StaffelNummer) : Familienname);
+  shell::SetzeFokusMitAuswahl(Staffel() ? static_cast<QWidget*>(StaffelNummer) : Familienname);
 }
 
 Personenangaben TMeldeDialog::Angaben() const {
   Personenangaben a;
-  a.Familienname = AlsWin1252(Familienname->text());
-  a.Vorname = AlsWin1252(Vorname->text());
-  a.Namenzusatz = AlsWin1252(Namenzusatz->text());
-  a.Jahrgang = AlsWin1252(Jahrgang->text());
-  a.WkPass = AlsWin1252(WkPass->text());
+  a.Familienname = druck::AlsWin1252(Familienname->text());
+  a.Vorname = druck::AlsWin1252(Vorname->text());
+  a.Namenzusatz = druck::AlsWin1252(Namenzusatz->text());
+  a.Jahrgang = druck::AlsWin1252(Jahrgang->text());
+  a.WkPass = druck::AlsWin1252(WkPass->text());
   a.StaffelNummer = StaffelNummer->value();
   a.Altersklasse = Altersklasse->currentIndex();
   a.Geschlecht = Geschlecht->currentIndex();
@@ -432,7 +431,7 @@ void TMeldeDialog::VornameExit() {
 
 void TMeldeDialog::JahrgangExit() {
   if (!Offen()) return;
-  if (!modell_->PruefeJahrgang(AlsWin1252(Jahrgang->text()))) {
+  if (!modell_->PruefeJahrgang(druck::AlsWin1252(Jahrgang->text()))) {
     QTimer::singleShot(0, Jahrgang, [this] { Jahrgang->setFocus(); });
     return;
   }
@@ -457,7 +456,7 @@ int TMeldeDialog::DatensatzSpeichern() {
 }
 
 void TMeldeDialog::SchalterOKClick() {
-  if (DatensatzSpeichern() == ErgebnisAbbruch) return;
+  if (DatensatzSpeichern() == basis::ErgebnisAbbruch) return;
   ZurueckZurNamenwahl();
 }
 
@@ -471,7 +470,7 @@ void TMeldeDialog::SchalterLoeschenClick() {
 
 bool TMeldeDialog::FormClose() {
   if (!modell_) return true;
-  if (DatensatzSpeichern() == ErgebnisAbbruch) return false;
+  if (DatensatzSpeichern() == basis::ErgebnisAbbruch) return false;
   modell_->Sortiere();
   return true;
 }
@@ -527,7 +526,7 @@ void TMeldeDialog::ZeigeZeilen() {
   if (modell_->Angebot() != wkGezeigt_) {
     wkGezeigt_ = modell_->Angebot();
     QStringList liste;
-    for (const std::string& eintrag : wkGezeigt_) liste << Q(eintrag);
+    for (const std::string& eintrag : wkGezeigt_) liste << druck::AlsQString(eintrag);
     wkModell_->setStringList(liste);
   }
   for (int k = 1; k <= AnzahlMeldungen; ++k) ZeigeZeile(k);
@@ -538,7 +537,7 @@ void TMeldeDialog::ZeigeZeile(int k) {
   Zeile& z = zeilen_[k - 1];
   const Zeilenstand& stand = modell_->Zeile(k);
   if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
-  z.memo->SetzeText(Q(stand.Beschreibung));
+  z.memo->SetzeText(druck::AlsQString(stand.Beschreibung));
   ZeigeText(z.zeit, stand.Zeit);
   z.zeit->setVisible(stand.Auswahl > 0);
 }
@@ -574,8 +573,8 @@ void TMeldeDialog::ZeitfeldBetreten(int k) {
   RolleZuZeile(k);
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (!feld->inputMask().isEmpty()) return;
-  const QString ziffern = Q(ZeitOhneTrenner(AlsWin1252(feld->text())));
-  feld->setInputMask(ZeitenMitStunden() ? "99999990;_" : "999990;_");
+  const QString ziffern = druck::AlsQString(ZeitOhneTrenner(druck::AlsWin1252(feld->text()), meet::ZeitenMitStunden()));
+  feld->setInputMask(meet::ZeitenMitStunden() ? "99999990;_" : "999990;_");
   feld->setText(ziffern);
   feld->setCursorPosition(0);
 }
@@ -584,9 +583,10 @@ void TMeldeDialog::ZeitfeldVerlassen(int k) {
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (feld->inputMask().isEmpty()) return;
   bool gueltig = false;
-  const std::string text = ZeitMitTrenner(AlsWin1252(feld->text()), gueltig, hinweis_, HilfeDialog());
+  const std::string text = ZeitMitTrenner(druck::AlsWin1252(feld->text()), meet::ZeitenMitStunden(), gueltig,
+                                          meet::Anwendung().Sprache, hinweis_, shell::HilfeDialog());
   feld->setInputMask(QString());
-  feld->setText(Q(text));
+  feld->setText(druck::AlsQString(text));
   if (gueltig) {
     modell_->SetzeZeit(k, text);
     PruefeDoppelteMeldung();
@@ -600,7 +600,7 @@ void TMeldeDialog::UebernimmZeitImFeld() {
   for (int k = 1; k <= AnzahlMeldungen; ++k) {
     const QLineEdit* feld = zeilen_[k - 1].zeit;
     if (feld->inputMask().isEmpty()) continue;
-    const FormatierteZeit zeit = ZeitFormatieren(AlsWin1252(feld->text()));
+    const FormatierteZeit zeit = ZeitFormatieren(druck::AlsWin1252(feld->text()), meet::ZeitenMitStunden());
     if (zeit.gueltig) modell_->SetzeZeit(k, zeit.text);
   }
 }
@@ -611,3 +611,5 @@ void TMeldeDialog::NaechsteZeile(int k) {
   if (zeilen_[naechste - 1].rahmen->isHidden()) naechste = 1;
   zeilen_[naechste - 1].wk->setFocus();
 }
+
+}  // namespace entries

@@ -11,7 +11,6 @@
 
 #include "entries/Meldeerfassung.h"
 
-class Angabenfeld;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -22,12 +21,16 @@ class QSpinBox;
 class QStringListModel;
 class QTextEdit;
 
+namespace entries {
+
+class Angabenfeld;
+
 // The dialog shows what its model (Meldeerfassung) holds and hands back what the user
 // typed and chose; the rules are the model's.
 class TMeldeDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TMeldeDialog(QWidget* parent = nullptr);
+  explicit TMeldeDialog(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   ~TMeldeDialog() override;
   void Scalieren();
   using Modus = Meldeart;
@@ -92,9 +95,10 @@ class TMeldeDialog : public QDialog {
   void UebernimmZeitImFeld();
   void NaechsteZeile(int k);
 
-  // ZeigeHinweis, after which the dialog takes the activation back: without a window
-  // manager nobody else would, and the person data are checked as the focus leaves a field.
-  const Hinweisfunktion hinweis_;
+  // The message function handed in, after which the dialog takes the activation back:
+  // without a window manager nobody else would, and the person data are checked as the
+  // focus leaves a field.
+  const basis::Hinweisfunktion hinweis_;
   Modus modus_ = Modus::Einzel;
   std::unique_ptr<Meldeerfassung> modell_;
   std::vector<std::string> wkGezeigt_;  // the event list items the lists hold
@@ -111,3 +115,5 @@ class TMeldeDialog : public QDialog {
   QStringListModel *namenModell_, *wkModell_;
   std::array<Zeile, AnzahlMeldungen> zeilen_{};
 };
+
+}  // namespace entries

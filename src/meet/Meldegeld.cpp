@@ -1,8 +1,12 @@
 #include "meet/Meldegeld.h"
 
-#include "shell/Datensatzdatei.h"
+#include "basis/Datensatzdatei.h"
 
-Meldegeldliste Meldegeldliste::Lies(const std::string& pfad) {
+using namespace basis;
+
+namespace meet {
+
+Meldegeldliste Meldegeldliste::Lies(const std::filesystem::path& pfad) {
   std::vector<Real48> betraege;
   for (const auto& satz : LiesAlleSaetze<MeldegeldDatensatz>(pfad)) betraege.push_back(satz.Meldegeld);
   Meldegeldliste liste(std::move(betraege));
@@ -15,3 +19,5 @@ const Real48& Meldegeldliste::Gebuehr(long n) const {
     throw Dateifehler(Dateischritt::Lesen, pfad_, Dateiproblem::ZuKurz);
   return betraege_[static_cast<std::size_t>(n)];
 }
+
+}  // namespace meet

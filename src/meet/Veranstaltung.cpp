@@ -1,5 +1,11 @@
 #include "meet/Veranstaltung.h"
 
-#include "shell/Datensatzdatei.h"
+#include "basis/Datensatzdatei.h"
 
-VeranstaltungsDatensatz LiesVeranstaltung(const std::string& pfad) { return LiesSatz<VeranstaltungsDatensatz>(pfad, 0); }
+using namespace basis;
+
+namespace meet {
+
+VeranstaltungsDatensatz LiesVeranstaltung(const std::filesystem::path& pfad) { return LiesSatz<VeranstaltungsDatensatz>(pfad, 0); }
+
+}  // namespace meet

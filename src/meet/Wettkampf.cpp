@@ -1,8 +1,12 @@
 #include "meet/Wettkampf.h"
 
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+
+namespace meet {
 
 std::string Titel(const WettkampfDatensatz& wk, char sprache) {
   return Trimme(sprache == 'E' ? wk.BezeichnungE : sprache == 'F' ? wk.BezeichnungF : wk.BezeichnungD);
@@ -34,7 +38,7 @@ bool JahrgangZugelassen(const WettkampfDatensatz& wk, const std::string& jahrgan
   return !(jahrgang < UntereJahrgangsgrenze(wk)) && !(jahrgang > ObereJahrgangsgrenze(wk));
 }
 
-Wettkampfliste Wettkampfliste::Lies(const std::string& pfad) {
+Wettkampfliste Wettkampfliste::Lies(const std::filesystem::path& pfad) {
   return Wettkampfliste(LiesAlleSaetze<WettkampfDatensatz>(pfad));
 }
 
@@ -67,3 +71,5 @@ std::string Datumsbereich(const Wettkampfliste& liste) {
   }
   return DatumAusSchluessel(niedrigster) + "  -  " + DatumAusSchluessel(hoechster);
 }
+
+}  // namespace meet

@@ -4,38 +4,47 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace meet {
+
+inline constexpr std::size_t WkNrBreite = 4;
+inline constexpr std::size_t WkBezeichnungBreite = 40;
+inline constexpr std::size_t WkDatumBreite = 10;
+inline constexpr std::size_t JahrgangsgrenzeBreite = 4;
+inline constexpr std::size_t WkAltersklasseBreite = 30;
 
 struct WettkampfDatensatz {
   static constexpr std::size_t Groesse = 774;
   static constexpr int AnzahlAltersklassen = 20;
 
   std::array<std::uint8_t, 2> Unbenutzt{};
-  std::string WkNr;  // text 4, compared trimmed
+  std::string WkNr;  // compared trimmed
   bool Gesperrt = false;
-  std::string BezeichnungD, BezeichnungE, BezeichnungF;  // text 40 each
+  std::string BezeichnungD, BezeichnungE, BezeichnungF;
   std::uint8_t Abschnitt = 0;
-  std::string Datum;  // text 10, "dd.mm.yyyy"
+  std::string Datum;  // "dd.mm.yyyy"
   char WkArt = 0;     // M W X individual, m w x relay
-  std::string JahrgangVon, JahrgangBis;  // text 4, or "u.ä." / "u.j." for no limit
-  std::array<std::string, AnzahlAltersklassen> Altersklassen;  // text 30 each
+  std::string JahrgangVon, JahrgangBis;  // a year, or "u.ä." / "u.j." for no limit
+  std::array<std::string, AnzahlAltersklassen> Altersklassen;
 
   template <class S, class Op>
   static void Felder(S& s, const Op& op) {
     op.Roh(0, s.Unbenutzt);
-    op.Text(2, 4, s.WkNr);
+    op.Text(2, WkNrBreite, s.WkNr);
     op.Wahrheit(7, s.Gesperrt);
-    op.Text(8, 40, s.BezeichnungD);
-    op.Text(49, 40, s.BezeichnungE);
-    op.Text(90, 40, s.BezeichnungF);
+    op.Text(8, WkBezeichnungBreite, s.BezeichnungD);
+    op.Text(49, WkBezeichnungBreite, s.BezeichnungE);
+    op.Text(90, WkBezeichnungBreite, s.BezeichnungF);
     op.Byte(131, s.Abschnitt);
-    op.Text(132, 10, s.Datum);
+    op.Text(132, WkDatumBreite, s.Datum);
     op.Zeichen(143, s.WkArt);
-    op.Text(144, 4, s.JahrgangVon);
-    op.Text(149, 4, s.JahrgangBis);
-    for (int k = 0; k < AnzahlAltersklassen; ++k) op.Text(154 + 31 * k, 30, s.Altersklassen[k]);
+    op.Text(144, JahrgangsgrenzeBreite, s.JahrgangVon);
+    op.Text(149, JahrgangsgrenzeBreite, s.JahrgangBis);
+    for (int k = 0; k < AnzahlAltersklassen; ++k) op.Text(154 + 31 * k, WkAltersklasseBreite, s.Altersklassen[k]);
   }
 };
 
@@ -63,7 +72,7 @@ class Wettkampfliste {
  public:
   Wettkampfliste() = default;
   explicit Wettkampfliste(std::vector<WettkampfDatensatz> saetze) : saetze_(std::move(saetze)) {}
-  static Wettkampfliste Lies(const std::string& pfad);
+  static Wettkampfliste Lies(const std::filesystem::path& pfad);
 
   // Record count N of the file; the events are 1 .. N-1.
   std::size_t Anzahl() const { return saetze_.size(); }
@@ -80,3 +89,5 @@ class Wettkampfliste {
 // "dd.mm.yyyy  -  dd.mm.yyyy" over the events 1 .. N-1; without events
 // "31.12.3000  -  01.01.1800". Dates that are not "dd.mm.yyyy" are used as they stand.
 std::string Datumsbereich(const Wettkampfliste& liste);
+
+}  // namespace meet

@@ -3,31 +3,39 @@
 #include <algorithm>
 #include <limits>
 
+#include "basis/Datensatzdatei.h"
+#include "basis/Sortierfolge.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Sortierfolge.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+
+using namespace basis;
+
+namespace officials {
 
 namespace {
 
 constexpr std::size_t MaxTabwerte = 50;
 constexpr std::size_t MaxAbschnitte = 255;
 
-int Frage(const Hinweisfunktion& hinweis, const std::string& text) {
-  return hinweis(text, 2, 1, SchalterartJa, SchalterartNein, KeinSchalter, 'C');
-}
-
-void Fehler(const Hinweisfunktion& hinweis, const std::string& text) {
-  hinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'E');
-}
-
 std::string Text(char sprache, const char* d, const char* e, const char* f) {
   return Win1252(NachSprache<const char*>(sprache, d, e, f));
 }
 
-std::string KampfrichterPfad() { return Pfad(Dateiname::Kampfrichter); }
+// Yes or No, in the language, from its three texts.
+bool Bejaht(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
+  return hinweis({.Text = Text(sprache, d, e, f),
+                  .Schalter = {SchalterartJa, SchalterartNein},
+                  .Symbol = Hinweissymbol::Frage,
+                  .Sprache = sprache}) == ErgebnisJa;
+}
+
+void Fehler(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
+  hinweis({.Text = Text(sprache, d, e, f), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
+}
+
+std::filesystem::path KampfrichterPfad() { return meet::Pfad(meet::Dateiname::Kampfrichter); }
 
 }  // namespace
 
@@ -37,11 +45,11 @@ KampfrichterDatensatz KampfrichterFueller() {
   return s;
 }
 
-std::vector<const WettkampfDatensatz*> Abschnittsanfaenge(const Wettkampfliste& wettkaempfe) {
-  std::vector<const WettkampfDatensatz*> anfaenge;
+std::vector<const meet::WettkampfDatensatz*> Abschnittsanfaenge(const meet::Wettkampfliste& wettkaempfe) {
+  std::vector<const meet::WettkampfDatensatz*> anfaenge;
   int letzter = 0;
   for (std::size_t n = 1; n < wettkaempfe.Anzahl(); ++n) {
-    const WettkampfDatensatz& wk = *wettkaempfe.Wettkampf(static_cast<long>(n));
+    const meet::WettkampfDatensatz& wk = *wettkaempfe.Wettkampf(static_cast<long>(n));
     if (wk.Abschnitt <= letzter) continue;
     letzter = wk.Abschnitt;
     anfaenge.push_back(&wk);
@@ -49,11 +57,11 @@ std::vector<const WettkampfDatensatz*> Abschnittsanfaenge(const Wettkampfliste& 
   return anfaenge;
 }
 
-std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache) {
+std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, char sprache) {
   const std::string vorsatz = Text(sprache, "Abschnitt ", "section ", "section ");
   const std::string tag = Text(sprache, "\tam   ", "\tat   ", "\tle   ");
   std::vector<std::string> zeilen;
-  for (const WettkampfDatensatz* wk : Abschnittsanfaenge(wettkaempfe))
+  for (const meet::WettkampfDatensatz* wk : Abschnittsanfaenge(wettkaempfe))
     zeilen.push_back(vorsatz + std::to_string(wk->Abschnitt) + tag + wk->Datum);
   return zeilen;
 }
@@ -125,27 +133,26 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
 }
 
 bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const Hinweisfunktion& hinweis) {
-  if (Frage(hinweis, Text(sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
-                          "Data has been changed.\n\nSave data ?",
-                          "Les dates ont été changées.\n\nEntreposer les dates ?")) != ErgebnisJa)
+                      const basis::Hinweisfunktion& hinweis) {
+  if (!Bejaht(hinweis, sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
+              "Data has been changed.\n\nSave data ?", "Les dates ont été changées.\n\nEntreposer les dates ?"))
     return true;
 
   const KampfrichterDatensatz satz = AlsDatensatz(angaben);
   if (std::none_of(satz.Einsaetze.begin(), satz.Einsaetze.end(), [](std::uint8_t f) { return f != 0; })) {
-    Fehler(hinweis, Text(sprache, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
-                         "Saving not possible !\n\n(At least 1 section must be selected. )",
-                         "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"));
+    Fehler(hinweis, sprache, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
+           "Saving not possible !\n\n(At least 1 section must be selected. )",
+           "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )");
     return false;
   }
   // "Compares below a single blank" catches the empty name and names led by control characters.
   if (IstNeuerName(satz.Name) || satz.Name < " ") {
-    Fehler(hinweis, Text(sprache, "Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
-                         "Pas possible de valider !\n\n( Nom incorrect )"));
+    Fehler(hinweis, sprache, "Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
+           "Pas possible de valider !\n\n( Nom incorrect )");
     return false;
   }
 
-  const std::string pfad = KampfrichterPfad();
+  const std::filesystem::path pfad = KampfrichterPfad();
   if (position == 0) {
     // An emptied file gets its filler back, so that no official lands on record 0.
     if (SatzAnzahl<KampfrichterDatensatz>(pfad) == 0) SchreibeSatz(pfad, 0, KampfrichterFueller());
@@ -155,12 +162,12 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
   return true;
 }
 
-bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis) {
-  if (Frage(hinweis, Text(sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
-                          "Faut-il enlever cet arbitre ?")) != ErgebnisJa)
+bool LoescheKampfrichter(std::size_t position, char sprache, const basis::Hinweisfunktion& hinweis) {
+  if (!Bejaht(hinweis, sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
+              "Faut-il enlever cet arbitre ?"))
     return false;
 
-  const std::string pfad = KampfrichterPfad();
+  const std::filesystem::path pfad = KampfrichterPfad();
   const Satzdateiinhalt quelle(pfad, KampfrichterDatensatz::Groesse);
   std::string bleiben;
   for (std::size_t n = 0; n < quelle.Anzahl(); ++n)
@@ -168,3 +175,5 @@ bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunkti
   SchreibeSatzdateiRoh(pfad, KampfrichterDatensatz::Groesse, bleiben);
   return true;
 }
+
+}  // namespace officials

@@ -9,10 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
+namespace meet {
 class Wettkampfliste;
 struct WettkampfDatensatz;
+}  // namespace meet
+
+namespace officials {
 
 struct KampfrichterDatensatz {
   static constexpr std::size_t Groesse = 288;
@@ -36,11 +40,11 @@ KampfrichterDatensatz KampfrichterFueller();
 // The sections of the meet as the officials choose them: per rising section number the
 // event record that opens it (a number that falls back opens nothing). Entry k stands for
 // flag k + 1.
-std::vector<const WettkampfDatensatz*> Abschnittsanfaenge(const Wettkampfliste& wettkaempfe);
+std::vector<const meet::WettkampfDatensatz*> Abschnittsanfaenge(const meet::Wettkampfliste& wettkaempfe);
 
 // One line per section of Abschnittsanfaenge: "Abschnitt n<TAB>am   dd.mm.yyyy" and the
 // English and French forms.
-std::vector<std::string> Abschnittszeilen(const Wettkampfliste& wettkaempfe, char sprache);
+std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, char sprache);
 
 // The tab stop of the sections list (dialog units) for the scale pair.
 int AbschnittsTabstopp(int zaehler, int nenner);
@@ -84,8 +88,10 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
 // saving was wanted but refused (no section, wrong name); the caller then stays on the
 // official.
 bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const Hinweisfunktion& hinweis);
+                      const basis::Hinweisfunktion& hinweis);
 
 // Asks, then removes the official at position (>= 1) by saving Kari.Dat anew without it
 // (written beside the file and renamed over it). true when the official was removed.
-bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis);
+bool LoescheKampfrichter(std::size_t position, char sprache, const basis::Hinweisfunktion& hinweis);
+
+}  // namespace officials

@@ -10,19 +10,22 @@
 #include <algorithm>
 #include <array>
 
+#include "basis/Win1252.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TTabListBox.h"
-#include "shell/Anwendung.h"
 #include "shell/Feldauswahl.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "shell/Tippsuche.h"
-#include "shell/Win1252.h"
 #include "shell/Zeichensperre.h"
+
+using namespace basis;
+
+namespace officials {
 
 namespace {
 
@@ -58,9 +61,7 @@ const Dialogtexte Franzoesisch{
     {"groupe 1 (Chronometreur, Juge d'arrivée, Juge de Virage)", "groupe 2 (Juge de nage, Starter, Contrôlle de Depart)",
      "groupe 3 (Plot de départ, Responsable du protocole)", "groupe 4 (Juge arbitre)"}};
 
-const Dialogtexte& Texte() { return NachSprache(Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+const Dialogtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
 
 // Restores the cursor however the handler ends.
 struct Sanduhr {
@@ -70,7 +71,8 @@ struct Sanduhr {
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
+TKampfrichterDlg::TKampfrichterDlg(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("KampfrichterDlg");
   setFont(QFont("Arial", 8));
   resize(460, 334);
@@ -78,29 +80,29 @@ TKampfrichterDlg::TKampfrichterDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TKampfrichterDlg::BaueSteuerelemente() {
-  GruppeKampfrichter = Neu<QGroupBox>(this, "GruppeKampfrichter", 8, 4, 444, 54);
-  ComboKampfrichter = Neu<Namensauswahl>(GruppeKampfrichter, "ComboKampfrichter", 12, 22, 420, 22);
+  GruppeKampfrichter = shell::Neu<QGroupBox>(this, "GruppeKampfrichter", 8, 4, 444, 54);
+  ComboKampfrichter = shell::Neu<shell::Namensauswahl>(GruppeKampfrichter, "ComboKampfrichter", 12, 22, 420, 22);
   ComboKampfrichter->setMaxVisibleItems(16);
 
-  GruppeAngaben = Neu<QGroupBox>(this, "GruppeAngaben", 8, 62, 444, 208);
-  Label1 = Neu<QLabel>(GruppeAngaben, "Label1", 12, 26, 84, 16);
-  EditName = Neu<QLineEdit>(GruppeAngaben, "EditName", 100, 22, 220, 22);
+  GruppeAngaben = shell::Neu<QGroupBox>(this, "GruppeAngaben", 8, 62, 444, 208);
+  Label1 = shell::Neu<QLabel>(GruppeAngaben, "Label1", 12, 26, 84, 16);
+  EditName = shell::Neu<QLineEdit>(GruppeAngaben, "EditName", 100, 22, 220, 22);
   EditName->setMaxLength(KampfrichterDatensatz::NameBreite);
-  Label2 = Neu<QLabel>(GruppeAngaben, "Label2", 12, 56, 84, 16);
-  ComboGruppe = Neu<QComboBox>(GruppeAngaben, "ComboGruppe", 100, 52, 332, 22);
-  Label3 = Neu<QLabel>(GruppeAngaben, "Label3", 12, 84, 84, 44);
+  Label2 = shell::Neu<QLabel>(GruppeAngaben, "Label2", 12, 56, 84, 16);
+  ComboGruppe = shell::Neu<QComboBox>(GruppeAngaben, "ComboGruppe", 100, 52, 332, 22);
+  Label3 = shell::Neu<QLabel>(GruppeAngaben, "Label3", 12, 84, 84, 44);
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Einsaetze = Neu<TTabListBox>(GruppeAngaben, "Einsaetze", 100, 82, 220, 116);
+  Einsaetze = shell::Neu<TTabListBox>(GruppeAngaben, "Einsaetze", 100, 82, 220, 116);
   Einsaetze->setSelectionMode(QAbstractItemView::MultiSelection);
   Einsaetze->SetzeTabvalues("70");
-  AbschnittLabel = Neu<QLabel>(GruppeAngaben, "AbschnittLabel", 330, 82, 108, 44);
+  AbschnittLabel = shell::Neu<QLabel>(GruppeAngaben, "AbschnittLabel", 330, 82, 108, 44);
   AbschnittLabel->setWordWrap(true);
   AbschnittLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SchalterLoeschen = Neu<QPushButton>(GruppeAngaben, "SchalterLoeschen", 330, 165, 102, 33);
+  SchalterLoeschen = shell::Neu<QPushButton>(GruppeAngaben, "SchalterLoeschen", 330, 165, 102, 33);
   GruppeAngaben->hide();
 
-  PanelHinweis = Neu<QFrame>(this, "PanelHinweis", 8, 276, 276, 52);
+  PanelHinweis = shell::Neu<QFrame>(this, "PanelHinweis", 8, 276, 276, 52);
   PanelHinweis->setFrameShape(QFrame::Panel);
   PanelHinweis->setFrameShadow(QFrame::Sunken);
   PanelHinweis->setAutoFillBackground(true);
@@ -108,61 +110,61 @@ void TKampfrichterDlg::BaueSteuerelemente() {
   rot.setColor(QPalette::Window, Qt::red);
   rot.setColor(QPalette::WindowText, Qt::yellow);
   PanelHinweis->setPalette(rot);
-  MemoHinweis = Neu<QLabel>(PanelHinweis, "MemoHinweis", 4, 4, 268, 44);
+  MemoHinweis = shell::Neu<QLabel>(PanelHinweis, "MemoHinweis", 4, 4, 268, 44);
   QFont fett = font();
   fett.setBold(true);
   MemoHinweis->setFont(fett);
   MemoHinweis->setAlignment(Qt::AlignCenter);
   PanelHinweis->hide();
 
-  SchalterOK = Neu<QPushButton>(this, "SchalterOK", 292, 286, 76, 33);
-  HelpBtn = Neu<QPushButton>(this, "HelpBtn", 376, 286, 76, 33);
+  SchalterOK = shell::Neu<QPushButton>(this, "SchalterOK", 292, 286, 76, 33);
+  HelpBtn = shell::Neu<QPushButton>(this, "HelpBtn", 376, 286, 76, 33);
   SchalterOK->setAutoDefault(false);
   HelpBtn->setAutoDefault(false);
   SchalterLoeschen->setAutoDefault(false);
 
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
-  SperreUngeeigneteZeichen(EditName, Feldinhalt::Meldedatei);
-  WaehlePlatzhalterBeimBetreten(EditName, [](const QString& text) { return IstNeuerName(AlsWin1252(text)); });
+  shell::SperreUngeeigneteZeichen(EditName, shell::Feldinhalt::Meldedatei, hinweis_);
+  shell::WaehlePlatzhalterBeimBetreten(EditName, [](const QString& text) { return IstNeuerName(druck::AlsWin1252(text)); });
   connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::AngabenChanged);
   connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
   connect(Einsaetze, &QListWidget::itemSelectionChanged, this, &TKampfrichterDlg::AngabenChanged);
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
-  VerbindeHilfe(HelpBtn, [] { return "Kampfrichter"; });
+  shell::VerbindeHilfe(HelpBtn, [] { return "Kampfrichter"; });
 }
 
 void TKampfrichterDlg::Scalieren() {
-  ::Scalieren(this);
+  shell::Scalieren(this);
   SetzeSprache();
   SetzeComboKampfrichter();
 }
 
 void TKampfrichterDlg::SetzeSprache() {
-  const char sprache = Anwendung().Sprache;
+  const char sprache = meet::Anwendung().Sprache;
   if (sprache != 'D' && sprache != 'E' && sprache != 'F') return;
   const Dialogtexte& t = Texte();
-  setWindowTitle(Q(t.Titel));
-  GruppeKampfrichter->setTitle(Q(t.Titel));
-  GruppeAngaben->setTitle(Q(t.Angaben));
-  Label1->setText(Q(t.Name));
-  Label2->setText(Q(t.Lizenz));
-  Label3->setText(Q(t.Einsaetze));
-  AbschnittLabel->setText(Q(t.Abschnitte));
-  SchalterLoeschen->setText(Q(t.Loeschen));
-  MemoHinweis->setText(Q(t.Hinweis));
-  SchalterOK->setText(Q(t.Ende));
-  HelpBtn->setText(Q(t.Hilfe));
+  setWindowTitle(druck::AusUtf8(t.Titel));
+  GruppeKampfrichter->setTitle(druck::AusUtf8(t.Titel));
+  GruppeAngaben->setTitle(druck::AusUtf8(t.Angaben));
+  Label1->setText(druck::AusUtf8(t.Name));
+  Label2->setText(druck::AusUtf8(t.Lizenz));
+  Label3->setText(druck::AusUtf8(t.Einsaetze));
+  AbschnittLabel->setText(druck::AusUtf8(t.Abschnitte));
+  SchalterLoeschen->setText(druck::AusUtf8(t.Loeschen));
+  MemoHinweis->setText(druck::AusUtf8(t.Hinweis));
+  SchalterOK->setText(druck::AusUtf8(t.Ende));
+  HelpBtn->setText(druck::AusUtf8(t.Hilfe));
   const int gruppe = ComboGruppe->currentIndex();
   ComboGruppe->clear();
-  for (const char* g : t.Gruppen) ComboGruppe->addItem(Q(g));
+  for (const char* g : t.Gruppen) ComboGruppe->addItem(druck::AusUtf8(g));
   ComboGruppe->setCurrentIndex(std::max(gruppe, 0));
 }
 
 void TKampfrichterDlg::SetzeComboKampfrichter() {
   ComboKampfrichter->clear();
-  ComboKampfrichter->addItem(AlsQString(NeuerEintrag(Anwendung().Sprache)));
-  for (const std::string& name : KampfrichterNamen(LiesKampfrichter())) ComboKampfrichter->addItem(AlsQString(name));
+  ComboKampfrichter->addItem(druck::AlsQString(NeuerEintrag(meet::Anwendung().Sprache)));
+  for (const std::string& name : KampfrichterNamen(LiesKampfrichter())) ComboKampfrichter->addItem(druck::AlsQString(name));
   ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 
@@ -177,11 +179,11 @@ void TKampfrichterDlg::showEvent(QShowEvent* ereignis) {
 // Once, when the dialog is first shown: the sections list and the hint label.
 void TKampfrichterDlg::FormActivate() {
   Sanduhr sanduhr;
-  const Anwendungszustand& a = Anwendung();
+  const meet::Anwendungszustand& a = meet::Anwendung();
   Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(a.SkalierungZaehler, a.SkalierungNenner)));
   Einsaetze->clear();
-  for (const std::string& zeile : Abschnittszeilen(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe)), a.Sprache))
-    Einsaetze->addItem(AlsQString(zeile));
+  for (const std::string& zeile : Abschnittszeilen(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe)), a.Sprache))
+    Einsaetze->addItem(druck::AlsQString(zeile));
   MemoHinweis->setGeometry(4, 4, PanelHinweis->width() - 8, PanelHinweis->height() - 8);
   geaendert_ = false;
 }
@@ -197,7 +199,7 @@ void TKampfrichterDlg::ComboKampfrichterChange() {
   gemerkterEintrag_ = ComboKampfrichter->currentIndex();
   SetzeKampfrichterAngaben();
   ZeigeHinweisPanel();
-  SetzeFokusMitAuswahl(EditName);
+  shell::SetzeFokusMitAuswahl(EditName);
 }
 
 void TKampfrichterDlg::ZeigeHinweisPanel() {
@@ -208,19 +210,19 @@ void TKampfrichterDlg::ZeigeHinweisPanel() {
 }
 
 void TKampfrichterDlg::SetzeKampfrichterAngaben() {
-  const char sprache = Anwendung().Sprache;
+  const char sprache = meet::Anwendung().Sprache;
   GruppeAngaben->show();
   Einsaetze->clearSelection();
-  const std::string text = AlsWin1252(ComboKampfrichter->currentText());
+  const std::string text = druck::AlsWin1252(ComboKampfrichter->currentText());
   const std::vector<KampfrichterDatensatz> saetze = LiesKampfrichter();
   position_ = IstNeuerEintrag(text) ? 0 : SucheKampfrichter(saetze, text);
   QString name;
   if (position_ == 0) {
-    name = AlsQString(NeuerName(sprache));
+    name = druck::AlsQString(NeuerName(sprache));
     ComboGruppe->setCurrentIndex(0);
   } else {
     const KampfrichterDatensatz& satz = saetze[position_];
-    name = AlsQString(satz.Name);
+    name = druck::AlsQString(satz.Name);
     ComboGruppe->setCurrentIndex(std::clamp(satz.Gruppe - 1, 0, ComboGruppe->count() - 1));
     for (int i = 1; i < static_cast<int>(satz.Einsaetze.size()) && i <= Einsaetze->count(); ++i)
       Einsaetze->item(i - 1)->setSelected(satz.Einsaetze[static_cast<std::size_t>(i)] != 0);
@@ -239,23 +241,23 @@ void TKampfrichterDlg::AngabenChanged() {
 void TKampfrichterDlg::ZeigeZahlEinsaetze() {
   const auto gewaehlt = static_cast<std::size_t>(Einsaetze->selectedItems().size());
   AbschnittLabel->setText(
-      AlsQString(ZahlEinsaetzeText(gewaehlt, static_cast<std::size_t>(Einsaetze->count()), Anwendung().Sprache)));
+      druck::AlsQString(ZahlEinsaetzeText(gewaehlt, static_cast<std::size_t>(Einsaetze->count()), meet::Anwendung().Sprache)));
 }
 
 Kampfrichterangaben TKampfrichterDlg::Angaben() const {
   Kampfrichterangaben a;
-  a.Name = AlsWin1252(EditName->text());
+  a.Name = druck::AlsWin1252(EditName->text());
   a.Gruppe = ComboGruppe->currentIndex() + 1;
   for (int i = 0; i < Einsaetze->count(); ++i) a.Einsaetze.push_back(Einsaetze->item(i)->isSelected());
   return a;
 }
 
 bool TKampfrichterDlg::AngabenSpeichern() {
-  return ::AngabenSpeichern(position_, Angaben(), Anwendung().Sprache, HinweisDialog());
+  return officials::AngabenSpeichern(position_, Angaben(), meet::Anwendung().Sprache, hinweis_);
 }
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
-  LoescheKampfrichter(position_, Anwendung().Sprache, HinweisDialog());
+  LoescheKampfrichter(position_, meet::Anwendung().Sprache, hinweis_);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
   gemerkterEintrag_ = 0;
@@ -270,3 +272,5 @@ void TKampfrichterDlg::done(int ergebnis) {
   }
   QDialog::done(ergebnis);
 }
+
+}  // namespace officials

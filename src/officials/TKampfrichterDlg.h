@@ -7,19 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "basis/Hinweis.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QFrame;
+
+namespace officials {
+
 class TTabListBox;
 struct Kampfrichterangaben;
 
 class TKampfrichterDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit TKampfrichterDlg(QWidget* parent = nullptr);
+  explicit TKampfrichterDlg(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   // Common scaling, then the texts of the language and the names list.
   void Scalieren();
   void SetzeSprache();
@@ -59,8 +64,11 @@ class TKampfrichterDlg : public QDialog {
   QPushButton* SchalterOK;
   QPushButton* HelpBtn;
 
+  const basis::Hinweisfunktion hinweis_;
   std::size_t position_ = 0;     // record of the official shown; 0 for a new one
   bool geaendert_ = false;
   int gemerkterEintrag_ = 0;     // names list position of the official shown
   bool aktiviert_ = false;
 };
+
+}  // namespace officials

@@ -6,8 +6,10 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
+#include "druck/QtText.h"
 #include "officials/Kampfrichter.h"
-#include "shell/QtText.h"
+
+namespace officials {
 
 namespace {
 
@@ -64,7 +66,7 @@ TTabListBox::TTabListBox(QWidget* parent) : QListWidget(parent) { setItemDelegat
 
 void TTabListBox::SetzeTabvalues(const QString& text) {
   tabvalues_ = text;
-  const auto werte = LiesTabwerte(AlsWin1252(text));
+  const auto werte = LiesTabwerte(druck::AlsWin1252(text));
   if (werte) {
     tabstopps_ = *werte;
   } else {
@@ -79,3 +81,5 @@ void TTabListBox::SetzeTabvalues(const QString& text) {
 qreal TTabListBox::InPixeln(int dialogeinheiten) const {
   return dialogeinheiten * QFontMetricsF(font()).averageCharWidth() / 4;
 }
+
+}  // namespace officials

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+namespace officials {
+
 class TTabListBox : public QListWidget {
   Q_OBJECT
   Q_PROPERTY(QString Tabvalues READ Tabvalues WRITE SetzeTabvalues)
@@ -26,3 +28,5 @@ class TTabListBox : public QListWidget {
   QString tabvalues_;
   std::vector<int> tabstopps_;
 };
+
+}  // namespace officials

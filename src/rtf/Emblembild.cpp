@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "shell/Emblem.h"
+#include "rtf/Emblem.h"
+
+namespace rtf {
 
 namespace {
 
@@ -73,3 +75,5 @@ std::vector<std::uint8_t> EmblemMetadatei() {
   }
   return b;
 }
+
+}  // namespace rtf

@@ -5,4 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace rtf {
+
 std::vector<std::uint8_t> EmblemMetadatei();
+
+}  // namespace rtf

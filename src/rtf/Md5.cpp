@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace rtf {
+
 namespace {
 
 std::uint32_t Drehe(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
@@ -62,3 +64,5 @@ std::string Md5Hex(const std::vector<std::uint8_t>& daten) {
   }
   return text;
 }
+
+}  // namespace rtf

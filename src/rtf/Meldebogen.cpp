@@ -1,9 +1,11 @@
 #include "rtf/Meldebogen.h"
 
+#include "basis/Texte.h"
 #include "rtf/Rtf.h"
-#include "shell/Texte.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
 
 namespace rtf {
 
@@ -23,13 +25,13 @@ std::vector<Absatz> Beschriftung(Laufform deutsch, const char* de, const char* e
   return {Einfach(deutsch, de), N8(en), N8(fr)};
 }
 
-std::vector<Absatz> Anschrift(const VereinsDatensatz& v, Absatz kopf, Absatz schluss) {
+std::vector<Absatz> Anschrift(const club::VereinsDatensatz& v, Absatz kopf, Absatz schluss) {
   return {std::move(kopf),          Leerabsatz(),      Daten(Laufform::N9, v.Vereinsname),
           Daten(Laufform::N9, v.Partner), Daten(Laufform::N9, v.Strasse), Leerabsatz(),
           Ortszeile(v),             Daten(Laufform::B9, v.Land), std::move(schluss)};
 }
 
-void SchreibeAnschriften(Rtfdokument& d, const VereinsDatensatz& empfaenger, const VereinsDatensatz& absender) {
+void SchreibeAnschriften(Rtfdokument& d, const club::VereinsDatensatz& empfaenger, const club::VereinsDatensatz& absender) {
   const Tabelle t{248, 38};
   // The "à" as a Windows-1252 byte: the multinational font that once drew it is found on
   // no reader's system, and a reader shows an empty box in its place.
@@ -55,7 +57,7 @@ std::vector<Absatz> Dateiliste(const std::string& basisname) {
   const auto erklaerung = [](const char* text) {
     return Absatz{{{Laufform::N9, "   "}, {Laufform::N8, text}}};
   };
-  const std::string vereinsteil = Vereinsteil(basisname);
+  const std::string vereinsteil = transfer::Vereinsteil(basisname);
   const std::string basis = RtfText(Trimme(basisname));
   return {
       B9(basis + ".Zip"),
@@ -76,7 +78,7 @@ std::vector<Zelle> Startzeile(bool erste, const std::string& anzahl, const char*
       {2622, Oben | Links, false, erste ? Verbund::SenkrechtAnfang : Verbund::SenkrechtWeiter, false, std::move(spalte1)},
       {4640, oben, false, Verbund::Keiner, false, {N9(anzahl, Ausrichtung::Rechts)}},
       {7865, oben, false, Verbund::Keiner, false, {N9(de), N8(enFr)}},
-      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(Formularbetrag(betrag), Ausrichtung::Rechts)}},
+      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(transfer::Formularbetrag(betrag), Ausrichtung::Rechts)}},
   };
 }
 
@@ -109,7 +111,7 @@ void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand) {
       {4640, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {7865, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false,
-       {Leerabsatz(Ausrichtung::Rechts), N9(Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
+       {Leerabsatz(Ausrichtung::Rechts), N9(transfer::Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
   });
 }
 
@@ -120,7 +122,7 @@ void SchreibeBemerkungen(Rtfdokument& d, const Meldestand& stand) {
   std::vector<Absatz> inhalt;
   for (std::size_t i = 0; i < 10; ++i)
     inhalt.push_back(Daten(Laufform::N9, i < stand.Bemerkungen.size() ? stand.Bemerkungen[i] : std::string()));
-  const auto& v = Versicherungstexte(stand.Sprache);
+  const auto& v = transfer::Versicherungstexte(stand.Sprache);
   inhalt.push_back(Daten(Laufform::B9, v[0] + "   " + v[1]));
   for (std::size_t i = 2; i < 5; ++i) inhalt.push_back(Daten(Laufform::B9, "- " + v[i]));
   SchreibeTabellenzeile(d, t, {{10489, Oben | Links | Unten | Rechts, false, Verbund::Keiner, false, inhalt}});

@@ -1,10 +1,12 @@
 #include "rtf/Meldeliste.h"
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "rtf/Rtf.h"
 #include "rtf/Schriftbreite.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+
+using namespace basis;
 
 namespace rtf {
 
@@ -48,7 +50,7 @@ std::vector<Absatz> Beschriftung(const char* de, const char* en, const char* fr,
 
 void SchreibeKopftabelle(Rtfdokument& d, const Meldestand& stand) {
   const Tabelle t{99, 44};
-  const VereinsDatensatz& v = stand.Verein;
+  const club::VereinsDatensatz& v = stand.Verein;
   const std::vector<Absatz> anschrift = {Einfach(Laufform::N9, RtfText(Trimme(v.Vereinsname))),
                                          Einfach(Laufform::N9, RtfText(Trimme(v.Partner))),
                                          Einfach(Laufform::N9, RtfText(Trimme(v.Strasse))), Ortszeile(v),
@@ -154,7 +156,7 @@ class Seitenschreiber {
 
   std::string Kampfrichterzeile(const Listenzeile& z) const {
     if (z.name == Listenzeile::Name::Keiner) return OhneName + z.abschnitte + "\\par";
-    const KampfrichterDatensatz& k = stand_.Kampfrichter[z.satz];
+    const officials::KampfrichterDatensatz& k = stand_.Kampfrichter[z.satz];
     return Lauf + "\\tab " + RtfText(Bis(Trimme(k.Name), Name, Gruppe)) + "\\ul0 \\tab ( Gruppe " +
            std::to_string(k.Gruppe) + " )\\ul0 \\tab Abschnitte: " + z.abschnitte + "\\par";
   }
@@ -165,11 +167,11 @@ class Seitenschreiber {
     if (z.name == Listenzeile::Name::Keiner) return OhneName;
     const long ende = Nummer - nummer;
     if (z.art == Listenzeile::Art::Staffel) {
-      const StaffelDatensatz& s = stand_.Staffeln[z.satz];
+      const entries::StaffelDatensatz& s = stand_.Staffeln[z.satz];
       return Lauf + "\\tab " + Win1252("Mannschaft / Team / Équipe ") + std::to_string(s.StaffelNummer) + "\\ul0 \\tab " +
              Altersklasse(s.Altersklasse, ende);
     }
-    const EinzelDatensatz& e = stand_.Einzel[z.satz];
+    const entries::EinzelDatensatz& e = stand_.Einzel[z.satz];
     const std::string kennung = z.name == Listenzeile::Name::Erster ? Gekuerzt("ID: " + e.WkPass, 29) : e.WkPass;
     return Lauf + "\\tab " + RtfText(Bis(Trimme(e.Familienname) + ", " + Trimme(e.Vorname), Name, Jahrgang)) +
            "\\ul0 \\tab (" + RtfText(Bis(e.Jahrgang, Jahrgang + Twips("()"), Kennung)) + ")\\ul0 \\tab " +
@@ -190,9 +192,9 @@ class Seitenschreiber {
   }
 
   std::string Startzeile(const Listenzeile& z) const {
-    const Meldungsliste& slots =
+    const entries::Meldungsliste& slots =
         z.art == Listenzeile::Art::Staffel ? stand_.Staffeln[z.satz].Meldungen : stand_.Einzel[z.satz].Meldungen;
-    const Meldung& m = slots[z.slot];
+    const entries::Meldung& m = slots[z.slot];
     const std::string& nummer = stand_.Wettkampf(m).WkNr;
     return Namensteil(z, Twips(nummer)) + "\\tab " + RtfText(nummer) + "\\tab " +
            RtfText(ZeitEntpacken(m.Meldezeit, stand_.Veranstaltung.ZeitMitStunden)) + "\\par";

@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "basis/Texte.h"
 #include "club/Verbaende.h"
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
-#include "shell/Texte.h"
+
+using namespace basis;
+
+namespace rtf {
 
 std::string RtfText(std::string_view text) {
   std::string ergebnis;
@@ -184,22 +188,24 @@ void SchreibeTitel(Rtfdokument& datei, const std::string& titel, const std::stri
   for (int i = 0; i < leerzeilen; ++i) datei.Zeile(Lauftext({Laufform::N9, ""}, true));
 }
 
-Absatz Ortszeile(const VereinsDatensatz& v) {
+Absatz Ortszeile(const club::VereinsDatensatz& v) {
   return Einfach(Laufform::B9, RtfText(Trimme(v.PLZ) + " " + Trimme(v.Ort)));
 }
 
-std::vector<Absatz> Kontaktzeilen(const VereinsDatensatz& v) {
+std::vector<Absatz> Kontaktzeilen(const club::VereinsDatensatz& v) {
   return {Einfach(Laufform::N9, "Tel.:\\ul0 \\tab " + RtfText(Trimme(v.Telefon))),
           Einfach(Laufform::N9, "Fax:\\ul0 \\tab " + RtfText(Trimme(v.Fax))),
           Einfach(Laufform::N9, "eMail:\\ul0 \\tab " + RtfText(Trimme(v.eMail)))};
 }
 
-Absatz Verbandszeile(const VereinsDatensatz& v) {
-  return Einfach(Laufform::N9, RtfText(Trimme(VerbandText(v.Verband) + "   ID: " + Trimme(v.ID))));
+Absatz Verbandszeile(const club::VereinsDatensatz& v) {
+  return Einfach(Laufform::N9, RtfText(Trimme(club::VerbandText(v.Verband) + "   ID: " + Trimme(v.ID))));
 }
 
 std::vector<Absatz> Veranstaltungszeilen(const transfer::Meldestand& stand) {
   return {Einfach(Laufform::N9, RtfText(Trimme(stand.Veranstaltung.Bezeichnung))),
-          Einfach(Laufform::N9, RtfText(Datumsbereich(stand.Wettkaempfe))),
+          Einfach(Laufform::N9, RtfText(meet::Datumsbereich(stand.Wettkaempfe))),
           Einfach(Laufform::N9, RtfText(Trimme(stand.Veranstaltung.Veranstaltungsort)))};
 }
+
+}  // namespace rtf

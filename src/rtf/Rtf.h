@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/Texte.h"
 #include "club/Verein.h"
 #include "transfer/Meldestand.h"
+
+namespace rtf {
 
 // A data text for the document: backslash and braces escaped, control characters as
 // blanks, every other byte as it is.
@@ -35,15 +38,13 @@ struct Lauf {
 };
 std::string Lauftext(const Lauf& lauf, bool absatzende);
 
-enum class Ausrichtung { Links, Mitte, Rechts };
-
 struct Absatz {
   std::vector<Lauf> laeufe;
-  Ausrichtung ausrichtung = Ausrichtung::Links;
+  basis::Ausrichtung ausrichtung = basis::Ausrichtung::Links;
 };
-Absatz Einfach(Laufform form, std::string text, Ausrichtung ausrichtung = Ausrichtung::Links);
+Absatz Einfach(Laufform form, std::string text, basis::Ausrichtung ausrichtung = basis::Ausrichtung::Links);
 // An N9 paragraph without text.
-Absatz Leerabsatz(Ausrichtung ausrichtung = Ausrichtung::Links);
+Absatz Leerabsatz(basis::Ausrichtung ausrichtung = basis::Ausrichtung::Links);
 
 inline constexpr unsigned RandOben = 1, RandLinks = 2, RandUnten = 4, RandRechts = 8;
 
@@ -88,8 +89,10 @@ void SchreibeTitel(Rtfdokument& datei, const std::string& titel, const std::stri
                    const std::string& franzoesisch, int leerzeilen);
 
 // The blocks both documents show of a club and the meet; every text trimmed.
-Absatz Ortszeile(const VereinsDatensatz& verein);           // B9 PLZ + " " + Ort
-std::vector<Absatz> Kontaktzeilen(const VereinsDatensatz& verein);  // Tel., Fax, eMail
-Absatz Verbandszeile(const VereinsDatensatz& verein);       // federation and club number
+Absatz Ortszeile(const club::VereinsDatensatz& verein);           // B9 PLZ + " " + Ort
+std::vector<Absatz> Kontaktzeilen(const club::VereinsDatensatz& verein);  // Tel., Fax, eMail
+Absatz Verbandszeile(const club::VereinsDatensatz& verein);       // federation and club number
 // Title, date range and venue of the meet.
 std::vector<Absatz> Veranstaltungszeilen(const transfer::Meldestand& stand);
+
+}  // namespace rtf

@@ -1,31 +1,37 @@
 #include "shell/Arbeitsdateien.h"
 
+#include "basis/Datensatzdatei.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
+#include "meet/Anwendung.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+
+namespace shell {
 
 namespace {
 template <class Satz>
 void LegeAnWennFehlt(std::string_view name, const Satz& satz0) {
-  const std::string pfad = Pfad(name);
+  const std::filesystem::path pfad = meet::Pfad(name);
   if (!DateiExistiert(pfad)) LegeSatzdateiAn(pfad, std::vector<Satz>{satz0});
 }
 }  // namespace
 
 void LegeArbeitsdateienAn(const std::vector<std::string>& bemerkungszeilen) {
-  LegeAnWennFehlt(Dateiname::Einzelmeldungen, EinzelVorlage());
-  LegeAnWennFehlt(Dateiname::Staffelmeldungen, StaffelVorlage());
-  if (!DateiExistiert(Pfad(Dateiname::Bemerkungen))) SchreibeBemerkungen(Anwendung().Programmordner, bemerkungszeilen);
-  LegeAnWennFehlt(Dateiname::Kampfrichter, KampfrichterFueller());
+  LegeAnWennFehlt(meet::Dateiname::Einzelmeldungen, entries::EinzelVorlage());
+  LegeAnWennFehlt(meet::Dateiname::Staffelmeldungen, entries::StaffelVorlage());
+  if (!DateiExistiert(meet::Pfad(meet::Dateiname::Bemerkungen))) transfer::SchreibeBemerkungen(meet::Anwendung().Programmordner, bemerkungszeilen);
+  LegeAnWennFehlt(meet::Dateiname::Kampfrichter, officials::KampfrichterFueller());
 }
 
 Schaltersicht SichtbareSchalter() {
   Schaltersicht sicht;
-  sicht.Meldungen = SatzAnzahl<VereinsDatensatz>(Pfad(Dateiname::Verein)) > 1;
-  sicht.Transfer = SatzAnzahl<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen)) > 1 ||
-                   SatzAnzahl<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen)) > 1;
+  sicht.Meldungen = SatzAnzahl<club::VereinsDatensatz>(meet::Pfad(meet::Dateiname::Verein)) > 1;
+  sicht.Transfer = SatzAnzahl<entries::EinzelDatensatz>(meet::Pfad(meet::Dateiname::Einzelmeldungen)) > 1 ||
+                   SatzAnzahl<entries::StaffelDatensatz>(meet::Pfad(meet::Dateiname::Staffelmeldungen)) > 1;
   return sicht;
 }
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 // Creates each missing working file of the program folder: EMeldung.Dat and
 // SMeldung.Dat with their template record, Bemerk.Dat from the remarks lines, Kari.Dat
 // with its filler record. Existing files, even empty ones, are left alone.
@@ -15,3 +17,5 @@ struct Schaltersicht {
 };
 // From the record counts of M_Verein.dat, EMeldung.Dat and SMeldung.Dat.
 Schaltersicht SichtbareSchalter();
+
+}  // namespace shell

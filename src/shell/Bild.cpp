@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+namespace shell {
+
 namespace {
 QString Quelle(const QString& name) { return ":/bilder/" + name + ".svg"; }
 
@@ -55,3 +57,5 @@ QIcon Bildsymbol(const QString& name, int groesse) {
   }
   return *it;
 }
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 
 class QSvgRenderer;
 
+namespace shell {
+
 class Bild : public QWidget {
   Q_OBJECT
  public:
@@ -34,3 +36,5 @@ class Bild : public QWidget {
 // The picture as an icon of the given pixel size (button glyphs), rendered once per name
 // and size.
 QIcon Bildsymbol(const QString& name, int groesse);
+
+}  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "shell/Bild.h"
 
+namespace shell {
+
 namespace {
 constexpr int Versatz = 2;
 
@@ -63,3 +65,5 @@ void TFahne::resizeEvent(QResizeEvent* ereignis) {
   QFrame::resizeEvent(ereignis);
   bild_->setGeometry(contentsRect());
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+namespace shell {
+
 class Bild;
 
 class TBildschalter : public QFrame {
@@ -47,3 +49,5 @@ class TFahne : public QFrame {
  private:
   Bild* bild_;
 };
+
+}  // namespace shell

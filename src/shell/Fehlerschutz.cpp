@@ -3,10 +3,14 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "shell/Anwendung.h"
-#include "shell/Fehlermeldung.h"
+#include "basis/Fehlermeldung.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Mausrad.h"
-#include "shell/QtText.h"
+
+using namespace basis;
+
+namespace shell {
 
 TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) { RadNurMitFokus(*this); }
 
@@ -14,11 +18,13 @@ bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     return QApplication::notify(empfaenger, ereignis);
   } catch (const std::exception& fehler) {
-    ZeigeFehler(Fehlermeldung(fehler, Anwendung().Sprache, Anwendung().Programmordner));
+    ZeigeFehler(Fehlermeldung(fehler, meet::Anwendung().Sprache, meet::Anwendung().Programmordner));
   }
   return false;
 }
 
 void ZeigeFehler(const std::string& text) {
-  QMessageBox::critical(QApplication::activeWindow(), "Orvalt-Transfer", AlsQString(text));
+  QMessageBox::critical(QApplication::activeWindow(), "Orvalt-Transfer", druck::AlsQString(text));
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <string>
 
+namespace shell {
+
 class TProgramm : public QApplication {
   Q_OBJECT
  public:
@@ -16,3 +18,5 @@ class TProgramm : public QApplication {
 
 // The standard error box; the text is Windows-1252.
 void ZeigeFehler(const std::string& text);
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace shell {
+
 namespace {
 
 class Auswahl : public QObject {
@@ -44,3 +46,5 @@ void SetzeFokusMitAuswahl(QWidget* feld) {
   if (auto* text = qobject_cast<QLineEdit*>(feld)) text->selectAll();
   else if (auto* zahl = qobject_cast<QAbstractSpinBox*>(feld)) zahl->selectAll();
 }
+
+}  // namespace shell

@@ -10,6 +10,8 @@
 class QLineEdit;
 class QWidget;
 
+namespace shell {
+
 void WaehleBeimBetretenAlles(QLineEdit* feld);
 
 // Selects the whole text on entering, by a click as well, while istPlatzhalter(text) holds.
@@ -23,3 +25,5 @@ bool NurFragezeichen(const QString& text);
 // the window gets the activation back from the window manager only later, and that focus
 // change selects nothing.
 void SetzeFokusMitAuswahl(QWidget* feld);
+
+}  // namespace shell

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,24 +15,29 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "basis/Dateifehler.h"
+#include "basis/Fehlermeldung.h"
+#include "basis/Pfade.h"
+#include "basis/Win1252.h"
 #include "club/TmeldenderVerein.h"
+#include "druck/QtText.h"
 #include "entries/TMeldeDialog.h"
+#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
 #include "officials/TKampfrichterDlg.h"
-#include "shell/Anwendung.h"
 #include "shell/Arbeitsdateien.h"
 #include "shell/Bild.h"
 #include "shell/Bildschalter.h"
-#include "shell/Dateifehler.h"
-#include "shell/Fehlermeldung.h"
 #include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
-#include "shell/Win1252.h"
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
+
+using namespace basis;
+
+namespace shell {
 
 namespace {
 const QColor Blau(0, 0, 255);
@@ -62,7 +66,7 @@ bool ArialVorhanden() {
 }
 
 QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
-  return QString::fromUtf8(NachSprache<const char*>(sprache, d, e, f));
+  return druck::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 }  // namespace
 
@@ -79,14 +83,16 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // The dialogs of the whole run, in the order the program creates them (the shipping
   // dialog before the transfer dialog, which keeps a reference to it).
   info_ = new TAboutBoxTrans(this);
-  Hinweisdialog();
-  versand_ = new TVersandadresse(this);
-  transfer_ = new TTransferDialog(*versand_, this);
-  verein_ = new TmeldenderVerein(this);
+  hinweisdialog_ = std::make_unique<THinweisTrans>();
+  versand_ = new transfer::TVersandadresse(Hinweise(), this);
+  transfer_ = new transfer::TTransferDialog(*versand_, Hinweise(), this);
+  verein_ = new club::TmeldenderVerein(Hinweise(), this);
   titel_ = new TTitelbildschirm(this);
 }
 
 THauptbildschirm::~THauptbildschirm() = default;
+
+basis::Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -139,7 +145,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
     fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
     fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
     fahnen_[i]->hide();
-    auto* l = new QLabel(QString::fromUtf8(aufforderung[i]), this);
+    auto* l = new QLabel(druck::AusUtf8(aufforderung[i]), this);
     l->setObjectName(labelnamen[i]);
     l->setGeometry(318, 78 + 52 * i, 228, 38);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -183,21 +189,19 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  const char sprache = Anwendung().Sprache;
-  Anwendung().Sprache = 'E';
-  ZeigeHinweis(text, 1, 1, SchalterartOK, 0, 0, 'E');
-  Anwendung().Sprache = sprache;
+  hinweisdialog_->Zeige({.Text = text, .Symbol = basis::Hinweissymbol::Fehler, .Sprache = 'E'});
 }
 
-bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
-  const std::string text = AlsWin1252(QFile::decodeName(QByteArray::fromStdString(verzeichnis)));
-  const std::string programm = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis) {
+  const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
+  const std::string programm =
+      basis::PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);
     return false;
   }
-  if (PfadZuLang(verzeichnis)) {
+  if (PfadZuLang(PfadAlsUtf8(verzeichnis))) {
     Startmeldung(PfadZuLangText(text), true);
     return false;
   }
@@ -214,18 +218,18 @@ bool THauptbildschirm::PruefeVerteilung(const std::string& verzeichnis) {
 void THauptbildschirm::FormActivate() {
   const QRect schirm = screen()->geometry();
   const Skalierungspaar paar = BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
-  Anwendung().SkalierungZaehler = paar.Zaehler;
-  Anwendung().SkalierungNenner = paar.Nenner;
+  meet::Anwendung().SkalierungZaehler = paar.Zaehler;
+  meet::Anwendung().SkalierungNenner = paar.Nenner;
 
-  Hinweisdialog().Scalieren();
+  hinweisdialog_->Scalieren();
   ScaliereSchrift(this);
-  QFont schrift = Hinweisdialog().font();
+  QFont schrift = hinweisdialog_->font();
   schrift.setPointSize(font().pointSize());
-  Hinweisdialog().setFont(schrift);
+  hinweisdialog_->setFont(schrift);
   QApplication::processEvents();
 
   std::error_code egal;  // an unreadable working directory shows up as missing files
-  const std::string verzeichnis = std::filesystem::current_path(egal).string();
+  const std::filesystem::path verzeichnis = std::filesystem::current_path(egal);
   if (!PruefeVerteilung(verzeichnis)) {
     close();
     return;
@@ -244,7 +248,7 @@ void THauptbildschirm::FormActivate() {
     ZentriereFlaeche();
     for (QFrame* balken : logo_) balken->show();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Anwendung().Programmordner = ProgrammordnerAus(verzeichnis);
+    meet::Anwendung().Programmordner = meet::ProgrammordnerAus(verzeichnis);
     ZeigeVeranstaltung();
     ScaliereAlleFormulare();
     // the title stays at least this long; no window messages are serviced meanwhile
@@ -253,7 +257,7 @@ void THauptbildschirm::FormActivate() {
     // Without its meet the program has nothing to work on: it says why and ends, rather
     // than leave a screen without flags and Exit.
     BeendeStart();
-    Startmeldung(Fehlermeldung(fehler, 'E', Anwendung().Programmordner), true);
+    Startmeldung(Fehlermeldung(fehler, 'E', meet::Anwendung().Programmordner), true);
     close();
     return;
   }
@@ -283,11 +287,11 @@ void THauptbildschirm::BeendeStart() {
 }
 
 void THauptbildschirm::ZeigeVeranstaltung() {
-  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  const std::string bereich = Datumsbereich(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe)));
-  const VeranstaltungsDatensatz& v = Anwendung().Veranstaltung;
-  anzeige_->setPlainText(AlsQString(v.Bezeichnung) + "\n" + AlsQString(bereich) + "\n" +
-                         AlsQString(v.Veranstaltungsort));
+  meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(meet::Pfad(meet::Dateiname::Veranstaltung));
+  const std::string bereich = meet::Datumsbereich(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe)));
+  const meet::VeranstaltungsDatensatz& v = meet::Anwendung().Veranstaltung;
+  anzeige_->setPlainText(druck::AlsQString(v.Bezeichnung) + "\n" + druck::AlsQString(bereich) + "\n" +
+                         druck::AlsQString(v.Veranstaltungsort));
   anzeige_->selectAll();
   anzeige_->setAlignment(Qt::AlignHCenter);
   anzeige_->moveCursor(QTextCursor::Start);
@@ -302,7 +306,7 @@ void THauptbildschirm::ScaliereAlleFormulare() {
 
 void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
   for (TFahne* f : fahnen_) f->SetzeGesenkt(f == fahne);
-  Anwendung().Sprache = sprache;
+  meet::Anwendung().Sprache = sprache;
   Sprachenwahl();
 }
 
@@ -313,7 +317,7 @@ void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
 void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
   for (QLabel* l : aufforderungen_) l->hide();
-  const char s = Anwendung().Sprache;
+  const char s = meet::Anwendung().Sprache;
   verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
   meldungen_s_->Image()->setToolTip(Hinweistext(s, " Eingabe von Einzel-Meldungen ",
                                                 " Entering for individual events ", " Annonces particulières "));
@@ -347,16 +351,18 @@ void THauptbildschirm::SetzeSchalter() {
 
 void THauptbildschirm::Meldungen(bool staffel) {
   {
-    TMeldeDialog dialog(this);
+    entries::TMeldeDialog dialog(Hinweise(), this);
     dialog.Scalieren();
-    dialog.SetzeModus(staffel ? TMeldeDialog::Modus::Staffel : TMeldeDialog::Modus::Einzel);
+    dialog.SetzeModus(staffel ? entries::TMeldeDialog::Modus::Staffel : entries::TMeldeDialog::Modus::Einzel);
     dialog.exec();
   }
   SetzeSchalter();
 }
 
 void THauptbildschirm::Kampfrichter() {
-  TKampfrichterDlg dialog(this);
+  officials::TKampfrichterDlg dialog(Hinweise(), this);
   dialog.Scalieren();
   dialog.exec();
 }
+
+}  // namespace shell

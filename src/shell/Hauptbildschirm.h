@@ -3,19 +3,33 @@
 
 #include <QWidget>
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "basis/Hinweis.h"
 
 class QFrame;
 class QLabel;
 class QTextEdit;
+
+namespace transfer {
+class TTransferDialog;
+class TVersandadresse;
+}  // namespace transfer
+
+namespace club {
+class TmeldenderVerein;
+}  // namespace club
+
+namespace shell {
+
 class TAboutBoxTrans;
 class TBildschalter;
 class TFahne;
-class TmeldenderVerein;
 class TTitelbildschirm;
-class TTransferDialog;
-class TVersandadresse;
+class THinweisTrans;
 
 class THauptbildschirm : public QWidget {
   Q_OBJECT
@@ -35,9 +49,9 @@ class THauptbildschirm : public QWidget {
   void ScaliereAlleFormulare();
 
   TAboutBoxTrans& Infodialog() { return *info_; }
-  TmeldenderVerein& Vereinsdialog() { return *verein_; }
-  TTransferDialog& Transferdialog() { return *transfer_; }
-  TVersandadresse& Versanddialog() { return *versand_; }
+  club::TmeldenderVerein& Vereinsdialog() { return *verein_; }
+  transfer::TTransferDialog& Transferdialog() { return *transfer_; }
+  transfer::TVersandadresse& Versanddialog() { return *versand_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -46,7 +60,7 @@ class THauptbildschirm : public QWidget {
   void LegeSteuerelementeAn();
   TBildschalter* Schalter(const char* name, const char* datei, QRect ort);
   void Waehle(char sprache, TFahne* fahne);
-  bool PruefeVerteilung(const std::string& verzeichnis);
+  bool PruefeVerteilung(const std::filesystem::path& verzeichnis);
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
   void ZentriereFlaeche();
@@ -54,11 +68,13 @@ class THauptbildschirm : public QWidget {
 
   void Meldungen(bool staffel);
   void Kampfrichter();
+  basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
 
   TAboutBoxTrans* info_;
-  TVersandadresse* versand_;
-  TTransferDialog* transfer_;
-  TmeldenderVerein* verein_;
+  std::unique_ptr<THinweisTrans> hinweisdialog_;  // parentless: a window of its own
+  transfer::TVersandadresse* versand_;
+  transfer::TTransferDialog* transfer_;
+  club::TmeldenderVerein* verein_;
   TTitelbildschirm* titel_;
 
   std::vector<QFrame*> logo_;
@@ -70,3 +86,5 @@ class THauptbildschirm : public QWidget {
   bool aktiviert_ = false;
   bool startLaeuft_ = false;
 };
+
+}  // namespace shell

@@ -8,10 +8,14 @@
 #include <QStyle>
 #include <QTextBrowser>
 
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/QtText.h"
+#include "basis/Datei.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Scalierung.h"
+
+using namespace basis;
+
+namespace shell {
 
 namespace {
 
@@ -59,8 +63,8 @@ QPointer<Hilfefenster> fenster;
 std::string geladen;  // path of the help file shown
 
 std::string Hilfedatei() {
-  const char sprache = Anwendung().Sprache ? Anwendung().Sprache : 'E';
-  return Pfad(std::string("Trans-") + sprache + ".hlp");
+  const char sprache = meet::Anwendung().Sprache ? meet::Anwendung().Sprache : 'E';
+  return meet::Pfad(std::string("Trans-") + sprache + ".hlp");
 }
 
 Hilfefenster& Fenster() {
@@ -83,11 +87,11 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
   if (datei == geladen) return;
   geladen = datei;
   if (!DateiExistiert(datei)) {
-    browser.setPlainText(AlsQString(datei) + ": ?");
+    browser.setPlainText(druck::PfadAlsQString(datei) + ": ?");
     return;
   }
   const std::string inhalt = LiesGanzeDatei(datei, Lage::Beliebig);  // the launcher links them in
-  browser.setHtml(QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+  browser.setHtml(druck::AusUtf8(inhalt));
 }
 
 }  // namespace
@@ -96,16 +100,18 @@ void ZeigeHilfe(const std::string& thema) {
   Hilfefenster& browser = Fenster();
   browser.setFont(QFont("Arial", std::max(1, Skaliert(Schriftgroesse))));
   Lade(browser, Hilfedatei());
-  browser.setWindowTitle(AlsQString(NachSprache<std::string>(Anwendung().Sprache, "Hilfe", "Help", "Appui")));
+  browser.setWindowTitle(druck::AlsQString(NachSprache<std::string>(meet::Anwendung().Sprache, "Hilfe", "Help", "Appui")));
   browser.show();
   browser.raise();
   browser.activateWindow();
-  browser.scrollToAnchor(QString::fromStdString(thema));
+  browser.scrollToAnchor(druck::AusUtf8(thema));
 }
 
-Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
+basis::Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
 
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);
   QObject::connect(schalter, &QAbstractButton::clicked, schalter, [thema = std::move(thema)] { ZeigeHilfe(thema()); });
 }
+
+}  // namespace shell

@@ -6,16 +6,20 @@
 #include <functional>
 #include <string>
 
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 class QAbstractButton;
+
+namespace shell {
 
 // Opens the topic (for example "Einzelmeldungen") in the help file of the current language.
 void ZeigeHilfe(const std::string& thema);
 
 // ZeigeHilfe as the callback the core takes.
-Hilfefunktion HilfeDialog();
+basis::Hilfefunktion HilfeDialog();
 
 // A dialog's Help button opens its topic. A click leaves the focus in the field the user
 // was in; the button is still reached by the Tab key.
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema);
+
+}  // namespace shell

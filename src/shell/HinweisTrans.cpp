@@ -12,31 +12,37 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "basis/Hinweisregeln.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "shell/Hinweisregeln.h"
-#include "shell/QtText.h"
-#include "shell/Anwendung.h"
+#include "basis/Hinweisregeln.h"
 #include "shell/Scalierung.h"
+
+using namespace basis;
+
+namespace shell {
 
 namespace {
 // Below the scroll-bar limit every line must be visible, one wrapped line included.
 constexpr int SichtbareZeilen = ZeilenMitRollbalken;
 
-const char* Glyphe(int art) {
+const char* Glyphe(basis::Schalterart art) {
   static const char* namen[] = {"knopf-ok", "knopf-abbruch", "knopf-hilfe", "knopf-ja", "knopf-nein",
                                 "knopf-schliessen", "knopf-abbrechen", "knopf-wiederholen", "knopf-ignorieren",
                                 "knopf-alle"};
-  return art >= SchalterartOK && art <= SchalterartAlle ? namen[art - 1] : nullptr;
+  return art >= basis::SchalterartOK && art <= basis::SchalterartAlle ? namen[art - 1] : nullptr;
 }
 
-int Symbolnummer(char symbol) {
+// The index into THinweisTrans::symbole_.
+int Symbolnummer(Hinweissymbol symbol) {
   switch (symbol) {
-    case 'W': return 0;
-    case 'C': return 1;
-    case 'I': return 2;
-    case 'E': return 3;
+    case Hinweissymbol::Warnung: return 0;
+    case Hinweissymbol::Frage: return 1;
+    case Hinweissymbol::Auskunft: return 2;
+    case Hinweissymbol::Fehler: return 3;
   }
-  return -1;
+  return 0;
 }
 }  // namespace
 
@@ -78,19 +84,18 @@ THinweisTrans::THinweisTrans(QWidget* parent) : QDialog(parent) {
   }
 }
 
-void THinweisTrans::Vorbereiten(const std::string& text, int schalterzahl, int vorgabe, int art1, int art2, int art3,
-                                char symbol) {
-  SetzeText(text);
-  SetzeSchalter(schalterzahl, vorgabe, art1, art2, art3);
-  SetzeSymbol(symbol);
+void THinweisTrans::Vorbereiten(const basis::Hinweis& hinweis) {
+  const Hinweisansicht ansicht = Ansicht(hinweis);
+  SetzeText(ansicht.Zeilen);
+  SetzeSchalter(ansicht);
+  SetzeSymbol(hinweis.Symbol, ansicht.Titel);
   QApplication::processEvents();
   repaint();
 }
 
-void THinweisTrans::SetzeText(const std::string& text) {
-  const std::vector<std::string> zeilen = Hinweiszeilen(text);
+void THinweisTrans::SetzeText(const std::vector<std::string>& zeilen) {
   QStringList liste;
-  for (const std::string& zeile : zeilen) liste << AlsQString(zeile);
+  for (const std::string& zeile : zeilen) liste << druck::AlsQString(zeile);
   textfeld_->setPlainText(liste.join('\n'));
   QTextCursor alles(textfeld_->document());
   alles.select(QTextCursor::Document);
@@ -103,34 +108,30 @@ void THinweisTrans::SetzeText(const std::string& text) {
   textfeld_->verticalScrollBar()->setValue(0);
 }
 
-void THinweisTrans::SetzeSchalter(int schalterzahl, int vorgabe, int art1, int art2, int art3) {
-  const Schalterbelegung belegung = Belegung(schalterzahl, vorgabe, art1, art2, art3);
+void THinweisTrans::SetzeSchalter(const Hinweisansicht& ansicht) {
   vorgabe_ = nullptr;
   for (int i = 0; i < 3; ++i) {
     QPushButton* s = schalter_[i];
     s->setDefault(false);
     s->hide();
-    arten_[i] = belegung.Arten[i];
-    s->setVisible(arten_[i] != 0);
-    s->setText(AlsQString(Schalterbeschriftung(arten_[i], Anwendung().Sprache, i)));
+    arten_[i] = ansicht.Arten[i];
+    s->setVisible(arten_[i] != basis::KeinSchalter);
+    s->setText(druck::AlsQString(ansicht.Beschriftungen[i]));
     const char* glyphe = Glyphe(arten_[i]);
     const int groesse = std::max(8, s->height() / 2);
     s->setIcon(glyphe ? Bildsymbol(glyphe, groesse) : QIcon());
     s->setIconSize(QSize(groesse, groesse));
   }
-  if (belegung.Vorgabe >= 0 && arten_[belegung.Vorgabe] != 0) {
-    vorgabe_ = schalter_[belegung.Vorgabe];
+  if (ansicht.Vorgabe >= 0) {
+    vorgabe_ = schalter_[ansicht.Vorgabe];
     vorgabe_->setDefault(true);
   }
 }
 
-void THinweisTrans::SetzeSymbol(char symbol) {
+void THinweisTrans::SetzeSymbol(Hinweissymbol symbol, const std::string& titel) {
   for (Bild* b : symbole_) b->hide();
-  const int nummer = Symbolnummer(symbol);
-  if (nummer < 0) return;
-  symbole_[nummer]->show();
-  const std::string titel = Hinweistitel(symbol, Anwendung().Sprache);
-  if (!titel.empty()) setWindowTitle(AlsQString(titel));
+  symbole_[Symbolnummer(symbol)]->show();
+  if (!titel.empty()) setWindowTitle(druck::AlsQString(titel));
 }
 
 void THinweisTrans::Scalieren() {
@@ -165,21 +166,18 @@ void THinweisTrans::keyPressEvent(QKeyEvent* ereignis) {
 void THinweisTrans::closeEvent(QCloseEvent* ereignis) { ereignis->ignore(); }
 
 void THinweisTrans::Gedrueckt(int nummer) {
-  const int ergebnis = Ergebnis(arten_[nummer]);
-  if (ergebnis != 0) done(ergebnis);
+  if (const auto ergebnis = Ergebnis(arten_[nummer])) done(*ergebnis);
 }
 
-int ZeigeHinweis(const std::string& text, int schalterzahl, int vorgabe, int art1, int art2, int art3, char symbol) {
-  THinweisTrans& dialog = Hinweisdialog();
-  dialog.Vorbereiten(text, schalterzahl, vorgabe, art1, art2, art3, symbol);
+basis::Hinweisergebnis THinweisTrans::Zeige(const basis::Hinweis& hinweis) {
+  Vorbereiten(hinweis);
   const QRect schirm = QGuiApplication::primaryScreen()->geometry();
-  dialog.move(schirm.center() - dialog.rect().center());
-  return dialog.exec();
+  move(schirm.center() - rect().center());
+  return static_cast<basis::Hinweisergebnis>(exec());
 }
 
-Hinweisfunktion HinweisDialog() { return ZeigeHinweis; }
-
-THinweisTrans& Hinweisdialog() {
-  static THinweisTrans* dialog = new THinweisTrans;
-  return *dialog;
+basis::Hinweisfunktion THinweisTrans::Funktion() {
+  return [this](const basis::Hinweis& hinweis) { return Zeige(hinweis); };
 }
+
+}  // namespace shell

@@ -1,16 +1,24 @@
 #pragma once
-// The trilingual message dialog. One instance for the whole run; every message of the
-// program goes through ZeigeHinweis.
+// The trilingual message dialog. The main screen keeps one for the whole run and hands
+// its Zeige, as the message function, to every dialog that asks the user.
 
 #include <QDialog>
 #include <array>
 #include <string>
+#include <vector>
 
-#include "shell/Hinweis.h"
+#include "basis/Hinweis.h"
 
 class QGroupBox;
 class QPushButton;
 class QTextEdit;
+
+namespace basis {
+struct Hinweisansicht;
+}
+
+namespace shell {
+
 class Bild;
 
 class THinweisTrans : public QDialog {
@@ -18,8 +26,14 @@ class THinweisTrans : public QDialog {
  public:
   explicit THinweisTrans(QWidget* parent = nullptr);
 
+  // Shows the message modally, centred on the screen, and returns the pressed button's
+  // result.
+  basis::Hinweisergebnis Zeige(const basis::Hinweis& hinweis);
+  // Zeige as the message function the dialogs and the core take.
+  basis::Hinweisfunktion Funktion();
+
   // Fills the dialog for one message (text, layout, default button, symbol, captions).
-  void Vorbereiten(const std::string& text, int schalterzahl, int vorgabe, int art1, int art2, int art3, char symbol);
+  void Vorbereiten(const basis::Hinweis& hinweis);
   // The common scale steps without the title-bar step; the text field's height follows
   // the screen height.
   void Scalieren();
@@ -31,9 +45,9 @@ class THinweisTrans : public QDialog {
   void closeEvent(QCloseEvent* ereignis) override;
 
  private:
-  void SetzeText(const std::string& text);
-  void SetzeSymbol(char symbol);
-  void SetzeSchalter(int schalterzahl, int vorgabe, int art1, int art2, int art3);
+  void SetzeText(const std::vector<std::string>& zeilen);
+  void SetzeSymbol(basis::Hinweissymbol symbol, const std::string& titel);
+  void SetzeSchalter(const basis::Hinweisansicht& ansicht);
   void Gedrueckt(int nummer);
   void PasseTextfeldAn();
 
@@ -42,17 +56,9 @@ class THinweisTrans : public QDialog {
   QTextEdit* textfeld_;
   std::array<Bild*, 4> symbole_;  // Ausrufezeichen, Fragezeichen, Auskunft, Hand
   std::array<QPushButton*, 3> schalter_;
-  std::array<int, 3> arten_{};
+  std::array<basis::Schalterart, 3> arten_{};
   QPushButton* vorgabe_ = nullptr;
   int textfeldhoehe_ = 0;  // from the screen height, set by Scalieren
 };
 
-// Shows the message and returns the pressed button's result (1 OK, 2 Cancel, 6 Yes, 7 No).
-// Text in Windows-1252, lines separated by line feeds, cut to 255 characters.
-int ZeigeHinweis(const std::string& text, int schalterzahl, int vorgabe, int art1, int art2, int art3, char symbol);
-
-// ZeigeHinweis as the callback the core takes.
-Hinweisfunktion HinweisDialog();
-
-// The dialog instance (created on first use).
-THinweisTrans& Hinweisdialog();
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QEvent>
 
+namespace shell {
+
 namespace {
 
 bool Auswahlelement(const QObject* objekt) {
@@ -30,3 +32,5 @@ class Radfilter : public QObject {
 }  // namespace
 
 void RadNurMitFokus(QApplication& programm) { programm.installEventFilter(new Radfilter(&programm)); }
+
+}  // namespace shell

@@ -6,5 +6,9 @@
 
 class QApplication;
 
+namespace shell {
+
 // One filter for every window of the program.
 void RadNurMitFokus(QApplication& programm);
+
+}  // namespace shell

@@ -9,11 +9,13 @@
 #include <QWidget>
 #include <cmath>
 
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
+
+namespace shell {
 
 namespace {
 double Faktor() {
-  return static_cast<double>(Anwendung().SkalierungZaehler) / Anwendung().SkalierungNenner;
+  return static_cast<double>(meet::Anwendung().SkalierungZaehler) / meet::Anwendung().SkalierungNenner;
 }
 
 // Font sizes are kept in points where the form set them so, otherwise in pixels.
@@ -86,3 +88,5 @@ void ScaliereFormular(QWidget* dialog) {
 void ScaliereSteuerelemente(QWidget* form) { ScaliereKinder(form); }
 
 void ScaliereSchrift(QWidget* form) { SetzeSchriftgroesse(form, Skaliert); }
+
+}  // namespace shell

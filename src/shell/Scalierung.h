@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace shell {
+
 // The common steps of every dialog's Scalieren: no system menu or close box, every
 // control's position, size and own font scaled (rounded), the dialog's own position and
 // size (truncated, and fixed: the window manager can neither resize nor maximize it) and
@@ -25,3 +27,5 @@ int Skaliert(int wert);
 
 // value x M / D, rounded to the nearest (the toolkit's scaling of controls).
 int Gerundet(int wert);
+
+}  // namespace shell

@@ -2,8 +2,12 @@
 
 #include <cstdio>
 
-#include "shell/Datei.h"
-#include "shell/Texte.h"
+#include "basis/Datei.h"
+#include "basis/Texte.h"
+
+using namespace basis;
+
+namespace shell {
 
 namespace {
 
@@ -20,7 +24,7 @@ const Pruefdatei Meetdateien[] = {
 };
 
 template <class Liste>
-std::string Fehlende(const std::string& ordner, const Liste& pruefliste) {
+std::string Fehlende(const std::filesystem::path& ordner, const Liste& pruefliste) {
   std::string liste;
   for (const Pruefdatei& p : pruefliste)
     if (!Belegt(FindeDatei(ordner, p.datei))) liste += p.listentext;
@@ -29,7 +33,7 @@ std::string Fehlende(const std::string& ordner, const Liste& pruefliste) {
 
 }  // namespace
 
-std::string FehlendeDateien(const std::string& ordner, const std::string& programmdatei) {
+std::string FehlendeDateien(const std::filesystem::path& ordner, const std::string& programmdatei) {
   // The library file of the old Zip component is no longer needed: the archive code is
   // part of the program.
   const Pruefdatei programm[] = {
@@ -41,11 +45,11 @@ std::string FehlendeDateien(const std::string& ordner, const std::string& progra
   return Fehlende(ordner, programm) + FehlendeMeetdateien(ordner);
 }
 
-std::string FehlendeMeetdateien(const std::string& ordner) { return Fehlende(ordner, Meetdateien); }
+std::string FehlendeMeetdateien(const std::filesystem::path& ordner) { return Fehlende(ordner, Meetdateien); }
 
 bool PfadZuLang(std::string_view verzeichnis) { return ZeichenzahlUtf8(verzeichnis) > LaengsterPfad; }
 
-void PruefeMeldeordner(const std::string& ordner) {
+void PruefeMeldeordner(const std::filesystem::path& ordner) {
   for (const Pruefdatei& p : Meetdateien) Datei(FindeDatei(ordner, p.datei)).Schliesse();
   PruefeSchreibbar(ordner);
 }
@@ -77,3 +81,5 @@ std::string Versionstext(double version) {
   if (punkt != std::string::npos && punkt + 2 <= text.size()) text.insert(punkt + 2, ".");
   return text;
 }
+
+}  // namespace shell

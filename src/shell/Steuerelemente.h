@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace shell {
+
 template <class W>
 W* Neu(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe) {
   auto* w = new W(eltern);
@@ -31,3 +33,5 @@ void Tabfolge(const Liste& widgets) {
   }
 }
 inline void Tabfolge(std::initializer_list<QWidget*> widgets) { Tabfolge<std::initializer_list<QWidget*>>(widgets); }
+
+}  // namespace shell

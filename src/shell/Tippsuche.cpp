@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace shell {
+
 namespace {
 
 QStringView OhneFuehrendeLeerzeichen(const QString& text) {
@@ -51,3 +53,5 @@ void Namensauswahl::keyPressEvent(QKeyEvent* ereignis) {
   }
   pause_.start(QApplication::keyboardInputInterval());
 }
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 #include <QStringListModel>
 #include <QTimer>
 
+namespace shell {
+
 class Tippsuchliste : public QStringListModel {
  public:
   using QStringListModel::QStringListModel;
@@ -31,3 +33,5 @@ class Namensauswahl : public QComboBox {
   QTimer pause_;
   int vorher_ = -1;  // the item chosen before the typing began
 };
+
+}  // namespace shell

@@ -10,6 +10,8 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 
+namespace shell {
+
 // Borderless, on top, centred, takes no input; never scaled.
 class TTitelbildschirm : public QWidget {
   Q_OBJECT
@@ -40,3 +42,5 @@ class TAboutBoxTrans : public QDialog {
   QPushButton* ok_;
   QPushButton* hilfe_;
 };
+
+}  // namespace shell

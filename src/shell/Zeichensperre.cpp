@@ -4,23 +4,26 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "shell/Anwendung.h"
-#include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace shell {
 
 namespace {
 
 const char* SemikolonText() {
   return NachSprache<const char*>(
-      Anwendung().Sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
+      meet::Anwendung().Sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
       "The character \";\" is not allowed here,\nit separates the fields of the entry file !",
       "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !");
 }
 
 const char* ZeichensatzText() {
   return NachSprache<const char*>(
-      Anwendung().Sprache,
+      meet::Anwendung().Sprache,
       "Dieses Zeichen kann nicht gespeichert werden !\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes.",
       "This character can't be stored !\n\nOnly the characters of the\nWestern European character set are allowed.",
       "Ce caractère ne peut pas être enregistré !\n\nSeuls sont permis les caractères\ndu jeu de caractères d'Europe occidentale.");
@@ -41,7 +44,8 @@ std::pair<qsizetype, qsizetype> Eingefuegt(const QString& alt, const QString& ne
 // that keeps the text the edit is judged against.
 class Zeichensperre : public QObject {
  public:
-  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt) : QObject(feld), feld_(feld), inhalt_(inhalt), bisher_(feld->text()) {
+  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis)
+      : QObject(feld), feld_(feld), inhalt_(inhalt), hinweis_(std::move(hinweis)), bisher_(feld->text()) {
     connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text; });
     connect(feld, &QLineEdit::textEdited, this, &Zeichensperre::Pruefe);
   }
@@ -54,7 +58,7 @@ class Zeichensperre : public QObject {
     for (QChar z : text.mid(vorn, laenge)) {
       if (inhalt_ == Feldinhalt::Meldedatei && z == ';')
         grund = SemikolonText();
-      else if (!PasstIn1252(QString(z)))
+      else if (!druck::PasstIn1252(QString(z)))
         grund = grund ? grund : ZeichensatzText();
       else
         behalten += z;
@@ -70,7 +74,7 @@ class Zeichensperre : public QObject {
     meldungAnstehend_ = true;
     QApplication::beep();
     QTimer::singleShot(0, feld_, [this, text = Win1252(grund)] {
-      ZeigeHinweis(text, 1, 1, SchalterartOK, KeinSchalter, KeinSchalter, 'W');
+      hinweis_({.Text = text, .Symbol = basis::Hinweissymbol::Warnung, .Sprache = meet::Anwendung().Sprache});
       meldungAnstehend_ = false;
       if (!feld_->isVisible()) return;
       feld_->window()->activateWindow();  // no window manager hands it back everywhere
@@ -80,10 +84,15 @@ class Zeichensperre : public QObject {
 
   QLineEdit* feld_;
   Feldinhalt inhalt_;
+  const basis::Hinweisfunktion hinweis_;
   QString bisher_;
   bool meldungAnstehend_ = false;
 };
 
 }  // namespace
 
-void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt) { new Zeichensperre(feld, inhalt); }
+void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis) {
+  new Zeichensperre(feld, inhalt, std::move(hinweis));
+}
+
+}  // namespace shell

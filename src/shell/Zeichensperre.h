@@ -5,11 +5,17 @@
 // text keeps its characters. Refused characters are left out, and the user is told
 // why once the keystroke has been handled.
 
+#include "basis/Hinweis.h"
+
 class QLineEdit;
+
+namespace shell {
 
 enum class Feldinhalt {
   Datei,       // goes into a record file
   Meldedatei,  // goes into the entry file as well
 };
 
-void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt);
+void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis);
+
+}  // namespace shell

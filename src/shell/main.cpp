@@ -4,8 +4,8 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
-  TProgramm programm(argc, argv);
-  THauptbildschirm hauptbildschirm;
+  shell::TProgramm programm(argc, argv);
+  shell::THauptbildschirm hauptbildschirm;
   // Without a window manager nothing maximizes the window; the available screen is
   // then its client area.
   hauptbildschirm.setGeometry(hauptbildschirm.screen()->availableGeometry());

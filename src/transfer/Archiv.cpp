@@ -5,7 +5,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "shell/Datei.h"
+#include "basis/Datei.h"
+
+using namespace basis;
+
+namespace transfer {
 
 namespace {
 
@@ -60,7 +64,7 @@ std::string Bytes(zip_source_t* quelle) {
 
 }  // namespace
 
-void SchreibeArchiv(const std::string& archivpfad, const std::vector<Archivdatei>& dateien) {
+void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<Archivdatei>& dateien) {
   zip_error_t fehler;
   zip_error_init(&fehler);
   std::unique_ptr<zip_source_t, Freigeben> speicher(zip_source_buffer_create(nullptr, 0, 0, &fehler));
@@ -77,3 +81,5 @@ void SchreibeArchiv(const std::string& archivpfad, const std::vector<Archivdatei
   archiv.release();  // closed: nothing left to discard
   ErsetzeDatei(archivpfad, Bytes(speicher.get()));
 }
+
+}  // namespace transfer

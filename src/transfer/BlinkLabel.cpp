@@ -1,5 +1,7 @@
 #include "transfer/BlinkLabel.h"
 
+namespace transfer {
+
 BlinkLabel::BlinkLabel(QWidget* parent) : QLabel(parent) {
   timer_.setInterval(Intervall);
   connect(&timer_, &QTimer::timeout, this, [this] {
@@ -22,3 +24,5 @@ void BlinkLabel::SetzeBlinken(bool aktiv) {
 void BlinkLabel::paintEvent(QPaintEvent* ereignis) {
   if (sichtbar_) QLabel::paintEvent(ereignis);
 }
+
+}  // namespace transfer

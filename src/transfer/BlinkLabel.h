@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace transfer {
+
 class BlinkLabel : public QLabel {
   Q_OBJECT
  public:
@@ -23,3 +25,5 @@ class BlinkLabel : public QLabel {
   QTimer timer_;
   bool sichtbar_ = true;
 };
+
+}  // namespace transfer

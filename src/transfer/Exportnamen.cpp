@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Pfade.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "meet/Anwendung.h"
+
+using namespace basis;
+
+namespace transfer {
 
 namespace {
 
@@ -67,8 +72,10 @@ std::string Basisname(const transfer::Meldestand& stand) {
   return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);
 }
 
-std::string Exportordner(const std::string& ordner) { return ordner + "/" + std::string(Dateiname::Export); }
-std::string Exportpfad(const std::string& ordner, const std::string& name) { return Exportordner(ordner) + "/" + name; }
+std::filesystem::path Exportordner(const std::filesystem::path& ordner) { return ordner / meet::Dateiname::Export; }
+std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name) {
+  return Exportordner(ordner) / PfadAusUtf8(name);
+}
 
 std::string MeldebogenName(const std::string& vereinsteil) { return "Meldebogen_-_" + vereinsteil + ".rtf"; }
 std::string ListenName(const std::string& vereinsteil, int nummer) {
@@ -80,7 +87,9 @@ std::string DruckdateiName(const std::string& dokument, int kopie) {
   return dokument + "_" + std::to_string(kopie) + ".pdf";
 }
 
-void LoescheAlteDruckdateien(const std::string& ordner) {
+void LoescheAlteDruckdateien(const std::filesystem::path& ordner) {
   for (const std::string& name : NormaleDateien(Exportordner(ordner)))
     if (IstDruckdatei(name)) Loesche(Exportpfad(ordner, name));
 }
+
+}  // namespace transfer

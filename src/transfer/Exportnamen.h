@@ -1,10 +1,13 @@
 #pragma once
 // The Export folder and the names of everything a transfer leaves there.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "transfer/Meldestand.h"
+
+namespace transfer {
 
 inline constexpr std::size_t BasisnameLaenge = 150;
 
@@ -22,8 +25,8 @@ std::string Basisname(const transfer::Meldestand& stand);
 std::string Vereinsteil(const std::string& basisname);
 
 // The meet folder + "/Export", and a file in it.
-std::string Exportordner(const std::string& ordner);
-std::string Exportpfad(const std::string& ordner, const std::string& name);
+std::filesystem::path Exportordner(const std::filesystem::path& ordner);
+std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name);
 
 // The names of the documents in Export and in the archive.
 std::string MeldebogenName(const std::string& vereinsteil);
@@ -38,4 +41,6 @@ inline constexpr const char* MeldelisteDruck = "Meldeliste";
 std::string DruckdateiName(const std::string& dokument, int kopie);
 // Removes the PDF files of the copies an earlier transfer printed, so that Export never
 // mixes the copies of two transfers. Only these names are touched, and only regular files.
-void LoescheAlteDruckdateien(const std::string& ordner);
+void LoescheAlteDruckdateien(const std::filesystem::path& ordner);
+
+}  // namespace transfer

@@ -1,9 +1,11 @@
 #include "transfer/Meldedatei.h"
 
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "club/Verbaende.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+
+using namespace basis;
 
 namespace transfer {
 
@@ -25,7 +27,7 @@ class Meldetext {
 
 std::string Zahl(long wert) { return std::to_string(wert); }
 
-void Abschnitte(Meldetext& t, const Wettkampfliste& wk) {
+void Abschnitte(Meldetext& t, const meet::Wettkampfliste& wk) {
   int bisher = 0;
   for (std::size_t n = 1; n < wk.Anzahl(); ++n) {
     const auto& w = wk.Saetze()[n];
@@ -45,24 +47,24 @@ std::string Geschlechtswort(char art) {
   }
 }
 
-void Wettkaempfe(Meldetext& t, const Wettkampfliste& wk) {
+void Wettkaempfe(Meldetext& t, const meet::Wettkampfliste& wk) {
   for (std::size_t n = 1; n < wk.Anzahl(); ++n) {
     const auto& w = wk.Saetze()[n];
     if (w.Gesperrt) continue;
     t.Teil("WETTKAMPF: " + LinksAuffuellen(Trimme(w.WkNr), 4) + "; ");
     t.Teil(Zahl(w.Abschnitt) + "; ");
-    t.Teil(LinksAuffuellen(StreckeAusTitel(w.BezeichnungD) + " " + LageAusTitel(w.BezeichnungD) + " ", 10) + GrossBuchstabe1252(w.WkArt) +
+    t.Teil(LinksAuffuellen(meet::StreckeAusTitel(w.BezeichnungD) + " " + meet::LageAusTitel(w.BezeichnungD) + " ", 10) + GrossBuchstabe1252(w.WkArt) +
            "; (* " + Trimme(w.BezeichnungD) + ", ");
     t.Zeile(Geschlechtswort(w.WkArt));
   }
 }
 
 std::string Landesverband(const std::string& verband) {
-  const Zugehoerigkeit z = ZugehoerigkeitAus(verband);
+  const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(verband).value();  // checked on loading
   return z.Landesverband ? "LSV: " + Zahl(z.Nummer) + "; NATION: GER;" : "LSV: 00; NATION: " + verband + ";";
 }
 
-void VereinsZeilen(Meldetext& t, const VereinsDatensatz& v) {
+void VereinsZeilen(Meldetext& t, const club::VereinsDatensatz& v) {
   t.Teil("VEREIN: " + Trimme(v.Vereinsname) + "; " + "VNKENNZAHL: " + Trimme(v.ID) + "; ");
   t.Zeile(Landesverband(v.Verband));
   const std::string kontakt = "ANSPRECHPARTNER: " + Trimme(v.Partner) + "; " + Trimme(v.Strasse) + "; " + Trimme(v.PLZ) +
@@ -71,8 +73,8 @@ void VereinsZeilen(Meldetext& t, const VereinsDatensatz& v) {
   t.Zeile(Gekuerzt(kontakt, Stuecklaenge));
 }
 
-void KampfrichterZeilen(Meldetext& t, const std::vector<KampfrichterDatensatz>& kampfrichter) {
-  for (const KampfrichterDatensatz& k : kampfrichter) {
+void KampfrichterZeilen(Meldetext& t, const std::vector<officials::KampfrichterDatensatz>& kampfrichter) {
+  for (const officials::KampfrichterDatensatz& k : kampfrichter) {
     t.Teil("KARIMELDUNG: " + Gekuerzt(RechtsAuffuellen(Trimme(k.Name), 30), 30) + "; " + Zahl(k.Gruppe) +
            "; ABSCHNITTE:");
     for (int i = 1; i <= 255; ++i)
@@ -94,15 +96,15 @@ class Starts {
  public:
   explicit Starts(const Meldestand& stand) : stand_(stand) {}
 
-  void Schreibe(Meldetext& t, const Meldungsliste& meldungen) const {
+  void Schreibe(Meldetext& t, const entries::Meldungsliste& meldungen) const {
     t.Teil("STARTS:");
-    for (const Meldung& m : meldungen)
+    for (const entries::Meldung& m : meldungen)
       if (HaeltStart(m)) t.Teil(Wettkampfnummer(m) + "; " + Zeit(m.Meldezeit) + ";");
     t.Zeile();
   }
 
  private:
-  std::string Wettkampfnummer(const Meldung& m) const { return LinksAuffuellen(Gekuerzt(stand_.Wettkampf(m).WkNr, 10), 4); }
+  std::string Wettkampfnummer(const entries::Meldung& m) const { return LinksAuffuellen(Gekuerzt(stand_.Wettkampf(m).WkNr, 10), 4); }
   std::string Zeit(const std::string& gespeichert) const {
     const bool mitStunden = stand_.Veranstaltung.ZeitMitStunden;
     std::string text = ZeitEntpacken(gespeichert, mitStunden);
@@ -113,7 +115,7 @@ class Starts {
 };
 
 void Einzelmeldungen(Meldetext& t, const Starts& starts, const Meldestand& stand) {
-  for (const EinzelDatensatz& e : stand.Einzel) {
+  for (const entries::EinzelDatensatz& e : stand.Einzel) {
     t.Zeile("PNMELDUNG: " + RechtsAuffuellen(Trimme(e.Familienname) + ", " + Trimme(e.Vorname), 40) + ";" +
             Passnummer(e.WkPass, stand.Verein.ID) + "; " + e.Geschlecht + "; " + e.Jahrgang + "; ;");
     starts.Schreibe(t, e.Meldungen);
@@ -126,7 +128,7 @@ char Mannschaftsziffer(std::uint8_t staffelNummer) {
 }
 
 void Staffelmeldungen(Meldetext& t, const Starts& starts, const Meldestand& stand) {
-  for (const StaffelDatensatz& s : stand.Staffeln) {
+  for (const entries::StaffelDatensatz& s : stand.Staffeln) {
     t.Zeile(std::string("STMELDUNG: ") + Mannschaftsziffer(s.StaffelNummer) + "; " + Trimme(s.Altersklasse) + ";");
     starts.Schreibe(t, s.Meldungen);
   }

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "club/Verbaende.h"
 #include "dsv7/Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
 
 namespace transfer {
 
@@ -23,63 +25,59 @@ std::vector<Satz> Gemeldete(const std::vector<Satz>& saetze) {
 }
 
 template <class Satz>
-void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const std::string& wettkaempfe) {
+void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const std::filesystem::path& wettkaempfe) {
   for (const Satz& satz : saetze)
-    for (const Meldung& slot : satz.Meldungen) {
+    for (const entries::Meldung& slot : satz.Meldungen) {
       if (!HaeltStart(slot)) continue;
       if (!stand.Wettkaempfe.Wettkampf(slot.WkNum)) throw Dateifehler(Dateischritt::Lesen, wettkaempfe, Dateiproblem::ZuKurz);
       stand.Meldegelder.Gebuehr(slot.WkNum);  // throws for a fee that is not there
     }
 }
 
-void PruefeMindestens(std::size_t anzahl, std::size_t noetig, const std::string& pfad) {
+void PruefeMindestens(std::size_t anzahl, std::size_t noetig, const std::filesystem::path& pfad) {
   if (anzahl < noetig) throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuKurz);
 }
 
 // The writers take the federation apart; a code the club dialog never stores is a damaged
-// club file, said here about this folder's file.
-void PruefeVerband(const VereinsDatensatz& verein, const std::string& pfad) {
-  try {
-    ZugehoerigkeitAus(verein.Verband);
-  } catch (const Dateifehler& fehler) {
-    throw Dateifehler(fehler.Schritt(), pfad, fehler.code());
-  }
+// club file.
+void PruefeVerband(const club::VereinsDatensatz& verein, const std::filesystem::path& pfad) {
+  if (!club::ZugehoerigkeitAus(verein.Verband)) throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::Beschaedigt);
 }
 
 }  // namespace
 
-const WettkampfDatensatz& Meldestand::Wettkampf(const Meldung& slot) const {
-  const WettkampfDatensatz* w = Wettkaempfe.Wettkampf(slot.WkNum);
+const meet::WettkampfDatensatz& Meldestand::Wettkampf(const entries::Meldung& slot) const {
+  const meet::WettkampfDatensatz* w = Wettkaempfe.Wettkampf(slot.WkNum);
   if (!w) throw std::logic_error("a slot without its event in the loaded meet");
   return *w;
 }
 
-Meldestand LadeMeldestand(const std::string& ordner, char sprache) {
+Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
   const auto pfad = [&](std::string_view name) { return FindeDatei(ordner, name); };
   Meldestand s;
   s.Ordner = ordner;
   s.Sprache = sprache;
-  s.Veranstaltung = LiesVeranstaltung(pfad(Dateiname::Veranstaltung));
-  const std::string wettkaempfe = pfad(Dateiname::Wettkaempfe);
-  s.Wettkaempfe = Wettkampfliste::Lies(wettkaempfe);
+  s.Veranstaltung = meet::LiesVeranstaltung(pfad(meet::Dateiname::Veranstaltung));
+  const std::filesystem::path wettkaempfe = pfad(meet::Dateiname::Wettkaempfe);
+  s.Wettkaempfe = meet::Wettkampfliste::Lies(wettkaempfe);
   PruefeMindestens(s.Wettkaempfe.Anzahl(), 1, wettkaempfe);  // the export names take the last record's date
-  s.Meldegelder = Meldegeldliste::Lies(pfad(Dateiname::Meldegeld));
+  s.Meldegelder = meet::Meldegeldliste::Lies(pfad(meet::Dateiname::Meldegeld));
   s.Meldegelder.Pauschale();  // record 0, or the file is too short
-  const std::string vereine = pfad(Dateiname::Verein);
-  const auto vereinssaetze = LiesAlleSaetze<VereinsDatensatz>(vereine);
-  PruefeMindestens(vereinssaetze.size(), SatzMeldenderVerein + 1, vereine);
-  s.Empfaenger = vereinssaetze[SatzEmpfaenger];
-  s.Verein = vereinssaetze[SatzMeldenderVerein];
+  const std::filesystem::path vereine = pfad(meet::Dateiname::Verein);
+  const auto vereinssaetze = LiesAlleSaetze<club::VereinsDatensatz>(vereine);
+  PruefeMindestens(vereinssaetze.size(), club::SatzMeldenderVerein + 1, vereine);
+  s.Empfaenger = vereinssaetze[club::SatzEmpfaenger];
+  s.Verein = vereinssaetze[club::SatzMeldenderVerein];
   PruefeVerband(s.Verein, vereine);
-  const auto kampfrichter = LiesAlleSaetze<KampfrichterDatensatz>(pfad(Dateiname::Kampfrichter));
+  const auto kampfrichter = LiesAlleSaetze<officials::KampfrichterDatensatz>(pfad(meet::Dateiname::Kampfrichter));
   if (!kampfrichter.empty()) s.Kampfrichter.assign(kampfrichter.begin() + 1, kampfrichter.end());
-  s.Einzel = Gemeldete(LiesAlleSaetze<EinzelDatensatz>(pfad(Dateiname::Einzelmeldungen)));
-  s.Staffeln = Gemeldete(LiesAlleSaetze<StaffelDatensatz>(pfad(Dateiname::Staffelmeldungen)));
+  s.Einzel = Gemeldete(LiesAlleSaetze<entries::EinzelDatensatz>(pfad(meet::Dateiname::Einzelmeldungen)));
+  s.Staffeln = Gemeldete(LiesAlleSaetze<entries::StaffelDatensatz>(pfad(meet::Dateiname::Staffelmeldungen)));
   PruefeSlots(s.Einzel, s, wettkaempfe);
   PruefeSlots(s.Staffeln, s, wettkaempfe);
   // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
-  s.Bemerkungen = Belegt(pfad(Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
-  if (const std::string definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
+  s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
+  if (const std::filesystem::path definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
     s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
   return s;
 }
@@ -87,9 +85,9 @@ Meldestand LadeMeldestand(const std::string& ordner, char sprache) {
 namespace {
 
 template <class Satz>
-void Zaehle(const std::vector<Satz>& saetze, const Meldegeldliste& gebuehren, std::int32_t& anzahl, Real48& summe) {
+void Zaehle(const std::vector<Satz>& saetze, const meet::Meldegeldliste& gebuehren, std::int32_t& anzahl, Real48& summe) {
   for (const Satz& satz : saetze)
-    for (const Meldung& slot : satz.Meldungen)
+    for (const entries::Meldung& slot : satz.Meldungen)
       if (HaeltStart(slot)) {
         ++anzahl;
         summe = summe + gebuehren.Gebuehr(slot.WkNum);

@@ -5,10 +5,12 @@
 // or the program's global state.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "basis/Real48.h"
 #include "club/Verein.h"
 #include "dsv7/Definitionsliste.h"
 #include "entries/Meldedatensaetze.h"
@@ -16,48 +18,47 @@
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Real48.h"
 
 namespace transfer {
 
 struct Meldestand {
-  std::string Ordner;  // the meet folder, whole
+  std::filesystem::path Ordner;  // the meet folder, whole
   char Sprache = 'D';  // of the declarations and the messages
-  VeranstaltungsDatensatz Veranstaltung;  // with the time form of the entry times
-  Wettkampfliste Wettkaempfe;             // record 0 included, as read
-  Meldegeldliste Meldegelder;
-  VereinsDatensatz Empfaenger;  // club record 0
-  VereinsDatensatz Verein;      // club record 1, the entering club
-  std::vector<KampfrichterDatensatz> Kampfrichter;  // records 1 to the last
+  meet::VeranstaltungsDatensatz Veranstaltung;  // with the time form of the entry times
+  meet::Wettkampfliste Wettkaempfe;             // record 0 included, as read
+  meet::Meldegeldliste Meldegelder;
+  club::VereinsDatensatz Empfaenger;  // club record 0
+  club::VereinsDatensatz Verein;      // club record 1, the entering club
+  std::vector<officials::KampfrichterDatensatz> Kampfrichter;  // records 1 to the last
   // The swimmers and teams the club enters (IstGemeldet), in file order. Every filled
   // slot of theirs names an event and a fee that exist.
-  std::vector<EinzelDatensatz> Einzel;
-  std::vector<StaffelDatensatz> Staffeln;
+  std::vector<entries::EinzelDatensatz> Einzel;
+  std::vector<entries::StaffelDatensatz> Staffeln;
   std::vector<std::string> Bemerkungen;  // at most 10 lines of at most 90 characters
   std::optional<dsv7::Definitionsliste> Definition;  // the organizer's list the folder was made from
 
   // The event of a filled slot.
-  const WettkampfDatensatz& Wettkampf(const Meldung& slot) const;
+  const meet::WettkampfDatensatz& Wettkampf(const entries::Meldung& slot) const;
 };
 
 // Reads the folder. A file that cannot be read, one too short for the records the outputs
 // need (record 0 of the meet files, club record 1), or a slot of an entered swimmer or team
 // naming an event or fee that is not there throws Dateifehler about that meet file. A
 // missing Bemerk.Dat is one empty line of remarks.
-Meldestand LadeMeldestand(const std::string& ordner, char sprache);
+Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache);
 
 // Whether a slot holds a start.
-inline bool HaeltStart(const Meldung& slot) { return slot.WkNum > 0; }
+inline bool HaeltStart(const entries::Meldung& slot) { return slot.WkNum > 0; }
 
 // The starts and fees the transfer dialog shows and the entry form states: each sum in
 // extended precision stored back as a 6-byte real; the total starts at the flat fee.
 struct Meldezahlen {
   std::int32_t AnzahlEinzelstarts = 0;
   std::int32_t AnzahlStaffelstarts = 0;
-  Real48 MeldegeldEinzel;
-  Real48 MeldegeldStaffel;
-  Real48 MeldegeldGesamt;
-  Real48 Pauschale() const { return MeldegeldGesamt - MeldegeldEinzel - MeldegeldStaffel; }
+  basis::Real48 MeldegeldEinzel;
+  basis::Real48 MeldegeldStaffel;
+  basis::Real48 MeldegeldGesamt;
+  basis::Real48 Pauschale() const { return MeldegeldGesamt - MeldegeldEinzel - MeldegeldStaffel; }
 };
 Meldezahlen ZaehleMeldungen(const Meldestand& stand);
 

@@ -40,7 +40,7 @@ class Planer {
              zeilen[i]});
   }
   // The first start shares the name line; a start that opens a new page repeats it.
-  void Meldung(Listenzeile::Art art, std::size_t satz, const Meldungsliste& slots) {
+  void Meldung(Listenzeile::Art art, std::size_t satz, const entries::Meldungsliste& slots) {
     bool erster = true;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
       if (!HaeltStart(slots[slot])) continue;
@@ -60,11 +60,11 @@ class Planer {
   Seitenplan plan_;
 };
 
-bool MitStart(const Meldungsliste& slots) { return std::any_of(slots.begin(), slots.end(), HaeltStart); }
+bool MitStart(const entries::Meldungsliste& slots) { return std::any_of(slots.begin(), slots.end(), HaeltStart); }
 
 }  // namespace
 
-std::vector<std::string> Einsatzzeilen(const KampfrichterDatensatz& kampfrichter) {
+std::vector<std::string> Einsatzzeilen(const officials::KampfrichterDatensatz& kampfrichter) {
   std::vector<std::string> zeilen{""};
   std::size_t breite = 0;
   for (std::size_t i = 1; i < kampfrichter.Einsaetze.size(); ++i) {

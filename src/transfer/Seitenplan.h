@@ -48,6 +48,6 @@ Seitenplan PlaneMeldeliste(const Meldestand& stand);
 
 // The sections of an official ("1, 2, 3"; two blanks for none), cut into lines that fit
 // beside the official in both documents; every line but the last ends in ",".
-std::vector<std::string> Einsatzzeilen(const KampfrichterDatensatz& kampfrichter);
+std::vector<std::string> Einsatzzeilen(const officials::KampfrichterDatensatz& kampfrichter);
 
 }  // namespace transfer

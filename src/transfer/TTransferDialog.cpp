@@ -16,18 +16,21 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-#include "shell/Anwendung.h"
+#include "basis/Fehlermeldung.h"
+#include "basis/Win1252.h"
+#include "druck/Kopiendruck.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "shell/Fehlermeldung.h"
 #include "shell/Hilfe.h"
-#include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Win1252.h"
 #include "transfer/BlinkLabel.h"
-#include "transfer/Kopiendruck.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+
+namespace transfer {
 
 namespace {
 
@@ -50,8 +53,7 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
                          "pas d'imprimeur: fichiers PDF dans le dossier Export",
                          "Ce caractère ne peut pas être enregistré !"};
 
-const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -61,14 +63,17 @@ void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
 
 void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
   QStringList text;
-  for (const auto& z : zeilen) text << AlsQString(z);
+  for (const auto& z : zeilen) text << druck::AlsQString(z);
   memo->setPlainText(text.join('\n'));
 }
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
-    : QDialog(parent), versand_(versand), drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
+TTransferDialog::TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent),
+      versand_(versand),
+      hinweis_(std::move(hinweis)),
+      drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
   setObjectName("TransferDialog");
   setWindowTitle("Transfer");
   setFont(QFont("Arial", 8, QFont::Bold));
@@ -107,7 +112,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   SchalterSetup->setGeometry(192, 56, 60, 42);
   SchalterSetup->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SchalterSetup->setLineWidth(2);
-  ImageSetup = new Bild("drucker", SchalterSetup);
+  ImageSetup = new shell::Bild("drucker", SchalterSetup);
   ImageSetup->setObjectName("ImageSetup");
   ImageSetup->setGeometry(4, 7, 52, 28);
   SchalterSetup->installEventFilter(this);
@@ -131,14 +136,14 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
     CheckVersicherung[i]->setGeometry(8, 135 + 16 * i, 16, 16);
     connect(CheckVersicherung[i], &QCheckBox::clicked, this, &TTransferDialog::CheckVersicherung1Click);
     Versicherung[i + 2] =
-        Blinkend(QString("Versicherung%1").arg(i + 3).toLatin1().constData(), GruppeBemerkungen, 25, 136 + 16 * i, false);
+        Blinkend(("Versicherung" + std::to_string(i + 3)).c_str(), GruppeBemerkungen, 25, 136 + 16 * i, false);
   }
 
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
   GruppeOK->setTitle(" Transfer ");
   const auto schalter = [this](const char* name, const char* bild, int x) {
-    auto* s = Neu<QPushButton>(GruppeOK, name, x, 16, 73, 33);
-    s->setIcon(Bildsymbol(bild, 16));
+    auto* s = shell::Neu<QPushButton>(GruppeOK, name, x, 16, 73, 33);
+    s->setIcon(shell::Bildsymbol(bild, 16));
     s->setAutoDefault(false);
     return s;
   };
@@ -148,7 +153,7 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
   SchalterHilfe = schalter("SchalterHilfe", "knopf-hilfe", 184);
   connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  VerbindeHilfe(SchalterHilfe, [] { return "Transfer_Dialog"; });
+  shell::VerbindeHilfe(SchalterHilfe, [] { return "Transfer_Dialog"; });
   Fortschritt = new QProgressBar(GruppeOK);
   Fortschritt->setObjectName("Fortschritt");
   Fortschritt->setGeometry(24, 20, 233, 25);
@@ -161,40 +166,40 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, QWidget* parent)
 TTransferDialog::~TTransferDialog() = default;
 
 QGroupBox* TTransferDialog::Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe) {
-  return Neu<QGroupBox>(eltern, name, x, y, breite, hoehe);
+  return shell::Neu<QGroupBox>(eltern, name, x, y, breite, hoehe);
 }
 
 QLabel* TTransferDialog::Beschriftung(const char* name, QWidget* eltern, int x, int y) {
-  auto* l = Neu<QLabel>(eltern, name, x, y);
+  auto* l = shell::Neu<QLabel>(eltern, name, x, y);
   l->setTextFormat(Qt::PlainText);
   return l;
 }
 
 BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett) {
-  auto* l = Neu<BlinkLabel>(eltern, name, x, y);
+  auto* l = shell::Neu<BlinkLabel>(eltern, name, x, y);
   l->setTextFormat(Qt::PlainText);
   l->setFont(QFont("Arial", 8, fett ? QFont::Bold : QFont::Normal));
   return l;
 }
 
-void TTransferDialog::Scalieren() { ::Scalieren(this); }
+void TTransferDialog::Scalieren() { shell::Scalieren(this); }
 
 void TTransferDialog::SetzeSprache() {
   const Sprachtexte& t = Texte();
-  SchalterAbbruch->setText(Text(t.Abbruch));
-  SchalterHilfe->setText(Text(t.Hilfe));
-  GruppeDrucker->setTitle(Text(t.Drucker));
-  Label6->setText(Text(t.Kopien));
+  SchalterAbbruch->setText(druck::AusUtf8(t.Abbruch));
+  SchalterHilfe->setText(druck::AusUtf8(t.Hilfe));
+  GruppeDrucker->setTitle(druck::AusUtf8(t.Drucker));
+  Label6->setText(druck::AusUtf8(t.Kopien));
   Label6->adjustSize();
-  Label7->setText(Text(t.NameAnschluss));
-  GruppeBemerkungen->setTitle(Text(t.Bemerkungen));
+  Label7->setText(druck::AusUtf8(t.NameAnschluss));
+  GruppeBemerkungen->setTitle(druck::AusUtf8(t.Bemerkungen));
   std::array<std::string, 6> zeilen{};
-  if (BekannteSprache(Anwendung().Sprache))
+  if (BekannteSprache(meet::Anwendung().Sprache))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
   SetzeZeilen(MemoAngaben, zeilen);
-  const auto& versicherungen = Versicherungstexte(Anwendung().Sprache);
+  const auto& versicherungen = Versicherungstexte(meet::Anwendung().Sprache);
   for (std::size_t i = 0; i < Versicherung.size(); ++i) {
-    Versicherung[i]->setText(AlsQString(versicherungen[i]));
+    Versicherung[i]->setText(druck::AlsQString(versicherungen[i]));
     Versicherung[i]->adjustSize();
   }
   ZeigeDrucker();
@@ -202,7 +207,7 @@ void TTransferDialog::SetzeSprache() {
 
 std::vector<std::string> TTransferDialog::Bemerkungszeilen() const {
   std::vector<std::string> zeilen;
-  for (const QString& zeile : MemoBemerkungen->toPlainText().split('\n')) zeilen.push_back(AlsWin1252(zeile));
+  for (const QString& zeile : MemoBemerkungen->toPlainText().split('\n')) zeilen.push_back(druck::AlsWin1252(zeile));
   return zeilen;
 }
 
@@ -217,9 +222,9 @@ void TTransferDialog::FormActivate() {
   transfer::Meldezahlen zahlen;
   QStringList zeilen;
   try {
-    stand_ = transfer::LadeMeldestand(Anwendung().Programmordner, Anwendung().Sprache);
+    stand_ = transfer::LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
     zahlen = ZaehleMeldungen(*stand_);
-    for (const std::string& zeile : stand_->Bemerkungen) zeilen << AlsQString(zeile);
+    for (const std::string& zeile : stand_->Bemerkungen) zeilen << druck::AlsQString(zeile);
   } catch (const std::exception& fehler) {
     QApplication::restoreOverrideCursor();
     ZeigeFehler(fehler);
@@ -227,7 +232,7 @@ void TTransferDialog::FormActivate() {
   }
   MemoBemerkungen->setPlainText(zeilen.join('\n'));
   MemoBemerkungen->moveCursor(QTextCursor::Start);
-  SetzeZeilen(MemoAngaben, Angaben(zahlen, Anwendung().Sprache));
+  SetzeZeilen(MemoAngaben, Angaben(zahlen, meet::Anwendung().Sprache));
   ZeigeDrucker();
   Kopien->setValue(1);
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
@@ -252,17 +257,19 @@ void TTransferDialog::CheckVersicherung1Click() {
 
 void TTransferDialog::MemoBemerkungenChange() {
   const QString text = MemoBemerkungen->toPlainText();
-  if (!PasstIn1252(text)) {
+  if (!druck::PasstIn1252(text)) {
     MemoBemerkungen->setPlainText(bemerkungen_);
     MemoBemerkungen->moveCursor(QTextCursor::End);
-    ZeigeHinweis(Win1252(Texte().Zeichen), 1, 1, SchalterartOK, 0, 0, 'W');
+    hinweis_({.Text = Win1252(Texte().Zeichen),
+              .Symbol = basis::Hinweissymbol::Warnung,
+              .Sprache = meet::Anwendung().Sprache});
     return;
   }
   const std::vector<std::string> zeilen = Bemerkungszeilen();
   const std::vector<std::string> begrenzt = Begrenzt(zeilen);
   if (begrenzt != zeilen) {
     QStringList neu;
-    for (const std::string& zeile : begrenzt) neu << AlsQString(zeile);
+    for (const std::string& zeile : begrenzt) neu << druck::AlsQString(zeile);
     const int position = MemoBemerkungen->textCursor().position();
     MemoBemerkungen->setPlainText(neu.join('\n'));  // comes back here once, then nothing is left to cut
     QTextCursor cursor = MemoBemerkungen->textCursor();
@@ -304,11 +311,14 @@ void TTransferDialog::SchalterSetupClick() {
 
 void TTransferDialog::ZeigeDrucker() {
   const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
-  Druckername->setText(pdf ? Text(Texte().PdfDrucker) : drucker_->printerName());
+  Druckername->setText(pdf ? druck::AusUtf8(Texte().PdfDrucker) : drucker_->printerName());
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
-  ZeigeHinweis(Fehlermeldung(fehler, Anwendung().Sprache, Anwendung().Programmordner), 1, 1, SchalterartOK, 0, 0, 'E');
+  const char sprache = meet::Anwendung().Sprache;
+  hinweis_({.Text = Fehlermeldung(fehler, sprache, meet::Anwendung().Programmordner),
+            .Symbol = basis::Hinweissymbol::Fehler,
+            .Sprache = sprache});
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {
@@ -331,7 +341,7 @@ void TTransferDialog::SchalterOKClick() {
           Fortschritt->setValue(erledigt);
           QApplication::processEvents();  // the dialog is disabled: this only repaints
         });
-    versand_.Fuelle(ergebnis.Archiv, ergebnis.Format7Datei);
+    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Format7Datei);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
     ZeigeFortschritt(false);
@@ -343,3 +353,5 @@ void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(false);
   accept();
 }
+
+}  // namespace transfer

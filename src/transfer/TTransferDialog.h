@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "transfer/TVersandadresse.h"
+#include "basis/Hinweis.h"
 #include "transfer/Meldestand.h"
+#include "transfer/TVersandadresse.h"
 
-class BlinkLabel;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -22,14 +22,20 @@ class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
-class Bild;
-
 class QProgressBar;
+
+namespace shell {
+class Bild;
+}  // namespace shell
+
+namespace transfer {
+
+class BlinkLabel;
 
 class TTransferDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TTransferDialog(TVersandadresse& versand, QWidget* parent = nullptr);
+  TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   ~TTransferDialog() override;
   void Scalieren();
   void SetzeSprache();
@@ -56,6 +62,7 @@ class TTransferDialog : public QDialog {
   BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
 
   TVersandadresse& versand_;
+  const basis::Hinweisfunktion hinweis_;
   std::optional<transfer::Meldestand> stand_;  // loaded: the summary stands and OK may run
   std::unique_ptr<QPrinter> drucker_;
   QString bemerkungen_;       // the memo's last accepted text
@@ -65,10 +72,12 @@ class TTransferDialog : public QDialog {
   QLabel *Label6, *Label7, *Druckername;
   QSpinBox* Kopien;
   QFrame* SchalterSetup;
-  Bild* ImageSetup;
+  shell::Bild* ImageSetup;
   QPlainTextEdit* MemoBemerkungen;
   std::array<BlinkLabel*, 5> Versicherung{};
   std::array<QCheckBox*, 3> CheckVersicherung{};
   QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
   QProgressBar* Fortschritt;  // in place of the buttons while a transfer runs
 };
+
+}  // namespace transfer

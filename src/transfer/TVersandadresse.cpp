@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -12,16 +11,17 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "club/Verein.h"
-#include "shell/Anwendung.h"
+#include "basis/Win1252.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/HinweisTrans.h"
-#include "shell/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
-#include "shell/Win1252.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+
+namespace transfer {
 
 namespace {
 
@@ -40,14 +40,11 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
                          "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
                          "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :"};
 
-const Sprachtexte& Texte() { return NachSprache(Anwendung().Sprache, TexteD, TexteE, TexteF); }
-QString Text(const char* utf8) { return AlsQString(Win1252(utf8)); }
+const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
 
 // The archive's path as the system names it (its bytes are not Windows-1252), with the
 // system's folder separators.
-QString AlsPfad(const std::string& pfad) {
-  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(pfad)));
-}
+QString AlsPfad(const std::filesystem::path& pfad) { return QDir::toNativeSeparators(druck::PfadAlsQString(pfad)); }
 
 // A zero-width space after every folder separator lets the centred memo break a long path
 // between folder names without changing what it shows.
@@ -71,13 +68,14 @@ void SetzeFarben(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole
 
 void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
   QStringList text;
-  for (const auto& z : zeilen) text << AlsQString(z);
+  for (const auto& z : zeilen) text << druck::AlsQString(z);
   memo->setPlainText(text.join('\n'));
 }
 
 }  // namespace
 
-TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
+TVersandadresse::TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent)
+    : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("Versandadresse");
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(427, 345);
@@ -117,7 +115,7 @@ TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
   SchalterOK = new QPushButton("OK", this);
   SchalterOK->setObjectName("SchalterOK");
   SchalterOK->setGeometry(177, 304, 73, 33);
-  SchalterOK->setIcon(Bildsymbol("knopf-ok", 16));
+  SchalterOK->setIcon(shell::Bildsymbol("knopf-ok", 16));
   SchalterOK->setDefault(true);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -125,7 +123,7 @@ TVersandadresse::TVersandadresse(QWidget* parent) : QDialog(parent) {
 }
 
 QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int hoehe) {
-  auto* memo = Neu<QTextEdit>(this, name, x, y, breite, hoehe);
+  auto* memo = shell::Neu<QTextEdit>(this, name, x, y, breite, hoehe);
   memo->setReadOnly(true);
   memo->setFocusPolicy(Qt::NoFocus);  // never shows a selection
   memo->setFrameShape(QFrame::Box);
@@ -133,42 +131,41 @@ QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int
 }
 
 QLabel* TVersandadresse::Beschriftung(const char* name, int x, int y) {
-  return Neu<QLabel>(this, name, x, y);
+  return shell::Neu<QLabel>(this, name, x, y);
 }
 
-void TVersandadresse::Scalieren() { ::Scalieren(this); }
+void TVersandadresse::Scalieren() { shell::Scalieren(this); }
 
 void TVersandadresse::SetzeSprache() {
   const Sprachtexte& t = Texte();
-  setWindowTitle(Text(t.Titel));
-  TeMail->setText(Text(t.TeMail));
-  TDiskette->setText(Text(t.TDiskette));
-  SchaltereMail->setText(Text(t.SchaltereMail));
-  Warten2->setText(Text(t.Warten));
-  Warten1->setText(Text(t.Warten));
+  setWindowTitle(druck::AusUtf8(t.Titel));
+  TeMail->setText(druck::AusUtf8(t.TeMail));
+  TDiskette->setText(druck::AusUtf8(t.TDiskette));
+  SchaltereMail->setText(druck::AusUtf8(t.SchaltereMail));
+  Warten2->setText(druck::AusUtf8(t.Warten));
+  Warten1->setText(druck::AusUtf8(t.Warten));
   for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
   // Warten1 keeps its right edge just left of the OK button.
-  const int rechts = SchalterOK->x() - Skaliert(5);
+  const int rechts = SchalterOK->x() - shell::Skaliert(5);
   Warten1->adjustSize();
   Warten1->move(rechts - Warten1->width(), Warten1->y());
 }
 
-void TVersandadresse::Fuelle(const std::string& archivpfad, const std::string& format7pfad) {
-  const auto empfaenger = LiesSatz<VereinsDatensatz>(Pfad(Dateiname::Verein), SatzEmpfaenger);
+void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
+                             const std::filesystem::path& format7pfad) {
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
                          "Fax:\t" + empfaenger.Fax});
   const QString pfad = AlsPfad(archivpfad);
-  pfadtext_ = AlsWin1252(pfad);
-  QStringList zeilen{Text(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
+  pfadtext_ = druck::AlsWin1252(pfad);
+  QStringList zeilen{druck::AusUtf8(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
   if (!format7pfad.empty()) {
-    const std::size_t trenner = format7pfad.find_last_of('/');
     zeilen.removeAt(1);
-    zeilen << Text(Texte().Format7) << AlsPfad(format7pfad.substr(trenner == std::string::npos ? 0 : trenner + 1));
+    zeilen << druck::AusUtf8(Texte().Format7) << AlsPfad(format7pfad.filename());
   }
-  if (BekannteSprache(Anwendung().Sprache))
+  if (BekannteSprache(meet::Anwendung().Sprache))
     MemoTitel->setPlainText(zeilen.join('\n'));
   else
     MemoTitel->clear();
@@ -204,10 +201,13 @@ void TVersandadresse::reject() {
 }
 
 void TVersandadresse::SchaltereMailClick() {
-  if (BekannteSprache(Anwendung().Sprache)) {
+  if (BekannteSprache(meet::Anwendung().Sprache)) {
     const Sprachtexte& t = Texte();
-    ZeigeHinweis(Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten), 1, 1,
-                 SchalterartOK, 0, 0, 'W');
+    hinweis_({.Text = Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten),
+              .Symbol = basis::Hinweissymbol::Warnung,
+              .Sprache = meet::Anwendung().Sprache});
   }
   QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));
 }
+
+}  // namespace transfer

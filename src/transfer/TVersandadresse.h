@@ -3,24 +3,31 @@
 // record 0), by e-mail or on a disk.
 
 #include <QDialog>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "basis/Hinweis.h"
+#include "club/Verein.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTextEdit;
 
+namespace transfer {
+
 class TVersandadresse : public QDialog {
   Q_OBJECT
  public:
-  explicit TVersandadresse(QWidget* parent = nullptr);
+  explicit TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache();
 
-  // Fills the memos from club record 0 and the archive's path, and names the entry list
-  // of format 7 beside it when there is one; a file error throws.
-  void Fuelle(const std::string& archivpfad, const std::string& format7pfad = "");
+  // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
+  // path, and names the entry list of format 7 beside it when there is one.
+  void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
+              const std::filesystem::path& format7pfad = {});
   // Set by the transfer just before it shows the dialog: the first showing then waits.
   bool NachTransfer = false;
   int WartezeitMs = 20000;
@@ -39,6 +46,9 @@ class TVersandadresse : public QDialog {
   QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
   QFrame* RahmeneMail;
   QPushButton *SchaltereMail, *SchalterOK;
+  const basis::Hinweisfunktion hinweis_;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;
 };
+
+}  // namespace transfer

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <optional>
 
+#include "basis/Datei.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
 #include "dsv7/Vereinsmeldeliste.h"
+#include "meet/Anwendung.h"
 #include "rtf/Meldebogen.h"
 #include "rtf/Meldeliste.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Texte.h"
-#include "shell/Win1252.h"
 #include "transfer/Archiv.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
+
+using namespace basis;
+
+namespace transfer {
 
 bool BekannteSprache(char sprache) { return sprache == 'D' || sprache == 'E' || sprache == 'F'; }
 
@@ -68,8 +72,8 @@ std::vector<std::string> Begrenzt(std::vector<std::string> zeilen) {
   return zeilen;
 }
 
-std::vector<std::string> LiesBemerkungen(const std::string& ordner) {
-  const std::string inhalt = LiesGanzeDatei(FindeDatei(ordner, Dateiname::Bemerkungen));
+std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner) {
+  const std::string inhalt = LiesGanzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen));
   std::vector<std::string> zeilen;
   std::size_t anfang = 0;
   while (anfang < inhalt.size()) {
@@ -83,13 +87,11 @@ std::vector<std::string> LiesBemerkungen(const std::string& ordner) {
   return zeilen;
 }
 
-void SchreibeBemerkungen(const std::string& ordner, const std::vector<std::string>& zeilen) {
+void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen) {
   std::string inhalt;
   for (const std::string& zeile : zeilen) inhalt += zeile + "\r\n";
-  ErsetzeDatei(FindeDatei(ordner, Dateiname::Bemerkungen), inhalt);
+  ErsetzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen), inhalt);
 }
-
-namespace transfer {
 
 namespace {
 
@@ -116,7 +118,7 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   const auto Erledigt = [&] {
     if (fortschritt) fortschritt(++erledigt, gesamt);
   };
-  const std::string& ordner = stand.Ordner;
+  const std::filesystem::path& ordner = stand.Ordner;
   LegeOrdnerAn(Exportordner(ordner));  // a link or a file named Export is refused
   const std::string basisname = Basisname(stand);
   const std::string vereinsteil = Vereinsteil(basisname);

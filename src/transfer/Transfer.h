@@ -5,6 +5,7 @@
 // core draws nothing.
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,14 +13,16 @@
 #include "transfer/Meldestand.h"
 #include "transfer/Seitenplan.h"
 
+namespace transfer {
+
 // Whether the letter is one of the three languages; the dialogs leave their texts empty otherwise.
 bool BekannteSprache(char sprache);
 
 // The total with two decimals in a field of 10, a decimal comma for 'D' and 'F'.
-std::string Betragstext(const Real48& betrag, char sprache);
+std::string Betragstext(const basis::Real48& betrag, char sprache);
 // An amount of the entry form, printed and RTF alike: two decimals and a decimal point in
 // every language, in a field of 10, then " Euro".
-std::string Formularbetrag(const Real48& betrag);
+std::string Formularbetrag(const basis::Real48& betrag);
 
 // The six lines of the summary memo; six empty lines for an unknown language.
 std::array<std::string, 6> Angaben(const transfer::Meldezahlen& zahlen, char sprache);
@@ -32,10 +35,8 @@ inline constexpr std::size_t BemerkungszeilenHoechstens = 10;
 inline constexpr std::size_t BemerkungslaengeHoechstens = 90;
 std::vector<std::string> Begrenzt(std::vector<std::string> zeilen);
 // Bemerk.Dat of the meet folder: lines ended by CR LF (a bare LF is accepted when reading).
-std::vector<std::string> LiesBemerkungen(const std::string& ordner);
-void SchreibeBemerkungen(const std::string& ordner, const std::vector<std::string>& zeilen);
-
-namespace transfer {
+std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner);
+void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
 
 // Prints copy k of n: the entry form, then the entry list on the pages planned.
 using Druckfunktion = std::function<void(int k, int n, const Seitenplan& plan)>;
@@ -44,8 +45,8 @@ using Druckfunktion = std::function<void(int k, int n, const Seitenplan& plan)>;
 using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
 
 struct Transferergebnis {
-  std::string Archiv;        // its path
-  std::string Format7Datei;  // the entry list of format 7 left in Export, or ""
+  std::filesystem::path Archiv;        // its path
+  std::filesystem::path Format7Datei;  // the entry list of format 7 left in Export, or empty
 };
 
 // OK of the transfer dialog on the loaded folder: the Export folder, the entry file, the

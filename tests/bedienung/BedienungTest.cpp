@@ -14,11 +14,17 @@
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
 #include "entries/Meldedatensaetze.h"
+#include "meet/Anwendung.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
-#include "shell/Zeiten.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Zeiten.h"
+
+using namespace basis;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace meet;
 
 namespace fs = std::filesystem;
 
@@ -330,9 +336,9 @@ TEST_F(Bedienung, Einzelmeldung) {
     std::vector<Meldung> starts;
   } erwartet[] = {
       {"Meyer", "von der#Jan-Hendrik Alexa", "2010", 'W', "123456",
-       {{1, NullzeitGespeichert()}, {13, ZeitPacken(" 1:05,30")}}},  // the file orders them by event
-      {"Schulz", "Paul", "2009", 'M', "", {{12, ZeitPacken(" 2:00,00")}}},
-      {"Weber", "Eva", "2011", 'W', "", {{1, ZeitPacken(" 1:00,00")}}},
+       {{1, NullzeitGespeichert(meet::ZeitenMitStunden())}, {13, ZeitPacken(" 1:05,30", meet::ZeitenMitStunden())}}},  // the file orders them by event
+      {"Schulz", "Paul", "2009", 'M', "", {{12, ZeitPacken(" 2:00,00", meet::ZeitenMitStunden())}}},
+      {"Weber", "Eva", "2011", 'W', "", {{1, ZeitPacken(" 1:00,00", meet::ZeitenMitStunden())}}},
   };
   for (std::size_t i = 0; i < std::size(erwartet); ++i) {
     const EinzelDatensatz& s = saetze[i + 1];
@@ -381,7 +387,7 @@ TEST_F(Bedienung, Staffelmeldung) {
   EXPECT_EQ(s.StaffelNummer, 7);
   EXPECT_EQ(s.Altersklasse, "Jugend A");
   EXPECT_EQ(s.Geschlecht, 'W');
-  EXPECT_EQ(s.Meldungen[0], (Meldung{27, ZeitPacken(" 2:00,00")}));
+  EXPECT_EQ(s.Meldungen[0], (Meldung{27, ZeitPacken(" 2:00,00", meet::ZeitenMitStunden())}));
   EXPECT_EQ(s.Meldungen[1].WkNum, 0);
 }
 
@@ -430,13 +436,8 @@ const QRect Bemerkungen(24, 144, 465, 77), Kopienfeld(336, 75, 49, 23);
 TEST_F(Bedienung, Transfer) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "ein Drucker ist eingerichtet";
   MitVerein();
-  EinzelDatensatz anna = EinzelVorlage();
-  anna.SatzNr = 1;
-  anna.Familienname = "Meier";
-  anna.Vorname = "Anna";
-  anna.Jahrgang = "2010";
-  anna.Geschlecht = 'W';
-  anna.Meldungen[0] = {1, ZeitPacken(" 1:05,30")};
+  const EinzelDatensatz anna = SchwimmerSatz(
+      {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", ZeitenMitStunden())}}});
   LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{EinzelVorlage(), anna});
   Starte();
   const Formular d = Oeffne(SchalterTransfer, "Transfer", 513);

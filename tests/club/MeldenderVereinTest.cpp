@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "Hinweisskript.h"
 #include "Testordner.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
 
 namespace {
 
@@ -25,18 +30,6 @@ Vereinseingaben Vollstaendig() {
   e.Verbandseintrag = "DSV - Nordrhein-Westfalen";
   return e;
 }
-
-struct Aufgezeichnet {
-  std::vector<std::string> texte;
-  std::vector<char> symbole;
-  Hinweisfunktion Funktion() {
-    return [this](const std::string& text, int, int, int, int, int, char symbol) {
-      texte.push_back(text);
-      symbole.push_back(symbol);
-      return static_cast<int>(ErgebnisOK);
-    };
-  }
-};
 
 }  // namespace
 
@@ -94,25 +87,28 @@ TEST(MeldenderVerein, TelefonInternational) {
       {std::string(40, ' ') + "+49", true},  // only the first 40 characters count
   };
   for (const Fall& f : faelle) {
-    Aufgezeichnet a;
+    Hinweisskript a;
     EXPECT_EQ(TelefonInternational(f.nummer, 'E', a.Funktion()), f.abgelehnt) << f.nummer;
-    EXPECT_EQ(a.texte.size(), f.abgelehnt ? 1u : 0u);
+    EXPECT_EQ(a.gefragt.size(), f.abgelehnt ? 1u : 0u);
   }
-  Aufgezeichnet a;
+  Hinweisskript a;
   TelefonInternational("0221", 'D', a.Funktion());
-  EXPECT_EQ(a.symbole, std::vector<char>{'E'});
-  EXPECT_EQ(a.texte[0], Win1252("Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
+  ASSERT_EQ(a.gezeigt.size(), 1u);
+  EXPECT_EQ(a.gezeigt[0].Symbol, basis::Hinweissymbol::Fehler);
+  EXPECT_EQ(a.gezeigt[0].Schalter, std::vector{basis::SchalterartOK});
+  EXPECT_EQ(a.gezeigt[0].Sprache, 'D');
+  EXPECT_EQ(a.gefragt[0], Win1252("Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
                                 "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )"));
 }
 
 TEST(MeldenderVerein, Fax) {
   EXPECT_EQ(FaxVorgabe("  "), "???");
   EXPECT_EQ(FaxVorgabe("+49 1"), "+49 1");
-  Aufgezeichnet a;
+  Hinweisskript a;
   EXPECT_FALSE(FaxAbgelehnt("???", 'D', a.Funktion()));
   EXPECT_FALSE(FaxAbgelehnt("+49 221 2", 'D', a.Funktion()));
   EXPECT_TRUE(FaxAbgelehnt("0221 2", 'D', a.Funktion()));
-  EXPECT_EQ(a.texte.size(), 1u);
+  EXPECT_EQ(a.gefragt.size(), 1u);
 }
 
 TEST(MeldenderVerein, SetzeFINAKuerzel) {

@@ -11,37 +11,43 @@
 #include <functional>
 
 #include "Dialoghilfe.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "club/TSchwimmverband.h"
 #include "club/TmeldenderVerein.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/QtText.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "druck/QtText.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace druck;
 
 namespace {
 
-// Answers the modal dialogs that open while it lives: the nation-code prompt gets the
-// letters in `kuerzel`, every message is noted and closed with OK.
+// While it lives, notes every message and answers it OK, and answers the nation-code
+// prompt (a dialog of its own) with the letters in `kuerzel`.
 class Antworten {
  public:
   Antworten() : beobachter_([this](QWidget* modal) { Beantworte(modal); }) {}
-  QStringList meldungen;
+
+ private:
+  Antwortgeber hinweise_{{}};
+
+ public:
+  QStringList& meldungen = hinweise_.texte;
   QString kuerzel;
 
  private:
   void Beantworte(QWidget* modal) {
-    if (auto* abfrage = qobject_cast<TSchwimmverband*>(modal)) {
-      auto* feld = abfrage->findChild<QLineEdit*>("EditFina");
-      QTest::keyClicks(feld, kuerzel);
-      abfrage->findChild<QPushButton*>("SchalterOK")->click();
-      if (abfrage->isVisible()) abfrage->done(QDialog::Rejected);  // still refused: the test sees the result
-      return;
-    }
-    meldungen << TexteVon(modal);
-    for (auto* s : modal->findChildren<QPushButton*>())
-      if (s->isVisible() && s->text() == "OK") return s->click();
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
+    auto* abfrage = qobject_cast<TSchwimmverband*>(modal);
+    if (!abfrage) return;
+    auto* feld = abfrage->findChild<QLineEdit*>("EditFina");
+    QTest::keyClicks(feld, kuerzel);
+    abfrage->findChild<QPushButton*>("SchalterOK")->click();
+    if (abfrage->isVisible()) abfrage->done(QDialog::Rejected);  // still refused: the test sees the result
   }
   Modalbeobachter beobachter_;
 };
@@ -58,9 +64,7 @@ class TmeldenderVereinTest : public QObject {
 
   template <class T = QLineEdit>
   T* C(const char* name) {
-    T* c = dialog_->findChild<T*>(name);
-    if (!c) qFatal("no control %s", name);
-    return c;
+    return Steuerelement<T>(dialog_.get(), name);
   }
   QComboBox* Verband() { return C<QComboBox>("Verband"); }
   QPushButton* OK() { return C<QPushButton>("SchalterOK"); }
@@ -99,7 +103,7 @@ class TmeldenderVereinTest : public QObject {
   void init() {
     Anwendung().Sprache = 'D';
     ordner_ = std::make_unique<Testordner>(KleineVeranstaltung());
-    dialog_ = std::make_unique<TmeldenderVerein>();
+    dialog_ = std::make_unique<TmeldenderVerein>(Testhinweise());
     dialog_->SetzeSprache();
     Oeffne();
   }
@@ -292,7 +296,7 @@ class TmeldenderVereinTest : public QObject {
     OK()->click();
     QCOMPARE(Feld(Satz1(), 43, 3), std::string("\x03QQQ"));
 
-    dialog_ = std::make_unique<TmeldenderVerein>();
+    dialog_ = std::make_unique<TmeldenderVerein>(Testhinweise());
     Anwendung().Sprache = 'E';
     dialog_->SetzeSprache();
     Oeffne();

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "club/Verbaende.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace club;
 
 TEST(Verbaende, ListeHatLandesverbaendeTrennerUndNationen) {
   for (char sprache : {'D', 'E', 'F'}) {

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
-#include "shell/Datei.h"
+#include "basis/Datei.h"
+
+using namespace basis;
 
 std::string Beispiel(const std::string& name) { return LiesGanzeDatei(std::string(DSV7_BEISPIELE) + "/" + name); }
 

@@ -4,10 +4,11 @@
 
 #include "Beispiele.h"
 #include "Meldelistenpruefung.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "Programmlauf.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "basis/Datei.h"
+
+using namespace basis;
 
 namespace fs = std::filesystem;
 
@@ -88,12 +89,12 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
   const std::string ziel = basis.Datei("Duisburg");
   ASSERT_EQ(Importiere(Q(std::string(DSV7_BEISPIELE) + "/2002-03-10-Duisburg-Wk.DSV7") + " " + Q(ziel)).status, 0);
   Meldeszenario s;
-  s.einzel = {SchwimmerSatz("Keller", "Simone", "123456", "1990", 'W', {{1, " 1:01,02"}, {5, " 2:38,10"}})};
-  s.staffel = {StaffelSatz(1, "OFFENE WERTUNG", {{6, " 4:30,04"}})};
-  SchreibeSatz(ziel + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
-  LegeSatzdateiAn(ziel + "/Kari.Dat", std::vector{KampfrichterFueller(), s.kampfrichter[0]});
-  LegeSatzdateiAn(ziel + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
-  LegeSatzdateiAn(ziel + "/SMeldung.Dat", std::vector{StaffelDatensatz{}, s.staffel[0]});
+  s.einzel = {SchwimmerSatz({.Familienname = "Keller",
+                             .Vorname = "Simone",
+                             .WkPass = "123456",
+                             .Meldungen = {{1, " 1:01,02"}, {5, " 2:38,10"}}})};
+  s.staffel = {StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Meldungen = {{6, " 4:30,04"}}})};
+  SchreibeMeldungen(ziel, s);
   const Lauf lauf = Exportiere("--versicherungen-bestaetigt " + Q(ziel));
   const std::string archiv = ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip";
   const std::string liste = ziel + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7";

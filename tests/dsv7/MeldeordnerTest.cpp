@@ -11,9 +11,10 @@
 #include "Testordner.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Meldeordner.h"
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 
 using namespace dsv7;
+using namespace basis;
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,7 +33,7 @@ std::vector<std::string> Namen(const std::string& ordner) {
 struct Import {
   Testordner basis;
   std::string quelle = basis.Datei("2002-03-10-Duisburg-Wk.DSV7"), ziel = basis.Datei("Duisburg");
-  explicit Import(const std::string& liste = Definitionsbeispiel()) { ErsetzeDatei(quelle, liste); }
+  explicit Import(const std::string& liste = Definitionsbeispiel()) { basis::ErsetzeDatei(quelle, liste); }
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ struct Import {
 TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
   Import i;
   const std::string programm = i.basis.Datei("Transfer-Programm");
-  ErsetzeDatei(programm, "#!");
+  basis::ErsetzeDatei(programm, "#!");
   const auto hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Transfer", programm}});
   EXPECT_TRUE(hinweise.empty());
   EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{"M_Verein.dat", "MeldGeld.Dat", "Transfer", "Veranst.Tit",
@@ -61,8 +62,8 @@ TEST(Meldeordner, NichtsGeschriebenBeiFehlerhafterListeOderBestehendemOrdner) {
   }
   for (const bool datei : {false, true}) {
     Import i;
-    if (datei) ErsetzeDatei(i.ziel, "meins");
-    else LegeOrdnerAn(i.ziel);
+    if (datei) basis::ErsetzeDatei(i.ziel, "meins");
+    else basis::LegeOrdnerAn(i.ziel);
     try {
       LegeMeldeordnerAn(i.quelle, i.ziel, 'E', {});
       ADD_FAILURE();
@@ -88,7 +89,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
     Fehlerinjektion::Scharf(n, ENOSPC);
     try {
       LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
-    } catch (const Dateifehler& e) {
+    } catch (const basis::Dateifehler& e) {
       ++gemeldet;
       // the file the user knows: the list read, or the folder, never the name it is built under
       EXPECT_TRUE(e.Datei() == i.quelle || e.Datei() == i.ziel) << e.Datei();

@@ -4,9 +4,11 @@
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "meet/Wettkampf.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
 
 using namespace dsv7;
+using namespace basis;
+using namespace meet;
 
 namespace {
 
@@ -14,12 +16,12 @@ Veranstaltungsdateien Dateien(const std::string& liste, char sprache = 'D') {
   return BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache), sprache);
 }
 
-double Euro(const MeldegeldDatensatz& m) { return static_cast<double>(m.Meldegeld.Wert()); }
+double Euro(const meet::MeldegeldDatensatz& m) { return static_cast<double>(m.Meldegeld.Wert()); }
 
-std::string Klassen(const WettkampfDatensatz& w) {
+std::string Klassen(const meet::WettkampfDatensatz& w) {
   std::string text;
   for (const std::string& k : w.Altersklassen)
-    if (k != FreieAltersklasse) text += Utf8(k) + "|";
+    if (k != meet::FreieAltersklasse) text += basis::Utf8(k) + "|";
   return text;
 }
 
@@ -50,20 +52,20 @@ TEST(Veranstaltungsdateien, DasBeispielDesStandards) {
   ASSERT_EQ(d.Meldegelder.size(), 7u);
   EXPECT_EQ(Euro(d.Meldegelder[0]), 10.0);
   for (std::size_t i = 0; i < std::size(erwartet); ++i) {
-    const WettkampfDatensatz& w = d.Wettkaempfe[i + 1];
+    const meet::WettkampfDatensatz& w = d.Wettkaempfe[i + 1];
     EXPECT_EQ(w.WkNr, erwartet[i].nr);
-    EXPECT_EQ(Utf8(w.BezeichnungD), erwartet[i].titelD) << i;
+    EXPECT_EQ(basis::Utf8(w.BezeichnungD), erwartet[i].titelD) << i;
     EXPECT_EQ(w.Datum, erwartet[i].datum) << i;
     EXPECT_EQ(w.Abschnitt, erwartet[i].abschnitt) << i;
     EXPECT_EQ(w.WkArt, erwartet[i].art) << i;
     EXPECT_EQ(w.Gesperrt, erwartet[i].gesperrt) << i;
     EXPECT_EQ(Euro(d.Meldegelder[i + 1]), erwartet[i].gebuehr) << i;
-    EXPECT_EQ(Utf8(w.JahrgangVon), "u.ä.") << i;  // every event has an open rating
+    EXPECT_EQ(basis::Utf8(w.JahrgangVon), "u.ä.") << i;  // every event has an open rating
     EXPECT_EQ(w.JahrgangBis, "u.j.") << i;
   }
   EXPECT_EQ(Klassen(d.Wettkaempfe[6]), "OFFENE WERTUNG|");
   EXPECT_EQ(Klassen(d.Wettkaempfe[1]), "");
-  EXPECT_EQ(Utf8(d.Empfaenger.Vereinsname), "Biene, Petra");
+  EXPECT_EQ(basis::Utf8(d.Empfaenger.Vereinsname), "Biene, Petra");
   EXPECT_EQ(d.Empfaenger.Strasse, "Wabenstr. 69");
   EXPECT_EQ(d.Empfaenger.PLZ + " " + d.Empfaenger.Ort, "47055 Duisburg");
   EXPECT_EQ(d.Empfaenger.Land, "GER");
@@ -98,14 +100,14 @@ TEST(Veranstaltungsdateien, WettkaempfeAlsTitelInDreiSprachen) {
   };
   for (const auto& f : faelle) {
     const Veranstaltungsdateien d = Dateien(Kurzliste("WETTKAMPF:7;E;" + f.wettkampf + "\n"));
-    const WettkampfDatensatz& w = d.Wettkaempfe.at(1);
-    EXPECT_EQ(Utf8(w.BezeichnungD), f.d) << f.wettkampf;
-    EXPECT_EQ(Utf8(w.BezeichnungE), f.e) << f.wettkampf;
-    EXPECT_EQ(Utf8(w.BezeichnungF), f.f) << f.wettkampf;
+    const meet::WettkampfDatensatz& w = d.Wettkaempfe.at(1);
+    EXPECT_EQ(basis::Utf8(w.BezeichnungD), f.d) << f.wettkampf;
+    EXPECT_EQ(basis::Utf8(w.BezeichnungE), f.e) << f.wettkampf;
+    EXPECT_EQ(basis::Utf8(w.BezeichnungF), f.f) << f.wettkampf;
     EXPECT_EQ(w.WkArt, f.art) << f.wettkampf;
     // The entry file of version 5 reads distance and stroke back from the German title.
-    EXPECT_EQ(StreckeAusTitel(w.BezeichnungD), f.strecke) << f.wettkampf;
-    EXPECT_EQ(LageAusTitel(w.BezeichnungD), f.lage) << f.wettkampf;
+    EXPECT_EQ(meet::StreckeAusTitel(w.BezeichnungD), f.strecke) << f.wettkampf;
+    EXPECT_EQ(meet::LageAusTitel(w.BezeichnungD), f.lage) << f.wettkampf;
   }
 }
 
@@ -131,7 +133,7 @@ TEST(Veranstaltungsdateien, JahrgaengeAusDenWertungen) {
   };
   for (const auto& f : faelle) {
     const Veranstaltungsdateien d = Dateien(Kurzliste("WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\n" + f.wertungen));
-    EXPECT_EQ(Utf8(d.Wettkaempfe.at(1).JahrgangVon), f.von) << f.fall;
+    EXPECT_EQ(basis::Utf8(d.Wettkaempfe.at(1).JahrgangVon), f.von) << f.fall;
     EXPECT_EQ(d.Wettkaempfe.at(1).JahrgangBis, f.bis) << f.fall;
   }
 }
@@ -221,7 +223,7 @@ TEST(Veranstaltungsdateien, TexteAufIhreFelderGekuerztUndGemeldet) {
                                                   "VERANSTALTUNG:Kurztest;Adorf;",
                                                   "VERANSTALTUNG:" + titel + ";Łódź-Widzew-Süd;"));
   EXPECT_EQ(d.Veranstaltung.Bezeichnung, std::string(70, 'T'));
-  EXPECT_EQ(Utf8(d.Veranstaltung.Veranstaltungsort), "?ód?-Widzew-Süd");
+  EXPECT_EQ(basis::Utf8(d.Veranstaltung.Veranstaltungsort), "?ód?-Widzew-Süd");
   ASSERT_EQ(d.Hinweise.size(), 2u);
   EXPECT_EQ(d.Hinweise[0], "Zeile 2: auf 70 Zeichen gekürzt: " + std::string(70, 'T'));
   EXPECT_EQ(d.Hinweise[1],

@@ -4,16 +4,21 @@
 
 #include "Beispiele.h"
 #include "Meldelistenpruefung.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "dsv7/Meldeordner.h"
 #include "dsv7/Vereinsmeldeliste.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "transfer/Transfer.h"
 
+using namespace basis;
+using namespace meet;
+using namespace transfer;
 using namespace dsv7;
+using namespace club;
+using namespace entries;
+using namespace officials;
 
 namespace {
 
@@ -22,61 +27,59 @@ class Importordner {
  public:
   explicit Importordner(const std::string& liste) {
     const std::string quelle = basis_.Datei("liste.DSV7");
-    ErsetzeDatei(quelle, liste);
+    basis::ErsetzeDatei(quelle, liste);
     LegeMeldeordnerAn(quelle, Pfad(), 'D', {});
-    Anwendung().Programmordner = Pfad();
-    Anwendung().Veranstaltung = LiesVeranstaltung(Datei("Veranst.Tit"));
+    meet::Anwendung().Programmordner = Pfad();
+    meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(Datei("Veranst.Tit"));
   }
   std::string Pfad() const { return basis_.Datei("Meldeordner"); }
   std::string Datei(const std::string& name) const { return Pfad() + "/" + name; }
   // The event record of a number in the folder's WkTitel.Dat.
   std::int16_t WkNum(const std::string& nummer) const {
-    return static_cast<std::int16_t>(Wettkampfliste::Lies(Datei("WkTitel.Dat")).SucheWkNrNum(nummer));
+    return static_cast<std::int16_t>(meet::Wettkampfliste::Lies(Datei("WkTitel.Dat")).SucheWkNrNum(nummer));
   }
 
  private:
   Testordner basis_;
 };
 
-template <class Satz>
-void SchreibeSaetze(const std::string& pfad, std::vector<Satz> saetze) {
-  saetze.insert(saetze.begin(), Satz{});
-  LegeSatzdateiAn(pfad, saetze);
-}
-
 // The club of the standard's entry list example, as the club dialog stores it.
 VereinsDatensatz HansaAdorf() {
-  VereinsDatensatz v;
-  v.Vereinsname = "SV Hansa Adorf";
-  v.Verband = "#16";  // Nordrhein-Westfalen, federation 17
-  v.Partner = Win1252("Mücke, Heinz");
-  v.Strasse = "Kastenstr.69";
-  v.PLZ = "12345";
-  v.Ort = "Adorf";
-  v.Land = "Germany";
-  v.Telefon = "09999/11111";
-  v.Fax = "Kein Fax";
-  v.eMail = "HeinzMuecke@GibtsNicht.de";
-  v.ID = "1234";
-  return v;
+  return VereinsSatz({.Vereinsname = "SV Hansa Adorf",
+                      .Verband = "#16",  // Nordrhein-Westfalen, federation 17
+                      .Partner = "Mücke, Heinz",
+                      .Strasse = "Kastenstr.69",
+                      .Ort = "Adorf",
+                      .Telefon = "09999/11111",
+                      .Fax = "Kein Fax",
+                      .eMail = "HeinzMuecke@GibtsNicht.de"});
 }
 
 // The entries of the standard's example, as far as the program holds them.
 void MeldeWieImBeispiel(const Importordner& o) {
-  SchreibeSatz(o.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
-  LegeSatzdateiAn(o.Datei("Kari.Dat"), std::vector{KampfrichterFueller(), KampfrichterSatz("Mücke, Gerda", 1, {1, 2}),
-                                                   KampfrichterSatz("Mücke, Heinz", 3, {1, 2})});
+  Meldeszenario s;
+  s.verein = HansaAdorf();
+  s.kampfrichter = {KampfrichterSatz("Mücke, Gerda", 1, {1, 2}), KampfrichterSatz("Mücke, Heinz", 3, {1, 2})};
   const auto wk = [&](const char* nr) { return o.WkNum(nr); };
-  SchreibeSaetze(o.Datei("EMeldung.Dat"),
-                 std::vector{SchwimmerSatz("Keller", "Simone", "123456", "1990", 'W', {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}),
-                             SchwimmerSatz("Schumann", "Sandra", "123457", "1990", 'W', {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}),
-                             SchwimmerSatz("Lustig", "Peter", "123450", "1989", 'M', {}),
-                             SchwimmerSatz("Reimer", "Ralf", "123451", "1989", 'M', {}),
-                             SchwimmerSatz("Buchen", "Thomas", "123452", "1990", 'M', {}),
-                             SchwimmerSatz("Schlimm", "Ralf", "123453", "1989", 'M', {})});
-  StaffelDatensatz staffel = StaffelSatz(1, "OFFENE WERTUNG", {{wk("4"), " 4:30,04"}});
-  staffel.Geschlecht = 'M';
-  SchreibeSaetze(o.Datei("SMeldung.Dat"), std::vector{staffel});
+  s.einzel = {
+      SchwimmerSatz({.Familienname = "Keller",
+                     .Vorname = "Simone",
+                     .WkPass = "123456",
+                     .Meldungen = {{wk("1"), " 1:01,02"}, {wk("3"), " 2:38,10"}}}),
+      SchwimmerSatz({.Familienname = "Schumann",
+                     .Vorname = "Sandra",
+                     .WkPass = "123457",
+                     .Meldungen = {{wk("1"), " 1:03,30"}, {wk("3"), " 2:42,52"}}}),
+      SchwimmerSatz(
+          {.Familienname = "Lustig", .Vorname = "Peter", .WkPass = "123450", .Jahrgang = "1989", .Geschlecht = 'M'}),
+      SchwimmerSatz(
+          {.Familienname = "Reimer", .Vorname = "Ralf", .WkPass = "123451", .Jahrgang = "1989", .Geschlecht = 'M'}),
+      SchwimmerSatz({.Familienname = "Buchen", .Vorname = "Thomas", .WkPass = "123452", .Geschlecht = 'M'}),
+      SchwimmerSatz(
+          {.Familienname = "Schlimm", .Vorname = "Ralf", .WkPass = "123453", .Jahrgang = "1989", .Geschlecht = 'M'})};
+  s.staffel = {
+      StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Geschlecht = 'M', .Meldungen = {{wk("4"), " 4:30,04"}}})};
+  SchreibeMeldungen(o.Pfad(), s);
 }
 
 std::string Fehlerliste(const std::vector<std::string>& fehler) {
@@ -219,32 +222,43 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     std::function<void(Meldeszenario&)> aendere;
     std::vector<std::string> zeilen;  // the lines of VEREIN, ANSPRECHPARTNER, PNMELDUNG and STARTPN
   } faelle[] = {
-      {"Nation", [](Meldeszenario& s) { s.verein.Verband = "AUT", s.verein.ID = "0000"; },
-       {"VEREIN:SV Beispiel 09;0;0;AUT;", "ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;AUT;+49 123 456789;;;"}},
-      {"Auswahlmannschaft", [](Meldeszenario& s) { s.verein.Verband = "#98", s.verein.ID = "9999"; },
+      {"Nation",
+       [](Meldeszenario& s) { s.verein.Verband = "AUT", s.verein.ID = "0000"; },
+       {"VEREIN:SV Beispiel 09;0;0;AUT;",
+        "ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;AUT;+49 123 456789;;;"}},
+      {"Auswahlmannschaft",
+       [](Meldeszenario& s) { s.verein.Verband = "#98", s.verein.ID = "9999"; },
        {"VEREIN:SV Beispiel 09;9999;99;GER;"}},
       {"Fax und E-Mail",
        [](Meldeszenario& s) { s.verein.Fax = "+49 123 456788", s.verein.eMail = "melden@beispiel.example"; },
        {"ANSPRECHPARTNER:Erika Muster;Hauptstr. 1;12345;Musterstadt;GER;+49 123 456789;+49 123 456788;"
         "melden@beispiel.example;"}},
       {"Namenszusatz und kurze ID",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "von#Anna", "12345", "1991", 'W', {})}; },
+       [](Meldeszenario& s) {
+         s.einzel = {SchwimmerSatz({.Vorname = "von#Anna", .WkPass = "12345", .Jahrgang = "1991"})};
+       },
        {"PNMELDUNG:Muster, Anna von;0;1;W;1991;;;;;;"}},
       {"ID mit Buchstaben",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Paul", "A12345", "1988", 'M', {})}; },
+       [](Meldeszenario& s) {
+         s.einzel = {SchwimmerSatz({.Vorname = "Paul", .WkPass = "A12345", .Jahrgang = "1988", .Geschlecht = 'M'})};
+       },
        {"PNMELDUNG:Muster, Paul;0;1;M;1988;;;;;;"}},
       {"Semikolon und Zeilenumbruch aus einer beschädigten Datei",
-       [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Mus;ter", "Pa\r\nul", "", "1988", 'M', {})}; },
+       [](Meldeszenario& s) {
+         s.einzel = {
+             SchwimmerSatz({.Familienname = "Mus;ter", .Vorname = "Pa\r\nul", .Jahrgang = "1988", .Geschlecht = 'M'})};
+       },
        {"PNMELDUNG:Mus ter, Pa  ul;0;1;M;1988;;;;;;"}},
       {"Zeiten mit Stunden",
        [](Meldeszenario& s) {
          s.veranstaltung.ZeitMitStunden = true;
-         s.einzel = {SchwimmerSatz("Muster", "Lisa", "123456", "1990", 'W', {{1, "A0123,45"}, {1, "@5901,23"}, {1, "kaputt"}})};
+         s.einzel = {
+             SchwimmerSatz({.WkPass = "123456", .Meldungen = {{1, "A0123,45"}, {1, "@5901,23"}, {1, "kaputt"}}})};
        },
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;01:01:23,45;", "STARTPN:1;1;00:59:01,23;",
         "STARTPN:1;1;00:00:00,00;"}},
       {"gelöschte Schwimmer",
-       [](Meldeszenario& s) { s.einzel.insert(s.einzel.begin(), EinzelVorlage()); },
+       [](Meldeszenario& s) { s.einzel.insert(s.einzel.begin(), entries::EinzelVorlage()); },
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;00:01:05,30;"}},
   };
   for (const auto& f : faelle) {
@@ -265,13 +279,16 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
                 "WERTUNG:1;E;1;JG;0;9999;;Offen;\nWERTUNG:1;E;2;JG;2008;2009;;Jugend B;\n"
                 "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n");
   const Importordner ordner(liste);
-  SchreibeSatz(ordner.Datei("M_Verein.dat"), SatzMeldenderVerein, HansaAdorf());
-  LegeSatzdateiAn(ordner.Datei("Kari.Dat"), std::vector{KampfrichterFueller()});
-  SchreibeSaetze(ordner.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{});
-  SchreibeSaetze(ordner.Datei("SMeldung.Dat"),
-                 std::vector{StaffelSatz(1, "Jugend B", {{ordner.WkNum("2"), " 2:30,00"}}),
-                             StaffelSatz(2, "Jugend B", {{ordner.WkNum("1"), " 2:10,00"}}),
-                             StaffelSatz(3, "Masters 100+", {}), StaffelSatz(4, "unbekannt", {})});
+  Meldeszenario s;
+  s.verein = HansaAdorf();
+  s.kampfrichter.clear();
+  s.einzel.clear();
+  s.staffel = {
+      StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
+      StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
+      StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
+      StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})};
+  SchreibeMeldungen(ordner.Pfad(), s);
   const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
@@ -291,7 +308,7 @@ TEST(Vereinsmeldeliste, Dateiname) {
       {"01.01.2024", "Genève", "Club Nautique", "2024-01-01-Genve-ClubNautique-Me.DSV7"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(Meldelistenname(f.datum, Win1252(f.ort), Win1252(f.verein)), f.name) << f.ort;
+    EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein)), f.name) << f.ort;
 }
 
 TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
@@ -318,10 +335,10 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   if (eintrag) pclose(eintrag);
   EXPECT_EQ(gepackt, erwartet);
   // Without a definition list in the folder the transfer writes none, unless asked to.
-  Loesche(ordner.Datei(std::string(Definitionsdatei)));
-  Loesche(lose);
+  basis::Loesche(ordner.Datei(std::string(Definitionsdatei)));
+  basis::Loesche(lose);
   EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
-  EXPECT_FALSE(DateiExistiert(lose));
+  EXPECT_FALSE(basis::DateiExistiert(lose));
   EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
   EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

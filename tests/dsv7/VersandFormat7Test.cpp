@@ -6,14 +6,18 @@
 
 #include "Beispiele.h"
 #include "Dialoghilfe.h"
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "dsv7/Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
 #include "transfer/TTransferDialog.h"
-#include "transfer/Transfer.h"
 #include "transfer/TVersandadresse.h"
+#include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace dsv7;
 
 // The shipping dialog names the entry list of format 7 beside the archive.
 class VersandFormat7Test : public QObject {
@@ -30,8 +34,8 @@ class VersandFormat7Test : public QObject {
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
       Anwendung().Sprache = f.sprache;
-      TVersandadresse versand;
-      versand.Fuelle("/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
+      TVersandadresse versand(Testhinweise());
+      versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
       QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)),
                f.anweisung + "\n/tmp/Meldung/Export/a.Zip\n" + f.format7 + "\n2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
     }
@@ -47,23 +51,17 @@ class VersandFormat7Test : public QObject {
     Anwendung().Veranstaltung = LiesVeranstaltung(ordner + "/Veranst.Tit");
     Anwendung().Sprache = 'D';
     Meldeszenario s;
-    SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
-    LegeSatzdateiAn(ordner + "/Kari.Dat", std::vector{KampfrichterFueller()});
-    LegeSatzdateiAn(ordner + "/EMeldung.Dat", std::vector{EinzelDatensatz{}, s.einzel[0]});
-    LegeSatzdateiAn(ordner + "/SMeldung.Dat", std::vector{StaffelDatensatz{}});
+    s.kampfrichter.clear();
+    s.staffel.clear();
+    SchreibeMeldungen(ordner, s);
     ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
-    TVersandadresse versand;
+    TVersandadresse versand(Testhinweise());
     versand.WartezeitMs = 200;
-    TTransferDialog dialog(versand);
-    QString titel, meldung;
+    TTransferDialog dialog(versand, Testhinweise());
+    Antwortgeber keine({});
+    QString titel;
     Modalbeobachter beobachter([&](QWidget* modal) {
-      if (modal == &dialog) return;
-      if (modal != &versand) {
-        meldung += TexteVon(modal);
-        for (auto* schalter : modal->findChildren<QPushButton*>())
-          if (schalter->isVisible()) return schalter->click();
-        return;
-      }
+      if (modal != &versand) return;
       auto* ok = versand.findChild<QPushButton*>("SchalterOK");
       if (!ok->isEnabled()) return;
       titel = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
@@ -73,7 +71,7 @@ class VersandFormat7Test : public QObject {
     dialog.show();
     for (int n = 1; n <= 3; ++n) dialog.findChild<QCheckBox*>(QString("CheckVersicherung%1").arg(n))->click();
     dialog.findChild<QPushButton*>("SchalterOK")->click();
-    QCOMPARE(meldung, QString());
+    QCOMPARE(keine.texte, QStringList());
     QVERIFY(titel.endsWith("oder die Meldeliste im Format 7:\n2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
     QVERIFY(DateiExistiert(ordner + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
   }

@@ -16,7 +16,10 @@
 #include "Rundgang.h"
 #include "Testordner.h"
 #include "shell/Hauptbildschirm.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace shell;
 
 namespace fs = std::filesystem;
 

@@ -2,19 +2,22 @@
 
 #include "entries/Eignung.h"
 #include "entries/Slotordnung.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace entries;
 
 namespace {
 
-WettkampfDatensatz Wk(const std::string& nr, char art, const std::string& von = Win1252("u.ä."),
+meet::WettkampfDatensatz Wk(const std::string& nr, char art, const std::string& von = Win1252("u.ä."),
                       const std::string& bis = "u.j.", bool gesperrt = false) {
-  WettkampfDatensatz wk;
+  meet::WettkampfDatensatz wk;
   wk.WkNr = nr;
   wk.WkArt = art;
   wk.JahrgangVon = von;
   wk.JahrgangBis = bis;
   wk.Gesperrt = gesperrt;
-  for (auto& k : wk.Altersklassen) k = std::string(FreieAltersklasse);
+  for (auto& k : wk.Altersklassen) k = std::string(meet::FreieAltersklasse);
   return wk;
 }
 
@@ -22,14 +25,14 @@ Meldender Schwimmer(int geschlecht, const std::string& jahrgang) { return {false
 Meldender Team(int geschlecht, const std::string& klasse) { return {true, geschlecht, "", klasse}; }
 
 TEST(Eignung, WelcheWettkaempfeAngebotenWerden) {
-  WettkampfDatensatz staffel = Wk("9", 'x');
+  meet::WettkampfDatensatz staffel = Wk("9", 'x');
   staffel.Altersklassen[3] = "Jugend A";
-  WettkampfDatensatz staffelM = staffel;
+  meet::WettkampfDatensatz staffelM = staffel;
   staffelM.WkArt = 'm';
-  WettkampfDatensatz fremdeArt = Wk("7", 'Q');
+  meet::WettkampfDatensatz fremdeArt = Wk("7", 'Q');
   fremdeArt.Altersklassen[0] = "offen";
   struct Fall {
-    WettkampfDatensatz wk;
+    meet::WettkampfDatensatz wk;
     Meldender wer;
     bool angeboten;
   } faelle[] = {
@@ -64,22 +67,22 @@ TEST(Eignung, WelcheWettkaempfeAngebotenWerden) {
 }
 
 TEST(Eignung, EreignislisteBeginntMitNullUndFolgtDenNummern) {
-  const Wettkampfliste liste({Wk("", 'X'), Wk("12", 'X'), Wk("3", 'X'), Wk("101", 'M'), Wk("4", 'W'),
+  const meet::Wettkampfliste liste({Wk("", 'X'), Wk("12", 'X'), Wk("3", 'X'), Wk("101", 'M'), Wk("4", 'W'),
                               Wk("12345", 'X')});
   EXPECT_EQ(AngeboteneWettkaempfe(liste, Schwimmer(0, "1990")),
             (std::vector<std::string>{"   0", "   3", "  12", " 101", "1234"}));
-  EXPECT_EQ(AngeboteneWettkaempfe(Wettkampfliste({Wk("", 'X')}), Schwimmer(0, "1990")),
+  EXPECT_EQ(AngeboteneWettkaempfe(meet::Wettkampfliste({Wk("", 'X')}), Schwimmer(0, "1990")),
             std::vector<std::string>{"   0"});
 }
 
 TEST(Eignung, AltersklassenJeEinmalInFundreihenfolge) {
-  WettkampfDatensatz a = Wk("1", 'm'), b = Wk("2", 'w'), einzel = Wk("3", 'X');
+  meet::WettkampfDatensatz a = Wk("1", 'm'), b = Wk("2", 'w'), einzel = Wk("3", 'X');
   a.Altersklassen[0] = "offen";
   a.Altersklassen[5] = "Jugend A";
   b.Altersklassen[0] = "OFFEN";
   b.Altersklassen[1] = "Masters";
   einzel.Altersklassen[0] = "Einzel";
-  EXPECT_EQ(Altersklassenliste(Wettkampfliste({Wk("", 'X'), a, einzel, b})),
+  EXPECT_EQ(Altersklassenliste(meet::Wettkampfliste({Wk("", 'X'), a, einzel, b})),
             (std::vector<std::string>{"offen", "Jugend A", "Masters"}));
 }
 

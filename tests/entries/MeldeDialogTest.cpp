@@ -11,27 +11,31 @@
 #include <memory>
 
 #include "Dialoghilfe.h"
-#include "Meldebytes.h"
 #include "Meldeveranstaltung.h"
+#include "Satzbytes.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "entries/Angabenfeld.h"
 #include "entries/TMeldeDialog.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
+using namespace entries;
 
 namespace {
 
 using namespace meldebytes;
 
-// The message dialog's buttons: Yes / No / Cancel are 1 / 2 / 3 of three, Yes / No 1 / 3
-// of two; a lone OK is 2, OK beside Help is 1.
-const QString Ja = "Schalter1", Nein3 = "Schalter2", Abbruch = "Schalter3", NeinVonZwei = "Schalter3",
-              OK = "Schalter2", OKmitHilfe = "Schalter1";
+using basis::ErgebnisAbbruch, basis::ErgebnisJa, basis::ErgebnisNein, basis::ErgebnisOK;
 
-const std::string adler = Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 1:00,00"}});
-const std::string zander = Einzel(2, "Zander", "Zoe", "", "1991", 'W', {{1, " 1:10,00"}});
+const std::string adler =
+    SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}});
+const std::string zander = SchwimmerBytes(
+    {.SatzNr = 2, .Familienname = "Zander", .Vorname = "Zoe", .Jahrgang = "1991", .Meldungen = {{1, " 1:10,00"}}});
 
 }  // namespace
 
@@ -43,9 +47,7 @@ class MeldeDialogTest : public QObject {
 
   template <class W>
   W* E(const QString& name) {
-    W* w = dlg->findChild<W*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
+    return Steuerelement<W>(dlg.get(), name);
   }
   QComboBox* Wk(int k) { return E<QComboBox>(QString::asprintf("ComboWk%02d", k)); }
   QLineEdit* Zeit(int k) { return E<QLineEdit>(QString::asprintf("MaskEdit%02d", k)); }
@@ -57,7 +59,7 @@ class MeldeDialogTest : public QObject {
 
   void Oeffne(TMeldeDialog::Modus modus) {
     Anwendung().Sprache = 'D';
-    dlg = std::make_unique<TMeldeDialog>();
+    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
     dlg->Scalieren();
     dlg->SetzeModus(modus);
     dlg->show();
@@ -164,25 +166,32 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Zeit(4)->text(), QString(" 0:00,00"));
     Waehle(Wk(4), "   0");
 
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
     QCOMPARE(antwort.texte, QStringList{U("Datensatz wurde geändert.\n\nDatensatz speichern ?")});
     QCOMPARE(Datei("EMeldung.Dat"),
-             EinzelVorlageBytes() +
-                 Einzel(1, "Neumann", "Nina", "", "2001", 'W', {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}));
+             EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                    .Vorname = "Nina",
+                                                    .Jahrgang = "2001",
+                                                    .Meldungen = {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}}}));
     QVERIFY(!Sichtbar("Familienname"));
     QCOMPARE(E<QComboBox>("ComboAktiver")->currentIndex(), -1);
     QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1), QString(" Neumann, Nina"));
   }
 
   void GeschlechtswechselStreichtWMeldungen() {
-    Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Neumann", "von#Nina", "", "2001", 'W',
-                                                         {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"},
-                                                          {99, " 1:00,00"}}));  // beyond the last event
+    Datei("EMeldung.Dat",
+          EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                 .Vorname = "von#Nina",
+                                                 .Jahrgang = "2001",
+                                                 .Meldungen = {{1, " 0:59,30"},
+                                                               {3, "11:23,45"},
+                                                               {6, " 1:05,30"},
+                                                               {99, " 1:00,00"}}}));  // beyond the last event
     Oeffne(TMeldeDialog::Modus::Einzel);
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       WaehleNamen(" Neumann, von#Nina");
       QVERIFY(antwort.Fertig());
     }
@@ -192,7 +201,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Wk(1)->currentText(), QString("   1"));
     QCOMPARE(Wk(3)->currentText(), QString("   6"));
     {
-      Antwortgeber antwort({OK, OK});
+      Antwortgeber antwort({ErgebnisOK, ErgebnisOK});
       Waehle(E<QComboBox>("Geschlecht"), 0);
       QVERIFY(antwort.Fertig());
       QCOMPARE(antwort.texte, (QStringList{U("Eine fehlerhafte Meldung wird gelöscht."),
@@ -203,13 +212,16 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Wk(3)->currentText(), QString("   0"));
     // Passing the surname again rebuilds the rows without telling the same twice.
     Tippe(E<QLineEdit>("Familienname"), "Neumann", E<QLineEdit>("Vorname"));
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterEnde")->click();
     QVERIFY(antwort.Fertig());
     QVERIFY(!dlg->isVisible());
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
-    QCOMPARE(Datei("EMeldung.Dat"),
-             EinzelVorlageBytes() + Einzel(1, "Neumann", "von#Nina", "", "2001", 'M', {{3, "11:23,45"}}));
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                                           .Vorname = "von#Nina",
+                                                                           .Jahrgang = "2001",
+                                                                           .Geschlecht = 'M',
+                                                                           .Meldungen = {{3, "11:23,45"}}}));
   }
 
   void StaffelMitAltersklasse() {
@@ -236,11 +248,13 @@ class MeldeDialogTest : public QObject {
     QVERIFY(Wk(1)->hasFocus());  // from row 20 to row 1
     Waehle(Wk(20), "   0");
     E<QSpinBox>("StaffelNummer")->setValue(2);
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
     QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).value(1), QString(" Mannschaft 2, Jugend, mixed"));
-    QCOMPARE(Datei("SMeldung.Dat"), StaffelVorlageBytes() + Staffel(1, 2, "Jugend", 'X', {{4, " 2:00,00"}}));
+    QCOMPARE(Datei("SMeldung.Dat"),
+             StaffelVorlageBytes() +
+                 StaffelBytes({.StaffelNummer = 2, .Altersklasse = "Jugend", .Meldungen = {{4, " 2:00,00"}}}));
   }
 
   void AbbruchNeinJa() {
@@ -250,7 +264,7 @@ class MeldeDialogTest : public QObject {
     WaehleNamen(" Adler");
     TippeZeit(1, "11000");
     {
-      Antwortgeber antwort({Abbruch});
+      Antwortgeber antwort({ErgebnisAbbruch});
       WaehleNamen(" Zander");
       QVERIFY(antwort.Fertig());
     }
@@ -258,7 +272,7 @@ class MeldeDialogTest : public QObject {
     QVERIFY(E<QComboBox>("ComboAktiver")->currentText().startsWith(" Adler"));
     QCOMPARE(Datei("EMeldung.Dat"), vorher);
     {
-      Antwortgeber antwort({Nein3});
+      Antwortgeber antwort({ErgebnisNein});
       WaehleNamen(" Zander");
       QVERIFY(antwort.Fertig());
     }
@@ -266,13 +280,18 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Datei("EMeldung.Dat"), vorher);
     Tippe(E<QLineEdit>("WkPass"), "X1", E<QLineEdit>("Familienname"));
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       WaehleNamen(" Adler");
       QVERIFY(antwort.Fertig());
     }
     QCOMPARE(Zeit(1)->text(), QString(" 1:00,00"));  // No had discarded the new time
-    QCOMPARE(Datei("EMeldung.Dat"),
-             EinzelVorlageBytes() + adler + Einzel(2, "Zander", "Zoe", "X1", "1991", 'W', {{1, " 1:10,00"}}));
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + adler +
+                                        SchwimmerBytes({.SatzNr = 2,
+                                                        .Familienname = "Zander",
+                                                        .Vorname = "Zoe",
+                                                        .WkPass = "X1",
+                                                        .Jahrgang = "1991",
+                                                        .Meldungen = {{1, " 1:10,00"}}}));
     // Leaving an unchanged entry asks nothing.
     Antwortgeber keine({});
     WaehleNamen(" Zander");
@@ -280,19 +299,20 @@ class MeldeDialogTest : public QObject {
   }
 
   void LoeschenUndSortiertSchliessen() {
-    const std::string meier = Einzel(3, "Meier", "Mia", "", "1992", 'W');
+    const std::string meier =
+        SchwimmerBytes({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia", .Jahrgang = "1992"});
     Datei("EMeldung.Dat", EinzelVorlageBytes() + zander + adler + meier);
     Oeffne(TMeldeDialog::Modus::Einzel);
     WaehleNamen(" Adler");
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       QTest::keyClick(E<QLineEdit>("Familienname"), Qt::Key_Escape);
       QVERIFY(antwort.Fertig());
       QCOMPARE(antwort.texte, QStringList{U("Soll dieser Name mit allen Meldungen gelöscht werden ?")});
     }
     QCOMPARE(Eintraege(E<QComboBox>("ComboAktiver")).size(), 3);
     QVERIFY(!Eintraege(E<QComboBox>("ComboAktiver")).join("").contains("Adler"));
-    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + zander + Einzel(-1, "???", "???", "", "????", 'M') + meier);
+    QCOMPARE(Datei("EMeldung.Dat"), EinzelVorlageBytes() + zander + SchwimmerBytes(GeloeschterSchwimmer) + meier);
     Antwortgeber keine({});
     E<QPushButton>("SchalterEnde")->click();
     QVERIFY(!dlg->isVisible());
@@ -309,7 +329,7 @@ class MeldeDialogTest : public QObject {
     Oeffne(TMeldeDialog::Modus::Einzel);
     WaehleNamen(" Adler");
     {
-      Antwortgeber antwort({OKmitHilfe});
+      Antwortgeber antwort({ErgebnisOK});
       Zeit(1)->setFocus();
       Zeit(1)->selectAll();
       QTest::keyClicks(Zeit(1), "16030");
@@ -325,7 +345,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(Zeit(1)->text(), QString("16030"));
     // Too few digits are no time either.
     {
-      Antwortgeber antwort({OKmitHilfe});
+      Antwortgeber antwort({ErgebnisOK});
       Zeit(1)->selectAll();
       QTest::keyClicks(Zeit(1), "105");
       Wk(2)->setFocus();
@@ -338,7 +358,7 @@ class MeldeDialogTest : public QObject {
     TippeZeit(1, "10530");  // corrected, the field can be left
     QCOMPARE(Zeit(1)->text(), QString(" 1:05,30"));
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       Tippe(E<QLineEdit>("Jahrgang"), "1899", E<QLineEdit>("WkPass"));
       QVERIFY(antwort.Fertig());
       QVERIFY(antwort.texte.value(0).startsWith("Der Jahrgang muss zwischen 1900 und "));
@@ -348,14 +368,14 @@ class MeldeDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     Tippe(E<QLineEdit>("Jahrgang"), "1990", E<QLineEdit>("WkPass"));
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       Tippe(E<QLineEdit>("Familienname"), "Ad;ler", E<QLineEdit>("Vorname"));
       QTRY_VERIFY(antwort.Fertig());
       QVERIFY(antwort.texte.value(0).contains("nicht erlaubt"));
     }
     QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Adler"));
     {
-      Antwortgeber antwort({OK});
+      Antwortgeber antwort({ErgebnisOK});
       E<QLineEdit>("WkPass")->setFocus();
       E<QLineEdit>("WkPass")->insert(QString::fromUtf8("A\u0141B"));  // as pasted
       QTRY_VERIFY(antwort.Fertig());
@@ -379,7 +399,7 @@ class MeldeDialogTest : public QObject {
     QTest::keyClicks(Zeit(1), "0010530");
     QTest::keyClick(Zeit(1), Qt::Key_Return);
     QCOMPARE(Zeit(1)->text(), QString(" 0:01:05,30"));
-    Antwortgeber antwort({Ja});
+    Antwortgeber antwort({ErgebnisJa});
     E<QPushButton>("SchalterOK")->click();
     QVERIFY(antwort.Fertig());
     const EinzelDatensatz satz = LiesSatz<EinzelDatensatz>(ordner->Datei("EMeldung.Dat"), 1);
@@ -402,7 +422,7 @@ class MeldeDialogTest : public QObject {
     WaehleNamen(" Zander");
     Tippe(E<QLineEdit>("Familienname"), "Bauer", E<QLineEdit>("Vorname"));
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       WaehleNamen(" Adler");
       QVERIFY(antwort.Fertig());
     }
@@ -410,7 +430,7 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(namen->currentText(), QString(" Adler, Al"));
     QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Adler"));
     {
-      Antwortgeber antwort({Ja});
+      Antwortgeber antwort({ErgebnisJa});
       QTest::keyClick(E<QLineEdit>("Familienname"), Qt::Key_Escape);
       QVERIFY(antwort.Fertig());
     }
@@ -422,7 +442,7 @@ class MeldeDialogTest : public QObject {
 
   void SpracheEnglisch() {
     Anwendung().Sprache = 'E';
-    dlg = std::make_unique<TMeldeDialog>();
+    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
     dlg->Scalieren();
     dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
     dlg->show();

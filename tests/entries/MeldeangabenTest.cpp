@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "entries/Meldeangaben.h"
-#include "shell/Win1252.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace entries;
 
 namespace {
 
-WettkampfDatensatz Wk(char art, const std::string& von, const std::string& bis) {
-  WettkampfDatensatz wk;
+meet::WettkampfDatensatz Wk(char art, const std::string& von, const std::string& bis) {
+  meet::WettkampfDatensatz wk;
   wk.WkNr = "12";
   wk.BezeichnungD = " 100 m Freistil ";
   wk.BezeichnungE = "100 m Freestyle";

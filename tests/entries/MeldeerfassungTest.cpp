@@ -10,17 +10,19 @@
 
 #include "Fehlerinjektion.h"
 #include "Hinweisskript.h"
-#include "Meldebytes.h"
 #include "Meldeveranstaltung.h"
+#include "Satzbytes.h"
 #include "entries/Meldeerfassung.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
+using namespace entries;
 
 namespace {
-
-using namespace meldebytes;
 
 constexpr int Jahr = 2024;
 const std::string geaendert = Win1252("Datensatz wurde geändert.\n\nDatensatz speichern ?");
@@ -134,10 +136,15 @@ TEST_F(Erfassung, WasDieArtenZeigen) {
 
 // The record as the fields show it.
 TEST_F(Erfassung, PersonendatenAusDemSatz) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Meier", "von#Anna", "P7", "1990", 'W') +
-                            Einzel(2, "Kurz", "a#b#Udo", "", "1988", 'M') + Einzel(3, "Odd", "Eve", "", "1991", 'X'));
-  Datei("SMeldung.Dat", Staffel(-1, 1, "????", 'M') +
-                            Staffel(1, 3, "jugend", 'X') + Staffel(2, 1, "Senioren", 'W'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Meier", .Vorname = "von#Anna", .WkPass = "P7"}) +
+            SchwimmerBytes(
+                {.SatzNr = 2, .Familienname = "Kurz", .Vorname = "a#b#Udo", .Jahrgang = "1988", .Geschlecht = 'M'}) +
+            SchwimmerBytes(
+                {.SatzNr = 3, .Familienname = "Odd", .Vorname = "Eve", .Jahrgang = "1991", .Geschlecht = 'X'}));
+  Datei("SMeldung.Dat", StaffelBytes({.SatzNr = -1, .Altersklasse = "????", .Geschlecht = 'M'}) +
+                            StaffelBytes({.StaffelNummer = 3, .Altersklasse = "jugend"}) +
+                            StaffelBytes({.SatzNr = 2, .Altersklasse = "Senioren", .Geschlecht = 'W'}));
   auto einzel = Oeffne(Meldeart::Einzel);
   const Personenangaben anna = einzel->Lade(1);
   EXPECT_EQ(anna.Familienname, "Meier");
@@ -166,7 +173,9 @@ TEST_F(Erfassung, PersonendatenAusDemSatz) {
 // A damaged file whose record names a number beyond its end: opening that name is a file
 // too short, as reading there would be.
 TEST_F(Erfassung, SatzNrHinterDemEnde) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(40, "Weit", "Weg", "", "1990", 'M'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() +
+            SchwimmerBytes({.SatzNr = 40, .Familienname = "Weit", .Vorname = "Weg", .Geschlecht = 'M'}));
   auto m = Oeffne(Meldeart::Einzel);
   ASSERT_EQ(m->Namen()[1].SatzNr, 40);
   try {
@@ -184,17 +193,20 @@ TEST_F(Erfassung, SatzAusDenPersonendaten) {
     Personenangaben angaben;
     std::string satz;
   } faelle[] = {
-      {Schwimmerangaben("Meier", "Anna", "1990", 1), Einzel(1, "Meier", "Anna", "", "1990", 'W')},
-      {Schwimmerangaben(" Kurz ", "Udo ", "19901", 0), Einzel(1, "Kurz", "Udo", "", "1990", 'M')},
-      {Schwimmerangaben(lang.c_str(), lang.c_str(), "2001", 0),
-       Einzel(1, std::string(25, 'x'), std::string(25, 'x'), "", "2001", 'M')},
+      {Schwimmerangaben("Meier", "Anna", "1990", 1), SchwimmerBytes({.Familienname = "Meier", .Vorname = "Anna"})},
+      {Schwimmerangaben(" Kurz ", "Udo ", "19901", 0),
+       SchwimmerBytes({.Familienname = "Kurz", .Vorname = "Udo", .Geschlecht = 'M'})},
+      {Schwimmerangaben(lang.c_str(), lang.c_str(), "2001", 0), SchwimmerBytes({.Familienname = std::string(25, 'x'),
+                                                                                .Vorname = std::string(25, 'x'),
+                                                                                .Jahrgang = "2001",
+                                                                                .Geschlecht = 'M'})},
   };
   for (const auto& f : faelle) {
     Datei("EMeldung.Dat", EinzelVorlageBytes());
     auto m = Oeffne(Meldeart::Einzel);
     m->Lade(0);
-    skript.antworten = {ErgebnisJa};
-    EXPECT_EQ(m->Verlasse(f.angaben).Ergebnis, ErgebnisJa);
+    skript.antworten = {basis::ErgebnisJa};
+    EXPECT_EQ(m->Verlasse(f.angaben).Ergebnis, basis::ErgebnisJa);
     EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + f.satz) << f.angaben.Familienname;
   }
   Personenangaben zusatz = Schwimmerangaben("Meier", "Anna", "1990", 1);
@@ -203,15 +215,17 @@ TEST_F(Erfassung, SatzAusDenPersonendaten) {
   Datei("EMeldung.Dat", EinzelVorlageBytes());
   auto m = Oeffne(Meldeart::Einzel);
   m->Lade(0);
-  skript.antworten = {ErgebnisJa};
+  skript.antworten = {basis::ErgebnisJa};
   m->Verlasse(zusatz);
-  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + Einzel(1, "Meier", "von#Anna", "P 7", "1990", 'W'));
+  EXPECT_EQ(Datei("EMeldung.Dat"),
+            EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Meier", .Vorname = "von#Anna", .WkPass = "P 7"}));
 
   auto staffel = Oeffne(Meldeart::Staffel);
   staffel->Lade(0);
-  skript.antworten = {ErgebnisJa};
+  skript.antworten = {basis::ErgebnisJa};
   staffel->Verlasse(Teamangaben(2, 2, 12));
-  EXPECT_EQ(Datei("SMeldung.Dat"), StaffelVorlageBytes() + Staffel(1, 12, "Masters", 'X'));
+  EXPECT_EQ(Datei("SMeldung.Dat"),
+            StaffelVorlageBytes() + StaffelBytes({.StaffelNummer = 12, .Altersklasse = "Masters"}));
 }
 
 TEST_F(Erfassung, ZusatzUndVornamePassenInDenSatz) {
@@ -233,7 +247,10 @@ TEST_F(Erfassung, ZusatzUndVornamePassenInDenSatz) {
 // The rows are built for an entry just opened, then only when sex, year of birth or age
 // class change while the data are complete.
 TEST_F(Erfassung, ZeilenNurNeuWennSichDasAngebotAendernKann) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Meier", "Anna", "", "2001", 'W', {{1, " 1:05,30"}}));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() +
+            SchwimmerBytes(
+                {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2001", .Meldungen = {{1, " 1:05,30"}}}));
   auto m = Oeffne(Meldeart::Einzel);
   Personenangaben a = m->Lade(1);
   EXPECT_TRUE(m->Aktualisiere(a));
@@ -259,8 +276,11 @@ TEST_F(Erfassung, ZeilenNurNeuWennSichDasAngebotAendernKann) {
 // An entry no longer offered is shown as "   0" and reported once per row and event
 // while the entry is open; saving leaves it out.
 TEST_F(Erfassung, FehlerhafteMeldungenEinmalGemeldetUndNichtGespeichert) {
-  const std::string satz = Einzel(1, "Neumann", "Nina", "", "2001", 'W',
-                                  {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}, {99, " 1:00,00"}});
+  const std::string satz =
+      SchwimmerBytes({.Familienname = "Neumann",
+                      .Vorname = "Nina",
+                      .Jahrgang = "2001",
+                      .Meldungen = {{1, " 0:59,30"}, {3, "11:23,45"}, {6, " 1:05,30"}, {99, " 1:00,00"}}});
   Datei("EMeldung.Dat", EinzelVorlageBytes() + satz);
   const std::string fehlerhaft = Win1252("Eine fehlerhafte Meldung wird gelöscht.");
   auto m = Oeffne(Meldeart::Einzel);
@@ -278,11 +298,14 @@ TEST_F(Erfassung, FehlerhafteMeldungenEinmalGemeldetUndNichtGespeichert) {
   m->Aktualisiere(a);
   EXPECT_EQ(skript.gefragt.size(), 3u);  // told once
   skript.gefragt.clear();
-  skript.antworten = {ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
+  skript.antworten = {basis::ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
   EXPECT_EQ(skript.gefragt, std::vector<std::string>{geaendert});
-  EXPECT_EQ(Datei("EMeldung.Dat"),
-            EinzelVorlageBytes() + Einzel(1, "Neumann", "Nina", "", "2001", 'M', {{3, "11:23,45"}}));
+  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
+                                                                          .Vorname = "Nina",
+                                                                          .Jahrgang = "2001",
+                                                                          .Geschlecht = 'M',
+                                                                          .Meldungen = {{3, "11:23,45"}}}));
 }
 
 // What the rows hand back: chosen events and times into their slots, the slots ordered
@@ -307,42 +330,53 @@ TEST_F(Erfassung, ZeilenInDieSlots) {
   m->WaehleWettkampf(2, 2);  // record 3, twice, the second keeping its time
   m->WaehleWettkampf(4, 2);
   m->SetzeZeit(4, " 0:40,00");
-  skript.antworten = {ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
+  skript.antworten = {basis::ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
   EXPECT_EQ(Datei("EMeldung.Dat"),
-            EinzelVorlageBytes() + Einzel(1, "Lang", "Lea", "", "2001", 'W',
-                                          {{1, " 2:00,00"}, {3, " 0:00,00"}, {3, " 0:40,00"}, {6, " 1:05,30"}}));
+            EinzelVorlageBytes() +
+                SchwimmerBytes({.Familienname = "Lang",
+                                .Vorname = "Lea",
+                                .Jahrgang = "2001",
+                                .Meldungen = {{1, " 2:00,00"}, {3, " 0:00,00"}, {3, " 0:40,00"}, {6, " 1:05,30"}}}));
 }
 
 // Leaving asks only for a complete, changed entry; Cancel keeps the rows as they are.
 TEST_F(Erfassung, VerlassenFragtNurWennEsEtwasZuSpeichernGibt) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 1:00,00"}}));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() +
+            SchwimmerBytes(
+                {.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}}));
   const std::string vorher = Datei("EMeldung.Dat");
   auto m = Oeffne(Meldeart::Einzel);
-  EXPECT_EQ(m->Verlasse(Personenangaben{}).Ergebnis, ErgebnisNein);  // nothing open
+  EXPECT_EQ(m->Verlasse(Personenangaben{}).Ergebnis, basis::ErgebnisNein);  // nothing open
   Personenangaben a = Lade(*m, 1);
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);  // unchanged
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);  // unchanged
   m->WaehleWettkampf(2, 2);  // event 3 in row 2, and no more in row 1
   m->WaehleWettkampf(1, 0);
   Personenangaben unvollstaendig = a;
   unvollstaendig.Familienname = "";
-  EXPECT_EQ(m->Verlasse(unvollstaendig).Ergebnis, ErgebnisNein);
+  EXPECT_EQ(m->Verlasse(unvollstaendig).Ergebnis, basis::ErgebnisNein);
   EXPECT_TRUE(skript.gefragt.empty());
-  skript.antworten = {ErgebnisAbbruch};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisAbbruch);
+  skript.antworten = {basis::ErgebnisAbbruch};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisAbbruch);
   EXPECT_EQ(Datei("EMeldung.Dat"), vorher);
   EXPECT_EQ(m->Zeile(1).Auswahl, 0);  // the rows stay where the user had them
   EXPECT_EQ(m->Zeile(2).Auswahl, 2);
   m->SetzeZeit(2, " 0:50,00");
-  skript.antworten = {ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
-  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M', {{3, " 0:50,00"}}));
+  skript.antworten = {basis::ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
+  EXPECT_EQ(Datei("EMeldung.Dat"),
+            EinzelVorlageBytes() +
+                SchwimmerBytes(
+                    {.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 0:50,00"}}}));
 }
 
 // After every save and delete the name list is the one the file gives.
 TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1991", 'W') +
-                            Einzel(2, "Adler", "Al", "", "1990", 'M') + Einzel(3, "Meier", "Mia", "", "1992", 'W'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe", .Jahrgang = "1991"}) +
+            SchwimmerBytes({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}) +
+            SchwimmerBytes({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia", .Jahrgang = "1992"}));
   auto m = Oeffne(Meldeart::Einzel);
   const auto imGleichschritt = [&] {
     const Namenliste datei(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
@@ -356,7 +390,7 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
     if (satzNr == 0) a = Schwimmerangaben(name, "Neu", "2000", 0);
     else a.Familienname = name;
     m->Aktualisiere(a);
-    skript.antworten = {ErgebnisJa};
+    skript.antworten = {basis::ErgebnisJa};
     return m->Verlasse(a);
   };
   const Meldeerfassung::Verlassen umbenannt = speichere(1, "Bauer");
@@ -366,7 +400,7 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
   EXPECT_EQ(speichere(0, "Neu").Namen.eingefuegt, 4);  // appended as record 4, listed last
   EXPECT_TRUE(imGleichschritt());
   Lade(*m, 2);
-  skript.antworten = {ErgebnisJa};
+  skript.antworten = {basis::ErgebnisJa};
   const std::optional<Namenliste::Aenderung> geloescht = m->Loesche();
   ASSERT_TRUE(geloescht);
   EXPECT_EQ(geloescht->entfernt, 1);
@@ -375,7 +409,7 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
   speichere(0, "Aal");  // into the gap of record 2
   EXPECT_EQ(LiesSatz<EinzelDatensatz>(ordner.Datei("EMeldung.Dat"), 2).Familienname, "Aal");
   EXPECT_TRUE(imGleichschritt());
-  skript.antworten = {ErgebnisNein};
+  skript.antworten = {basis::ErgebnisNein};
   Lade(*m, 3);
   EXPECT_FALSE(m->Loesche());
   EXPECT_TRUE(m->Offen());
@@ -384,21 +418,23 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
 // A save that fails leaves the entry as it was: still new, so that saving again once the
 // disk is well puts it where it would have gone.
 TEST_F(Erfassung, GescheitertesSpeichernLaesstDenEintragNeu) {
-  Datei("EMeldung.Dat", EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M'));
+  Datei("EMeldung.Dat",
+        EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}));
   auto m = Oeffne(Meldeart::Einzel);
   m->Lade(0);
   const Personenangaben a = Schwimmerangaben("Neu", "Nina", "2001", 1);
   m->Aktualisiere(a);
-  skript.antworten = {ErgebnisJa};
+  skript.antworten = {basis::ErgebnisJa};
   Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Umbenennen, 1, ENOSPC);
   EXPECT_THROW(m->Verlasse(a), Dateifehler);
   Fehlerinjektion::Aus();
   EXPECT_EQ(m->Satznummer(), 0);
   EXPECT_EQ(m->Namen().Anzahl(), 2u);
-  skript.antworten = {ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
+  skript.antworten = {basis::ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
   EXPECT_EQ(Datei("EMeldung.Dat"),
-            EinzelVorlageBytes() + Einzel(1, "Adler", "Al", "", "1990", 'M') + Einzel(2, "Neu", "Nina", "", "2001", 'W'));
+            EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}) +
+                SchwimmerBytes({.SatzNr = 2, .Familienname = "Neu", .Vorname = "Nina", .Jahrgang = "2001"}));
   EXPECT_EQ(m->Namen().Anzahl(), 3u);
 }
 

@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "Meldebytes.h"
+#include "Satzbytes.h"
 #include "Testordner.h"
 #include "entries/Namenliste.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace entries;
 
 namespace {
-
-EinzelDatensatz Schwimmer(int nr, const std::string& familienname, const std::string& vorname) {
-  EinzelDatensatz s = EinzelVorlage();
-  s.SatzNr = static_cast<std::int16_t>(nr);
-  s.Familienname = familienname;
-  s.Vorname = vorname;
-  return s;
-}
 
 void PruefeTeile(const Namensteile& teile, const std::string& text, std::size_t luecke) {
   EXPECT_EQ(teile.text, text);
@@ -24,13 +19,15 @@ void PruefeTeile(const Namensteile& teile, const std::string& text, std::size_t 
 
 // An item is the text, blanks, a tab and the SatzNr; the list sorts the whole items.
 TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
-  PruefeTeile(NamensteileVon(Schwimmer(3, "Meier", "von#Anna")), " Meier, von#Anna", 68);
+  PruefeTeile(NamensteileVon(SchwimmerSatz({.SatzNr = 3, .Familienname = "Meier", .Vorname = "von#Anna"})),
+              " Meier, von#Anna", 68);
   // The longest names fill the 121 characters before the tab exactly.
   const std::string lang(25, 'x');
-  const Namensteile laengste = NamensteileVon(Schwimmer(12, lang, lang));
+  const Namensteile laengste = NamensteileVon(SchwimmerSatz({.SatzNr = 12, .Familienname = lang, .Vorname = lang}));
   EXPECT_EQ(laengste.text.size() + laengste.luecke, 121u);
   // A "#" in the surname: the part after the last one first, the rest at the end.
-  PruefeTeile(NamensteileVon(Schwimmer(4, " de # la#Cruz", "Ana")), " Cruz, Ana, de  la", 68);
+  PruefeTeile(NamensteileVon(SchwimmerSatz({.SatzNr = 4, .Familienname = " de # la#Cruz", .Vorname = "Ana"})),
+              " Cruz, Ana, de  la", 68);
 
   StaffelDatensatz team = StaffelVorlage();
   team.SatzNr = 2;
@@ -50,7 +47,9 @@ TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
 // a name that is the start of another comes first, its blanks before any letter.
 TEST(Namenliste, GleicheNamenNachDemTextIhrerNummer) {
   std::vector<EinzelDatensatz> saetze{EinzelVorlage()};
-  for (int n = 1; n <= 10; ++n) saetze.push_back(Schwimmer(n, "Meier", n >= 9 ? "Anna" : "Annabel" + std::to_string(n)));
+  for (int n = 1; n <= 10; ++n)
+    saetze.push_back(SchwimmerSatz(
+        {.SatzNr = n, .Familienname = "Meier", .Vorname = n >= 9 ? "Anna" : "Annabel" + std::to_string(n)}));
   const Namenliste liste(saetze, 'D');
   EXPECT_EQ(liste[1], (Nameneintrag{" Meier, Anna", 10}));
   EXPECT_EQ(liste[2], (Nameneintrag{" Meier, Anna", 9}));
@@ -83,11 +82,15 @@ std::vector<Nameneintrag> Eintraege(const Namenliste& liste) {
 
 TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
   Testordner ordner(KleineVeranstaltung());
-  using namespace meldebytes;
-  ErsetzeDatei(ordner.Datei("EMeldung.Dat"),
-               EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1990", 'W') +
-                   Einzel(-1, "???", "???", "", "????", 'M') + Einzel(3, Win1252("Müller"), "Max", "", "1991", 'M') +
-                   Einzel(4, "maier", "Mia", "", "1992", 'W') + Einzel(5, "Mahler", "Udo", "", "1993", 'M'));
+  ErsetzeDatei(
+      ordner.Datei("EMeldung.Dat"),
+      EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe"}) +
+          SchwimmerBytes(GeloeschterSchwimmer) +
+          SchwimmerBytes(
+              {.SatzNr = 3, .Familienname = "Müller", .Vorname = "Max", .Jahrgang = "1991", .Geschlecht = 'M'}) +
+          SchwimmerBytes({.SatzNr = 4, .Familienname = "maier", .Vorname = "Mia", .Jahrgang = "1992"}) +
+          SchwimmerBytes(
+              {.SatzNr = 5, .Familienname = "Mahler", .Vorname = "Udo", .Jahrgang = "1993", .Geschlecht = 'M'}));
   const Namenliste liste(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
   EXPECT_EQ(Eintraege(liste), (std::vector<Nameneintrag>{{" ### neuer Name ###", 0},
                                                          {" Mahler, Udo", 5},
@@ -104,8 +107,9 @@ TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
 // A saved or deleted record moves only its own item, to where a list built anew from the
 // records puts it; equal items keep the order of the file.
 TEST(Namenliste, FolgtEinemGeschriebenenSatz) {
-  std::vector<EinzelDatensatz> saetze{EinzelVorlage(), Schwimmer(1, "Zander", "Zoe"), Schwimmer(2, "Adler", "Al"),
-                                      Schwimmer(3, "Meier", "Mia")};
+  std::vector<EinzelDatensatz> saetze{EinzelVorlage(), SchwimmerSatz({.Familienname = "Zander", .Vorname = "Zoe"}),
+                                      SchwimmerSatz({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al"}),
+                                      SchwimmerSatz({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia"})};
   Namenliste liste(saetze, 'D');
   const struct {
     const char* was;
@@ -113,12 +117,15 @@ TEST(Namenliste, FolgtEinemGeschriebenenSatz) {
     EinzelDatensatz satz;
     Namenliste::Aenderung erwartet;
   } schritte[] = {
-      {"umbenannt", 1, Schwimmer(1, "Bauer", "Zoe"), {3, 2}},
-      {"unverändert", 2, Schwimmer(2, "Adler", "Al"), {-1, -1}},
-      {"neu angehängt", 4, Schwimmer(4, "Meier", "Mia"), {-1, 4}},  // after the Meier of record 3
-      {"gelöscht", 2, Schwimmer(-1, "???", "???"), {1, -1}},
-      {"neu in die Lücke", 2, Schwimmer(2, "Aal", "Udo"), {-1, 1}},
-      {"ungespeicherter gelöscht", 0, Schwimmer(-1, "???", "???"), {-1, -1}},
+      {"umbenannt", 1, SchwimmerSatz({.Familienname = "Bauer", .Vorname = "Zoe"}), {3, 2}},
+      {"unverändert", 2, SchwimmerSatz({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al"}), {-1, -1}},
+      {"neu angehängt",
+       4,
+       SchwimmerSatz({.SatzNr = 4, .Familienname = "Meier", .Vorname = "Mia"}),
+       {-1, 4}},  // after the Meier of record 3
+      {"gelöscht", 2, SchwimmerSatz({.SatzNr = -1, .Familienname = "???", .Vorname = "???"}), {1, -1}},
+      {"neu in die Lücke", 2, SchwimmerSatz({.SatzNr = 2, .Familienname = "Aal", .Vorname = "Udo"}), {-1, 1}},
+      {"ungespeicherter gelöscht", 0, SchwimmerSatz({.SatzNr = -1, .Familienname = "???", .Vorname = "???"}), {-1, -1}},
   };
   for (const auto& s : schritte) {
     if (s.lage < saetze.size()) saetze[s.lage] = s.satz;

@@ -4,12 +4,15 @@
 #include <filesystem>
 
 #include "Fehlerinjektion.h"
-#include "Meldebytes.h"
+#include "Satzbytes.h"
 #include "Testordner.h"
 #include "entries/Sortierung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace entries;
 
 namespace {
 
@@ -40,12 +43,25 @@ TEST(Sortierung, DateiWirdSortiertNeuGeschrieben) {
   Testordner ordner(KleineVeranstaltung());
   // Record 0 carries noise after its texts and SatzNr -1 (a never-saved entry was
   // deleted); it is kept byte for byte. The live records carry noise too.
-  const std::string vorlage = Einzel(-1, "???", "???", "", "????", 'M', {}, 'z');
-  const std::string meiers = Einzel(1, "Meiers", "Bob", "A1", "1985", 'M', {{1, " 1:05,30"}}, 'q');
-  const std::string geloescht = Einzel(-1, "???", "???", "", "????", 'M');
-  const std::string mueller = Einzel(3, Win1252("Müller"), "Max", "", "1991", 'M', {{2, " 0:59,00"}});
-  const std::string meier = Einzel(4, "Meier", "Anna", "", "1990", 'W', {{1, " 1:10,00"}, {3, " 2:00,00"}});
-  const std::string meier9 = Einzel(9, "Meier", "Anna", "", "1990", 'W');  // SatzNr out of step with its place
+  const std::string vorlage = SchwimmerBytes(GeloeschterSchwimmer, 'z');
+  const std::string meiers = SchwimmerBytes({.Familienname = "Meiers",
+                                             .Vorname = "Bob",
+                                             .WkPass = "A1",
+                                             .Jahrgang = "1985",
+                                             .Geschlecht = 'M',
+                                             .Meldungen = {{1, " 1:05,30"}}},
+                                            'q');
+  const std::string geloescht = SchwimmerBytes(GeloeschterSchwimmer);
+  const std::string mueller = SchwimmerBytes({.SatzNr = 3,
+                                              .Familienname = "Müller",
+                                              .Vorname = "Max",
+                                              .Jahrgang = "1991",
+                                              .Geschlecht = 'M',
+                                              .Meldungen = {{2, " 0:59,00"}}});
+  const std::string meier = SchwimmerBytes(
+      {.SatzNr = 4, .Familienname = "Meier", .Vorname = "Anna", .Meldungen = {{1, " 1:10,00"}, {3, " 2:00,00"}}});
+  const std::string meier9 =
+      SchwimmerBytes({.SatzNr = 9, .Familienname = "Meier", .Vorname = "Anna"});  // SatzNr out of step with its place
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), vorlage + meiers + geloescht + mueller + meier + meier9);
 
   SortiereEinzelmeldungen();
@@ -63,10 +79,11 @@ TEST(Sortierung, DateiWirdSortiertNeuGeschrieben) {
 TEST(Sortierung, StaffelnNachNummerntextUndAltersklasse) {
   Testordner ordner(KleineVeranstaltung());
   const std::string vorlage = StaffelVorlageBytes();
-  const std::string zwei = Staffel(1, 2, "Jugend", 'M', {{3, " 2:10,00"}});
-  const std::string zehn = Staffel(2, 10, "offen", 'X');
-  const std::string eins = Staffel(3, 1, "offen", 'W');
-  const std::string geloescht = Staffel(-1, 1, "????", 'M');
+  const std::string zwei =
+      StaffelBytes({.StaffelNummer = 2, .Altersklasse = "Jugend", .Geschlecht = 'M', .Meldungen = {{3, " 2:10,00"}}});
+  const std::string zehn = StaffelBytes({.SatzNr = 2, .StaffelNummer = 10});
+  const std::string eins = StaffelBytes({.SatzNr = 3, .Geschlecht = 'W'});
+  const std::string geloescht = StaffelBytes({.SatzNr = -1, .Altersklasse = "????", .Geschlecht = 'M'});
   ErsetzeDatei(ordner.Datei("SMeldung.Dat"), vorlage + zwei + zehn + geloescht + eins);
   SortiereStaffelmeldungen();
   auto neu = [](std::string satz, int nr) {
@@ -81,7 +98,8 @@ TEST(Sortierung, StaffelnNachNummerntextUndAltersklasse) {
 TEST(Sortierung, EinLesenUndEinSchreiben) {
   Testordner ordner(KleineVeranstaltung());
   std::string inhalt = EinzelVorlageBytes();
-  for (int n = 1; n <= 500; ++n) inhalt += Einzel(n, "Name" + std::to_string(501 - n), "Vorname", "", "1990", 'W');
+  for (int n = 1; n <= 500; ++n)
+    inhalt += SchwimmerBytes({.SatzNr = n, .Familienname = "Name" + std::to_string(501 - n), .Vorname = "Vorname"});
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), inhalt);
   Fehlerinjektion::Zaehle();
   SortiereEinzelmeldungen();
@@ -98,8 +116,8 @@ TEST(Sortierung, EinLesenUndEinSchreiben) {
 
 TEST(Sortierung, FehlerBeimSchreibenLaesstDieAlteDateiGanz) {
   Testordner ordner(KleineVeranstaltung());
-  const std::string inhalt = EinzelVorlageBytes() + Einzel(1, "Zander", "Zoe", "", "1990", 'W') +
-                             Einzel(2, "Adler", "Al", "", "1990", 'M');
+  const std::string inhalt = EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe"}) +
+                             SchwimmerBytes({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'});
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), inhalt);
   const auto dateien = [&] { return std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}); };
   const auto vorher = dateien();

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "Hinweisskript.h"
-#include "Meldebytes.h"
+#include "Satzbytes.h"
 #include "Testordner.h"
 #include "entries/Speichern.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Texte.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Texte.h"
+
+using namespace basis;
+using namespace entries;
 
 namespace {
-
-using namespace meldebytes;
 
 const Speicherfragen fragen{"geaendert", "gleich"};
 
@@ -33,16 +34,18 @@ bool ImGleichschritt(const std::vector<Satz>& bestand, const std::string& pfad) 
   return Felder(bestand) == Felder(LiesAlleSaetze<Satz>(pfad));
 }
 
-const std::string anna = Einzel(1, "Meier", "Anna", "P1", "1990", 'W', {{1, " 1:05,30"}});
-const std::string bob = Einzel(2, "Kurz", "Bob", "", "1988", 'M');
-const std::string geloescht = Einzel(-1, "???", "???", "", "????", 'M');
+const std::string anna =
+    SchwimmerBytes({.Familienname = "Meier", .Vorname = "Anna", .WkPass = "P1", .Meldungen = {{1, " 1:05,30"}}});
+const std::string bob =
+    SchwimmerBytes({.SatzNr = 2, .Familienname = "Kurz", .Vorname = "Bob", .Jahrgang = "1988", .Geschlecht = 'M'});
+const std::string geloescht = SchwimmerBytes(GeloeschterSchwimmer);
 
 struct Fall {
   const char* name;
   std::string datei;
   std::size_t satz;                                  // record to edit; 0 = a new one from the template
   void (*aendere)(EinzelDatensatz&);
-  std::deque<int> antworten;
+  std::deque<basis::Hinweisergebnis> antworten;
   int ergebnis;
   std::vector<std::string> gefragt;
   int geschriebenAn;                                 // position written, -1 none
@@ -68,20 +71,20 @@ void AnnaMitZusatz(EinzelDatensatz& s) { WieAnna(s); s.Vorname = "von#Anna"; }
 TEST(Speichern, EntscheidungenBeimVerlassen) {
   const std::string vorlage = EinzelVorlageBytes();
   const std::vector<Fall> faelle = {
-      {"unveraendert", vorlage + anna + bob, 1, Nichts, {}, ErgebnisJa, {}, -1},
-      {"nur Blanks", vorlage + anna + bob, 1, NurBlanks, {}, ErgebnisJa, {}, -1},
-      {"Nein verwirft", vorlage + anna + bob, 1, NeueZeit, {ErgebnisNein}, ErgebnisNein, {"geaendert"}, -1},
-      {"Abbruch bleibt", vorlage + anna + bob, 1, NeueZeit, {ErgebnisAbbruch}, ErgebnisAbbruch, {"geaendert"}, -1},
-      {"Ja schreibt an Ort", vorlage + anna + bob, 1, NeueZeit, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 1},
-      {"neu angehaengt", vorlage + anna + bob, 0, Neu, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 3},
-      {"neu in die Luecke", vorlage + anna + geloescht + bob + bob, 0, Neu, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 2},
-      {"gleicher Name, Nein", vorlage + anna + bob, 0, WieAnna, {ErgebnisJa, ErgebnisNein}, ErgebnisNein,
+      {"unveraendert", vorlage + anna + bob, 1, Nichts, {}, basis::ErgebnisJa, {}, -1},
+      {"nur Blanks", vorlage + anna + bob, 1, NurBlanks, {}, basis::ErgebnisJa, {}, -1},
+      {"Nein verwirft", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisNein}, basis::ErgebnisNein, {"geaendert"}, -1},
+      {"Abbruch bleibt", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisAbbruch}, basis::ErgebnisAbbruch, {"geaendert"}, -1},
+      {"Ja schreibt an Ort", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisJa}, basis::ErgebnisJa, {"geaendert"}, 1},
+      {"neu angehaengt", vorlage + anna + bob, 0, Neu, {basis::ErgebnisJa}, basis::ErgebnisJa, {"geaendert"}, 3},
+      {"neu in die Luecke", vorlage + anna + geloescht + bob + bob, 0, Neu, {basis::ErgebnisJa}, basis::ErgebnisJa, {"geaendert"}, 2},
+      {"gleicher Name, Nein", vorlage + anna + bob, 0, WieAnna, {basis::ErgebnisJa, basis::ErgebnisNein}, basis::ErgebnisNein,
        {"geaendert", "gleich"}, -1},
-      {"gleicher Name, Ja", vorlage + anna + bob, 0, WieAnna, {ErgebnisJa, ErgebnisJa}, ErgebnisJa,
+      {"gleicher Name, Ja", vorlage + anna + bob, 0, WieAnna, {basis::ErgebnisJa, basis::ErgebnisJa}, basis::ErgebnisJa,
        {"geaendert", "gleich"}, 3},
-      {"Zusatz macht den Namen verschieden", vorlage + anna, 0, AnnaMitZusatz, {ErgebnisJa}, ErgebnisJa,
+      {"Zusatz macht den Namen verschieden", vorlage + anna, 0, AnnaMitZusatz, {basis::ErgebnisJa}, basis::ErgebnisJa,
        {"geaendert"}, 2},
-      {"nicht mit sich selbst verglichen", vorlage + anna + bob, 1, NeueZeit, {ErgebnisJa}, ErgebnisJa,
+      {"nicht mit sich selbst verglichen", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisJa}, basis::ErgebnisJa,
        {"geaendert"}, 1},
   };
   for (const Fall& f : faelle) {
@@ -91,7 +94,7 @@ TEST(Speichern, EntscheidungenBeimVerlassen) {
     std::vector<EinzelDatensatz> bestand = LiesAlleSaetze<EinzelDatensatz>(pfad);
     EinzelDatensatz arbeit = Lies(f.datei, f.satz);
     f.aendere(arbeit);
-    Hinweisskript skript{f.antworten, {}};
+    Hinweisskript skript{f.antworten};
     EXPECT_EQ(DatensatzSpeichernEinzel(arbeit, bestand, fragen, skript.Funktion()), f.ergebnis) << f.name;
     EXPECT_EQ(skript.gefragt, f.gefragt) << f.name;
     EXPECT_TRUE(ImGleichschritt(bestand, pfad)) << f.name;
@@ -112,20 +115,20 @@ TEST(Speichern, EntscheidungenBeimVerlassen) {
 TEST(Speichern, StaffelGleicheMannschaftIstGleicherName) {
   Testordner ordner(KleineVeranstaltung());
   const std::string pfad = ordner.Datei("SMeldung.Dat");
-  const std::string datei = StaffelVorlageBytes() + Staffel(1, 1, "offen", 'X', {{3, " 2:00,00"}});
+  const std::string datei = StaffelVorlageBytes() + StaffelBytes({.Meldungen = {{3, " 2:00,00"}}});
   ErsetzeDatei(pfad, datei);
   std::vector<StaffelDatensatz> bestand = LiesAlleSaetze<StaffelDatensatz>(pfad);
   StaffelDatensatz team = StaffelVorlage();
   team.Altersklasse = " offen ";
   team.Geschlecht = 'X';
-  Hinweisskript skript{{ErgebnisJa, ErgebnisNein}, {}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisNein);
+  Hinweisskript skript{{basis::ErgebnisJa, basis::ErgebnisNein}};
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), basis::ErgebnisNein);
   EXPECT_EQ(skript.gefragt, (std::vector<std::string>{"geaendert", "gleich"}));
   EXPECT_EQ(Inhalt(pfad), datei);
 
   team.StaffelNummer = 2;
-  skript = Hinweisskript{{ErgebnisJa}, {}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisJa);
+  skript = Hinweisskript{{basis::ErgebnisJa}};
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), basis::ErgebnisJa);
   EXPECT_EQ(team.SatzNr, 2);
   EXPECT_TRUE(ImGleichschritt(bestand, pfad));
   EXPECT_EQ(LiesSatz<StaffelDatensatz>(pfad, 2).Altersklasse, "offen");

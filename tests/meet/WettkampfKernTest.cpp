@@ -6,23 +6,18 @@
 #include "Testordner.h"
 #include "meet/Meldegeld.h"
 #include "meet/Wettkampf.h"
-#include "shell/Anwendung.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
 
 namespace {
 
 Musterveranstaltung MitDaten(std::vector<std::string> daten) {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
-  int nr = 1;
-  for (const auto& d : daten) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(nr++);
-    wk.TitelD = "50 m Freistil";
-    wk.Datum = d;
-    v.Wettkaempfe.push_back(wk);
-  }
-  return v;
+  std::vector<Musterwettkampf> wettkaempfe;
+  for (const auto& d : daten) wettkaempfe.push_back({.TitelD = "50 m Freistil", .Datum = d});
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 TEST(Wettkaempfe, Datumsbereich) {

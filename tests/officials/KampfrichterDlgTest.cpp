@@ -11,30 +11,27 @@
 #include <memory>
 
 #include "Dialoghilfe.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TKampfrichterDlg.h"
 #include "officials/TTabListBox.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+
+using namespace basis;
+using namespace meet;
+using namespace officials;
 
 namespace {
 
-const QString Ja = "Schalter1", Nein = "Schalter3", OK = "Schalter2";
+using basis::ErgebnisJa, basis::ErgebnisNein, basis::ErgebnisOK;
 
 Musterveranstaltung DreiAbschnitte() {
-  Musterveranstaltung v = KleineVeranstaltung();
-  const int abschnitte[] = {1, 1, 2, 2, 3};
-  v.Wettkaempfe.clear();
-  for (int a : abschnitte) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(v.Wettkaempfe.size() + 1);
-    wk.TitelD = "50 m Brust";
-    wk.Abschnitt = a;
-    wk.Datum = "1" + std::to_string(a) + ".05.2001";
-    v.Wettkaempfe.push_back(wk);
-  }
-  return v;
+  std::vector<Musterwettkampf> wettkaempfe;
+  for (int a : {1, 1, 2, 2, 3})
+    wettkaempfe.push_back({.TitelD = "50 m Brust", .Abschnitt = a, .Datum = "1" + std::to_string(a) + ".05.2001"});
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 }  // namespace
@@ -47,9 +44,7 @@ class KampfrichterDlgTest : public QObject {
 
   template <class W>
   W* Element(const char* name) {
-    W* w = dlg->findChild<W*>(name);
-    if (!w) qFatal("no control %s", name);
-    return w;
+    return Steuerelement<W>(dlg.get(), name);
   }
   QComboBox* Namen() { return Element<QComboBox>("ComboKampfrichter"); }
   TTabListBox* Liste() { return Element<TTabListBox>("Einsaetze"); }
@@ -57,7 +52,7 @@ class KampfrichterDlgTest : public QObject {
 
   void Oeffne(char sprache) {
     Anwendung().Sprache = sprache;
-    dlg = std::make_unique<TKampfrichterDlg>();
+    dlg = std::make_unique<TKampfrichterDlg>(Testhinweise());
     dlg->Scalieren();
     dlg->show();
     QCoreApplication::processEvents();
@@ -122,7 +117,7 @@ class KampfrichterDlgTest : public QObject {
     Klicke(2);
     QCOMPARE(Element<QLabel>("AbschnittLabel")->text(), QString::fromUtf8("1 von 3\nAbschnitt(en) ausgewählt"));
 
-    Antwortgeber antworten({Ja});
+    Antwortgeber antworten({ErgebnisJa});
     Waehle("Meier");
     QVERIFY(antworten.Fertig());
     QCOMPARE(antworten.texte, QStringList(QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?")));
@@ -142,7 +137,7 @@ class KampfrichterDlgTest : public QObject {
     Oeffne('E');
     Waehle("Meier");
     Tippe("neuer Name");
-    Antwortgeber antworten({Ja, OK});
+    Antwortgeber antworten({ErgebnisJa, ErgebnisOK});
     Waehle("Albers");
     QVERIFY(antworten.Fertig());
     QCOMPARE(antworten.texte.value(1), "Saving not possible !\n\n( wrong name )");
@@ -155,7 +150,7 @@ class KampfrichterDlgTest : public QObject {
     Oeffne('D');
     Waehle("Albers");
     Klicke(0);
-    Antwortgeber antworten({Ja});
+    Antwortgeber antworten({ErgebnisJa});
     Element<QPushButton>("SchalterOK")->click();
     QVERIFY(antworten.Fertig());
     QVERIFY(!dlg->isVisible());
@@ -170,13 +165,13 @@ class KampfrichterDlgTest : public QObject {
     Oeffne('D');
     Waehle("Meier");
     Klicke(0);  // no section left
-    Antwortgeber antworten({Ja, OK});
+    Antwortgeber antworten({ErgebnisJa, ErgebnisOK});
     Element<QPushButton>("SchalterOK")->click();
     QVERIFY(antworten.Fertig());
     QVERIFY(dlg->isVisible());
     QVERIFY(antworten.texte.value(1).contains("mindestens 1 Abschnitt"));
 
-    Antwortgeber nein({Nein});
+    Antwortgeber nein({ErgebnisNein});
     Element<QPushButton>("SchalterOK")->click();
     QVERIFY(!dlg->isVisible());
     QCOMPARE(Datei()[1].Einsaetze[1], 1);
@@ -187,7 +182,7 @@ class KampfrichterDlgTest : public QObject {
     Waehle("Meier");
     Name()->end(false);
     for (const QString& zeichen : {QString(";"), QString::fromUtf8("Ł")}) {
-      Antwortgeber antworten({OK});
+      Antwortgeber antworten({ErgebnisOK});
       QKeyEvent taste(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, zeichen);
       QApplication::sendEvent(Name(), &taste);
       QTRY_VERIFY(antworten.Fertig());
@@ -201,7 +196,7 @@ class KampfrichterDlgTest : public QObject {
   void LoeschenKehrtZumPlatzhalterZurueck() {
     Oeffne('D');
     Waehle("Albers");
-    Antwortgeber antworten({Ja});
+    Antwortgeber antworten({ErgebnisJa});
     Element<QPushButton>("SchalterLoeschen")->click();
     QVERIFY(antworten.Fertig());
     QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Meier"}));
@@ -215,10 +210,16 @@ class KampfrichterDlgTest : public QObject {
     liste.setProperty("Tabvalues", "1,34");
     QCOMPARE(liste.Tabstopps(), (std::vector<int>{1, 34}));
 
-    Antwortgeber antworten({OK});
+    // the list's own message box, not a message of the program
+    QString gezeigt;
+    AmNaechstenDialog([&](QWidget* d) {
+      auto* box = qobject_cast<QMessageBox*>(d);
+      QVERIFY(box);
+      gezeigt = box->windowTitle() + "|" + box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
     liste.SetzeTabvalues("1,x");
-    QVERIFY(antworten.Fertig());
-    QCOMPARE(antworten.texte, QStringList("Achtung|Fehler in TabValues\r\nEingabebeispiel: 1,34,40,60"));
+    QCOMPARE(gezeigt, "Achtung|Fehler in TabValues\r\nEingabebeispiel: 1,34,40,60");
     QCOMPARE(liste.Tabvalues(), "1,x");
     QVERIFY(liste.Tabstopps().empty());
   }

@@ -2,29 +2,28 @@
 
 #include <fstream>
 
+#include "Hinweisskript.h"
 #include "Testordner.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
+using namespace officials;
 
 namespace {
 
 // A meet whose events carry these section numbers; the day is the section number.
 Musterveranstaltung MitAbschnitten(const std::vector<int>& abschnitte) {
-  Musterveranstaltung v = KleineVeranstaltung();
-  v.Wettkaempfe.clear();
-  int nr = 0;
-  for (int a : abschnitte) {
-    Musterwettkampf wk;
-    wk.WkNr = std::to_string(++nr);
-    wk.TitelD = "100 m Freistil";
-    wk.Abschnitt = a;
-    wk.Datum = (a % 100 < 10 ? "0" : "") + std::to_string(a % 100) + ".05.2001";
-    v.Wettkaempfe.push_back(wk);
-  }
-  return v;
+  std::vector<Musterwettkampf> wettkaempfe;
+  for (int a : abschnitte)
+    wettkaempfe.push_back({.TitelD = "100 m Freistil",
+                           .Abschnitt = a,
+                           .Datum = (a % 100 < 10 ? "0" : "") + std::to_string(a % 100) + ".05.2001"});
+  return KleineVeranstaltungMit(wettkaempfe);
 }
 
 // Record 0 of every new Kari.Dat: length 30, thirty blanks, zeros.
@@ -44,19 +43,12 @@ void Schreibe(const std::string& pfad, const std::string& bytes) {
   std::ofstream(pfad, std::ios::binary) << bytes;
 }
 
-// Answers the messages in turn and keeps their texts.
-struct Skript {
-  std::vector<int> antworten;
+// The texts of the messages shown, as UTF-8.
+std::vector<std::string> Texte(const Hinweisskript& skript) {
   std::vector<std::string> texte;
-  Hinweisfunktion Funktion() {
-    return [this](const std::string& text, int, int, int, int, int, char) {
-      texte.push_back(Utf8(text));
-      const int a = antworten.empty() ? ErgebnisOK : antworten.front();
-      if (!antworten.empty()) antworten.erase(antworten.begin());
-      return a;
-    };
-  }
-};
+  for (const std::string& t : skript.gefragt) texte.push_back(Utf8(t));
+  return texte;
+}
 
 class KampfrichterTest : public ::testing::Test {
  protected:
@@ -65,7 +57,7 @@ class KampfrichterTest : public ::testing::Test {
   }
   std::size_t Speichere(std::size_t position, const std::string& name, int gruppe, std::vector<bool> flags,
                         char sprache = 'D') {
-    Skript ja{{ErgebnisJa}};
+    Hinweisskript ja{{basis::ErgebnisJa}};
     EXPECT_TRUE(AngabenSpeichern(position, {Win1252(name), gruppe, std::move(flags)}, sprache, ja.Funktion()));
     return position;
   }
@@ -116,11 +108,14 @@ TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name + " " + f.sprache);
-    Skript ja{{ErgebnisJa}};
+    Hinweisskript ja{{basis::ErgebnisJa}};
     std::size_t position = 0;
     EXPECT_FALSE(AngabenSpeichern(position, {Win1252(f.name), 1, f.flags}, f.sprache, ja.Funktion()));
-    ASSERT_EQ(ja.texte.size(), 2u);
-    EXPECT_EQ(ja.texte[1], f.meldung);
+    ASSERT_EQ(ja.gefragt.size(), 2u);
+    EXPECT_EQ(Texte(ja)[1], f.meldung);
+    EXPECT_EQ(ja.gezeigt[1].Schalter, std::vector{basis::SchalterartOK});
+    EXPECT_EQ(ja.gezeigt[1].Symbol, basis::Hinweissymbol::Fehler);
+    EXPECT_EQ(ja.gezeigt[1].Sprache, f.sprache);
     EXPECT_EQ(position, 0u);
     EXPECT_EQ(Inhalt(kari), Fuellsatz());
   }
@@ -128,11 +123,14 @@ TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
 
 TEST_F(KampfrichterTest, NurJaSpeichert) {
   for (char sprache : {'D', 'E', 'F'}) {
-    Skript nein{{ErgebnisNein}};
+    Hinweisskript nein{{basis::ErgebnisNein}};
     std::size_t position = 0;
     EXPECT_TRUE(AngabenSpeichern(position, {"Anna Berg", 1, {true}}, sprache, nein.Funktion()));
-    ASSERT_EQ(nein.texte.size(), 1u);
-    EXPECT_EQ(nein.texte[0], NachSprache<std::string>(sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
+    ASSERT_EQ(nein.gefragt.size(), 1u);
+    EXPECT_EQ(nein.gezeigt[0].Schalter, (std::vector{basis::SchalterartJa, basis::SchalterartNein}));
+    EXPECT_EQ(nein.gezeigt[0].Symbol, basis::Hinweissymbol::Frage);
+    EXPECT_EQ(nein.gezeigt[0].Sprache, sprache);
+    EXPECT_EQ(Texte(nein)[0], NachSprache<std::string>(sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
                                                       "Data has been changed.\n\nSave data ?",
                                                       "Les dates ont été changées.\n\nEntreposer les dates ?"));
   }
@@ -156,9 +154,9 @@ TEST_F(KampfrichterTest, NamenInListenfolge) {
 
 TEST_F(KampfrichterTest, LoeschenDesEinzigenLaesstNurDenFuellsatz) {
   Speichere(0, "Anna Berg", 1, {true, false, false});
-  Skript ja{{ErgebnisJa}};
+  Hinweisskript ja{{basis::ErgebnisJa}};
   EXPECT_TRUE(LoescheKampfrichter(1, 'D', ja.Funktion()));
-  EXPECT_EQ(ja.texte, std::vector<std::string>{"Soll dieser Kampfrichter gelöscht werden ?"});
+  EXPECT_EQ(Texte(ja), std::vector<std::string>{"Soll dieser Kampfrichter gelöscht werden ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz());
   EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Neu")));
 }
@@ -172,14 +170,14 @@ TEST_F(KampfrichterTest, LoeschenBehaeltReihenfolgeUndBytesDerAnderen) {
   Schreibe(ordner.Datei("Kari.Neu"), "Rest eines abgebrochenen Laufs");
   Schreibe(kari, Fuellsatz() + a + b + c);
 
-  Skript nein{{ErgebnisNein}};
+  Hinweisskript nein{{basis::ErgebnisNein}};
   EXPECT_FALSE(LoescheKampfrichter(2, 'E', nein.Funktion()));
-  EXPECT_EQ(nein.texte, std::vector<std::string>{"Should this official be deleted ?"});
+  EXPECT_EQ(Texte(nein), std::vector<std::string>{"Should this official be deleted ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + b + c);
 
-  Skript ja{{ErgebnisJa}};
+  Hinweisskript ja{{basis::ErgebnisJa}};
   EXPECT_TRUE(LoescheKampfrichter(2, 'F', ja.Funktion()));
-  EXPECT_EQ(ja.texte, std::vector<std::string>{"Faut-il enlever cet arbitre ?"});
+  EXPECT_EQ(Texte(ja), std::vector<std::string>{"Faut-il enlever cet arbitre ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + c);
   // the new file went under the name; a file of another name is not the program's business
   EXPECT_EQ(Inhalt(ordner.Datei("Kari.Neu")), "Rest eines abgebrochenen Laufs");

@@ -35,6 +35,7 @@
 #include <system_error>
 
 #include "Fehlerinjektion.h"
+#include "Mustersaetze.h"
 #include "Testordner.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verein.h"
@@ -45,13 +46,20 @@
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Arbeitsdateien.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+using namespace transfer;
+using namespace shell;
 
 namespace {
 
@@ -73,7 +81,7 @@ const std::vector<Geschuetzt> AlleDateien = {
 
 // The records of a file (a short last piece dropped), or the whole text.
 std::vector<std::string> Saetze(const Geschuetzt& g) {
-  const std::string pfad = Anwendung().Programmordner + "/" + std::string(g.name);
+  const std::string pfad = (Anwendung().Programmordner / g.name).string();
   if (!DateiExistiert(pfad)) return {std::string(Fehlt)};
   const std::string inhalt = Inhalt(pfad);
   if (g.satzgroesse == 0) return {inhalt};
@@ -90,46 +98,31 @@ Zustand Stand() {
   return z;
 }
 
-int Antworte(const std::string&, int schalterzahl, int, int, int, int, char) {
-  return schalterzahl > 1 ? ErgebnisJa : ErgebnisOK;
+basis::Hinweisergebnis Antworte(const basis::Hinweis& hinweis) {
+  return hinweis.Schalter.size() > 1 ? basis::ErgebnisJa : basis::ErgebnisOK;
 }
 
-EinzelDatensatz Schwimmer(std::int16_t nr, const char* name, const char* jahrgang, std::int16_t wk) {
-  EinzelDatensatz s = EinzelVorlage();
-  s.SatzNr = nr;
-  s.Familienname = Win1252(name);
-  s.Vorname = "Anna";
-  s.Jahrgang = jahrgang;
-  s.Geschlecht = 'W';
-  // Every slot filled, so that a change can lie in the second half of the record too.
-  for (int k = 0; k < AnzahlMeldungen; ++k) s.Meldungen[k] = {static_cast<std::int16_t>(k < 10 ? 1 : wk), " 1:05,30"};
-  return s;
+// Every slot filled, so that a change can lie in the second half of the record too.
+Startliste ZwanzigStarts(int wk) {
+  Startliste starts;
+  for (int k = 0; k < AnzahlMeldungen; ++k) starts.push_back({k < 10 ? 1 : wk, " 1:05,30"});
+  return starts;
 }
 
-StaffelDatensatz Staffel(std::int16_t nr, std::uint8_t nummer, const char* klasse) {
-  StaffelDatensatz s = StaffelVorlage();
-  s.SatzNr = nr;
-  s.StaffelNummer = nummer;
-  s.Altersklasse = klasse;
-  s.Geschlecht = 'X';
-  s.Meldungen[0] = {3, " 2:10,00"};
-  return s;
+EinzelDatensatz Schwimmer(int nr, const char* name, const char* jahrgang, int wk) {
+  return SchwimmerSatz(
+      {.SatzNr = nr, .Familienname = name, .Vorname = "Anna", .Jahrgang = jahrgang, .Meldungen = ZwanzigStarts(wk)});
 }
 
-VereinsDatensatz Verein(const char* name, const char* eMail) {
-  VereinsDatensatz v;
-  v.Vereinsname = name;
-  v.eMail = eMail;
-  v.Verband = "#05";
-  v.Ort = "Musterstadt";
-  v.ID = "1234";
-  return v;
+StaffelDatensatz Staffel(int nr, int nummer, const char* klasse) {
+  return StaffelSatz({.SatzNr = nr, .StaffelNummer = nummer, .Altersklasse = klasse, .Meldungen = {{3, " 2:10,00"}}});
 }
 
 // A folder as a club leaves it after some work: club, swimmers (one deleted, out of
 // order), relay teams, officials, remarks.
 void Arbeitsstand() {
-  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein, Verein("SV Muster", "a@example.org"));
+  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein,
+               VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"}));
   LegeSatzdateiAn<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen),
                                    {EinzelVorlage(), Schwimmer(1, "Zander", "1992", 1), Schwimmer(-1, "???", "????", 0),
                                     Schwimmer(3, "Äbel", "1993", 2), Schwimmer(4, "Berg", "1991", 1)});
@@ -309,9 +302,15 @@ void Transfer(bool format7) {
 
 const Schreibpfad Pfade[] = {
     {"Verein speichern (neu)", false, [] {},
-     [] { SpeichereMeldendenVerein(Pfad(Dateiname::Verein), Verein("SV Muster", "a@example.org")); }},
+     [] {
+       SpeichereMeldendenVerein(Pfad(Dateiname::Verein),
+                                VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"}));
+     }},
     {"Verein speichern (geändert)", true, Arbeitsstand,
-     [] { SpeichereMeldendenVerein(Pfad(Dateiname::Verein), Verein("SV Neu", "b@example.org")); }},
+     [] {
+       SpeichereMeldendenVerein(Pfad(Dateiname::Verein),
+                                VereinsSatz({.Vereinsname = "SV Neu", .eMail = "b@example.org"}));
+     }},
     {"Arbeitsdateien anlegen", false, [] {}, [] { LegeArbeitsdateienAn({"Bemerkung"}); }},
     {"Einzelmeldung neu", true, Arbeitsstand,
      [] {
@@ -363,7 +362,10 @@ const Schreibpfad Pfade[] = {
        AngabenSpeichern(position, {"Hans Gross", 4, {false, true}}, 'D', Antworte);
      }},
     {"Kampfrichter löschen", false, Arbeitsstand, [] { LoescheKampfrichter(1, 'D', Antworte); }},
-    {"Bemerkungen", false, Arbeitsstand, [] { SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"}); }},
+    {"Bemerkungen", false, Arbeitsstand,
+     [] {
+       SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"});
+     }},
     {"Transfer", false, Arbeitsstand, [] { Transfer(false); }},
     {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(true); }},
 };

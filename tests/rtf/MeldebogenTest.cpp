@@ -8,8 +8,11 @@
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
 #include "rtf/Meldebogen.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace rtf;
 
 namespace {
 
@@ -45,7 +48,8 @@ const Wort& Finde(const std::vector<Wort>& woerter, const std::string& text, std
 class Meldebogen : public ::testing::Test {
  protected:
   Meldebogen() : ordner(KleineVeranstaltung()) {
-    szenario.einzel = {Schwimmer("Muster", "Max", "1990", {{1, " 1:00,00"}, {2, " 2:00,00"}})};
+    szenario.einzel = {SchwimmerSatz(
+        {.Vorname = "Max", .WkPass = "P1990", .Geschlecht = 'M', .Meldungen = {{1, " 1:00,00"}, {2, " 2:00,00"}}})};
     SchreibeSzenario(ordner, szenario);
     stand = transfer::LadeMeldestand(ordner.Pfad(), 'E');
     stand.Bemerkungen = {"Erste Zeile", Win1252("Zweite Zeile mit Änderung"), "Dritte Zeile"};
@@ -57,7 +61,7 @@ class Meldebogen : public ::testing::Test {
   }
 
   Testordner ordner;
-  Rtfszenario szenario;
+  Meldeszenario szenario = Rtfszenario();
   transfer::Meldestand stand;
 };
 

@@ -3,9 +3,13 @@
 #include "Fehlerinjektion.h"
 #include "Rtfordner.h"
 #include "rtf/Meldeliste.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
 #include "transfer/Seitenplan.h"
+
+using namespace basis;
+using namespace transfer;
+using namespace rtf;
+using namespace entries;
 
 namespace {
 
@@ -13,15 +17,19 @@ std::string Zweistellig(int n) { return (n < 10 ? "0" : "") + std::to_string(n);
 
 // 31 officials (the first without sections), 20 swimmers with three starts, 20 with two.
 // Swimmer03's second start ends page 1; an empty slot follows it, then its third start.
-Rtfszenario GrosseMeldung() {
-  Rtfszenario s;
+Meldeszenario GrosseMeldung() {
+  Meldeszenario s = Rtfszenario();
   s.kampfrichter.push_back(KampfrichterSatz("Ohne Abschnitt", 1, {}));
   for (int i = 1; i < 31; ++i) s.kampfrichter.push_back(KampfrichterSatz("Richter " + Zweistellig(i), 2, {1, 2}));
   for (int i = 0; i < 40; ++i) {
     std::vector<std::pair<int, std::string>> starts = {{1, " 1:01,00"}, {2, " 2:02,00"}};
     if (i == 3) starts.push_back({0, ""});
     if (i < 20) starts.push_back({1, " 3:03,00"});
-    s.einzel.push_back(Schwimmer("Schwimmer" + Zweistellig(i), "Anna", "1990", starts));
+    s.einzel.push_back(SchwimmerSatz({.Familienname = "Schwimmer" + Zweistellig(i),
+                                      .Vorname = "Anna",
+                                      .WkPass = "P1990",
+                                      .Geschlecht = 'M',
+                                      .Meldungen = starts}));
   }
   return s;
 }
@@ -68,14 +76,29 @@ TEST(Meldeliste, OneFilePerPageAndTheSwimmerRepeatedAcrossTheBreak) {
 
 TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
   Testordner ordner(KleineVeranstaltung());
-  Rtfszenario s;
+  Meldeszenario s = Rtfszenario();
   s.kampfrichter = {KampfrichterSatz("Leer", 4, {}), KampfrichterSatz("Voll", 3, {1, 2, 255})};
-  s.einzel = {Schwimmer("Ohne", "Start", "1991", {}), Schwimmer("Zusatz", "von#Anna", "1992", {{1, " 1:05,00"}})};
-  EinzelDatensatz geloescht = Schwimmer("Weg", "Geloescht", "1993", {{1, " 1:06,00"}});
+  s.einzel = {
+      SchwimmerSatz(
+          {.Familienname = "Ohne", .Vorname = "Start", .WkPass = "P1991", .Jahrgang = "1991", .Geschlecht = 'M'}),
+      SchwimmerSatz({.Familienname = "Zusatz",
+                     .Vorname = "von#Anna",
+                     .WkPass = "P1992",
+                     .Jahrgang = "1992",
+                     .Geschlecht = 'M',
+                     .Meldungen = {{1, " 1:05,00"}}})};
+  EinzelDatensatz geloescht = SchwimmerSatz({.Familienname = "Weg",
+                                             .Vorname = "Geloescht",
+                                             .WkPass = "P1993",
+                                             .Jahrgang = "1993",
+                                             .Geschlecht = 'M',
+                                             .Meldungen = {{1, " 1:06,00"}}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
-  s.staffeln = {Staffel(3, "offen", {{3, " 2:30,00"}}), Staffel(4, "offen", {}), Staffel(5, "????", {{3, " 2:40,00"}}),
-                Staffel(6, "Jahrgänge 2005-2008", {{3, " 2:50,00"}})};
+  s.staffel = {
+      StaffelSatz({.StaffelNummer = 3, .Meldungen = {{3, " 2:30,00"}}}), StaffelSatz({.StaffelNummer = 4}),
+      StaffelSatz({.StaffelNummer = 5, .Altersklasse = "????", .Meldungen = {{3, " 2:40,00"}}}),
+      StaffelSatz({.StaffelNummer = 6, .Altersklasse = "Jahrgänge 2005-2008", .Meldungen = {{3, " 2:50,00"}}})};
   SchreibeSzenario(ordner, s);
   const std::vector<std::string> dateien = SchreibeListe(ordner);
   ASSERT_EQ(dateien.size(), 1u);
@@ -106,7 +129,7 @@ TEST(Meldeliste, BodyFormatsAndLeftOutRecords) {
 // A long list of sections goes on under "Abschnitte:" on lines of its own.
 TEST(Meldeliste, SectionsOnFurtherLines) {
   Testordner ordner(KleineVeranstaltung());
-  Rtfszenario s;
+  Meldeszenario s = Rtfszenario();
   std::vector<int> alle;
   for (int i = 1; i <= 30; ++i) alle.push_back(i);
   s.kampfrichter = {KampfrichterSatz("Fleissig", 1, alle)};
@@ -137,17 +160,24 @@ TEST(Meldeliste, ReadsNoFile) {
 // that no reader wraps a line and every file stays one page.
 TEST(Meldeliste, LongTextsKeepEveryFileOnePage) {
   Testordner ordner(KleineVeranstaltung());
-  Rtfszenario s;
+  Meldeszenario s = Rtfszenario();
   const std::string w25(25, 'W');
   std::vector<int> alle;
   for (int i = 1; i <= 255; ++i) alle.push_back(i);
   s.kampfrichter = {KampfrichterSatz(std::string(30, 'W'), 4, alle), KampfrichterSatz(std::string(30, 'W'), 4, alle)};
   for (int i = 0; i < 40; ++i) {
-    EinzelDatensatz e = Schwimmer(w25, w25, "WWWW", {{1, "WWWWWWWW"}, {2, " 1:00,00"}});
+    EinzelDatensatz e = SchwimmerSatz({.Familienname = w25,
+                                       .Vorname = w25,
+                                       .WkPass = "PWWWW",
+                                       .Jahrgang = "WWWW",
+                                       .Geschlecht = 'M',
+                                       .Meldungen = {{1, "WWWWWWWW"}, {2, " 1:00,00"}}});
     e.WkPass = w25;
     s.einzel.push_back(e);
   }
-  for (int i = 0; i < 30; ++i) s.staffeln.push_back(Staffel(99, std::string(20, 'W'), {{3, " 2:00,00"}}));
+  for (int i = 0; i < 30; ++i)
+    s.staffel.push_back(
+        StaffelSatz({.StaffelNummer = 99, .Altersklasse = std::string(20, 'W'), .Meldungen = {{3, " 2:00,00"}}}));
   SchreibeSzenario(ordner, s);
   const std::vector<std::string> dateien = SchreibeListe(ordner);
   ASSERT_GE(dateien.size(), 4u) << Inhalt(dateien[0]).size() << " " << Inhalt(dateien[1]).size();

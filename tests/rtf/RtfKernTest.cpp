@@ -4,7 +4,9 @@
 #include "rtf/Md5.h"
 #include "rtf/Rtf.h"
 #include "rtf/Schriftbreite.h"
-#include "shell/Emblem.h"
+#include "rtf/Emblem.h"
+
+using namespace rtf;
 
 TEST(RtfText, EscapesBackslashAndBracesOnly) {
   const struct {

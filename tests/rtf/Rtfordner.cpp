@@ -6,69 +6,30 @@
 #include <random>
 #include <stdexcept>
 
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/Win1252.h"
+#include "basis/Datei.h"
 
 namespace fs = std::filesystem;
 
-Rtfszenario::Rtfszenario() {
-  verein.Vereinsname = Win1252("SC \\Möwe{1921} e.V.");
-  verein.Verband = "#17";
-  verein.Partner = Win1252("Jörg Übel");
-  verein.Strasse = "Am Bad 3";
-  verein.PLZ = "06108";
-  verein.Ort = "Halle";
-  verein.Land = "Germany";
-  verein.Telefon = "+49 345 1234";
-  verein.Fax = "???";
-  verein.eMail = "meldung@scmoewe.example";
-  verein.ID = "1234";
-}
-
-namespace {
-
-Meldungsliste Slots(const std::vector<std::pair<int, std::string>>& starts, Meldungsliste slots) {
-  for (std::size_t i = 0; i < starts.size() && i < slots.size(); ++i)
-    slots[i] = {static_cast<std::int16_t>(starts[i].first), starts[i].second};
-  return slots;
-}
-
-}  // namespace
-
-EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
-                          const std::vector<std::pair<int, std::string>>& starts) {
-  EinzelDatensatz e = EinzelVorlage();
-  e.SatzNr = 1;
-  e.Familienname = Win1252(name);
-  e.Vorname = Win1252(vorname);
-  e.WkPass = "P" + jahrgang;
-  e.Jahrgang = jahrgang;
-  e.Meldungen = Slots(starts, e.Meldungen);
-  return e;
-}
-
-StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts) {
-  StaffelDatensatz s = StaffelVorlage();
-  s.SatzNr = 1;
-  s.StaffelNummer = static_cast<std::uint8_t>(nummer);
-  s.Altersklasse = Win1252(altersklasse);
-  s.Geschlecht = 'X';
-  s.Meldungen = Slots(starts, s.Meldungen);
+Meldeszenario Rtfszenario() {
+  Meldeszenario s;
+  s.verein = VereinsSatz({.Vereinsname = "SC \\Möwe{1921} e.V.",
+                          .Verband = "#17",
+                          .Partner = "Jörg Übel",
+                          .Strasse = "Am Bad 3",
+                          .PLZ = "06108",
+                          .Ort = "Halle",
+                          .Telefon = "+49 345 1234",
+                          .eMail = "meldung@scmoewe.example"});
+  s.kampfrichter.clear();
+  s.einzel.clear();
+  s.staffel.clear();
   return s;
 }
 
-void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s) {
-  SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, s.verein);
-  std::vector<KampfrichterDatensatz> kampfrichter{KampfrichterFueller()};
-  kampfrichter.insert(kampfrichter.end(), s.kampfrichter.begin(), s.kampfrichter.end());
-  LegeSatzdateiAn(ordner.Datei("Kari.Dat"), kampfrichter);
-  std::vector<EinzelDatensatz> einzel{EinzelVorlage()};
-  einzel.insert(einzel.end(), s.einzel.begin(), s.einzel.end());
-  LegeSatzdateiAn(ordner.Datei("EMeldung.Dat"), einzel);
-  std::vector<StaffelDatensatz> staffeln{StaffelVorlage()};
-  staffeln.insert(staffeln.end(), s.staffeln.begin(), s.staffeln.end());
-  LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), staffeln);
+void SchreibeSzenario(const Testordner& ordner, const Meldeszenario& s) {
+  SchreibeMeldungen(ordner, s);
+
+using namespace basis;
   LegeOrdnerAn(ordner.Datei("Export"));
 }
 

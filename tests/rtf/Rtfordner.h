@@ -5,24 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Testordner.h"
-#include "entries/Meldedatensaetze.h"
-#include "officials/Kampfrichter.h"
+#include "Meldeszenario.h"
 
-struct Rtfszenario {
-  VereinsDatensatz verein;  // Windows-1252
-  std::vector<KampfrichterDatensatz> kampfrichter;
-  std::vector<EinzelDatensatz> einzel;
-  std::vector<StaffelDatensatz> staffeln;
-  Rtfszenario();
-};
+// A club record written as the club dialog writes it, no officials, no entries.
+Meldeszenario Rtfszenario();
 
-// Texts UTF-8 in, Windows-1252 in the record; slots as (record number, display time).
-EinzelDatensatz Schwimmer(const std::string& name, const std::string& vorname, const std::string& jahrgang,
-                          const std::vector<std::pair<int, std::string>>& starts);
-StaffelDatensatz Staffel(int nummer, const std::string& altersklasse, const std::vector<std::pair<int, std::string>>& starts);
-
-void SchreibeSzenario(const Testordner& ordner, const Rtfszenario& s);
+// The scenario's files and the Export folder.
+void SchreibeSzenario(const Testordner& ordner, const Meldeszenario& s);
 
 // Converts the files with LibreOffice (a private profile, so runs do not clash) into
 // ziel; format as soffice's --convert-to takes it. Returns the converted files' paths.

@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "Testordner.h"
-#include "shell/Datei.h"
+#include "basis/Datei.h"
 #include "Fehlerinjektion.h"
 #include "shell/Fehlerschutz.h"
 #include "shell/Hauptbildschirm.h"
+
+using namespace basis;
+using namespace shell;
 
 // A failed file operation in a handler reaches the guard: the standard error box shows
 // the system's text, and the program runs on.

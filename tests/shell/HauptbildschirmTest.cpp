@@ -16,17 +16,25 @@
 
 #include "Dialoghilfe.h"
 #include "Fehlerinjektion.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
-#include "club/Verein.h"
 #include "club/TmeldenderVerein.h"
+#include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
-#include "shell/Anwendung.h"
-#include "shell/Datensatzdatei.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
 #include "shell/Hauptbildschirm.h"
 #include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace transfer;
+using namespace shell;
 
 namespace {
 void Lege(const std::string& ordner, const std::string& name) { std::ofstream(ordner + "/" + name) << "x"; }
@@ -38,14 +46,7 @@ void Verteilung(const Testordner& ordner) {
   for (const char* hilfe : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"}) Lege(ordner, hilfe);
 }
 
-template <class T = QWidget>
-T* Element(QWidget* form, const char* name) {
-  T* w = form->findChild<T*>(name);
-  if (!w) qFatal("no control %s", name);
-  return w;
-}
-
-bool Sichtbar(QWidget* form, const char* name) { return !Element(form, name)->isHidden(); }
+bool Sichtbar(QWidget* form, const char* name) { return !Steuerelement(form, name)->isHidden(); }
 
 // Every caption a dialog shows, to see whether a language switch reached it.
 QStringList Beschriftungen(QWidget* dialog) {
@@ -56,7 +57,7 @@ QStringList Beschriftungen(QWidget* dialog) {
 }
 
 void Klicke(QWidget* form, const char* name) {
-  QWidget* w = Element(form, name);
+  QWidget* w = Steuerelement(form, name);
   QTest::mousePress(w, Qt::LeftButton);
   QTest::mouseRelease(w, Qt::LeftButton);
 }
@@ -88,7 +89,7 @@ class HauptbildschirmTest : public QObject {
       QVERIFY2(Sichtbar(&h, name), name);
     for (const char* name : {"AnzeigeVeranstaltung", "PanelVerein", "PanelInfo", "PanelMeldungen", "PanelTransfer"})
       QVERIFY2(!Sichtbar(&h, name), name);
-    QCOMPARE(Element<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText(),
+    QCOMPARE(Steuerelement<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText(),
              "Bezirksmeisterschaften 2001\n12.05.2001  -  13.05.2001\nMusterstadt");
     QCOMPARE(Anwendung().Programmordner, ordner.Pfad());
     QCOMPARE(Anwendung().SkalierungZaehler, 800);  // 800 x 600 offscreen: the width limits
@@ -105,16 +106,16 @@ class HauptbildschirmTest : public QObject {
       QVERIFY2(Sichtbar(&h, name), name);
     for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari", "PanelTransfer", "LabelDeutsch"})
       QVERIFY2(!Sichtbar(&h, name), name);
-    QCOMPARE(Element(&h, "ImageVerein")->toolTip(), " meldender Verein ");
-    QCOMPARE(Element<QFrame>(&h, "PanelDeutsch")->frameShadow(), QFrame::Sunken);
-    QCOMPARE(Element<QFrame>(&h, "PanelEnglisch")->frameShadow(), QFrame::Raised);
+    QCOMPARE(Steuerelement(&h, "ImageVerein")->toolTip(), " meldender Verein ");
+    QCOMPARE(Steuerelement<QFrame>(&h, "PanelDeutsch")->frameShadow(), QFrame::Sunken);
+    QCOMPARE(Steuerelement<QFrame>(&h, "PanelEnglisch")->frameShadow(), QFrame::Raised);
 
     // the club record appears: the entry tasks, but no transfer yet, and no club dialog
     SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, VereinsDatensatz{});
     Klicke(&h, "Englisch");
     for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari"}) QVERIFY2(Sichtbar(&h, name), name);
     QVERIFY(!Sichtbar(&h, "PanelTransfer"));
-    QCOMPARE(Element(&h, "ImageTransfer")->toolTip(), " Creating Entering-File ");
+    QCOMPARE(Steuerelement(&h, "ImageTransfer")->toolTip(), " Creating Entering-File ");
 
     EinzelDatensatz schwimmer = EinzelVorlage();
     schwimmer.SatzNr = 1;
@@ -125,9 +126,9 @@ class HauptbildschirmTest : public QObject {
     // the Info button opens the Info dialog on its first tab, OK focused
     AmNaechstenDialog([&](QWidget* d) {
       QCOMPARE(d, static_cast<QWidget*>(&h.Infodialog()));
-      QCOMPARE(Element<QTabWidget>(d, "PageControl1")->currentIndex(), 0);
-      QCOMPARE(d->focusWidget(), Element(d, "SchalterOK"));
-      Element<QPushButton>(d, "SchalterOK")->click();
+      QCOMPARE(Steuerelement<QTabWidget>(d, "PageControl1")->currentIndex(), 0);
+      QCOMPARE(d->focusWidget(), Steuerelement(d, "SchalterOK"));
+      Steuerelement<QPushButton>(d, "SchalterOK")->click();
     });
     Klicke(&h, "ImageInfo");
   }
@@ -140,12 +141,12 @@ class HauptbildschirmTest : public QObject {
     QWidget* dialoge[] = {&h.Vereinsdialog(), &h.Infodialog(), &h.Transferdialog(), &h.Versanddialog()};
     QList<QStringList> deutsch;
     for (QWidget* d : dialoge) deutsch << Beschriftungen(d);
-    QCOMPARE(Element<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Hilfe");
+    QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Hilfe");
     h.FranzoesischClick();
     for (int i = 0; i < 4; ++i) QVERIFY2(Beschriftungen(dialoge[i]) != deutsch[i], dialoge[i]->metaObject()->className());
-    QCOMPARE(Element<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Appui");
-    QCOMPARE(Element<QTabWidget>(&h.Infodialog(), "PageControl1")->tabText(1), "merci");
-    QCOMPARE(Element(&h, "ImageKari")->toolTip(), " Arbitres ");
+    QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Appui");
+    QCOMPARE(Steuerelement<QTabWidget>(&h.Infodialog(), "PageControl1")->tabText(1), "merci");
+    QCOMPARE(Steuerelement(&h, "ImageKari")->toolTip(), " Arbitres ");
   }
 
   // 68 characters with umlauts are far more than 70 bytes: the folder is used whole.
@@ -166,7 +167,8 @@ class HauptbildschirmTest : public QObject {
     h.show();
     QTRY_VERIFY(Sichtbar(&h, "PanelExit"));
     QCOMPARE(Anwendung().Programmordner, pfad);
-    QCOMPARE(Element<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText().split('\n')[0], "Bezirksmeisterschaften 2001");
+    QCOMPARE(Steuerelement<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText().split('\n')[0],
+             "Bezirksmeisterschaften 2001");
   }
 
   // A meet that cannot be read, or a folder that takes no new file, is said at once in
@@ -199,16 +201,16 @@ class HauptbildschirmTest : public QObject {
       h.Titelwartezeit = 0;
       QString text, titel;
       AmNaechstenDialog([&](QWidget* d) {
-        text = Element<QTextEdit>(d, "Textfeld")->toPlainText();
+        text = Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText();
         titel = d->windowTitle();
-        Element<QPushButton>(d, "Schalter2")->click();
+        Steuerelement<QPushButton>(d, "Schalter2")->click();
       });
       h.show();
       QTRY_VERIFY2(!h.isVisible(), f.fall);
       Fehlerinjektion::Aus();
       QVERIFY2(text.trimmed().startsWith(f.anfang), qPrintable(text));
       QCOMPARE(titel, "Error");
-      QVERIFY2(!Element(&h, "Titelbildschirm")->isVisible(), f.fall);
+      QVERIFY2(!Steuerelement(&h, "Titelbildschirm")->isVisible(), f.fall);
     }
   }
 
@@ -220,10 +222,10 @@ class HauptbildschirmTest : public QObject {
     h.Titelwartezeit = 0;
     QString text, titel, schalter;
     AmNaechstenDialog([&](QWidget* d) {
-      text = Element<QTextEdit>(d, "Textfeld")->toPlainText();
+      text = Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText();
       titel = d->windowTitle();
-      schalter = Element<QPushButton>(d, "Schalter2")->text();
-      Element<QPushButton>(d, "Schalter2")->click();
+      schalter = Steuerelement<QPushButton>(d, "Schalter2")->text();
+      Steuerelement<QPushButton>(d, "Schalter2")->click();
     });
     h.show();
     QTRY_VERIFY(!h.isVisible());

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "shell/Datei.h"
+#include "basis/Datei.h"
+
+using namespace basis;
 
 namespace {
 

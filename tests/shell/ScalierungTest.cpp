@@ -9,10 +9,13 @@
 #include <fstream>
 
 #include "Testordner.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
 #include "shell/Scalierung.h"
+
+using namespace meet;
+using namespace shell;
 
 namespace {
 void Paar(int m, int d) {
@@ -73,7 +76,7 @@ class ScalierungTest : public QObject {
   // The message dialog's text field follows the screen height.
   void TextfeldHoehe() {
     Paar(640, 640);
-    THinweisTrans dialog;
+    shell::THinweisTrans dialog;
     dialog.setFont(QFont("Arial", 8, QFont::Bold));
     dialog.Scalieren();
     const int schirmhoehe = QGuiApplication::primaryScreen()->geometry().height();

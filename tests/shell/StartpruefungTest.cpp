@@ -12,11 +12,17 @@
 #include "Testordner.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
-#include "shell/Anwendung.h"
+#include "meet/Anwendung.h"
 #include "shell/Arbeitsdateien.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "shell/Startpruefung.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace shell;
 
 namespace {
 void Lege(const Testordner& ordner, const std::string& name, const std::string& inhalt = "x") {

@@ -7,11 +7,14 @@
 #include <filesystem>
 
 #include "Fehlerinjektion.h"
-#include "Meldeordner.h"
-#include "shell/Datei.h"
+#include "Meldeszenario.h"
+#include "basis/Datei.h"
 #include "transfer/Archiv.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace transfer;
 
 namespace {
 
@@ -80,7 +83,9 @@ std::vector<std::string> ExportInhalt(const std::string& ordner) {
 // A second transfer with fewer list pages leaves no page of the first in the archive.
 TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
   Meldeszenario s;
-  for (int i = 0; i < 5; ++i) s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', std::vector<Meldung>(20, {1, " 1:00,00"})));
+  for (int i = 0; i < 5; ++i)
+    s.einzel.push_back(SchwimmerSatz(
+        {.Vorname = "Max", .Jahrgang = "1991", .Geschlecht = 'M', .Meldungen = Startliste(20, {1, " 1:00,00"})}));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const transfer::Meldestand viele = Geladen(ordner);

@@ -3,13 +3,18 @@
 #include <functional>
 #include <system_error>
 
-#include "Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "Meldeszenario.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace entries;
 
 namespace {
 
@@ -78,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                       s.einzel[0].Meldungen[1] = {4, "@5901,23"};
                     },
                     "STARTS:   1;  1h01:23,45;   4;  0h59:01,23;"},
-        Einzelzeile{"TitelOhneMeter",
-                    [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("12", "Freistil-Sprint", 3, 'W')); },
-                    "WETTKAMPF:   12; 3;         F W; (* Freistil-Sprint, weiblich *)"},
+        Einzelzeile{
+            "TitelOhneMeter",
+            [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("12", "Freistil-Sprint", 3, 'W')); },
+            "WETTKAMPF:   12; 3;         F W; (* Freistil-Sprint, weiblich *)"},
         Einzelzeile{"Nationalmannschaft",
                     [](Meldeszenario& s) {
                       s.verein.ID = "0000";
@@ -95,31 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
         Einzelzeile{"Namenszusatz",
                     [](Meldeszenario& s) {
                       s.verein.ID = "0000";
-                      s.einzel = {SchwimmerSatz("Muster", "jun.#Paul", "4711", "1988", 'M', {})};
+                      s.einzel = {SchwimmerSatz(
+                          {.Vorname = "jun.#Paul", .WkPass = "4711", .Jahrgang = "1988", .Geschlecht = 'M'})};
                     },
                     "PNMELDUNG: Muster, jun.#Paul                       ;         000000; M; 1988; ;"},
-        Einzelzeile{"OhneStartNurStarts",
-                    [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Lisa", "1", "1990", 'W', {})}; },
+        Einzelzeile{"OhneStartNurStarts", [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.WkPass = "1"})}; },
                     "PNMELDUNG: Muster, Lisa                            ;              1; W; 1990; ;\r\nSTARTS:"},
-        Einzelzeile{"SteuerzeichenImNamen",  // from a damaged file: no line of its own
-                    [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("A\r\nDATEIENDE", "Lisa", "1", "1990", 'W', {})}; },
-                    "PNMELDUNG: A  DATEIENDE, Lisa                      ;              1; W; 1990; ;"},
-        Einzelzeile{"LeererPass",
-                    [](Meldeszenario& s) { s.einzel = {SchwimmerSatz("Muster", "Lisa", "  ", "1990", 'W', {})}; },
+        Einzelzeile{
+            "SteuerzeichenImNamen",  // from a damaged file: no line of its own
+            [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.Familienname = "A\r\nDATEIENDE", .WkPass = "1"})}; },
+            "PNMELDUNG: A  DATEIENDE, Lisa                      ;              1; W; 1990; ;"},
+        Einzelzeile{"LeererPass", [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.WkPass = "  "})}; },
                     "PNMELDUNG: Muster, Lisa                            ;         000000; W; 1990; ;"},
         Einzelzeile{"LangerPassVoll",
-                    [](Meldeszenario& s) {
-                      s.einzel = {SchwimmerSatz("Muster", "Lisa", "12345678901234567890", "1990", 'W', {})};
-                    },
+                    [](Meldeszenario& s) { s.einzel = {SchwimmerSatz({.WkPass = "12345678901234567890"})}; },
                     "PNMELDUNG: Muster, Lisa                            ;12345678901234567890; W; 1990; ;"},
         Einzelzeile{"Verband00", [](Meldeszenario& s) { s.verein.Verband = "#00"; },
                     "VEREIN: SV Beispiel 09; VNKENNZAHL: 1234; LSV: 1; NATION: GER;"},
         Einzelzeile{"Staffel0", [](Meldeszenario& s) { s.staffel[0].StaffelNummer = 0; }, "STMELDUNG: 1; offen;"},
         Einzelzeile{"Staffel12", [](Meldeszenario& s) { s.staffel[0].StaffelNummer = 12; }, "STMELDUNG: 1; offen;"},
         Einzelzeile{"Staffel25", [](Meldeszenario& s) { s.staffel[0].StaffelNummer = 25; }, "STMELDUNG: 2; offen;"},
-        Einzelzeile{"FreistilVorLagen",
-                    [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("5", "100 m Lagen Freistil", 2, 'm')); },
-                    "WETTKAMPF:    5; 2;     100 F M; (* 100 m Lagen Freistil, männlich *)"},
+        Einzelzeile{
+            "FreistilVorLagen",
+            [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("5", "100 m Lagen Freistil", 2, 'm')); },
+            "WETTKAMPF:    5; 2;     100 F M; (* 100 m Lagen Freistil, männlich *)"},
         Einzelzeile{"RueckenUndSchmetterling",
                     [](Meldeszenario& s) { s.veranstaltung.Wettkaempfe.push_back(Wk("6", "50 m Rücken", 2, 'w')); },
                     "WETTKAMPF:    6; 2;      50 R W; (* 50 m Rücken, weiblich *)"}),
@@ -128,12 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The rule for a live entry: the template's marks or a negative SatzNr leave a record out.
 TEST(Meldedatei, NurGemeldeteSchwimmerUndMannschaften) {
   Meldeszenario s;
-  s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{1, " 1:00,00"}}));
-  EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
+  s.einzel.push_back(SchwimmerSatz(
+      {.Familienname = "???", .Vorname = "", .Jahrgang = "", .Geschlecht = 'M', .Meldungen = {{1, " 1:00,00"}}}));
+  EinzelDatensatz geloescht =
+      SchwimmerSatz({.Familienname = "Weg", .Vorname = "Willi", .Geschlecht = 'M', .Meldungen = {{1, " 1:00,00"}}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
-  s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));
-  StaffelDatensatz weg = StaffelSatz(3, "offen", {{3, " 2:00,00"}});
+  s.staffel.push_back(StaffelSatz({.StaffelNummer = 2, .Altersklasse = "????", .Meldungen = {{3, " 2:00,00"}}}));
+  StaffelDatensatz weg = StaffelSatz({.StaffelNummer = 3, .Meldungen = {{3, " 2:00,00"}}});
   weg.SatzNr = -1;
   s.staffel.push_back(weg);
   Testordner ordner(s.veranstaltung);

@@ -7,11 +7,14 @@
 #include <functional>
 
 #include "Fehlerinjektion.h"
-#include "Meldeordner.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
+#include "Meldeszenario.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
+
+using namespace basis;
+using namespace transfer;
 
 namespace fs = std::filesystem;
 
@@ -32,7 +35,8 @@ void Kuerze(const std::string& pfad, std::size_t laenge) { ErsetzeDatei(pfad, Li
 
 TEST(Meldestand, LiestJedeDateiEinmal) {
   Meldeszenario s;
-  s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{1, " 1:00,00"}}));
+  s.einzel.push_back(SchwimmerSatz(
+      {.Familienname = "???", .Vorname = "", .Jahrgang = "", .Geschlecht = 'M', .Meldungen = {{1, " 1:00,00"}}}));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   SchreibeBemerkungen(ordner.Pfad(), {"Bus"});

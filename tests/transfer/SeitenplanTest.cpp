@@ -7,6 +7,8 @@
 #include "Testordner.h"
 #include "transfer/Seitenplan.h"
 
+using namespace transfer;
+
 namespace {
 
 using transfer::Listenzeile;
@@ -17,7 +19,7 @@ transfer::Meldestand Stand(int kampfrichter, const std::vector<int>& schwimmer, 
   transfer::Meldestand stand;
   for (int i = 0; i < kampfrichter; ++i) stand.Kampfrichter.push_back(KampfrichterSatz("K" + std::to_string(i), 1, {1}));
   const auto slots = [](int starts) {
-    Meldungsliste m;
+    entries::Meldungsliste m;
     for (int k = 0; k < starts; ++k) m[static_cast<std::size_t>(k)] = {1, " 1:00,00"};
     return m;
   };

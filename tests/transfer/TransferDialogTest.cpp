@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,25 +18,36 @@
 #include <filesystem>
 
 #include "Dialoghilfe.h"
-#include "Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Datensatzdatei.h"
-#include "shell/QtText.h"
-#include "shell/Win1252.h"
+#include "Meldeszenario.h"
+#include "Steuerelement.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "druck/QtText.h"
+#include "basis/Win1252.h"
 #include "transfer/BlinkLabel.h"
 #include "transfer/TTransferDialog.h"
-#include "transfer/Transfer.h"
 #include "transfer/TVersandadresse.h"
+#include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace druck;
 
 namespace {
 
-// Answers the modal dialogs that open while it lives: every message is noted and closed
-// with OK; the shipping dialog is noted while it waits and closed once it lets the user.
+// While it lives, notes every message and answers it OK, and answers the modal dialogs
+// that open: the shipping dialog is noted while it waits and closed once it lets the user.
 class Antworten {
  public:
   Antworten() : beobachter_([this](QWidget* modal) { Beantworte(modal); }) {}
-  QStringList meldungen;
+
+ private:
+  Antwortgeber hinweise_{{}};
+
+ public:
+  QStringList& meldungen = hinweise_.texte;
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
   bool druckereinrichtung = false;
@@ -73,10 +84,6 @@ class Antworten {
       kopien->setValue(einrichtungKopien);
       return einrichtung->accept();
     }
-    meldungen << TexteVon(modal);
-    for (auto* s : modal->findChildren<QPushButton*>())
-      if (s->isVisible() && s->text() == "OK") return s->click();
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
   }
   Modalbeobachter beobachter_;
 };
@@ -105,8 +112,8 @@ class TransferDialogTest : public QObject {
   struct Aufbau {
     Meldeszenario szenario;
     std::unique_ptr<Testordner> ordner;
-    TVersandadresse versand;
-    TTransferDialog dialog{versand};
+    TVersandadresse versand{Testhinweise()};
+    TTransferDialog dialog{versand, Testhinweise()};
     explicit Aufbau(char sprache = 'D', const std::function<void(Meldeszenario&)>& aendere = {}) {
       szenario.veranstaltung.Pauschale = 0;  // the fees 5 and 7.5 of the two starts: 12.5
       if (aendere) aendere(szenario);
@@ -119,7 +126,10 @@ class TransferDialogTest : public QObject {
       dialog.SetzeSprache();
       dialog.show();
     }
-    template <class T = QWidget> T* Teil(const char* name) { return dialog.findChild<T*>(name); }
+    template <class T = QWidget>
+    T* Teil(const char* name) {
+      return Steuerelement<T>(&dialog, name);
+    }
     BlinkLabel* Versicherung(int n) { return Teil<BlinkLabel>(QString("Versicherung%1").arg(n).toLatin1().constData()); }
     void Ankreuzen(int n, bool an) {
       auto* c = Teil<QCheckBox>(QString("CheckVersicherung%1").arg(n).toLatin1().constData());
@@ -308,14 +318,13 @@ class TransferDialogTest : public QObject {
                   {"a%2Cb@c.de", "mailto:a%252Cb@c.de?subject=Meldungen"}};
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
-      VereinsDatensatz empfaenger = Musterempfaenger();
+      club::VereinsDatensatz empfaenger = Musterempfaenger();
       empfaenger.eMail = f.adresse;
-      SchreibeSatz(ordner.Datei("M_Verein.dat"), 0, empfaenger);
       Anwendung().Sprache = 'E';
-      TVersandadresse versand;
+      TVersandadresse versand(Testhinweise());
       versand.SetzeSprache();
       const std::string archiv = ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip";
-      versand.Fuelle(archiv);
+      versand.Fuelle(empfaenger, archiv);
       versand.show();
       const QString memo = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
       QCOMPARE(memo, "Please send the file\n\n" + QString::fromStdString(archiv).replace("/", QString("/") + QChar(0x200B)));
@@ -337,8 +346,8 @@ class TransferDialogTest : public QObject {
   void VersandPfadBehaeltGrossUndKleinUndUmlaute() {
     Testordner ordner(KleineVeranstaltung());
     Anwendung().Sprache = 'D';
-    TVersandadresse versand;
-    versand.Fuelle("/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
+    TVersandadresse versand(Testhinweise());
+    versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
     QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
              QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));
   }

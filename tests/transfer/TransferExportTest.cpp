@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "Meldeordner.h"
+#include "Meldeszenario.h"
 #include "Programmlauf.h"
-#include "shell/Datei.h"
+#include "basis/Datei.h"
+
+using namespace basis;
 
 TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   Meldeszenario s;

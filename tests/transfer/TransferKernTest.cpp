@@ -2,12 +2,17 @@
 
 #include <filesystem>
 
-#include "Meldeordner.h"
-#include "shell/Anwendung.h"
-#include "shell/Datei.h"
-#include "shell/Win1252.h"
+#include "Meldeszenario.h"
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
+
+using namespace basis;
+using namespace meet;
+using namespace transfer;
+using namespace entries;
 
 namespace {
 
@@ -24,12 +29,15 @@ Meldeszenario ZwoelfFuenfzig() {
 // template's surname or without an age class, nor a deleted one.
 TEST(Meldegeld, ZaehltDieGemeldetenStartsUndSummiert) {
   Meldeszenario s;  // Pauschale 2.5; fees 5, 5, 7.5
-  s.einzel.push_back(SchwimmerSatz("Muster", "Max", "", "1991", 'M', {{1, " 1:00,00"}, {2, " 2:00,00"}}));
-  s.einzel.push_back(SchwimmerSatz("???", "", "", "", 'M', {{2, " 2:00,00"}}));
-  EinzelDatensatz geloescht = SchwimmerSatz("Weg", "Willi", "", "1990", 'M', {{1, " 1:00,00"}});
+  s.einzel.push_back(SchwimmerSatz(
+      {.Vorname = "Max", .Jahrgang = "1991", .Geschlecht = 'M', .Meldungen = {{1, " 1:00,00"}, {2, " 2:00,00"}}}));
+  s.einzel.push_back(SchwimmerSatz(
+      {.Familienname = "???", .Vorname = "", .Jahrgang = "", .Geschlecht = 'M', .Meldungen = {{2, " 2:00,00"}}}));
+  EinzelDatensatz geloescht =
+      SchwimmerSatz({.Familienname = "Weg", .Vorname = "Willi", .Geschlecht = 'M', .Meldungen = {{1, " 1:00,00"}}});
   geloescht.SatzNr = -1;
   s.einzel.push_back(geloescht);
-  s.staffel.push_back(StaffelSatz(2, "????", {{3, " 2:00,00"}}));
+  s.staffel.push_back(StaffelSatz({.StaffelNummer = 2, .Altersklasse = "????", .Meldungen = {{3, " 2:00,00"}}}));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const transfer::Meldezahlen z = ZaehleMeldungen(Geladen(ordner));

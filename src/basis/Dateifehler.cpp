@@ -1,0 +1,51 @@
+#include "basis/Dateifehler.h"
+
+#include "basis/Pfade.h"
+
+namespace basis {
+
+namespace {
+
+class Kategorie : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "Datei"; }
+  std::string message(int wert) const override {
+    switch (static_cast<Dateiproblem>(wert)) {
+      case Dateiproblem::ZuKurz: return "file too short";
+      case Dateiproblem::Beschaedigt: return "file damaged";
+      case Dateiproblem::KeineNormaleDatei: return "not a regular file";
+      case Dateiproblem::KeinOrdner: return "not a folder";
+      case Dateiproblem::Verweis: return "symbolic link";
+      case Dateiproblem::AusserhalbDesOrdners: return "link leading out of its folder";
+    }
+    return "file problem";
+  }
+};
+
+const char* Schritttext(Dateischritt schritt) {
+  switch (schritt) {
+    case Dateischritt::Oeffnen: return "Öffnen von";
+    case Dateischritt::Lesen: return "Lesen von";
+    case Dateischritt::Schreiben: return "Schreiben von";
+    case Dateischritt::Sichern: return "Sichern von";
+    case Dateischritt::Umbenennen: return "Umbenennen in";
+    case Dateischritt::Loeschen: return "Löschen von";
+    case Dateischritt::OrdnerAnlegen: return "Anlegen des Ordners";
+    case Dateischritt::OrdnerPruefen: return "Prüfen des Ordners";
+  }
+  return "Zugriff auf";
+}
+
+}  // namespace
+
+const std::error_category& Dateiproblemkategorie() {
+  static const Kategorie kategorie;
+  return kategorie;
+}
+
+std::error_code make_error_code(Dateiproblem problem) { return {static_cast<int>(problem), Dateiproblemkategorie()}; }
+
+Dateifehler::Dateifehler(Dateischritt schritt, const std::filesystem::path& datei, std::error_code code)
+    : std::system_error(code, std::string(Schritttext(schritt)) + " " + PfadAlsUtf8(datei)), schritt_(schritt), datei_(PfadAlsUtf8(datei)) {}
+
+}  // namespace basis

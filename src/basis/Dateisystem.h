@@ -1,0 +1,61 @@
+#pragma once
+// The platform's file calls: the one place where the file module meets the system.
+// DateisystemPosix.cpp holds them for POSIX systems, DateisystemWindows.cpp for Windows
+// (CreateFileW with CREATE_NEW, FlushFileBuffers, MoveFileExW with MOVEFILE_WRITE_THROUGH);
+// nothing else in the core calls the system. scripts/windows-kern.sh compiles the core with
+// the Windows one.
+// Tests put one in its place that fails or ends the process at a chosen call.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace basis {
+
+using Dateigriff = std::intptr_t;
+
+// Each call returns the system's error, or nothing on success.
+class Dateisystem {
+ public:
+  virtual ~Dateisystem() = default;
+
+  // An existing regular file for reading. A link as the last part of the path is not
+  // followed, and opening never waits (a FIFO); anything but a regular file is refused
+  // with Dateiproblem::KeineNormaleDatei.
+  virtual std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
+  // A new file for writing; refused (file_exists) when anything, a link too, has the name.
+  virtual std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
+  virtual std::error_code Groesse(Dateigriff griff, std::uint64_t& groesse) = 0;
+  // Up to anzahl bytes from the position; fewer only at the end of the file.
+  virtual std::error_code Lies(Dateigriff griff, std::uint64_t position, void* ziel, std::size_t anzahl,
+                               std::size_t& gelesen) = 0;
+  // All the bytes, at the end of what was written so far.
+  virtual std::error_code Schreibe(Dateigriff griff, const void* daten, std::size_t anzahl) = 0;
+  // The file's content on the disk itself, not only in the system's cache.
+  virtual std::error_code Sichere(Dateigriff griff) = 0;
+  virtual std::error_code Schliesse(Dateigriff griff) = 0;
+  // In one step, replacing a file of the target name.
+  virtual std::error_code BenenneUm(const std::filesystem::path& von, const std::filesystem::path& nach) = 0;
+  // In one step; refused (file_exists) when anything, a link too, has the target name.
+  virtual std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach) = 0;
+  // A file, a link or an empty folder; never what a link points to.
+  virtual std::error_code Loesche(const std::filesystem::path& pfad) = 0;
+  virtual std::error_code LegeOrdnerAn(const std::filesystem::path& pfad) = 0;
+  // A symbolic link at pfad to ziel.
+  virtual std::error_code LegeVerweisAn(const std::filesystem::path& ziel, const std::filesystem::path& pfad) = 0;
+  // The folder's entries (a rename, a new file) on the disk; nothing where the system
+  // keeps them safe by itself.
+  virtual std::error_code SichereOrdner(const std::filesystem::path& pfad) = 0;
+};
+
+// The system's file calls.
+Dateisystem& Systemdateisystem();
+
+// The file calls the file module uses: the system's, unless another is put in place.
+Dateisystem& AktivesDateisystem();
+// Puts another in place (nullptr: the system's again) and returns the one before.
+Dateisystem* SetzeDateisystem(Dateisystem* dateisystem);
+
+}  // namespace basis

@@ -1,0 +1,125 @@
+// The file calls on POSIX systems.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "basis/Dateifehler.h"
+#include "basis/Dateisystem.h"
+
+namespace basis {
+
+namespace {
+
+std::error_code Fehler() { return {errno ? errno : EIO, std::generic_category()}; }
+std::error_code Ergebnis(bool gelungen) { return gelungen ? std::error_code{} : Fehler(); }
+int Nummer(Dateigriff griff) { return static_cast<int>(griff); }
+
+class Posixdateisystem : public Dateisystem {
+ public:
+  std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
+    const int nummer = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (nummer < 0) return Fehler();
+    struct stat angaben {};
+    const std::error_code code = ::fstat(nummer, &angaben) != 0 ? Fehler()
+                                 : S_ISREG(angaben.st_mode)     ? std::error_code{}
+                                                                : make_error_code(Dateiproblem::KeineNormaleDatei);
+    if (code) {
+      ::close(nummer);
+      return code;
+    }
+    griff = nummer;
+    return {};
+  }
+
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    const int nummer = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (nummer < 0) return Fehler();
+    griff = nummer;
+    return {};
+  }
+
+  std::error_code Groesse(Dateigriff griff, std::uint64_t& groesse) override {
+    struct stat angaben {};
+    if (::fstat(Nummer(griff), &angaben) != 0) return Fehler();
+    groesse = static_cast<std::uint64_t>(angaben.st_size);
+    return {};
+  }
+
+  std::error_code Lies(Dateigriff griff, std::uint64_t position, void* ziel, std::size_t anzahl,
+                       std::size_t& gelesen) override {
+    for (;;) {
+      const ssize_t n = ::pread(Nummer(griff), ziel, anzahl, static_cast<off_t>(position));
+      if (n >= 0) {
+        gelesen = static_cast<std::size_t>(n);
+        return {};
+      }
+      if (errno != EINTR) return Fehler();
+    }
+  }
+
+  std::error_code Schreibe(Dateigriff griff, const void* daten, std::size_t anzahl) override {
+    const char* rest = static_cast<const char*>(daten);
+    while (anzahl > 0) {
+      const ssize_t n = ::write(Nummer(griff), rest, anzahl);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return n == 0 ? std::error_code(EIO, std::generic_category()) : Fehler();
+      rest += n;
+      anzahl -= static_cast<std::size_t>(n);
+    }
+    return {};
+  }
+
+  std::error_code Sichere(Dateigriff griff) override { return Ergebnis(::fsync(Nummer(griff)) == 0); }
+
+  std::error_code Schliesse(Dateigriff griff) override { return Ergebnis(::close(Nummer(griff)) == 0); }
+
+  std::error_code BenenneUm(const std::filesystem::path& von, const std::filesystem::path& nach) override {
+    return Ergebnis(std::rename(von.c_str(), nach.c_str()) == 0);
+  }
+
+  std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach) override {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return Fehler();
+#endif
+    // A system or file system without the flag (NFS, some FUSE ones): look, then rename;
+    // only a name taken in between slips through.
+    struct stat angaben {};
+    if (::lstat(nach.c_str(), &angaben) == 0) return std::make_error_code(std::errc::file_exists);
+    if (errno != ENOENT) return Fehler();
+    return BenenneUm(von, nach);
+  }
+
+  // remove() unlinks a file or a link and takes away an empty folder.
+  std::error_code Loesche(const std::filesystem::path& pfad) override { return Ergebnis(std::remove(pfad.c_str()) == 0); }
+
+  std::error_code LegeOrdnerAn(const std::filesystem::path& pfad) override { return Ergebnis(::mkdir(pfad.c_str(), 0777) == 0); }
+
+  std::error_code LegeVerweisAn(const std::filesystem::path& ziel, const std::filesystem::path& pfad) override {
+    return Ergebnis(::symlink(ziel.c_str(), pfad.c_str()) == 0);
+  }
+
+  std::error_code SichereOrdner(const std::filesystem::path& pfad) override {
+    const int nummer = ::open(pfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nummer < 0) return Fehler();
+    // Some file systems cannot flush a folder and say so; their entries are as safe as they get.
+    const bool gesichert = ::fsync(nummer) == 0 || errno == EINVAL;
+    const std::error_code code = Ergebnis(gesichert);
+    ::close(nummer);
+    return code;
+  }
+};
+
+}  // namespace
+
+Dateisystem& Systemdateisystem() {
+  static Posixdateisystem system;
+  return system;
+}
+
+}  // namespace basis

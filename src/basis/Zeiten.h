@@ -1,0 +1,32 @@
+#pragma once
+// Entry times in their three forms: display text with separators, the stored 8-character
+// text of the entry files and the bare digits typed into the masked field. mitStunden is
+// the meet's time form: whether its times carry hours.
+
+#include <string>
+
+#include "basis/Hinweis.h"
+
+namespace basis {
+
+std::string ZeitEntpacken(const std::string& gespeichert, bool mitStunden);  // stored -> display
+// display -> stored; with hours, characters 1-2 must be a number (std::invalid_argument otherwise)
+std::string ZeitPacken(const std::string& anzeige, bool mitStunden);
+std::string ZeitOhneTrenner(const std::string& anzeige, bool mitStunden);  // display -> digits
+
+struct FormatierteZeit {
+  std::string text;  // display text, also when not valid
+  bool gueltig;
+};
+// digits -> display text and validity, without asking anybody.
+FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden);
+
+// digits -> display text; an invalid time is reported through the message dialog
+// ("Syntax-Error !", OK and Help), after which the help topic "Zeiteingabe" opens.
+std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, char sprache,
+                           const Hinweisfunktion& hinweis, const Hilfefunktion& hilfe);
+
+std::string NullzeitAnzeige(bool mitStunden);      // " 0:00,00" or " 0:00:00,00"
+std::string NullzeitGespeichert(bool mitStunden);  // ZeitPacken of the above
+
+}  // namespace basis

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <system_error>
+#include <unistd.h>
+
+#include "Fehlerinjektion.h"
+#include "Testordner.h"
+#include "club/Verein.h"
+#include "meet/Anwendung.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Dateifehler.h"
+#include "basis/Pfade.h"
+
+namespace {
+
+void SchreibeBytes(const std::string& pfad, std::size_t anzahl, char zeichen = 'x') {
+  std::ofstream(pfad, std::ios::binary) << std::string(anzahl, zeichen);
+}
+
+TEST(Datensatzdatei, KurzesEndstueckIstKeinSatz) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  SchreibeBytes(pfad, 380 + 100);
+  EXPECT_EQ(basis::SatzAnzahl<club::VereinsDatensatz>(pfad), 1u);
+  EXPECT_THROW(basis::LiesSatz<club::VereinsDatensatz>(pfad, 1), std::system_error);
+
+  // Record 1 goes where record 1 begins; the short piece is overwritten.
+  club::VereinsDatensatz v;
+  v.Vereinsname = "SV Beispiel";
+  basis::SchreibeSatz(pfad, basis::SatzAnzahl<club::VereinsDatensatz>(pfad), v);
+  EXPECT_EQ(std::filesystem::file_size(pfad), 760u);
+  EXPECT_EQ(basis::LiesSatz<club::VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
+}
+
+TEST(Datensatzdatei, DateiKuerzerAlsEinSatz) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("Veranst.Tit");
+  SchreibeBytes(pfad, 100);
+  EXPECT_EQ(basis::SatzAnzahl<meet::VeranstaltungsDatensatz>(pfad), 0u);
+  try {
+    meet::LiesVeranstaltung(pfad);
+    FAIL() << "a file without a record was read";
+  } catch (const basis::Dateifehler& e) {
+    EXPECT_EQ(e.Datei(), pfad);
+    EXPECT_EQ(e.code(), basis::Dateiproblem::ZuKurz);
+  }
+}
+
+// A whole record file comes in one read, however many records it holds; a short last
+// piece is no record.
+TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  SchreibeBytes(pfad, 380 * 300 + 7);
+  Fehlerinjektion::Zaehle();
+  const auto saetze = basis::LiesAlleSaetze<club::VereinsDatensatz>(pfad);
+  long lesen = 0;
+  for (const auto& e : Fehlerinjektion::Protokoll()) lesen += e.aufruf == Fehlerinjektion::Aufruf::Lesen;
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(saetze.size(), 300u);
+  EXPECT_EQ(lesen, 1);
+}
+
+TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
+  Testordner ordner;
+  try {
+    basis::LiesSatz<club::VereinsDatensatz>(ordner.Datei("fehlt.dat"), 0);
+    FAIL();
+  } catch (const std::system_error& e) {
+    EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+    EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+  }
+  if (geteuid() != 0) {  // root may write anywhere
+    const std::string pfad = ordner.Datei("M_Verein.dat");
+    SchreibeBytes(pfad, 380);
+    std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
+    EXPECT_THROW(basis::SchreibeSatz(pfad, 1, club::VereinsDatensatz{}), std::system_error);
+  }
+}
+
+TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
+  Testordner ordner;
+  SchreibeBytes(ordner.Datei("WKTITEL.DAT"), 10);
+  EXPECT_EQ(meet::Pfad("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
+  EXPECT_EQ(meet::Pfad("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
+}
+
+TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("Bemerk.Dat");
+  basis::ErsetzeDatei(pfad, "alt\r\n");
+  basis::ErsetzeDatei(pfad, "neu\r\n");
+  EXPECT_EQ(Inhalt(pfad), "neu\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);  // no new file left beside it
+}
+
+// A folder built under a name of its own goes into place only where nothing has the name
+// yet: an empty folder there (which a plain rename would replace), a file, a dangling link.
+TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
+  namespace fs = std::filesystem;
+  const std::function<void(const std::string&)> ziele[] = {
+      [](const std::string& z) { fs::create_directory(z); },
+      [](const std::string& z) { SchreibeBytes(z, 3); },
+      [](const std::string& z) { fs::create_symlink("/nirgends", z); }};
+  for (const auto& lege : ziele) {
+    Testordner ordner;
+    const std::string ziel = ordner.Datei("Meet");
+    const std::string bau = basis::LegeBauordnerAn(ziel);
+    SchreibeBytes(bau + "/Veranst.Tit", 5);
+    lege(ziel);
+    const fs::file_type vorher = fs::symlink_status(ziel).type();
+    try {
+      basis::BenenneUmOhneErsetzen(bau, ziel);
+      ADD_FAILURE() << static_cast<int>(vorher);
+    } catch (const basis::Dateifehler& e) {
+      EXPECT_EQ(e.code(), std::errc::file_exists);
+    }
+    EXPECT_EQ(fs::symlink_status(ziel).type(), vorher);
+    EXPECT_EQ(fs::file_size(bau + "/Veranst.Tit"), 5u);
+    basis::Loesche(bau + "/Veranst.Tit");
+    basis::Loesche(bau);
+    EXPECT_FALSE(basis::Belegt(bau));
+  }
+}
+
+TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
+  EXPECT_EQ(meet::ProgrammordnerAus("/"), "/");
+  EXPECT_EQ(meet::ProgrammordnerAus("/home/verein/meldung/"), "/home/verein/meldung");
+  EXPECT_EQ(meet::ProgrammordnerAus(std::string(80, 'a')), std::string(80, 'a'));
+}
+
+// The working directory's UTF-8 text names the folder, accents and all, and a failing step
+// names its file in that same text.
+TEST(Programmordner, NameMitUmlautInUtf8) {
+  Testordner ordner;
+  const std::string utf8 = ordner.Pfad() + "/Meldung_\xC3\xBC" "ber";
+  basis::LegeOrdnerAn(basis::PfadAusUtf8(utf8));
+  SchreibeBytes(utf8 + "/WKTITEL.DAT", 10);
+  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(utf8 + "/");
+  EXPECT_EQ(basis::PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
+  try {
+    basis::LiesGanzeDatei(meet::Pfad("Kari.Dat"));
+    ADD_FAILURE() << "a missing file was read";
+  } catch (const basis::Dateifehler& fehler) {
+    EXPECT_EQ(fehler.Datei(), utf8 + "/Kari.Dat");
+  }
+}
+
+}  // namespace
+
+#include "Fehlerinjektion.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+
+namespace {
+
+TEST(Fehlerinjektion, JedeOperationKannScheitern) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("Kari.Dat");
+  Fehlerinjektion::Zaehle();
+  LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}});
+  const long operationen = Fehlerinjektion::Operationen();
+  EXPECT_GE(operationen, 4);  // open, position, write, close at least
+  for (long n = 1; n <= operationen; ++n) {
+    Fehlerinjektion::Scharf(n, ENOSPC);
+    EXPECT_THROW(LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}}), std::system_error) << n;
+  }
+  Fehlerinjektion::Aus();
+}
+
+TEST(Fehlerinjektion, EinGescheiterterSatzLaesstDieDateiHeil) {
+  Testordner ordner;
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  VereinsDatensatz alt;
+  alt.Vereinsname = "alt";
+  LegeSatzdateiAn(pfad, std::vector{VereinsDatensatz{}, alt});
+  const std::string vorher = Inhalt(pfad);
+  VereinsDatensatz neu;
+  neu.Vereinsname = "neu";
+  Fehlerinjektion::Zaehle();
+  SchreibeSatz(pfad, 1, neu);
+  const long operationen = Fehlerinjektion::Operationen();
+  const std::string nachher = Inhalt(pfad);
+  for (long n = 1; n <= operationen; ++n) {
+    SchreibeSatz(pfad, 1, alt);
+    Fehlerinjektion::Scharf(n, ENOSPC);
+    EXPECT_THROW(SchreibeSatz(pfad, 1, neu), std::system_error) << n;
+    Fehlerinjektion::Aus();
+    // never a record half old, half new; only the last step, the folder's flush, fails
+    // with the new file already in place
+    EXPECT_EQ(Inhalt(pfad), n < operationen ? vorher : nachher) << n;
+  }
+}
+
+}  // namespace

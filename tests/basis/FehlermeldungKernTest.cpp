@@ -1,0 +1,138 @@
+// What the user reads when a step fails: the file under its real name, the cause in plain
+// words and what to do, in the chosen language, the system's text last.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "basis/Dateifehler.h"
+#include "basis/Fehlermeldung.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+
+namespace {
+
+const std::string Ordner = "/home/verein/Meldung_Frühjahr";
+
+std::string Meldung(const std::exception& fehler, char sprache) { return Utf8(Fehlermeldung(fehler, sprache, Ordner)); }
+
+TEST(Fehlermeldung, DieHauptfehlerInDenDreiSprachen) {
+  const struct {
+    Dateifehler fehler;
+    const char *deutsch, *englisch, *franzoesisch;
+  } faelle[] = {
+      {{Dateischritt::Oeffnen, Ordner + "/WkTitel.Dat", {ENOENT, std::generic_category()}},
+       "Die Datei „WkTitel.Dat“ kann nicht gelesen werden.\nSie fehlt im Meldeordner.\nBitte legen Sie sie wieder "
+       "hinein: die Dateien des Veranstalters erhalten Sie von ihm, Ihre eigenen aus Ihrer Sicherung.\n\n(No such file "
+       "or directory)",
+       "The file \"WkTitel.Dat\" cannot be read.\nIt is missing from the meet folder.\nPlease put it back: the "
+       "organizer's files come from the organizer, your own from your backup.\n\n(No such file or directory)",
+       "Le fichier « WkTitel.Dat » ne peut pas être lu.\nIl manque dans le dossier de la compétition.\nVeuillez le "
+       "remettre : les fichiers de l'organisateur viennent de lui, les vôtres de votre sauvegarde.\n\n(No such file or "
+       "directory)"},
+      {{Dateischritt::Lesen, Ordner + "/Veranst.Tit", Dateiproblem::ZuKurz},
+       "Die Datei „Veranst.Tit“ kann nicht gelesen werden.\nSie ist beschädigt oder zu kurz.\nBitte ersetzen Sie sie "
+       "durch eine heile Kopie: die Dateien des Veranstalters erhalten Sie von ihm, Ihre eigenen aus Ihrer Sicherung.",
+       "The file \"Veranst.Tit\" cannot be read.\nIt is damaged or too short.\nPlease replace it with a sound copy: the "
+       "organizer's files come from the organizer, your own from your backup.",
+       "Le fichier « Veranst.Tit » ne peut pas être lu.\nIl est endommagé ou trop court.\nVeuillez le remplacer par une "
+       "copie intacte : les fichiers de l'organisateur viennent de lui, les vôtres de votre sauvegarde."},
+      {{Dateischritt::Oeffnen, Ordner + "/Kari.Dat", Dateiproblem::KeineNormaleDatei},
+       "Die Datei „Kari.Dat“ kann nicht gelesen werden.\nUnter dem Namen steht keine gewöhnliche Datei, sondern ein "
+       "Ordner oder eine Gerätedatei.\nBitte ersetzen Sie es durch die Datei selbst.",
+       "The file \"Kari.Dat\" cannot be read.\nUnder this name there is no ordinary file but a folder or a "
+       "device.\nPlease replace it with the file itself.",
+       "Le fichier « Kari.Dat » ne peut pas être lu.\nCe nom ne désigne pas un fichier ordinaire, mais un dossier ou un "
+       "périphérique.\nVeuillez le remplacer par le fichier lui-même."},
+      {{Dateischritt::Schreiben, Ordner + "/EMeldung.Dat", {EROFS, std::generic_category()}},
+       "Die Datei „EMeldung.Dat“ kann nicht gespeichert werden.\nIn den Ordner darf nicht geschrieben werden.\nBitte "
+       "kopieren Sie den Meldeordner an einen beschreibbaren Ort und starten Sie das Programm dort.\nGespeichertes "
+       "bleibt erhalten.\n\n(Read-only file system)",
+       "The file \"EMeldung.Dat\" cannot be saved.\nThe folder may not be written to.\nPlease copy the meet folder to "
+       "a writable place and start the program there.\nWhat was saved is kept.\n\n(Read-only file system)",
+       "Le fichier « EMeldung.Dat » ne peut pas être enregistré.\nLe dossier n'accepte pas d'écriture.\nVeuillez "
+       "copier le dossier de la compétition là où l'on peut écrire et y démarrer le programme.\nCe qui est enregistré "
+       "est conservé.\n\n(Read-only file system)"},
+      {{Dateischritt::Sichern, Ordner + "/Export/Meldebogen_1.pdf", {ENOSPC, std::generic_category()}},
+       "Die Datei „Export/Meldebogen_1.pdf“ kann nicht gespeichert werden.\nDer Datenträger ist voll.\nBitte schaffen "
+       "Sie dort Platz und versuchen Sie es noch einmal.\nGespeichertes bleibt erhalten.\n\n(No space left on "
+       "device)",
+       "The file \"Export/Meldebogen_1.pdf\" cannot be saved.\nThe disk is full.\nPlease make room on it and try "
+       "again.\nWhat was saved is kept.\n\n(No space left on device)",
+       "Le fichier « Export/Meldebogen_1.pdf » ne peut pas être enregistré.\nLe disque est plein.\nVeuillez y faire de "
+       "la place et réessayer.\nCe qui est enregistré est conservé.\n\n(No space left on device)"},
+      {{Dateischritt::OrdnerAnlegen, Ordner + "/Export", Dateiproblem::Verweis},
+       "Der Ordner „Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis (Link); durch Verweise "
+       "schreibt das Programm nicht.\nBitte ersetzen Sie den Verweis durch die Datei oder den Ordner "
+       "selbst.\nGespeichertes bleibt erhalten.",
+       "The folder \"Export\" cannot be created.\nUnder this name there is a link; the program does not write through "
+       "links.\nPlease replace the link with the file or folder itself.\nWhat was saved is kept.",
+       "Le dossier « Export » ne peut pas être créé.\nCe nom désigne un lien ; le programme n'écrit pas à travers des "
+       "liens.\nVeuillez remplacer le lien par le fichier ou le dossier lui-même.\nCe qui est enregistré est "
+       "conservé."},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Meldung(f.fehler, 'D'), f.deutsch);
+    EXPECT_EQ(Meldung(f.fehler, 'E'), f.englisch);
+    EXPECT_EQ(Meldung(f.fehler, 'F'), f.franzoesisch);
+    EXPECT_EQ(Meldung(f.fehler, 0), f.englisch);  // before a language is chosen
+  }
+}
+
+// Each cause in a word or two, for every step that meets it.
+TEST(Fehlermeldung, UrsacheNachFehler) {
+  const struct {
+    Dateischritt schritt;
+    std::error_code code;
+    const char* ursache;
+  } faelle[] = {
+      {Dateischritt::Oeffnen, {EACCES, std::generic_category()}, "Sie darf nicht gelesen werden."},
+      {Dateischritt::Umbenennen, {EACCES, std::generic_category()}, "In den Ordner darf nicht geschrieben werden."},
+      {Dateischritt::OrdnerPruefen, {EPERM, std::generic_category()}, "In den Ordner darf nicht geschrieben werden."},
+      {Dateischritt::Schreiben, {EDQUOT, std::generic_category()}, "Der Datenträger ist voll."},
+      {Dateischritt::Lesen, {EIO, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
+      {Dateischritt::Schreiben, {ENOENT, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
+      {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Sie ist ein Verweis (Link) aus dem Meldeordner hinaus"},
+      {Dateischritt::OrdnerAnlegen, Dateiproblem::KeinOrdner, "Unter dem Namen steht eine Datei, kein Ordner."},
+  };
+  for (const auto& f : faelle) {
+    const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), 'D');
+    EXPECT_NE(meldung.find(std::string("\n") + f.ursache), std::string::npos) << meldung;
+  }
+}
+
+TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {
+  EXPECT_TRUE(Meldung(Dateifehler(Dateischritt::OrdnerPruefen, Ordner, {EROFS, std::generic_category()}), 'E')
+                  .starts_with("Nothing can be saved in the folder \"/home/verein/Meldung_Frühjahr\".\nThe folder may"));
+  EXPECT_EQ(Meldung(Druckfehler(Druckfehler::Art::Abschluss, "Büro-Drucker"), 'D'),
+            "Der Drucker „Büro-Drucker“ konnte den Druck nicht abschließen.\nBitte prüfen Sie den Drucker (eingeschaltet, "
+            "Papier, verbunden) und starten Sie den Transfer noch einmal.");
+  EXPECT_EQ(Meldung(std::range_error("Betrag außerhalb des Zahlenbereichs"), 'F'),
+            "L'étape n'a pas pu être exécutée :\nBetrag außerhalb des Zahlenbereichs");
+}
+
+// The message dialog shows 255 characters: a long name gives up its middle, the system's
+// text goes first when even that does not make room.
+TEST(Fehlermeldung, PasstInDenMeldedialog) {
+  const std::string lang = "Liste_der_Meldungen_-_" + std::string(120, 'X') + "(001).rtf";
+  for (char sprache : {'D', 'E', 'F'}) {
+    const std::string meldung =
+        Fehlermeldung(Dateifehler(Dateischritt::Schreiben, Ordner + "/Export/" + lang, {ENOSPC, std::generic_category()}),
+                      sprache, Ordner);
+    EXPECT_EQ(meldung.size(), LaengsteMeldung) << meldung;
+    EXPECT_NE(meldung.find("Export/Liste_der_Meldungen_-_XXX"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("XXX(001).rtf"), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find("(No space"), std::string::npos) << meldung;
+  }
+  // the folder at start-up, at the longest path the program accepts
+  const std::string ordner = "/" + std::string(67, 'o');
+  for (char sprache : {'D', 'E', 'F'})
+    EXPECT_LE(Fehlermeldung(Dateifehler(Dateischritt::OrdnerPruefen, ordner, {EROFS, std::generic_category()}), sprache,
+                            ordner)
+                  .find(ordner),
+              LaengsteMeldung - ordner.size());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "Meldeszenario.h"
+
+#include "meet/Meldegeld.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+using namespace meet;
+using namespace club;
+using namespace entries;
+using namespace officials;
+
+namespace {
+template <class Satz>
+void SchreibeDatei(const std::string& pfad, Satz vorlage, const std::vector<Satz>& saetze) {
+  std::vector<Satz> alle{vorlage};
+  alle.insert(alle.end(), saetze.begin(), saetze.end());
+  LegeSatzdateiAn(pfad, alle);
+}
+}  // namespace
+
+void SchreibeMeldungen(const std::string& ordner, const Meldeszenario& s) {
+  SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
+  SchreibeDatei(ordner + "/Kari.Dat", KampfrichterFueller(), s.kampfrichter);
+  SchreibeDatei(ordner + "/EMeldung.Dat", EinzelVorlage(), s.einzel);
+  SchreibeDatei(ordner + "/SMeldung.Dat", StaffelVorlage(), s.staffel);
+}
+
+void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
+  const std::string pfad = FindeDatei(ordner.Pfad(), "MeldGeld.Dat");
+  std::vector<MeldegeldDatensatz> gebuehren = LiesAlleSaetze<MeldegeldDatensatz>(pfad);
+  gebuehren.resize(saetze);
+  LegeSatzdateiAn(pfad, gebuehren);
+}
+
+transfer::Meldestand Geladen(const Testordner& ordner, char sprache) {
+  return transfer::LadeMeldestand(ordner.Pfad(), sprache);
+}
+
+std::string Zeilen(const std::vector<std::string>& zeilen) {
+  std::string text;
+  for (const auto& z : zeilen) text += Win1252(z) + "\r\n";
+  return text;
+}

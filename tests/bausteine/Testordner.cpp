@@ -1,0 +1,33 @@
+#include "Testordner.h"
+
+#include <filesystem>
+#include <random>
+
+#include "meet/Anwendung.h"
+#include "basis/Datei.h"
+
+using namespace basis;
+using namespace meet;
+
+namespace fs = std::filesystem;
+
+Testordner::Testordner() {
+  std::random_device zufall;
+  pfad_ = (fs::temp_directory_path() / ("meet-" + std::to_string(zufall()) + std::to_string(zufall()))).string();
+  fs::create_directories(pfad_);
+  Anwendung().Programmordner = pfad_;
+  Anwendung().Veranstaltung = {};
+}
+
+Testordner::Testordner(const Musterveranstaltung& v) : Testordner() {
+  SchreibeVeranstaltungsdateien(pfad_, v);
+  Anwendung().Veranstaltung = AlsDatensatz(v);
+}
+
+Testordner::~Testordner() {
+  std::error_code egal;
+  fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, egal);
+  fs::remove_all(pfad_, egal);
+}
+
+std::string Inhalt(const std::string& pfad) { return LiesGanzeDatei(pfad); }

@@ -1,0 +1,28 @@
+#pragma once
+// A temporary meet folder for one test; it becomes the program folder and is removed
+// afterwards.
+
+#include <string>
+
+#include "Musterordner.h"
+
+class Testordner {
+ public:
+  // An empty folder, set as the program folder.
+  Testordner();
+  // A folder holding the meet files of v; the meet title record is put in memory as the
+  // program does at start-up.
+  explicit Testordner(const Musterveranstaltung& v);
+  ~Testordner();
+  Testordner(const Testordner&) = delete;
+  Testordner& operator=(const Testordner&) = delete;
+
+  const std::string& Pfad() const { return pfad_; }
+  std::string Datei(const std::string& name) const { return pfad_ + "/" + name; }
+
+ private:
+  std::string pfad_;
+};
+
+// The bytes of a file, for byte-for-byte comparisons.
+std::string Inhalt(const std::string& pfad);
