@@ -32,11 +32,11 @@
 #include "Aufruf.h"
 #include "Steuerelement.h"
 #include "Testordner.h"
+#include "basis/Dateisystem.h"
+#include "basis/Datensatzdatei.h"
 #include "entries/Meldedatensaetze.h"
 #include "entries/TMeldeDialog.h"
 #include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
-#include "basis/Dateisystem.h"
 #include "shell/HinweisTrans.h"
 #include "shell/Startpruefung.h"
 

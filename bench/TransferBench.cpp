@@ -21,10 +21,7 @@
 #include "Meldeszenario.h"
 #include "transfer/Transfer.h"
 
-using namespace basis;
-using namespace club;
 using namespace entries;
-using namespace officials;
 using namespace transfer;
 
 extern char** environ;

@@ -17,7 +17,6 @@
 #include "transfer/Seitenplan.h"
 #include "transfer/Transfer.h"
 
-using namespace basis;
 using namespace meet;
 using namespace transfer;
 

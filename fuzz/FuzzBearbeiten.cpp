@@ -10,14 +10,14 @@
 #include <cstdlib>
 
 #include "Fuzzordner.h"
+#include "basis/Datensatzdatei.h"
 #include "club/MeldenderVerein.h"
 #include "entries/Slotordnung.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
+#include "meet/Anwendung.h"
 #include "meet/Veranstaltung.h"
 #include "officials/Kampfrichter.h"
-#include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
 
 using namespace basis;
 using namespace meet;

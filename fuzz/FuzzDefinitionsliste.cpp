@@ -10,14 +10,13 @@
 #include <string>
 
 #include "Mustersaetze.h"
+#include "basis/Felder.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "dsv7/Vereinsmeldeliste.h"
-#include "basis/Felder.h"
 
 using namespace basis;
-using namespace dsv7;
 using namespace meet;
 using namespace entries;
 using namespace officials;

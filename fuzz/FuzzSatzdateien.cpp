@@ -9,6 +9,9 @@
 #include <type_traits>
 
 #include "Fuzzordner.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Real48.h"
+#include "basis/Zeiten.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
 #include "club/Verein.h"
@@ -18,14 +21,11 @@
 #include "entries/Meldeerfassung.h"
 #include "entries/Namenliste.h"
 #include "entries/Sortierung.h"
+#include "meet/Anwendung.h"
 #include "meet/Meldegeld.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
-#include "basis/Real48.h"
-#include "basis/Zeiten.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 using namespace meet;

@@ -11,15 +11,14 @@
 #include "Aufruf.h"
 #include "Fuzzordner.h"
 #include "Meldeszenario.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 using namespace meet;
 using namespace club;
 using namespace entries;
-using namespace officials;
 
 namespace fs = std::filesystem;
 

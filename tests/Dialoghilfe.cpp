@@ -11,9 +11,6 @@
 #include "basis/Hinweisregeln.h"
 #include "druck/QtText.h"
 
-using namespace basis;
-using namespace druck;
-
 Modalbeobachter::Modalbeobachter(std::function<void(QWidget*)> beantworte) {
   QObject::connect(&takt_, &QTimer::timeout, [beantworte] {
     if (QWidget* modal = QApplication::activeModalWidget()) beantworte(modal);

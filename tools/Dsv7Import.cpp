@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "Aufruf.h"
-#include "dsv7/Meldeordner.h"
 #include "basis/Dateifehler.h"
 #include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
+#include "dsv7/Meldeordner.h"
 
 using namespace basis;
-using namespace dsv7;
 
 namespace fs = std::filesystem;
 

@@ -19,9 +19,6 @@
 #include "shell/Hauptbildschirm.h"
 #include "transfer/TVersandadresse.h"
 
-using namespace transfer;
-using namespace shell;
-
 namespace {
 
 const QString Hinweisdialog = "HinweisTrans";

@@ -14,18 +14,16 @@
 #include <string>
 
 #include "Aufruf.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Fehlermeldung.h"
-#include "shell/Startpruefung.h"
 #include "basis/Win1252.h"
 #include "druck/Kopiendruck.h"
+#include "meet/Anwendung.h"
+#include "shell/Startpruefung.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
 using namespace meet;
-using namespace transfer;
-using namespace druck;
 using namespace shell;
 
 namespace {

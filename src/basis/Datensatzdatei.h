@@ -6,8 +6,8 @@
 // are written through SchreibeSatz and LegeSatzdateiAn, which save the whole file anew,
 // built in memory and written in one go.
 
-#include <span>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -76,9 +76,9 @@ Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
   return {"0000", false};
 }
 
-bool TelefonInternational(const std::string& nummer, char sprache, const basis::Hinweisfunktion& hinweis) {
+bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis) {
   if (Kopie(Trimme(Gekuerzt(nummer, Vereinsfeldbreite)), 1, 1) == "+") return false;
-  hinweis({.Text = Telefonfehler(sprache), .Symbol = basis::Hinweissymbol::Fehler, .Sprache = sprache});
+  hinweis({.Text = Telefonfehler(sprache), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "club/TmeldenderVerein.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -72,7 +72,7 @@ const QStringList& Laender() {
 
 }  // namespace
 
-TmeldenderVerein::TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent)
+TmeldenderVerein::TmeldenderVerein(Hinweisfunktion hinweis, QWidget* parent)
     : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("meldenderVerein");
   setFont(QFont("Arial", 8));
@@ -243,7 +243,7 @@ void TmeldenderVerein::FormActivate() {
 void TmeldenderVerein::VerbandChange() {
   const int position = Verband->currentIndex();
   if (position == PositionTrenner) {
-    Meldung(Win1252(Texte(sprache_).Trenner), basis::Hinweissymbol::Fehler);
+    Meldung(Win1252(Texte(sprache_).Trenner), Hinweissymbol::Fehler);
     Verband->setFocus();
   }
   const Nummernfeld feld = NummernfeldFuer(position, {IDText(), EditID->isEnabled()});
@@ -331,7 +331,7 @@ void TmeldenderVerein::SchalterVerbandClick() {
   }
   if (code == "GER" || code == "DSV") {
     Verband->setCurrentIndex(0);
-    Meldung(Win1252(Texte(sprache_).Landesverband), basis::Hinweissymbol::Auskunft);
+    Meldung(Win1252(Texte(sprache_).Landesverband), Hinweissymbol::Auskunft);
   } else {
     WaehleFINAKuerzel(code);
   }
@@ -382,7 +382,7 @@ void TmeldenderVerein::SchalterOKClick() {
   accept();
 }
 
-void TmeldenderVerein::Meldung(const std::string& text, basis::Hinweissymbol symbol) const {
+void TmeldenderVerein::Meldung(const std::string& text, Hinweissymbol symbol) const {
   hinweis_({.Text = text, .Symbol = symbol, .Sprache = sprache_});
 }
 

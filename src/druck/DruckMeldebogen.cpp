@@ -15,7 +15,7 @@ using transfer::Meldestand;
 namespace {
 
 using enum Schriftart;
-constexpr basis::Ausrichtung rechts = Ausrichtung::Rechts;
+constexpr Ausrichtung rechts = Ausrichtung::Rechts;
 
 void DruckeHaelfte(Druckauftrag& a, int x0, int x1, int kante, const std::string& ueberschrift,
                    const club::VereinsDatensatz& verein) {
@@ -82,8 +82,8 @@ void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand) {
 
 void DruckeUnterschriftsfeld(Druckauftrag& a) {
   a.DruckeRahmen(100, 3045, 2300, 3260);
-  DruckeZeilen(a, {{500, 3200, N40, "Datum / Date / Date", basis::Ausrichtung::Mitte},
-                {1800, 3200, N40, "Unterschrift / Signature / Signature", basis::Ausrichtung::Mitte}});
+  DruckeZeilen(a, {{500, 3200, N40, "Datum / Date / Date", Ausrichtung::Mitte},
+                {1800, 3200, N40, "Unterschrift / Signature / Signature", Ausrichtung::Mitte}});
 }
 
 void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {

@@ -39,7 +39,7 @@ Druckauftrag::Druckauftrag(QPagedPaintDevice& geraet, const Druckjob& job) : ger
   faktorX_ = geraet.logicalDpiX() / 300.0;
   faktorY_ = geraet.logicalDpiY() / 300.0;
   SchriftAnfang();
-  SetzeAusrichtung(basis::Ausrichtung::Links);
+  SetzeAusrichtung(Ausrichtung::Links);
   druckerkontext_.setBackgroundMode(Qt::TransparentMode);
 }
 
@@ -111,14 +111,14 @@ void Druckauftrag::UnterstrichAus() {
   WendeSchriftAn();
 }
 
-void Druckauftrag::SetzeAusrichtung(basis::Ausrichtung wie) { ausrichtung_ = wie; }
+void Druckauftrag::SetzeAusrichtung(Ausrichtung wie) { ausrichtung_ = wie; }
 
 // Device coordinates; y is the top of the text.
-void Druckauftrag::ZeichneText(double x, double y, const QString& text, basis::Ausrichtung wie) {
+void Druckauftrag::ZeichneText(double x, double y, const QString& text, Ausrichtung wie) {
   const QFontMetricsF masse(druckerkontext_.font(), &geraet_);
   const double breite = masse.horizontalAdvance(text);
-  if (wie == basis::Ausrichtung::Mitte) x -= breite / 2;
-  if (wie == basis::Ausrichtung::Rechts) x -= breite;
+  if (wie == Ausrichtung::Mitte) x -= breite / 2;
+  if (wie == Ausrichtung::Rechts) x -= breite;
   druckerkontext_.drawText(QPointF(x, y + masse.ascent()), text);
 }
 
@@ -137,7 +137,7 @@ void Druckauftrag::DruckeTextBegrenzt(int x, int y, int rechts, const std::strin
   while (!sichtbar.isEmpty() && links + masse.horizontalAdvance(sichtbar.chopped(1)) >= kante) sichtbar.chop(1);
   druckerkontext_.save();
   druckerkontext_.setClipRect(QRectF(links, DruckY(y), kante - links, schrift_.Hoehe));
-  ZeichneText(links, DruckY(y), sichtbar, basis::Ausrichtung::Links);
+  ZeichneText(links, DruckY(y), sichtbar, Ausrichtung::Links);
   druckerkontext_.restore();
 }
 
@@ -147,7 +147,7 @@ void Druckauftrag::DruckeTextTabuliert(int x, int y, const std::string& text) {
   const QStringList stuecke = AlsQString(text).split(QLatin1Char('\t'));
   double stelle = DruckX(x);
   for (qsizetype i = 0; i < stuecke.size(); ++i) {
-    ZeichneText(stelle, DruckY(y), stuecke[i], basis::Ausrichtung::Links);
+    ZeichneText(stelle, DruckY(y), stuecke[i], Ausrichtung::Links);
     stelle += masse.horizontalAdvance(stuecke[i]);
     if (schritt > 0) stelle = (std::floor(stelle / schritt) + 1) * schritt;
   }

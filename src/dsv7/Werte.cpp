@@ -63,7 +63,7 @@ Feldtext AlsFeld(const std::string& utf8, std::size_t breite) {
   for (char& c : feld.Text)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?', feld.Ersetzt = true;
   feld.Gekuerzt = feld.Text.size() > breite;
-  feld.Text = basis::Gekuerzt(feld.Text, breite);
+  feld.Text = Gekuerzt(feld.Text, breite);
   return feld;
 }
 

@@ -77,7 +77,7 @@ struct Regeln<EinzelDatensatz> {
   static int Zeilengrenze() { return meet::Anwendung().Veranstaltung.Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
   static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
-                       const basis::Hinweisfunktion& h) {
+                       const Hinweisfunktion& h) {
     return DatensatzSpeichernEinzel(s, b, f, h);
   }
   static EinzelDatensatz Loesche(int position, std::vector<EinzelDatensatz>& b) {
@@ -114,7 +114,7 @@ struct Regeln<StaffelDatensatz> {
   static int Zeilengrenze() { return 0; }
   static const char* Hilfethema() { return "Staffelmeldungen"; }
   static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f,
-                       const basis::Hinweisfunktion& h) {
+                       const Hinweisfunktion& h) {
     return DatensatzSpeichernStaffel(s, b, f, h);
   }
   static StaffelDatensatz Loesche(int position, std::vector<StaffelDatensatz>& b) {
@@ -135,7 +135,7 @@ class Erfassung final : public Meldeerfassung {
   using R = Regeln<Satz>;
 
  public:
-  Erfassung(char sprache, int aktuellesJahr, basis::Hinweisfunktion hinweis)
+  Erfassung(char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
       : Meldeerfassung(R::Art, sprache, aktuellesJahr, std::move(hinweis)),
         bestand_(LiesAlleSaetze<Satz>(meet::Pfad(R::Datei))) {
     namen_ = std::make_unique<Namenliste>(bestand_, sprache);
@@ -165,7 +165,7 @@ class Erfassung final : public Meldeerfassung {
     satz.Meldungen = MeldungenAusZeilen();
     Verlassen v;
     v.Ergebnis = R::Speichere(satz, bestand_, Speicherfragen{texte_.Geaendert, texte_.GleicherName, sprache_}, hinweis_);
-    if (v.Ergebnis != basis::ErgebnisJa || satz.SatzNr < 1) return v;
+    if (v.Ergebnis != ErgebnisJa || satz.SatzNr < 1) return v;
     arbeit_ = satz;
     aktuell_ = satz.SatzNr;
     const auto lage = static_cast<std::size_t>(satz.SatzNr);
@@ -193,12 +193,12 @@ bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr) {
 }
 
 std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(Meldeart art, char sprache, int aktuellesJahr,
-                                                      basis::Hinweisfunktion hinweis) {
+                                                      Hinweisfunktion hinweis) {
   if (art == Meldeart::Staffel) return std::make_unique<Erfassung<StaffelDatensatz>>(sprache, aktuellesJahr, hinweis);
   return std::make_unique<Erfassung<EinzelDatensatz>>(sprache, aktuellesJahr, hinweis);
 }
 
-Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, basis::Hinweisfunktion hinweis)
+Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
     : art_(art),
       sprache_(sprache),
       mitStunden_(meet::ZeitenMitStunden()),
@@ -253,11 +253,11 @@ Personenangaben Meldeerfassung::Lade(int satzNr) {
 }
 
 std::optional<Namenliste::Aenderung> Meldeerfassung::Loesche() {
-  const basis::Hinweis frage{.Text = texte_.Loeschen,
-                            .Schalter = {basis::SchalterartJa, basis::SchalterartNein},
-                            .Symbol = basis::Hinweissymbol::Frage,
+  const Hinweis frage{.Text = texte_.Loeschen,
+                            .Schalter = {SchalterartJa, SchalterartNein},
+                            .Symbol = Hinweissymbol::Frage,
                             .Sprache = sprache_};
-  if (hinweis_(frage) != basis::ErgebnisJa) return std::nullopt;
+  if (hinweis_(frage) != ErgebnisJa) return std::nullopt;
   const Namenliste::Aenderung aenderung = LoescheSatz();
   Schliesse();
   return aenderung;
@@ -274,11 +274,11 @@ bool Meldeerfassung::Aktualisiere(const Personenangaben& angaben) {
 
 bool Meldeerfassung::PruefeJahrgang(const std::string& jahrgang) const {
   if (JahrgangZulaessig(jahrgang, aktuellesJahr_)) return true;
-  Melde(texte_.Jahrgang, basis::Hinweissymbol::Fehler);
+  Melde(texte_.Jahrgang, Hinweissymbol::Fehler);
   return false;
 }
 
-void Meldeerfassung::Melde(const std::string& text, basis::Hinweissymbol symbol) const {
+void Meldeerfassung::Melde(const std::string& text, Hinweissymbol symbol) const {
   hinweis_({.Text = text, .Symbol = symbol, .Sprache = sprache_});
 }
 
@@ -286,7 +286,7 @@ Personenangaben Meldeerfassung::VornameVerlassen(Personenangaben angaben) const 
   const std::string gespeichert = GespeicherterVorname(Trimme(angaben.Namenzusatz), angaben.Vorname);
   if (gespeichert == angaben.Vorname) return angaben;
   angaben.Vorname = gespeichert;
-  Melde(texte_.Gekuerzt + gespeichert, basis::Hinweissymbol::Warnung);
+  Melde(texte_.Gekuerzt + gespeichert, Hinweissymbol::Warnung);
   return angaben;
 }
 
@@ -317,7 +317,7 @@ void Meldeerfassung::MarkiereMeldeWK(int k) {
   if (position < 0) {
     position = 0;
     if (gemeldeteFehler_.insert({k, wkNum}).second)
-      Melde(texte_.Fehlerhaft, basis::Hinweissymbol::Fehler);
+      Melde(texte_.Fehlerhaft, Hinweissymbol::Fehler);
   }
   zeilen_[static_cast<std::size_t>(k - 1)].Auswahl = position;
   SetzeMeldeangaben(k);

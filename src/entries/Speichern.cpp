@@ -11,12 +11,6 @@ using namespace basis;
 
 namespace entries {
 
-using basis::ErgebnisJa;
-using basis::Hinweissymbol;
-using basis::SchalterartAbbruch;
-using basis::SchalterartJa;
-using basis::SchalterartNein;
-
 namespace {
 
 void Bereinige(EinzelDatensatz& s) {

@@ -8,11 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStringListModel>
-#include <QListView>
 #include <QStyledItemDelegate>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -112,9 +112,10 @@ bool Beachtet(QFocusEvent* e) {
 
 }  // namespace
 
-TMeldeDialog::TMeldeDialog(basis::Hinweisfunktion hinweis, QWidget* parent)
+// basis::Hinweis named in full: the frame Hinweis of the dialog hides it.
+TMeldeDialog::TMeldeDialog(Hinweisfunktion hinweis, QWidget* parent)
     : QDialog(parent), hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
-        const basis::Hinweisergebnis antwort = zeige(h);
+        const Hinweisergebnis antwort = zeige(h);
         if (isVisible()) activateWindow();
         return antwort;
       }) {
@@ -354,7 +355,7 @@ void TMeldeDialog::ComboAktiverChange(int position) {
   const int gewaehlt = modell_->Namen()[static_cast<std::size_t>(position)].SatzNr;
   if (Offen()) {
     const int offen = modell_->Satznummer();
-    if (DatensatzSpeichern() == basis::ErgebnisAbbruch) {
+    if (DatensatzSpeichern() == ErgebnisAbbruch) {
       WaehleSatz(offen);
       return;
     }
@@ -456,7 +457,7 @@ int TMeldeDialog::DatensatzSpeichern() {
 }
 
 void TMeldeDialog::SchalterOKClick() {
-  if (DatensatzSpeichern() == basis::ErgebnisAbbruch) return;
+  if (DatensatzSpeichern() == ErgebnisAbbruch) return;
   ZurueckZurNamenwahl();
 }
 
@@ -470,7 +471,7 @@ void TMeldeDialog::SchalterLoeschenClick() {
 
 bool TMeldeDialog::FormClose() {
   if (!modell_) return true;
-  if (DatensatzSpeichern() == basis::ErgebnisAbbruch) return false;
+  if (DatensatzSpeichern() == ErgebnisAbbruch) return false;
   modell_->Sortiere();
   return true;
 }

@@ -133,7 +133,7 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
 }
 
 bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const basis::Hinweisfunktion& hinweis) {
+                      const Hinweisfunktion& hinweis) {
   if (!Bejaht(hinweis, sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
               "Data has been changed.\n\nSave data ?", "Les dates ont été changées.\n\nEntreposer les dates ?"))
     return true;
@@ -162,7 +162,7 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
   return true;
 }
 
-bool LoescheKampfrichter(std::size_t position, char sprache, const basis::Hinweisfunktion& hinweis) {
+bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis) {
   if (!Bejaht(hinweis, sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
               "Faut-il enlever cet arbitre ?"))
     return false;

@@ -71,7 +71,7 @@ struct Sanduhr {
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(basis::Hinweisfunktion hinweis, QWidget* parent)
+TKampfrichterDlg::TKampfrichterDlg(Hinweisfunktion hinweis, QWidget* parent)
     : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("KampfrichterDlg");
   setFont(QFont("Arial", 8));

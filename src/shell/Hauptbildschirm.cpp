@@ -92,7 +92,7 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
 
 THauptbildschirm::~THauptbildschirm() = default;
 
-basis::Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
+Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -189,13 +189,13 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  hinweisdialog_->Zeige({.Text = text, .Symbol = basis::Hinweissymbol::Fehler, .Sprache = 'E'});
+  hinweisdialog_->Zeige({.Text = text, .Symbol = Hinweissymbol::Fehler, .Sprache = 'E'});
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis) {
   const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
   const std::string programm =
-      basis::PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+      PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);

@@ -107,7 +107,7 @@ void ZeigeHilfe(const std::string& thema) {
   browser.scrollToAnchor(druck::AusUtf8(thema));
 }
 
-basis::Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
+Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
 
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);

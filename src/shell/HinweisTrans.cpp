@@ -16,7 +16,6 @@
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
-#include "basis/Hinweisregeln.h"
 #include "shell/Scalierung.h"
 
 using namespace basis;
@@ -27,11 +26,11 @@ namespace {
 // Below the scroll-bar limit every line must be visible, one wrapped line included.
 constexpr int SichtbareZeilen = ZeilenMitRollbalken;
 
-const char* Glyphe(basis::Schalterart art) {
+const char* Glyphe(Schalterart art) {
   static const char* namen[] = {"knopf-ok", "knopf-abbruch", "knopf-hilfe", "knopf-ja", "knopf-nein",
                                 "knopf-schliessen", "knopf-abbrechen", "knopf-wiederholen", "knopf-ignorieren",
                                 "knopf-alle"};
-  return art >= basis::SchalterartOK && art <= basis::SchalterartAlle ? namen[art - 1] : nullptr;
+  return art >= SchalterartOK && art <= SchalterartAlle ? namen[art - 1] : nullptr;
 }
 
 // The index into THinweisTrans::symbole_.
@@ -84,7 +83,7 @@ THinweisTrans::THinweisTrans(QWidget* parent) : QDialog(parent) {
   }
 }
 
-void THinweisTrans::Vorbereiten(const basis::Hinweis& hinweis) {
+void THinweisTrans::Vorbereiten(const Hinweis& hinweis) {
   const Hinweisansicht ansicht = Ansicht(hinweis);
   SetzeText(ansicht.Zeilen);
   SetzeSchalter(ansicht);
@@ -115,7 +114,7 @@ void THinweisTrans::SetzeSchalter(const Hinweisansicht& ansicht) {
     s->setDefault(false);
     s->hide();
     arten_[i] = ansicht.Arten[i];
-    s->setVisible(arten_[i] != basis::KeinSchalter);
+    s->setVisible(arten_[i] != KeinSchalter);
     s->setText(druck::AlsQString(ansicht.Beschriftungen[i]));
     const char* glyphe = Glyphe(arten_[i]);
     const int groesse = std::max(8, s->height() / 2);
@@ -169,15 +168,15 @@ void THinweisTrans::Gedrueckt(int nummer) {
   if (const auto ergebnis = Ergebnis(arten_[nummer])) done(*ergebnis);
 }
 
-basis::Hinweisergebnis THinweisTrans::Zeige(const basis::Hinweis& hinweis) {
+Hinweisergebnis THinweisTrans::Zeige(const Hinweis& hinweis) {
   Vorbereiten(hinweis);
   const QRect schirm = QGuiApplication::primaryScreen()->geometry();
   move(schirm.center() - rect().center());
-  return static_cast<basis::Hinweisergebnis>(exec());
+  return static_cast<Hinweisergebnis>(exec());
 }
 
-basis::Hinweisfunktion THinweisTrans::Funktion() {
-  return [this](const basis::Hinweis& hinweis) { return Zeige(hinweis); };
+Hinweisfunktion THinweisTrans::Funktion() {
+  return [this](const Hinweis& hinweis) { return Zeige(hinweis); };
 }
 
 }  // namespace shell

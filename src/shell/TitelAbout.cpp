@@ -8,10 +8,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
 #include "shell/Hilfe.h"
-#include "druck/QtText.h"
 #include "shell/Scalierung.h"
 #include "shell/Startpruefung.h"
 

@@ -44,7 +44,7 @@ std::pair<qsizetype, qsizetype> Eingefuegt(const QString& alt, const QString& ne
 // that keeps the text the edit is judged against.
 class Zeichensperre : public QObject {
  public:
-  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis)
+  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis)
       : QObject(feld), feld_(feld), inhalt_(inhalt), hinweis_(std::move(hinweis)), bisher_(feld->text()) {
     connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text; });
     connect(feld, &QLineEdit::textEdited, this, &Zeichensperre::Pruefe);
@@ -74,7 +74,7 @@ class Zeichensperre : public QObject {
     meldungAnstehend_ = true;
     QApplication::beep();
     QTimer::singleShot(0, feld_, [this, text = Win1252(grund)] {
-      hinweis_({.Text = text, .Symbol = basis::Hinweissymbol::Warnung, .Sprache = meet::Anwendung().Sprache});
+      hinweis_({.Text = text, .Symbol = Hinweissymbol::Warnung, .Sprache = meet::Anwendung().Sprache});
       meldungAnstehend_ = false;
       if (!feld_->isVisible()) return;
       feld_->window()->activateWindow();  // no window manager hands it back everywhere
@@ -84,14 +84,14 @@ class Zeichensperre : public QObject {
 
   QLineEdit* feld_;
   Feldinhalt inhalt_;
-  const basis::Hinweisfunktion hinweis_;
+  const Hinweisfunktion hinweis_;
   QString bisher_;
   bool meldungAnstehend_ = false;
 };
 
 }  // namespace
 
-void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis) {
+void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis) {
   new Zeichensperre(feld, inhalt, std::move(hinweis));
 }
 

@@ -66,7 +66,7 @@ std::string Vereinsteil(const std::string& basisname) {
   return pos == std::string::npos ? basisname : basisname.substr(pos + Trennung.size());
 }
 
-std::string Basisname(const transfer::Meldestand& stand) {
+std::string Basisname(const Meldestand& stand) {
   const auto& wettkaempfe = stand.Wettkaempfe.Saetze();
   if (wettkaempfe.empty()) throw std::logic_error("a loaded meet without the record 0 of its events");
   return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);

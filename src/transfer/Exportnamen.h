@@ -20,7 +20,7 @@ std::string Umschrieben(const std::string& text);
 std::string Basisname(const std::string& datum, const std::string& ort, const std::string& vereinsname);
 // The base name of the loaded meet: from the date of the last event record (record 0 where
 // there is no event), the venue and the entering club's name.
-std::string Basisname(const transfer::Meldestand& stand);
+std::string Basisname(const Meldestand& stand);
 // The base name after its first "-Me-".
 std::string Vereinsteil(const std::string& basisname);
 

@@ -69,7 +69,7 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent)
+TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinweis, QWidget* parent)
     : QDialog(parent),
       versand_(versand),
       hinweis_(std::move(hinweis)),
@@ -219,10 +219,10 @@ void TTransferDialog::showEvent(QShowEvent* ereignis) {
 void TTransferDialog::FormActivate() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   stand_.reset();
-  transfer::Meldezahlen zahlen;
+  Meldezahlen zahlen;
   QStringList zeilen;
   try {
-    stand_ = transfer::LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
+    stand_ = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
     zahlen = ZaehleMeldungen(*stand_);
     for (const std::string& zeile : stand_->Bemerkungen) zeilen << druck::AlsQString(zeile);
   } catch (const std::exception& fehler) {
@@ -261,7 +261,7 @@ void TTransferDialog::MemoBemerkungenChange() {
     MemoBemerkungen->setPlainText(bemerkungen_);
     MemoBemerkungen->moveCursor(QTextCursor::End);
     hinweis_({.Text = Win1252(Texte().Zeichen),
-              .Symbol = basis::Hinweissymbol::Warnung,
+              .Symbol = Hinweissymbol::Warnung,
               .Sprache = meet::Anwendung().Sprache});
     return;
   }
@@ -317,7 +317,7 @@ void TTransferDialog::ZeigeDrucker() {
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
   const char sprache = meet::Anwendung().Sprache;
   hinweis_({.Text = Fehlermeldung(fehler, sprache, meet::Anwendung().Programmordner),
-            .Symbol = basis::Hinweissymbol::Fehler,
+            .Symbol = Hinweissymbol::Fehler,
             .Sprache = sprache});
 }
 
@@ -333,9 +333,9 @@ void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(true);
   try {
     stand_->Bemerkungen = Bemerkungszeilen();
-    const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
+    const Transferergebnis ergebnis = FuehreTransferDurch(
         *stand_, Kopien->value(), false,
-        [this](int k, int n, const transfer::Seitenplan& plan) { druck::DruckeKopie(*drucker_, k, n, *stand_, plan); },
+        [this](int k, int n, const Seitenplan& plan) { druck::DruckeKopie(*drucker_, k, n, *stand_, plan); },
         [this](int erledigt, int gesamt) {
           Fortschritt->setMaximum(gesamt);
           Fortschritt->setValue(erledigt);

@@ -42,7 +42,7 @@ class TTransferDialog : public QDialog {
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
   // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
-  const std::optional<transfer::Meldestand>& Geladen() const { return stand_; }
+  const std::optional<Meldestand>& Geladen() const { return stand_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -63,7 +63,7 @@ class TTransferDialog : public QDialog {
 
   TVersandadresse& versand_;
   const basis::Hinweisfunktion hinweis_;
-  std::optional<transfer::Meldestand> stand_;  // loaded: the summary stands and OK may run
+  std::optional<Meldestand> stand_;  // loaded: the summary stands and OK may run
   std::unique_ptr<QPrinter> drucker_;
   QString bemerkungen_;       // the memo's last accepted text
 

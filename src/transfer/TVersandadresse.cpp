@@ -74,7 +74,7 @@ void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
 
 }  // namespace
 
-TVersandadresse::TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent)
+TVersandadresse::TVersandadresse(Hinweisfunktion hinweis, QWidget* parent)
     : QDialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("Versandadresse");
   setFont(QFont("Arial", 8, QFont::Bold));
@@ -204,7 +204,7 @@ void TVersandadresse::SchaltereMailClick() {
   if (BekannteSprache(meet::Anwendung().Sprache)) {
     const Sprachtexte& t = Texte();
     hinweis_({.Text = Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten),
-              .Symbol = basis::Hinweissymbol::Warnung,
+              .Symbol = Hinweissymbol::Warnung,
               .Sprache = meet::Anwendung().Sprache});
   }
   QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));

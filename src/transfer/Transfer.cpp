@@ -28,7 +28,7 @@ std::string Betragstext(const Real48& betrag, char sprache) {
 
 std::string Formularbetrag(const Real48& betrag) { return MitZweiDezimalen(betrag, 10) + " Euro"; }
 
-std::array<std::string, 6> Angaben(const transfer::Meldezahlen& z, char sprache) {
+std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
   if (!BekannteSprache(sprache)) return {};
   const auto text = [sprache](const char* d, const char* e, const char* f) {
     return Win1252(NachSprache<std::string>(sprache, d, e, f));

@@ -25,7 +25,7 @@ std::string Betragstext(const basis::Real48& betrag, char sprache);
 std::string Formularbetrag(const basis::Real48& betrag);
 
 // The six lines of the summary memo; six empty lines for an unknown language.
-std::array<std::string, 6> Angaben(const transfer::Meldezahlen& zahlen, char sprache);
+std::array<std::string, 6> Angaben(const Meldezahlen& zahlen, char sprache);
 
 // The captions of the declaration labels Versicherung1 .. Versicherung5.
 const std::array<std::string, 5>& Versicherungstexte(char sprache);

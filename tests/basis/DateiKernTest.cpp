@@ -8,11 +8,14 @@
 
 #include "Fehlerinjektion.h"
 #include "Testordner.h"
+#include "basis/Dateifehler.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Pfade.h"
 #include "club/Verein.h"
 #include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
-#include "basis/Dateifehler.h"
-#include "basis/Pfade.h"
+
+using namespace basis;
+using namespace club;
 
 namespace {
 
@@ -24,28 +27,28 @@ TEST(Datensatzdatei, KurzesEndstueckIstKeinSatz) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("M_Verein.dat");
   SchreibeBytes(pfad, 380 + 100);
-  EXPECT_EQ(basis::SatzAnzahl<club::VereinsDatensatz>(pfad), 1u);
-  EXPECT_THROW(basis::LiesSatz<club::VereinsDatensatz>(pfad, 1), std::system_error);
+  EXPECT_EQ(SatzAnzahl<VereinsDatensatz>(pfad), 1u);
+  EXPECT_THROW(LiesSatz<VereinsDatensatz>(pfad, 1), std::system_error);
 
   // Record 1 goes where record 1 begins; the short piece is overwritten.
-  club::VereinsDatensatz v;
+  VereinsDatensatz v;
   v.Vereinsname = "SV Beispiel";
-  basis::SchreibeSatz(pfad, basis::SatzAnzahl<club::VereinsDatensatz>(pfad), v);
+  SchreibeSatz(pfad, SatzAnzahl<VereinsDatensatz>(pfad), v);
   EXPECT_EQ(std::filesystem::file_size(pfad), 760u);
-  EXPECT_EQ(basis::LiesSatz<club::VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
+  EXPECT_EQ(LiesSatz<VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
 }
 
 TEST(Datensatzdatei, DateiKuerzerAlsEinSatz) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("Veranst.Tit");
   SchreibeBytes(pfad, 100);
-  EXPECT_EQ(basis::SatzAnzahl<meet::VeranstaltungsDatensatz>(pfad), 0u);
+  EXPECT_EQ(SatzAnzahl<meet::VeranstaltungsDatensatz>(pfad), 0u);
   try {
     meet::LiesVeranstaltung(pfad);
     FAIL() << "a file without a record was read";
-  } catch (const basis::Dateifehler& e) {
+  } catch (const Dateifehler& e) {
     EXPECT_EQ(e.Datei(), pfad);
-    EXPECT_EQ(e.code(), basis::Dateiproblem::ZuKurz);
+    EXPECT_EQ(e.code(), Dateiproblem::ZuKurz);
   }
 }
 
@@ -56,7 +59,7 @@ TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
   const std::string pfad = ordner.Datei("M_Verein.dat");
   SchreibeBytes(pfad, 380 * 300 + 7);
   Fehlerinjektion::Zaehle();
-  const auto saetze = basis::LiesAlleSaetze<club::VereinsDatensatz>(pfad);
+  const auto saetze = LiesAlleSaetze<VereinsDatensatz>(pfad);
   long lesen = 0;
   for (const auto& e : Fehlerinjektion::Protokoll()) lesen += e.aufruf == Fehlerinjektion::Aufruf::Lesen;
   Fehlerinjektion::Aus();
@@ -67,7 +70,7 @@ TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
 TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
   Testordner ordner;
   try {
-    basis::LiesSatz<club::VereinsDatensatz>(ordner.Datei("fehlt.dat"), 0);
+    LiesSatz<VereinsDatensatz>(ordner.Datei("fehlt.dat"), 0);
     FAIL();
   } catch (const std::system_error& e) {
     EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
@@ -77,7 +80,7 @@ TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
     const std::string pfad = ordner.Datei("M_Verein.dat");
     SchreibeBytes(pfad, 380);
     std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
-    EXPECT_THROW(basis::SchreibeSatz(pfad, 1, club::VereinsDatensatz{}), std::system_error);
+    EXPECT_THROW(SchreibeSatz(pfad, 1, VereinsDatensatz{}), std::system_error);
   }
 }
 
@@ -91,8 +94,8 @@ TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
 TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("Bemerk.Dat");
-  basis::ErsetzeDatei(pfad, "alt\r\n");
-  basis::ErsetzeDatei(pfad, "neu\r\n");
+  ErsetzeDatei(pfad, "alt\r\n");
+  ErsetzeDatei(pfad, "neu\r\n");
   EXPECT_EQ(Inhalt(pfad), "neu\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);  // no new file left beside it
 }
@@ -108,21 +111,21 @@ TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
   for (const auto& lege : ziele) {
     Testordner ordner;
     const std::string ziel = ordner.Datei("Meet");
-    const std::string bau = basis::LegeBauordnerAn(ziel);
+    const std::string bau = LegeBauordnerAn(ziel);
     SchreibeBytes(bau + "/Veranst.Tit", 5);
     lege(ziel);
     const fs::file_type vorher = fs::symlink_status(ziel).type();
     try {
-      basis::BenenneUmOhneErsetzen(bau, ziel);
+      BenenneUmOhneErsetzen(bau, ziel);
       ADD_FAILURE() << static_cast<int>(vorher);
-    } catch (const basis::Dateifehler& e) {
+    } catch (const Dateifehler& e) {
       EXPECT_EQ(e.code(), std::errc::file_exists);
     }
     EXPECT_EQ(fs::symlink_status(ziel).type(), vorher);
     EXPECT_EQ(fs::file_size(bau + "/Veranst.Tit"), 5u);
-    basis::Loesche(bau + "/Veranst.Tit");
-    basis::Loesche(bau);
-    EXPECT_FALSE(basis::Belegt(bau));
+    Loesche(bau + "/Veranst.Tit");
+    Loesche(bau);
+    EXPECT_FALSE(Belegt(bau));
   }
 }
 
@@ -137,27 +140,17 @@ TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
 TEST(Programmordner, NameMitUmlautInUtf8) {
   Testordner ordner;
   const std::string utf8 = ordner.Pfad() + "/Meldung_\xC3\xBC" "ber";
-  basis::LegeOrdnerAn(basis::PfadAusUtf8(utf8));
+  LegeOrdnerAn(PfadAusUtf8(utf8));
   SchreibeBytes(utf8 + "/WKTITEL.DAT", 10);
   meet::Anwendung().Programmordner = meet::ProgrammordnerAus(utf8 + "/");
-  EXPECT_EQ(basis::PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
+  EXPECT_EQ(PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
   try {
-    basis::LiesGanzeDatei(meet::Pfad("Kari.Dat"));
+    LiesGanzeDatei(meet::Pfad("Kari.Dat"));
     ADD_FAILURE() << "a missing file was read";
-  } catch (const basis::Dateifehler& fehler) {
+  } catch (const Dateifehler& fehler) {
     EXPECT_EQ(fehler.Datei(), utf8 + "/Kari.Dat");
   }
 }
-
-}  // namespace
-
-#include "Fehlerinjektion.h"
-
-using namespace basis;
-using namespace meet;
-using namespace club;
-
-namespace {
 
 TEST(Fehlerinjektion, JedeOperationKannScheitern) {
   Testordner ordner;

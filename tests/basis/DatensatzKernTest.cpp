@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Testordner.h"
+#include "basis/Felder.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
+#include "meet/Anwendung.h"
 #include "meet/Meldegeld.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
-#include "meet/Anwendung.h"
-#include "basis/Felder.h"
 
 using namespace basis;
 using namespace meet;

@@ -5,12 +5,11 @@
 
 #include "Hinweisskript.h"
 #include "Testordner.h"
-#include "meet/Anwendung.h"
 #include "basis/Texte.h"
 #include "basis/Zeiten.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
-using namespace meet;
 
 namespace {
 

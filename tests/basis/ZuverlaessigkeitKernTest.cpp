@@ -8,12 +8,12 @@
 #include <functional>
 #include <system_error>
 
-#include "Testordner.h"
-#include "club/Verein.h"
-#include "basis/Datei.h"
-#include "basis/Datensatzdatei.h"
-#include "basis/Dateifehler.h"
 #include "Fehlerinjektion.h"
+#include "Testordner.h"
+#include "basis/Datei.h"
+#include "basis/Dateifehler.h"
+#include "basis/Datensatzdatei.h"
+#include "club/Verein.h"
 
 using namespace basis;
 using namespace club;

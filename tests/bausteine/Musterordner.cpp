@@ -1,8 +1,8 @@
 #include "Musterordner.h"
 
-#include "meet/Meldegeld.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
+#include "meet/Meldegeld.h"
 
 using namespace basis;
 using namespace meet;

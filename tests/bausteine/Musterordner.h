@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Mustersaetze.h"
+#include "basis/Real48.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
-#include "basis/Real48.h"
 
 struct Musterwettkampf {
   std::string WkNr{};

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <random>
 
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 using namespace meet;

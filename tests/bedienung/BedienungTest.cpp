@@ -11,14 +11,14 @@
 
 #include "Fenstersystem.h"
 #include "Testordner.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Zeiten.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Anwendung.h"
 #include "officials/Kampfrichter.h"
-#include "basis/Datei.h"
-#include "basis/Datensatzdatei.h"
-#include "basis/Zeiten.h"
 
 using namespace basis;
 using namespace club;

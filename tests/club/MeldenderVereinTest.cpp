@@ -2,14 +2,13 @@
 
 #include "Hinweisskript.h"
 #include "Testordner.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
 #include "meet/Anwendung.h"
-#include "basis/Datei.h"
-#include "basis/Win1252.h"
 
 using namespace basis;
-using namespace meet;
 using namespace club;
 
 namespace {

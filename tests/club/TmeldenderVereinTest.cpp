@@ -13,12 +13,12 @@
 #include "Dialoghilfe.h"
 #include "Steuerelement.h"
 #include "Testordner.h"
+#include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 #include "club/TSchwimmverband.h"
 #include "club/TmeldenderVerein.h"
-#include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
 #include "druck/QtText.h"
-#include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 using namespace meet;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "club/Verbaende.h"
 #include "basis/Win1252.h"
+#include "club/Verbaende.h"
 
 using namespace basis;
 using namespace club;

@@ -10,7 +10,6 @@
 #include "druck/prn_glob.h"
 
 using namespace basis;
-using namespace druck;
 
 namespace {
 using basis::Ausrichtung;

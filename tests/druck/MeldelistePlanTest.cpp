@@ -11,19 +11,16 @@
 
 #include "DruckPdf.h"
 #include "Rtfordner.h"
-#include "rtf/Meldeliste.h"
-#include "rtf/Rtf.h"
 #include "basis/Datei.h"
-#include "druck/QtText.h"
 #include "basis/Win1252.h"
 #include "druck/Druckdokumente.h"
-#include "transfer/Seitenplan.h"
+#include "druck/QtText.h"
 #include "druck/prn_glob.h"
+#include "rtf/Meldeliste.h"
+#include "rtf/Rtf.h"
+#include "transfer/Seitenplan.h"
 
 using namespace basis;
-using namespace transfer;
-using namespace rtf;
-using namespace druck;
 
 namespace {
 

@@ -9,12 +9,11 @@
 #include "Beispiele.h"
 #include "Fehlerinjektion.h"
 #include "Testordner.h"
+#include "basis/Datei.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Meldeordner.h"
-#include "basis/Datei.h"
 
 using namespace dsv7;
-using namespace basis;
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Beispiele.h"
+#include "basis/Win1252.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "meet/Wettkampf.h"
-#include "basis/Win1252.h"
 
 using namespace dsv7;
-using namespace basis;
-using namespace meet;
 
 namespace {
 

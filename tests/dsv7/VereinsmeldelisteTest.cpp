@@ -5,20 +5,15 @@
 #include "Beispiele.h"
 #include "Meldelistenpruefung.h"
 #include "Meldeszenario.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "dsv7/Meldeordner.h"
 #include "dsv7/Vereinsmeldeliste.h"
 #include "meet/Anwendung.h"
-#include "basis/Datei.h"
-#include "basis/Win1252.h"
 #include "transfer/Transfer.h"
 
-using namespace basis;
-using namespace meet;
-using namespace transfer;
 using namespace dsv7;
 using namespace club;
-using namespace entries;
-using namespace officials;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "Beispiele.h"
 #include "Dialoghilfe.h"
 #include "Meldeszenario.h"
+#include "basis/Datei.h"
 #include "dsv7/Meldeordner.h"
 #include "meet/Anwendung.h"
-#include "basis/Datei.h"
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
 #include "transfer/Transfer.h"
@@ -17,7 +17,6 @@
 using namespace basis;
 using namespace meet;
 using namespace transfer;
-using namespace dsv7;
 
 // The shipping dialog names the entry list of format 7 beside the archive.
 class VersandFormat7Test : public QObject {

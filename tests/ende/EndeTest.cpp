@@ -8,15 +8,15 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <filesystem>
 #include <set>
 
 #include "Rundgang.h"
 #include "Testordner.h"
-#include "shell/Hauptbildschirm.h"
 #include "basis/Win1252.h"
+#include "shell/Hauptbildschirm.h"
 
 using namespace basis;
 using namespace shell;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "basis/Win1252.h"
 #include "entries/Eignung.h"
 #include "entries/Slotordnung.h"
-#include "basis/Win1252.h"
 
 using namespace basis;
 using namespace entries;

@@ -15,12 +15,12 @@
 #include "Satzbytes.h"
 #include "Steuerelement.h"
 #include "Testordner.h"
-#include "entries/Angabenfeld.h"
-#include "entries/TMeldeDialog.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
+#include "entries/Angabenfeld.h"
+#include "entries/TMeldeDialog.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 using namespace meet;

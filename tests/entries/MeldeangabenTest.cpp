@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "entries/Meldeangaben.h"
 #include "basis/Win1252.h"
+#include "entries/Meldeangaben.h"
 
 using namespace basis;
 using namespace entries;

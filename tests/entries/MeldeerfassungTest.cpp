@@ -12,11 +12,11 @@
 #include "Hinweisskript.h"
 #include "Meldeveranstaltung.h"
 #include "Satzbytes.h"
-#include "entries/Meldeerfassung.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
+#include "entries/Meldeerfassung.h"
+#include "meet/Anwendung.h"
 
 using namespace basis;
 using namespace meet;

@@ -2,10 +2,10 @@
 
 #include "Satzbytes.h"
 #include "Testordner.h"
-#include "entries/Namenliste.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
+#include "entries/Namenliste.h"
 
 using namespace basis;
 using namespace entries;

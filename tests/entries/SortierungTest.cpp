@@ -6,10 +6,10 @@
 #include "Fehlerinjektion.h"
 #include "Satzbytes.h"
 #include "Testordner.h"
-#include "entries/Sortierung.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
+#include "entries/Sortierung.h"
 
 using namespace basis;
 using namespace entries;

@@ -3,10 +3,10 @@
 #include "Hinweisskript.h"
 #include "Satzbytes.h"
 #include "Testordner.h"
-#include "entries/Speichern.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
+#include "entries/Speichern.h"
 
 using namespace basis;
 using namespace entries;

@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "Testordner.h"
+#include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 #include "meet/Meldegeld.h"
 #include "meet/Wettkampf.h"
-#include "meet/Anwendung.h"
-#include "basis/Win1252.h"
 
 using namespace basis;
 using namespace meet;

@@ -13,11 +13,11 @@
 #include "Dialoghilfe.h"
 #include "Steuerelement.h"
 #include "Testordner.h"
+#include "basis/Datensatzdatei.h"
+#include "meet/Anwendung.h"
 #include "officials/Kampfrichter.h"
 #include "officials/TKampfrichterDlg.h"
 #include "officials/TTabListBox.h"
-#include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
 
 using namespace basis;
 using namespace meet;

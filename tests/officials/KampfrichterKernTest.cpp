@@ -4,11 +4,11 @@
 
 #include "Hinweisskript.h"
 #include "Testordner.h"
-#include "meet/Wettkampf.h"
-#include "officials/Kampfrichter.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
+#include "meet/Wettkampf.h"
+#include "officials/Kampfrichter.h"
 
 using namespace basis;
 using namespace meet;

@@ -5,11 +5,11 @@
 
 #include "Fehlerinjektion.h"
 #include "Rtfordner.h"
+#include "basis/Datei.h"
+#include "basis/Win1252.h"
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
 #include "rtf/Meldebogen.h"
-#include "basis/Datei.h"
-#include "basis/Win1252.h"
 
 using namespace basis;
 using namespace rtf;

@@ -2,13 +2,11 @@
 
 #include "Fehlerinjektion.h"
 #include "Rtfordner.h"
-#include "rtf/Meldeliste.h"
 #include "basis/Datei.h"
+#include "rtf/Meldeliste.h"
 #include "transfer/Seitenplan.h"
 
 using namespace basis;
-using namespace transfer;
-using namespace rtf;
 using namespace entries;
 
 namespace {

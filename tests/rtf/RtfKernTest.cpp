@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "rtf/Emblem.h"
 #include "rtf/Emblembild.h"
 #include "rtf/Md5.h"
 #include "rtf/Rtf.h"
 #include "rtf/Schriftbreite.h"
-#include "rtf/Emblem.h"
 
 using namespace rtf;
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <functional>
 
+#include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
-#include "Fehlerinjektion.h"
 #include "shell/Fehlerschutz.h"
 #include "shell/Hauptbildschirm.h"
 

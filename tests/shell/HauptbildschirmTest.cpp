@@ -18,11 +18,11 @@
 #include "Fehlerinjektion.h"
 #include "Steuerelement.h"
 #include "Testordner.h"
+#include "basis/Datensatzdatei.h"
 #include "club/TmeldenderVerein.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Anwendung.h"
-#include "basis/Datensatzdatei.h"
 #include "shell/Hauptbildschirm.h"
 #include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
@@ -33,7 +33,6 @@ using namespace basis;
 using namespace meet;
 using namespace club;
 using namespace entries;
-using namespace transfer;
 using namespace shell;
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Dialoghilfe.h"
+#include "basis/Win1252.h"
 #include "shell/Bild.h"
 #include "shell/HinweisTrans.h"
-#include "basis/Win1252.h"
 
 using namespace basis;
 using namespace shell;

@@ -10,16 +10,15 @@
 
 #include "Fehlerinjektion.h"
 #include "Testordner.h"
+#include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Anwendung.h"
 #include "shell/Arbeitsdateien.h"
-#include "basis/Datei.h"
-#include "basis/Datensatzdatei.h"
 #include "shell/Startpruefung.h"
 
 using namespace basis;
-using namespace meet;
 using namespace club;
 using namespace entries;
 using namespace shell;

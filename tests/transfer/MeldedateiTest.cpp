@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "Meldeszenario.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Meldedatei.h"
 #include "transfer/Transfer.h"

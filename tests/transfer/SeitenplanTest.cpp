@@ -7,8 +7,6 @@
 #include "Testordner.h"
 #include "transfer/Seitenplan.h"
 
-using namespace transfer;
-
 namespace {
 
 using transfer::Listenzeile;

@@ -20,11 +20,11 @@
 #include "Dialoghilfe.h"
 #include "Meldeszenario.h"
 #include "Steuerelement.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
-#include "druck/QtText.h"
 #include "basis/Win1252.h"
+#include "druck/QtText.h"
+#include "meet/Anwendung.h"
 #include "transfer/BlinkLabel.h"
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
@@ -33,7 +33,6 @@
 using namespace basis;
 using namespace meet;
 using namespace transfer;
-using namespace druck;
 
 namespace {
 

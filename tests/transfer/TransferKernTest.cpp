@@ -3,14 +3,13 @@
 #include <filesystem>
 
 #include "Meldeszenario.h"
-#include "meet/Anwendung.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
+#include "meet/Anwendung.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
-using namespace meet;
 using namespace transfer;
 using namespace entries;
 
