@@ -27,8 +27,8 @@ using namespace officials;
 
 namespace {
 
-basis::Hinweisergebnis Ja(const basis::Hinweis& hinweis) {
-  return hinweis.Schalter.size() > 1 ? basis::ErgebnisJa : basis::ErgebnisOK;
+Hinweisergebnis Ja(const Hinweis& hinweis) {
+  return hinweis.Schalter.size() > 1 ? ErgebnisJa : ErgebnisOK;
 }
 
 const Speicherfragen Fragen{"?", "?"};

@@ -15,7 +15,7 @@ class QTextEdit;
 
 namespace basis {
 struct Hinweisansicht;
-}
+}  // namespace basis
 
 namespace shell {
 

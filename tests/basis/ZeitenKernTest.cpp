@@ -73,11 +73,11 @@ TEST(Zeiten, UngueltigeZeitFragtUndOeffnetDieHilfe) {
             " 1:75,00");
   EXPECT_FALSE(gueltig);
   ASSERT_EQ(skript.gezeigt.size(), 1u);
-  const basis::Hinweis& h = skript.gezeigt[0];
+  const Hinweis& h = skript.gezeigt[0];
   EXPECT_EQ(h.Text, "Syntax-Error !\n\n\" 1:75,00\"");
-  EXPECT_EQ(h.Schalter, (std::vector{basis::SchalterartOK, basis::SchalterartHilfe}));
+  EXPECT_EQ(h.Schalter, (std::vector{SchalterartOK, SchalterartHilfe}));
   EXPECT_EQ(h.Vorgabe, 0u);
-  EXPECT_EQ(h.Symbol, basis::Hinweissymbol::Fehler);
+  EXPECT_EQ(h.Symbol, Hinweissymbol::Fehler);
   EXPECT_EQ(h.Sprache, 'F');
   EXPECT_EQ(thema, "Zeiteingabe");
 

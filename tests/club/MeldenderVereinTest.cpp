@@ -93,8 +93,8 @@ TEST(MeldenderVerein, TelefonInternational) {
   Hinweisskript a;
   TelefonInternational("0221", 'D', a.Funktion());
   ASSERT_EQ(a.gezeigt.size(), 1u);
-  EXPECT_EQ(a.gezeigt[0].Symbol, basis::Hinweissymbol::Fehler);
-  EXPECT_EQ(a.gezeigt[0].Schalter, std::vector{basis::SchalterartOK});
+  EXPECT_EQ(a.gezeigt[0].Symbol, Hinweissymbol::Fehler);
+  EXPECT_EQ(a.gezeigt[0].Schalter, std::vector{SchalterartOK});
   EXPECT_EQ(a.gezeigt[0].Sprache, 'D');
   EXPECT_EQ(a.gefragt[0], Win1252("Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
                                 "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )"));

@@ -32,8 +32,6 @@ using namespace druck;
 
 namespace {
 
-using basis::Ausrichtung;
-
 EinzelDatensatz Schwimmer(int satzNr, const std::string& familienname, const std::string& pass, int starts) {
   Startliste meldungen;
   for (int i = 0; i < starts; ++i) meldungen.push_back({1 + i % 2, ZeitPacken(" 1:05,30", ZeitenMitStunden())});

@@ -12,7 +12,6 @@
 using namespace basis;
 
 namespace {
-using basis::Ausrichtung;
 using druck::Druckauftrag;
 
 // One job with the drawing of zeichne; the words of its first page.

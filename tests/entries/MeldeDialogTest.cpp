@@ -30,8 +30,6 @@ namespace {
 
 using namespace meldebytes;
 
-using basis::ErgebnisAbbruch, basis::ErgebnisJa, basis::ErgebnisNein, basis::ErgebnisOK;
-
 const std::string adler =
     SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}});
 const std::string zander = SchwimmerBytes(

@@ -205,8 +205,8 @@ TEST_F(Erfassung, SatzAusDenPersonendaten) {
     Datei("EMeldung.Dat", EinzelVorlageBytes());
     auto m = Oeffne(Meldeart::Einzel);
     m->Lade(0);
-    skript.antworten = {basis::ErgebnisJa};
-    EXPECT_EQ(m->Verlasse(f.angaben).Ergebnis, basis::ErgebnisJa);
+    skript.antworten = {ErgebnisJa};
+    EXPECT_EQ(m->Verlasse(f.angaben).Ergebnis, ErgebnisJa);
     EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + f.satz) << f.angaben.Familienname;
   }
   Personenangaben zusatz = Schwimmerangaben("Meier", "Anna", "1990", 1);
@@ -215,14 +215,14 @@ TEST_F(Erfassung, SatzAusDenPersonendaten) {
   Datei("EMeldung.Dat", EinzelVorlageBytes());
   auto m = Oeffne(Meldeart::Einzel);
   m->Lade(0);
-  skript.antworten = {basis::ErgebnisJa};
+  skript.antworten = {ErgebnisJa};
   m->Verlasse(zusatz);
   EXPECT_EQ(Datei("EMeldung.Dat"),
             EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Meier", .Vorname = "von#Anna", .WkPass = "P 7"}));
 
   auto staffel = Oeffne(Meldeart::Staffel);
   staffel->Lade(0);
-  skript.antworten = {basis::ErgebnisJa};
+  skript.antworten = {ErgebnisJa};
   staffel->Verlasse(Teamangaben(2, 2, 12));
   EXPECT_EQ(Datei("SMeldung.Dat"),
             StaffelVorlageBytes() + StaffelBytes({.StaffelNummer = 12, .Altersklasse = "Masters"}));
@@ -298,8 +298,8 @@ TEST_F(Erfassung, FehlerhafteMeldungenEinmalGemeldetUndNichtGespeichert) {
   m->Aktualisiere(a);
   EXPECT_EQ(skript.gefragt.size(), 3u);  // told once
   skript.gefragt.clear();
-  skript.antworten = {basis::ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
   EXPECT_EQ(skript.gefragt, std::vector<std::string>{geaendert});
   EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Neumann",
                                                                           .Vorname = "Nina",
@@ -330,8 +330,8 @@ TEST_F(Erfassung, ZeilenInDieSlots) {
   m->WaehleWettkampf(2, 2);  // record 3, twice, the second keeping its time
   m->WaehleWettkampf(4, 2);
   m->SetzeZeit(4, " 0:40,00");
-  skript.antworten = {basis::ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
   EXPECT_EQ(Datei("EMeldung.Dat"),
             EinzelVorlageBytes() +
                 SchwimmerBytes({.Familienname = "Lang",
@@ -348,23 +348,23 @@ TEST_F(Erfassung, VerlassenFragtNurWennEsEtwasZuSpeichernGibt) {
                 {.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}}));
   const std::string vorher = Datei("EMeldung.Dat");
   auto m = Oeffne(Meldeart::Einzel);
-  EXPECT_EQ(m->Verlasse(Personenangaben{}).Ergebnis, basis::ErgebnisNein);  // nothing open
+  EXPECT_EQ(m->Verlasse(Personenangaben{}).Ergebnis, ErgebnisNein);  // nothing open
   Personenangaben a = Lade(*m, 1);
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);  // unchanged
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);  // unchanged
   m->WaehleWettkampf(2, 2);  // event 3 in row 2, and no more in row 1
   m->WaehleWettkampf(1, 0);
   Personenangaben unvollstaendig = a;
   unvollstaendig.Familienname = "";
-  EXPECT_EQ(m->Verlasse(unvollstaendig).Ergebnis, basis::ErgebnisNein);
+  EXPECT_EQ(m->Verlasse(unvollstaendig).Ergebnis, ErgebnisNein);
   EXPECT_TRUE(skript.gefragt.empty());
-  skript.antworten = {basis::ErgebnisAbbruch};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisAbbruch);
+  skript.antworten = {ErgebnisAbbruch};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisAbbruch);
   EXPECT_EQ(Datei("EMeldung.Dat"), vorher);
   EXPECT_EQ(m->Zeile(1).Auswahl, 0);  // the rows stay where the user had them
   EXPECT_EQ(m->Zeile(2).Auswahl, 2);
   m->SetzeZeit(2, " 0:50,00");
-  skript.antworten = {basis::ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
   EXPECT_EQ(Datei("EMeldung.Dat"),
             EinzelVorlageBytes() +
                 SchwimmerBytes(
@@ -390,7 +390,7 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
     if (satzNr == 0) a = Schwimmerangaben(name, "Neu", "2000", 0);
     else a.Familienname = name;
     m->Aktualisiere(a);
-    skript.antworten = {basis::ErgebnisJa};
+    skript.antworten = {ErgebnisJa};
     return m->Verlasse(a);
   };
   const Meldeerfassung::Verlassen umbenannt = speichere(1, "Bauer");
@@ -400,7 +400,7 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
   EXPECT_EQ(speichere(0, "Neu").Namen.eingefuegt, 4);  // appended as record 4, listed last
   EXPECT_TRUE(imGleichschritt());
   Lade(*m, 2);
-  skript.antworten = {basis::ErgebnisJa};
+  skript.antworten = {ErgebnisJa};
   const std::optional<Namenliste::Aenderung> geloescht = m->Loesche();
   ASSERT_TRUE(geloescht);
   EXPECT_EQ(geloescht->entfernt, 1);
@@ -409,7 +409,7 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
   speichere(0, "Aal");  // into the gap of record 2
   EXPECT_EQ(LiesSatz<EinzelDatensatz>(ordner.Datei("EMeldung.Dat"), 2).Familienname, "Aal");
   EXPECT_TRUE(imGleichschritt());
-  skript.antworten = {basis::ErgebnisNein};
+  skript.antworten = {ErgebnisNein};
   Lade(*m, 3);
   EXPECT_FALSE(m->Loesche());
   EXPECT_TRUE(m->Offen());
@@ -424,14 +424,14 @@ TEST_F(Erfassung, GescheitertesSpeichernLaesstDenEintragNeu) {
   m->Lade(0);
   const Personenangaben a = Schwimmerangaben("Neu", "Nina", "2001", 1);
   m->Aktualisiere(a);
-  skript.antworten = {basis::ErgebnisJa};
+  skript.antworten = {ErgebnisJa};
   Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Umbenennen, 1, ENOSPC);
   EXPECT_THROW(m->Verlasse(a), Dateifehler);
   Fehlerinjektion::Aus();
   EXPECT_EQ(m->Satznummer(), 0);
   EXPECT_EQ(m->Namen().Anzahl(), 2u);
-  skript.antworten = {basis::ErgebnisJa};
-  EXPECT_EQ(m->Verlasse(a).Ergebnis, basis::ErgebnisJa);
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(a).Ergebnis, ErgebnisJa);
   EXPECT_EQ(Datei("EMeldung.Dat"),
             EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}) +
                 SchwimmerBytes({.SatzNr = 2, .Familienname = "Neu", .Vorname = "Nina", .Jahrgang = "2001"}));

@@ -45,7 +45,7 @@ struct Fall {
   std::string datei;
   std::size_t satz;                                  // record to edit; 0 = a new one from the template
   void (*aendere)(EinzelDatensatz&);
-  std::deque<basis::Hinweisergebnis> antworten;
+  std::deque<Hinweisergebnis> antworten;
   int ergebnis;
   std::vector<std::string> gefragt;
   int geschriebenAn;                                 // position written, -1 none
@@ -71,20 +71,20 @@ void AnnaMitZusatz(EinzelDatensatz& s) { WieAnna(s); s.Vorname = "von#Anna"; }
 TEST(Speichern, EntscheidungenBeimVerlassen) {
   const std::string vorlage = EinzelVorlageBytes();
   const std::vector<Fall> faelle = {
-      {"unveraendert", vorlage + anna + bob, 1, Nichts, {}, basis::ErgebnisJa, {}, -1},
-      {"nur Blanks", vorlage + anna + bob, 1, NurBlanks, {}, basis::ErgebnisJa, {}, -1},
-      {"Nein verwirft", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisNein}, basis::ErgebnisNein, {"geaendert"}, -1},
-      {"Abbruch bleibt", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisAbbruch}, basis::ErgebnisAbbruch, {"geaendert"}, -1},
-      {"Ja schreibt an Ort", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisJa}, basis::ErgebnisJa, {"geaendert"}, 1},
-      {"neu angehaengt", vorlage + anna + bob, 0, Neu, {basis::ErgebnisJa}, basis::ErgebnisJa, {"geaendert"}, 3},
-      {"neu in die Luecke", vorlage + anna + geloescht + bob + bob, 0, Neu, {basis::ErgebnisJa}, basis::ErgebnisJa, {"geaendert"}, 2},
-      {"gleicher Name, Nein", vorlage + anna + bob, 0, WieAnna, {basis::ErgebnisJa, basis::ErgebnisNein}, basis::ErgebnisNein,
+      {"unveraendert", vorlage + anna + bob, 1, Nichts, {}, ErgebnisJa, {}, -1},
+      {"nur Blanks", vorlage + anna + bob, 1, NurBlanks, {}, ErgebnisJa, {}, -1},
+      {"Nein verwirft", vorlage + anna + bob, 1, NeueZeit, {ErgebnisNein}, ErgebnisNein, {"geaendert"}, -1},
+      {"Abbruch bleibt", vorlage + anna + bob, 1, NeueZeit, {ErgebnisAbbruch}, ErgebnisAbbruch, {"geaendert"}, -1},
+      {"Ja schreibt an Ort", vorlage + anna + bob, 1, NeueZeit, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 1},
+      {"neu angehaengt", vorlage + anna + bob, 0, Neu, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 3},
+      {"neu in die Luecke", vorlage + anna + geloescht + bob + bob, 0, Neu, {ErgebnisJa}, ErgebnisJa, {"geaendert"}, 2},
+      {"gleicher Name, Nein", vorlage + anna + bob, 0, WieAnna, {ErgebnisJa, ErgebnisNein}, ErgebnisNein,
        {"geaendert", "gleich"}, -1},
-      {"gleicher Name, Ja", vorlage + anna + bob, 0, WieAnna, {basis::ErgebnisJa, basis::ErgebnisJa}, basis::ErgebnisJa,
+      {"gleicher Name, Ja", vorlage + anna + bob, 0, WieAnna, {ErgebnisJa, ErgebnisJa}, ErgebnisJa,
        {"geaendert", "gleich"}, 3},
-      {"Zusatz macht den Namen verschieden", vorlage + anna, 0, AnnaMitZusatz, {basis::ErgebnisJa}, basis::ErgebnisJa,
+      {"Zusatz macht den Namen verschieden", vorlage + anna, 0, AnnaMitZusatz, {ErgebnisJa}, ErgebnisJa,
        {"geaendert"}, 2},
-      {"nicht mit sich selbst verglichen", vorlage + anna + bob, 1, NeueZeit, {basis::ErgebnisJa}, basis::ErgebnisJa,
+      {"nicht mit sich selbst verglichen", vorlage + anna + bob, 1, NeueZeit, {ErgebnisJa}, ErgebnisJa,
        {"geaendert"}, 1},
   };
   for (const Fall& f : faelle) {
@@ -121,14 +121,14 @@ TEST(Speichern, StaffelGleicheMannschaftIstGleicherName) {
   StaffelDatensatz team = StaffelVorlage();
   team.Altersklasse = " offen ";
   team.Geschlecht = 'X';
-  Hinweisskript skript{{basis::ErgebnisJa, basis::ErgebnisNein}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), basis::ErgebnisNein);
+  Hinweisskript skript{{ErgebnisJa, ErgebnisNein}};
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisNein);
   EXPECT_EQ(skript.gefragt, (std::vector<std::string>{"geaendert", "gleich"}));
   EXPECT_EQ(Inhalt(pfad), datei);
 
   team.StaffelNummer = 2;
-  skript = Hinweisskript{{basis::ErgebnisJa}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), basis::ErgebnisJa);
+  skript = Hinweisskript{{ErgebnisJa}};
+  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisJa);
   EXPECT_EQ(team.SatzNr, 2);
   EXPECT_TRUE(ImGleichschritt(bestand, pfad));
   EXPECT_EQ(LiesSatz<StaffelDatensatz>(pfad, 2).Altersklasse, "offen");

@@ -25,8 +25,6 @@ using namespace officials;
 
 namespace {
 
-using basis::ErgebnisJa, basis::ErgebnisNein, basis::ErgebnisOK;
-
 Musterveranstaltung DreiAbschnitte() {
   std::vector<Musterwettkampf> wettkaempfe;
   for (int a : {1, 1, 2, 2, 3})

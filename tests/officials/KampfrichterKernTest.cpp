@@ -57,7 +57,7 @@ class KampfrichterTest : public ::testing::Test {
   }
   std::size_t Speichere(std::size_t position, const std::string& name, int gruppe, std::vector<bool> flags,
                         char sprache = 'D') {
-    Hinweisskript ja{{basis::ErgebnisJa}};
+    Hinweisskript ja{{ErgebnisJa}};
     EXPECT_TRUE(AngabenSpeichern(position, {Win1252(name), gruppe, std::move(flags)}, sprache, ja.Funktion()));
     return position;
   }
@@ -108,13 +108,13 @@ TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name + " " + f.sprache);
-    Hinweisskript ja{{basis::ErgebnisJa}};
+    Hinweisskript ja{{ErgebnisJa}};
     std::size_t position = 0;
     EXPECT_FALSE(AngabenSpeichern(position, {Win1252(f.name), 1, f.flags}, f.sprache, ja.Funktion()));
     ASSERT_EQ(ja.gefragt.size(), 2u);
     EXPECT_EQ(Texte(ja)[1], f.meldung);
-    EXPECT_EQ(ja.gezeigt[1].Schalter, std::vector{basis::SchalterartOK});
-    EXPECT_EQ(ja.gezeigt[1].Symbol, basis::Hinweissymbol::Fehler);
+    EXPECT_EQ(ja.gezeigt[1].Schalter, std::vector{SchalterartOK});
+    EXPECT_EQ(ja.gezeigt[1].Symbol, Hinweissymbol::Fehler);
     EXPECT_EQ(ja.gezeigt[1].Sprache, f.sprache);
     EXPECT_EQ(position, 0u);
     EXPECT_EQ(Inhalt(kari), Fuellsatz());
@@ -123,12 +123,12 @@ TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
 
 TEST_F(KampfrichterTest, NurJaSpeichert) {
   for (char sprache : {'D', 'E', 'F'}) {
-    Hinweisskript nein{{basis::ErgebnisNein}};
+    Hinweisskript nein{{ErgebnisNein}};
     std::size_t position = 0;
     EXPECT_TRUE(AngabenSpeichern(position, {"Anna Berg", 1, {true}}, sprache, nein.Funktion()));
     ASSERT_EQ(nein.gefragt.size(), 1u);
-    EXPECT_EQ(nein.gezeigt[0].Schalter, (std::vector{basis::SchalterartJa, basis::SchalterartNein}));
-    EXPECT_EQ(nein.gezeigt[0].Symbol, basis::Hinweissymbol::Frage);
+    EXPECT_EQ(nein.gezeigt[0].Schalter, (std::vector{SchalterartJa, SchalterartNein}));
+    EXPECT_EQ(nein.gezeigt[0].Symbol, Hinweissymbol::Frage);
     EXPECT_EQ(nein.gezeigt[0].Sprache, sprache);
     EXPECT_EQ(Texte(nein)[0], NachSprache<std::string>(sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
                                                       "Data has been changed.\n\nSave data ?",
@@ -154,7 +154,7 @@ TEST_F(KampfrichterTest, NamenInListenfolge) {
 
 TEST_F(KampfrichterTest, LoeschenDesEinzigenLaesstNurDenFuellsatz) {
   Speichere(0, "Anna Berg", 1, {true, false, false});
-  Hinweisskript ja{{basis::ErgebnisJa}};
+  Hinweisskript ja{{ErgebnisJa}};
   EXPECT_TRUE(LoescheKampfrichter(1, 'D', ja.Funktion()));
   EXPECT_EQ(Texte(ja), std::vector<std::string>{"Soll dieser Kampfrichter gelöscht werden ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz());
@@ -170,12 +170,12 @@ TEST_F(KampfrichterTest, LoeschenBehaeltReihenfolgeUndBytesDerAnderen) {
   Schreibe(ordner.Datei("Kari.Neu"), "Rest eines abgebrochenen Laufs");
   Schreibe(kari, Fuellsatz() + a + b + c);
 
-  Hinweisskript nein{{basis::ErgebnisNein}};
+  Hinweisskript nein{{ErgebnisNein}};
   EXPECT_FALSE(LoescheKampfrichter(2, 'E', nein.Funktion()));
   EXPECT_EQ(Texte(nein), std::vector<std::string>{"Should this official be deleted ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + b + c);
 
-  Hinweisskript ja{{basis::ErgebnisJa}};
+  Hinweisskript ja{{ErgebnisJa}};
   EXPECT_TRUE(LoescheKampfrichter(2, 'F', ja.Funktion()));
   EXPECT_EQ(Texte(ja), std::vector<std::string>{"Faut-il enlever cet arbitre ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + c);

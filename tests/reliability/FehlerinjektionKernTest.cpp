@@ -98,8 +98,8 @@ Zustand Stand() {
   return z;
 }
 
-basis::Hinweisergebnis Antworte(const basis::Hinweis& hinweis) {
-  return hinweis.Schalter.size() > 1 ? basis::ErgebnisJa : basis::ErgebnisOK;
+Hinweisergebnis Antworte(const Hinweis& hinweis) {
+  return hinweis.Schalter.size() > 1 ? ErgebnisJa : ErgebnisOK;
 }
 
 // Every slot filled, so that a change can lie in the second half of the record too.

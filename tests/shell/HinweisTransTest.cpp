@@ -15,10 +15,6 @@
 using namespace basis;
 using namespace shell;
 
-using basis::Hinweis;
-using basis::Hinweissymbol;
-using basis::Schalterart;
-
 Q_DECLARE_METATYPE(Hinweissymbol)
 
 namespace {
@@ -183,11 +179,11 @@ class HinweisTransTest : public QObject {
       QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
       Schalter(d, 1)->click();
     });
-    const basis::Hinweisergebnis r = dialog_.Zeige({.Text = "Zeit",
-                                                    .Schalter = {basis::SchalterartOK, basis::SchalterartHilfe},
+    const Hinweisergebnis r = dialog_.Zeige({.Text = "Zeit",
+                                                    .Schalter = {SchalterartOK, SchalterartHilfe},
                                                     .Symbol = Hinweissymbol::Fehler,
                                                     .Sprache = 'E'});
-    QCOMPARE(r, basis::ErgebnisOK);
+    QCOMPARE(r, ErgebnisOK);
     const QPoint abstand = mitte - QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2(std::abs(abstand.x()) <= 2 && std::abs(abstand.y()) <= 2, qPrintable(QString::number(abstand.x())));
   }
