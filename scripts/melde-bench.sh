@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times the entry dialog's steps (build/bench/melde-bench) on a real X display: the one
 # set in DISPLAY, or else an X server of its own (Xvfb, 1280 x 1024) with openbox.
-# Arguments go to the benchmark (--runden N, --schwimmer N); BAUORDNER chooses the build
-# folder. For figures of a 2-core machine: taskset -c 0,1 scripts/melde-bench.sh
+# Arguments go to the benchmark (--runden N, --schwimmer N, --ohne-sichern); BAUORDNER
+# chooses the build folder. For figures of a 2-core machine: taskset -c 0,1 scripts/melde-bench.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bank="$(realpath "${BAUORDNER:-build}/bench/melde-bench")"

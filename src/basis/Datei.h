@@ -23,7 +23,7 @@ enum class Lage {
   Beliebig,  // anywhere: the program's own help files, which the launcher links in
 };
 
-// One file open for reading. Close() reports a failing close; the destructor closes
+// One file open for reading. Schliesse() reports a failing close; the destructor closes
 // quietly when an exception is already on its way.
 class Datei {
  public:
