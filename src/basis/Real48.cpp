@@ -8,7 +8,7 @@ namespace basis {
 
 namespace {
 constexpr long double zwei39 = 549755813888.0L;  // 2^39
-}
+}  // namespace
 
 long double Real48::Wert() const {
   if (bytes[0] == 0) return 0.0L;
