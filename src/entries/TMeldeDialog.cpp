@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QListView>
@@ -243,7 +244,6 @@ void TMeldeDialog::Scalieren() {
   shell::Scalieren(this);
   if (!zeilen_[0].rahmen) BaueZeilen(true);
   SetzeTabulatoren();
-  SetzeSprache();
 }
 
 // One column for the admitted years and the fee: the sex word and the date stand
@@ -296,9 +296,14 @@ void TMeldeDialog::showEvent(QShowEvent* event) {
   if (!modell_) FormActivate();
 }
 
+// Every opening starts afresh: the files read anew, the language of the moment, the rows
+// at the top and no time field left in its editing form.
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(modus_, meet::Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
   setWindowTitle(druck::AlsQString(modell_->Titel()));
+  SetzeSprache();
+  for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
+  ScrollBox1->verticalScrollBar()->setValue(0);
   Geschlecht->clear();
   for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(druck::AlsQString(geschlecht));
   Altersklasse->clear();
@@ -475,8 +480,11 @@ bool TMeldeDialog::FormClose() {
   return true;
 }
 
+// Closed, the dialog holds nothing open: the next showing opens the files anew.
 void TMeldeDialog::SchliesseNachFormClose() {
-  if (FormClose()) QDialog::done(QDialog::Accepted);
+  if (!FormClose()) return;
+  QDialog::done(QDialog::Accepted);
+  modell_.reset();
 }
 
 void TMeldeDialog::reject() { SchliesseNachFormClose(); }

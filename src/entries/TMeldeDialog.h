@@ -27,6 +27,7 @@ class Angabenfeld;
 
 // The dialog shows what its model (Meldeerfassung) holds and hands back what the user
 // typed and chose; the rules are the model's.
+// One dialog serves every opening of its kind: each showing opens the entries anew.
 class TMeldeDialog : public QDialog {
   Q_OBJECT
  public:

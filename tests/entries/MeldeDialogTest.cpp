@@ -440,6 +440,37 @@ class MeldeDialogTest : public QObject {
     namen->hidePopup();
   }
 
+  // The dialog is kept and opened again: it starts afresh, with the file as it is now,
+  // nothing chosen, the screen cleared, the captions in the language of the moment and
+  // no time field left in its editing form.
+  void WiederGeoeffnetVonVorn() {
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + adler);
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    WaehleNamen(" Adler");
+    Zeit(1)->setFocus();
+    QVERIFY(!Zeit(1)->inputMask().isEmpty());
+    dlg->close();
+    QVERIFY(!dlg->isVisible());
+
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + adler + zander);
+    Anwendung().Sprache = 'E';
+    dlg->show();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    QComboBox* namen = E<QComboBox>("ComboAktiver");
+    QCOMPARE(Eintraege(namen), (QStringList{" ### new name ###", " Adler, Al", " Zander, Zoe"}));
+    QCOMPARE(namen->currentIndex(), -1);
+    QCOMPARE(dlg->focusWidget(), namen);
+    QVERIFY(!Sichtbar("Familienname"));
+    QVERIFY(!Sichtbar("ScrollBox1"));
+    QCOMPARE(dlg->windowTitle(), QString("Entering for individual events"));
+    QCOMPARE(E<QPushButton>("SchalterLoeschen")->text(), QString("Delete"));
+    WaehleNamen(" Zander");
+    QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Zander"));
+    QVERIFY(Zeit(1)->inputMask().isEmpty());
+    QCOMPARE(Zeit(1)->text(), QString(" 1:10,00"));
+  }
+
   void SpracheEnglisch() {
     Anwendung().Sprache = 'E';
     dlg = std::make_unique<TMeldeDialog>(Testhinweise());
