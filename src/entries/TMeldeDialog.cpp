@@ -293,7 +293,20 @@ TMeldeDialog::~TMeldeDialog() = default;
 void TMeldeDialog::showEvent(QShowEvent* event) {
   if (!zeilen_[0].rahmen) BaueZeilen(false);
   QDialog::showEvent(event);
-  if (!modell_) FormActivate();
+}
+
+// The entries are opened once the window is on its way: the window system maps it while
+// the files are read, and its first picture shows them. Files that cannot be read leave
+// no dialog behind the message that says so.
+void TMeldeDialog::setVisible(bool sichtbar) {
+  QDialog::setVisible(sichtbar);
+  if (!sichtbar || modell_) return;
+  try {
+    FormActivate();
+  } catch (...) {
+    QDialog::setVisible(false);
+    throw;
+  }
 }
 
 // Every opening starts afresh: the files read anew, the language of the moment, the rows

@@ -43,6 +43,7 @@ class TMeldeDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objekt, QEvent* event) override;
  public slots:
+  void setVisible(bool sichtbar) override;
   void reject() override;
 
  private:

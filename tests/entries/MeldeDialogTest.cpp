@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "Dialoghilfe.h"
@@ -469,6 +470,22 @@ class MeldeDialogTest : public QObject {
     QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Zander"));
     QVERIFY(Zeit(1)->inputMask().isEmpty());
     QCOMPARE(Zeit(1)->text(), QString(" 1:10,00"));
+  }
+
+  // An entries file that cannot be read is reported by the caller; no dialog is left open.
+  void UnlesbareDateiLaesstKeinenDialog() {
+    std::filesystem::remove(ordner->Datei("EMeldung.Dat"));
+    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
+    dlg->Scalieren();
+    dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
+    bool gemeldet = false;
+    try {
+      dlg->show();
+    } catch (const std::exception&) {
+      gemeldet = true;
+    }
+    QVERIFY(gemeldet);
+    QVERIFY(!dlg->isVisible());
   }
 
   void SpracheEnglisch() {
