@@ -261,7 +261,11 @@ class Lauf {
   }
 
   void MissAlles() {
-    Zeige("open", Runden([&](int) { return Oeffne(); }));
+    Zeige("open", Runden([&](int) {
+      const double ms = Oeffne();
+      Schliesse();
+      return ms;
+    }));
     Oeffne();
     Reihe popup, waehlen, neuaufbau, okGleich, okGeaendert, naechster, loeschen;
     for (int r = 0; r < runden_; ++r) {
@@ -286,7 +290,7 @@ class Lauf {
       PruefeNamenwahl("Löschen");
       if (Namen()->count() != schwimmer_ + 1 - geloescht_) Scheitere("der Gelöschte steht noch in der Namenliste");
     }
-    dialog_.reset();
+    Schliesse();
     Zeige("popup", popup);
     Zeige("choose", waehlen);
     Zeige("rebuild", neuaufbau);
@@ -335,18 +339,28 @@ class Lauf {
   }
   QComboBox* Namen() const { return E<QComboBox>("ComboAktiver"); }
 
+  // As the program does it: one dialog, made and scaled before the first opening (while
+  // the title shows), opened again and again; each opening reads the files anew.
   double Oeffne() {
-    dialog_.reset();
-    App()->Ruhe();
-    const double ms = App()->Miss([&] {
+    if (!dialog_) {
       dialog_ = std::make_unique<TMeldeDialog>(App()->Hinweisdialog().Funktion());
-      dialog_->Scalieren();
       dialog_->SetzeModus(TMeldeDialog::Modus::Einzel);
-      dialog_->show();
-    });
+      dialog_->Scalieren();
+    }
+    App()->Ruhe();
+    const double ms = App()->Miss([&] { dialog_->show(); });
     if (!QTest::qWaitForWindowActive(dialog_.get())) Scheitere("der Dialog wird nicht aktiv");
     if (Namen()->count() != schwimmer_ + 1 - geloescht_) Scheitere("die Namenliste ist nicht vollständig");
+    if (Namen()->currentIndex() != -1) Scheitere("die Namenliste hat beim Öffnen schon eine Wahl");
+    PruefeNamenwahl("dem Öffnen");
     return ms;
+  }
+
+  // End with nothing open, untimed.
+  void Schliesse() {
+    Klicke("SchalterEnde");
+    App()->Ruhe();
+    if (dialog_->isVisible()) Scheitere("Ende schließt den Dialog nicht");
   }
 
   void Klicke(const char* schalter) { QTest::mouseClick(E<QPushButton>(schalter), Qt::LeftButton); }
@@ -413,14 +427,13 @@ class Lauf {
     return ms;
   }
 
-  // A fresh dialog, a changed swimmer, End: the save and the sorted rewrite.
+  // The dialog opened, a changed swimmer, End: the save and the sorted rewrite.
   double Beenden(int r) {
     Oeffne();
     OeffneUngemessen(Position(r, 5));
     AendereWkPass();
     const double ms = MitFrage([&] { Klicke("SchalterEnde"); });
     if (dialog_->isVisible()) Scheitere("Ende schließt den Dialog nicht");
-    dialog_.reset();
     return ms;
   }
 

@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -244,7 +245,6 @@ void TMeldeDialog::Scalieren() {
   shell::Scalieren(this);
   if (!zeilen_[0].rahmen) BaueZeilen(true);
   SetzeTabulatoren();
-  SetzeSprache();
 }
 
 // One column for the admitted years and the fee: the sex word and the date stand
@@ -294,12 +294,30 @@ TMeldeDialog::~TMeldeDialog() = default;
 void TMeldeDialog::showEvent(QShowEvent* event) {
   if (!zeilen_[0].rahmen) BaueZeilen(false);
   QDialog::showEvent(event);
-  if (!modell_) FormActivate();
 }
 
+// The entries are opened once the window is on its way: the window system maps it while
+// the files are read, and its first picture shows them. Files that cannot be read leave
+// no dialog behind the message that says so.
+void TMeldeDialog::setVisible(bool sichtbar) {
+  QDialog::setVisible(sichtbar);
+  if (!sichtbar || modell_) return;
+  try {
+    FormActivate();
+  } catch (...) {
+    QDialog::setVisible(false);
+    throw;
+  }
+}
+
+// Every opening starts afresh: the files read anew, the language of the moment, the rows
+// at the top and no time field left in its editing form.
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(modus_, meet::Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
   setWindowTitle(druck::AlsQString(modell_->Titel()));
+  SetzeSprache();
+  for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
+  ScrollBox1->verticalScrollBar()->setValue(0);
   Geschlecht->clear();
   for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(druck::AlsQString(geschlecht));
   Altersklasse->clear();
@@ -476,8 +494,11 @@ bool TMeldeDialog::FormClose() {
   return true;
 }
 
+// Closed, the dialog holds nothing open: the next showing opens the files anew.
 void TMeldeDialog::SchliesseNachFormClose() {
-  if (FormClose()) QDialog::done(QDialog::Accepted);
+  if (!FormClose()) return;
+  QDialog::done(QDialog::Accepted);
+  modell_.reset();
 }
 
 void TMeldeDialog::reject() { SchliesseNachFormClose(); }

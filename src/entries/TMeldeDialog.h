@@ -27,6 +27,7 @@ class Angabenfeld;
 
 // The dialog shows what its model (Meldeerfassung) holds and hands back what the user
 // typed and chose; the rules are the model's.
+// One dialog serves every opening of its kind: each showing opens the entries anew.
 class TMeldeDialog : public QDialog {
   Q_OBJECT
  public:
@@ -42,6 +43,7 @@ class TMeldeDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objekt, QEvent* event) override;
  public slots:
+  void setVisible(bool sichtbar) override;
   void reject() override;
 
  private:

@@ -87,6 +87,11 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   versand_ = new transfer::TVersandadresse(Hinweise(), this);
   transfer_ = new transfer::TTransferDialog(*versand_, Hinweise(), this);
   verein_ = new club::TmeldenderVerein(Hinweise(), this);
+  // One entry dialog per kind, opened again and again: it keeps its widgets and window.
+  for (const bool staffel : {false, true}) {
+    meldedialoge_[staffel] = new entries::TMeldeDialog(Hinweise(), this);
+    meldedialoge_[staffel]->SetzeModus(staffel ? entries::Meldeart::Staffel : entries::Meldeart::Einzel);
+  }
   titel_ = new TTitelbildschirm(this);
 }
 
@@ -302,6 +307,7 @@ void THauptbildschirm::ScaliereAlleFormulare() {
   verein_->Scalieren();
   transfer_->Scalieren();
   versand_->Scalieren();
+  for (entries::TMeldeDialog* dialog : meldedialoge_) dialog->Scalieren();
 }
 
 void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
@@ -350,12 +356,7 @@ void THauptbildschirm::SetzeSchalter() {
 }
 
 void THauptbildschirm::Meldungen(bool staffel) {
-  {
-    entries::TMeldeDialog dialog(Hinweise(), this);
-    dialog.Scalieren();
-    dialog.SetzeModus(staffel ? entries::TMeldeDialog::Modus::Staffel : entries::TMeldeDialog::Modus::Einzel);
-    dialog.exec();
-  }
+  meldedialoge_[staffel]->exec();
   SetzeSchalter();
 }
 

@@ -23,6 +23,10 @@ namespace club {
 class TmeldenderVerein;
 }  // namespace club
 
+namespace entries {
+class TMeldeDialog;
+}  // namespace entries
+
 namespace shell {
 
 class TAboutBoxTrans;
@@ -75,6 +79,7 @@ class THauptbildschirm : public QWidget {
   transfer::TVersandadresse* versand_;
   transfer::TTransferDialog* transfer_;
   club::TmeldenderVerein* verein_;
+  std::array<entries::TMeldeDialog*, 2> meldedialoge_{};  // swimmers, relay teams
   TTitelbildschirm* titel_;
 
   std::vector<QFrame*> logo_;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "Dialoghilfe.h"
@@ -436,6 +437,53 @@ class MeldeDialogTest : public QObject {
     namen->showPopup();
     QCOMPARE(namen->view()->visualRect(namen->model()->index(1, 0)).height(), zeile);
     namen->hidePopup();
+  }
+
+  // The dialog is kept and opened again: it starts afresh, with the file as it is now,
+  // nothing chosen, the screen cleared, the captions in the language of the moment and
+  // no time field left in its editing form.
+  void WiederGeoeffnetVonVorn() {
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + adler);
+    Oeffne(TMeldeDialog::Modus::Einzel);
+    WaehleNamen(" Adler");
+    Zeit(1)->setFocus();
+    QVERIFY(!Zeit(1)->inputMask().isEmpty());
+    dlg->close();
+    QVERIFY(!dlg->isVisible());
+
+    Datei("EMeldung.Dat", EinzelVorlageBytes() + adler + zander);
+    Anwendung().Sprache = 'E';
+    dlg->show();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    QComboBox* namen = E<QComboBox>("ComboAktiver");
+    QCOMPARE(Eintraege(namen), (QStringList{" ### new name ###", " Adler, Al", " Zander, Zoe"}));
+    QCOMPARE(namen->currentIndex(), -1);
+    QCOMPARE(dlg->focusWidget(), namen);
+    QVERIFY(!Sichtbar("Familienname"));
+    QVERIFY(!Sichtbar("ScrollBox1"));
+    QCOMPARE(dlg->windowTitle(), QString("Entering for individual events"));
+    QCOMPARE(E<QPushButton>("SchalterLoeschen")->text(), QString("Delete"));
+    WaehleNamen(" Zander");
+    QCOMPARE(E<QLineEdit>("Familienname")->text(), QString("Zander"));
+    QVERIFY(Zeit(1)->inputMask().isEmpty());
+    QCOMPARE(Zeit(1)->text(), QString(" 1:10,00"));
+  }
+
+  // An entries file that cannot be read is reported by the caller; no dialog is left open.
+  void UnlesbareDateiLaesstKeinenDialog() {
+    std::filesystem::remove(ordner->Datei("EMeldung.Dat"));
+    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
+    dlg->Scalieren();
+    dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
+    bool gemeldet = false;
+    try {
+      dlg->show();
+    } catch (const std::exception&) {
+      gemeldet = true;
+    }
+    QVERIFY(gemeldet);
+    QVERIFY(!dlg->isVisible());
   }
 
   void SpracheEnglisch() {
