@@ -48,12 +48,6 @@ char GrossBuchstabe1252(char c) {
   return c;
 }
 
-std::string Grossgeschrieben(std::string_view text) {
-  std::string aus(text);
-  for (char& c : aus) c = GrossBuchstabe1252(c);
-  return aus;
-}
-
 bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

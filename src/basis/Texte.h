@@ -37,7 +37,6 @@ std::string Gekuerzt(std::string_view text, std::size_t breite);
 
 // Capitals and small letters compared alike (A-Z and the Windows-1252 letters with accents).
 char GrossBuchstabe1252(char c);
-std::string Grossgeschrieben(std::string_view text);
 bool GleichOhneGrossKlein(std::string_view a, std::string_view b);
 
 // A decimal integer (optional sign, blanks around it allowed); false when it is none.
