@@ -73,7 +73,7 @@ const QStringList& Laender() {
 }  // namespace
 
 TmeldenderVerein::TmeldenderVerein(Hinweisfunktion hinweis, QWidget* parent)
-    : QDialog(parent), hinweis_(std::move(hinweis)) {
+    : Dauerdialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("meldenderVerein");
   setFont(QFont("Arial", 8));
   resize(440, 338);

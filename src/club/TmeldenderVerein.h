@@ -2,11 +2,11 @@
 // The club dialog: name, federation, club number and address of the entering club,
 // stored as record 1 of M_Verein.dat. Created once; every opening re-reads the record.
 
-#include <QDialog>
 #include <string>
 #include <vector>
 
 #include "club/MeldenderVerein.h"
+#include "shell/Dauerdialog.h"
 
 class QComboBox;
 class QLabel;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace club {
 
-class TmeldenderVerein : public QDialog {
+class TmeldenderVerein : public shell::Dauerdialog {
   Q_OBJECT
  public:
   explicit TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);

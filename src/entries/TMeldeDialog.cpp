@@ -115,7 +115,7 @@ bool Beachtet(QFocusEvent* e) {
 
 // basis::Hinweis named in full: the frame Hinweis of the dialog hides it.
 TMeldeDialog::TMeldeDialog(Hinweisfunktion hinweis, QWidget* parent)
-    : QDialog(parent), hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
+    : Dauerdialog(parent), hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
         const Hinweisergebnis antwort = zeige(h);
         if (isVisible()) activateWindow();
         return antwort;
@@ -497,7 +497,7 @@ bool TMeldeDialog::FormClose() {
 // Closed, the dialog holds nothing open: the next showing opens the files anew.
 void TMeldeDialog::SchliesseNachFormClose() {
   if (!FormClose()) return;
-  QDialog::done(QDialog::Accepted);
+  done(QDialog::Accepted);
   modell_.reset();
 }
 

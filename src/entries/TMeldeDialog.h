@@ -3,13 +3,13 @@
 // relay entries, 20 entry rows each, saved when the user leaves an entry and rewritten
 // sorted when the dialog closes.
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "entries/Meldeerfassung.h"
+#include "shell/Dauerdialog.h"
 
 class QComboBox;
 class QFrame;
@@ -28,7 +28,7 @@ class Angabenfeld;
 // The dialog shows what its model (Meldeerfassung) holds and hands back what the user
 // typed and chose; the rules are the model's.
 // One dialog serves every opening of its kind: each showing opens the entries anew.
-class TMeldeDialog : public QDialog {
+class TMeldeDialog : public shell::Dauerdialog {
   Q_OBJECT
  public:
   explicit TMeldeDialog(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);

@@ -45,8 +45,10 @@ int Symbolnummer(Hinweissymbol symbol) {
 }
 }  // namespace
 
-THinweisTrans::THinweisTrans(QWidget* parent) : QDialog(parent) {
+THinweisTrans::THinweisTrans(QWidget* parent) : Dauerdialog(parent) {
   setObjectName("HinweisTrans");
+  // Modal whenever it shows, so that Zeige can show it before exec() (see there).
+  setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(404, 200);
@@ -88,8 +90,6 @@ void THinweisTrans::Vorbereiten(const Hinweis& hinweis) {
   SetzeText(ansicht.Zeilen);
   SetzeSchalter(ansicht);
   SetzeSymbol(hinweis.Symbol, ansicht.Titel);
-  QApplication::processEvents();
-  repaint();
 }
 
 void THinweisTrans::SetzeText(const std::vector<std::string>& zeilen) {
@@ -152,6 +152,10 @@ void THinweisTrans::changeEvent(QEvent* ereignis) {
 
 void THinweisTrans::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
+  FokusAufVorgabe();
+}
+
+void THinweisTrans::FokusAufVorgabe() {
   if (vorgabe_) vorgabe_->setFocus();
 }
 
@@ -168,10 +172,15 @@ void THinweisTrans::Gedrueckt(int nummer) {
   if (const auto ergebnis = Ergebnis(arten_[nummer])) done(*ergebnis);
 }
 
+// The window is on its way before the message is filled in: the window system maps it
+// meanwhile. No event is handled before exec(), so the first picture shows this message
+// (exec paints what is pending first) and no answer can come before exec waits for it.
 Hinweisergebnis THinweisTrans::Zeige(const Hinweis& hinweis) {
-  Vorbereiten(hinweis);
   const QRect schirm = QGuiApplication::primaryScreen()->geometry();
   move(schirm.center() - rect().center());
+  show();
+  Vorbereiten(hinweis);
+  FokusAufVorgabe();
   return static_cast<Hinweisergebnis>(exec());
 }
 

@@ -2,12 +2,12 @@
 // The trilingual message dialog. The main screen keeps one for the whole run and hands
 // its Zeige, as the message function, to every dialog that asks the user.
 
-#include <QDialog>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "basis/Hinweis.h"
+#include "shell/Dauerdialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -21,7 +21,7 @@ namespace shell {
 
 class Bild;
 
-class THinweisTrans : public QDialog {
+class THinweisTrans : public Dauerdialog {
   Q_OBJECT
  public:
   explicit THinweisTrans(QWidget* parent = nullptr);
@@ -50,6 +50,7 @@ class THinweisTrans : public QDialog {
   void SetzeSchalter(const basis::Hinweisansicht& ansicht);
   void Gedrueckt(int nummer);
   void PasseTextfeldAn();
+  void FokusAufVorgabe();
 
   QGroupBox* gruppe1_;
   QGroupBox* gruppe3_;

@@ -79,7 +79,7 @@ void TTitelbildschirm::ZeigeMittig() {
   raise();
 }
 
-TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : QDialog(parent) {
+TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   setObjectName("AboutBoxTrans");
   setWindowTitle("Info");
   setFont(QFont("Arial", 8));

@@ -1,8 +1,9 @@
 #pragma once
 // The title screen of start-up and the Info dialog.
 
-#include <QDialog>
 #include <QWidget>
+
+#include "shell/Dauerdialog.h"
 
 class QLabel;
 class QListWidget;
@@ -25,7 +26,7 @@ class TTitelbildschirm : public QWidget {
   QTextEdit* titel_;
 };
 
-class TAboutBoxTrans : public QDialog {
+class TAboutBoxTrans : public Dauerdialog {
   Q_OBJECT
  public:
   explicit TAboutBoxTrans(QWidget* parent = nullptr);

@@ -70,7 +70,7 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 }  // namespace
 
 TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinweis, QWidget* parent)
-    : QDialog(parent),
+    : Dauerdialog(parent),
       versand_(versand),
       hinweis_(std::move(hinweis)),
       drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {

@@ -2,7 +2,6 @@
 // The transfer: the summary of starts and fee, printer and copies, remarks, the three
 // declarations, and OK, which produces and packs everything and shows where to send it.
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
+#include "shell/Dauerdialog.h"
 #include "transfer/Meldestand.h"
 #include "transfer/TVersandadresse.h"
 
@@ -32,7 +32,7 @@ namespace transfer {
 
 class BlinkLabel;
 
-class TTransferDialog : public QDialog {
+class TTransferDialog : public shell::Dauerdialog {
   Q_OBJECT
  public:
   TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);

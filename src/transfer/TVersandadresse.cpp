@@ -75,7 +75,7 @@ void SetzeZeilen(QTextEdit* memo, const std::vector<std::string>& zeilen) {
 }  // namespace
 
 TVersandadresse::TVersandadresse(Hinweisfunktion hinweis, QWidget* parent)
-    : QDialog(parent), hinweis_(std::move(hinweis)) {
+    : Dauerdialog(parent), hinweis_(std::move(hinweis)) {
   setObjectName("Versandadresse");
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(427, 345);

@@ -2,13 +2,13 @@
 // The last dialog of a transfer: which file to send, and where to (the recipient of club
 // record 0), by e-mail or on a disk.
 
-#include <QDialog>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "basis/Hinweis.h"
 #include "club/Verein.h"
+#include "shell/Dauerdialog.h"
 
 class QFrame;
 class QLabel;
@@ -17,7 +17,7 @@ class QTextEdit;
 
 namespace transfer {
 
-class TVersandadresse : public QDialog {
+class TVersandadresse : public shell::Dauerdialog {
   Q_OBJECT
  public:
   explicit TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPlatformSurfaceEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -27,6 +28,31 @@ std::vector<Schalterart> Arten(const QList<int>& arten) {
   for (int a : arten) liste.push_back(static_cast<Schalterart>(a));
   return liste;
 }
+
+// What the window system was given and shown: windows given back, and the text of the
+// first picture of the text field.
+class Fensterzeuge : public QObject {
+ public:
+  explicit Fensterzeuge(QWidget* dialog) : textfeld_(dialog->findChild<QTextEdit*>("Textfeld")) {
+    dialog->installEventFilter(this);
+    textfeld_->viewport()->installEventFilter(this);
+  }
+  int zurueckgegeben = 0;
+  QString erstesBild;
+
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(ereignis)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+      ++zurueckgegeben;
+    if (ereignis->type() == QEvent::Paint && objekt == textfeld_->viewport() && erstesBild.isNull())
+      erstesBild = textfeld_->toPlainText().trimmed();
+    return false;
+  }
+
+ private:
+  QTextEdit* textfeld_;
+};
 
 QString Sichtbar(QWidget* dialog) {
   QString s;
@@ -186,6 +212,19 @@ class HinweisTransTest : public QObject {
     QCOMPARE(r, ErgebnisOK);
     const QPoint abstand = mitte - QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2(std::abs(abstand.x()) <= 2 && std::abs(abstand.y()) <= 2, qPrintable(QString::number(abstand.x())));
+  }
+
+  // Message after message in one window (none given back for the window system to make
+  // anew), and the first picture of each shows its own text.
+  void EinFensterFuerAlleMeldungen() {
+    Fensterzeuge zeuge(&dialog_);
+    for (const QString text : {"erste", "zweite"}) {
+      AmNaechstenDialog([](QWidget* d) { Schalter(d, 2)->click(); });
+      zeuge.erstesBild = QString();
+      QCOMPARE(dialog_.Zeige({.Text = text.toStdString(), .Schalter = {SchalterartOK}, .Sprache = 'D'}), ErgebnisOK);
+      QCOMPARE(zeuge.erstesBild, text);
+    }
+    QCOMPARE(zeuge.zurueckgegeben, 0);
   }
 
   void LangeTexteWerdenGekuerzt() {

@@ -1,0 +1,21 @@
+#pragma once
+// A dialog kept for the whole run. Ending it hides it and keeps its window: QDialog::done
+// also gives the window back to the window system, which then has to make it anew (and
+// the window manager to take it on anew) at every opening.
+
+#include <QDialog>
+
+namespace shell {
+
+class Dauerdialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+  // Hiding ends exec() with the result, as done() does.
+  void done(int ergebnis) override {
+    setResult(ergebnis);
+    hide();
+  }
+};
+
+}  // namespace shell
