@@ -16,6 +16,7 @@
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
+#include "shell/Gruppenrahmen.h"
 #include "shell/Scalierung.h"
 
 using namespace basis;
@@ -53,7 +54,7 @@ THinweisTrans::THinweisTrans(QWidget* parent) : Dauerdialog(parent) {
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(404, 200);
 
-  gruppe1_ = new QGroupBox(this);
+  gruppe1_ = new Gruppenrahmen(this);
   gruppe1_->setObjectName("GroupBox1");
   gruppe1_->setGeometry(8, 2, 388, 144);
   const char* symbolnamen[] = {"Ausrufezeichen", "Fragezeichen", "Auskunft", "Hand"};
@@ -73,7 +74,7 @@ THinweisTrans::THinweisTrans(QWidget* parent) : Dauerdialog(parent) {
   textfeld_->setTextInteractionFlags(Qt::NoTextInteraction);
   textfeld_->viewport()->setAutoFillBackground(false);
 
-  gruppe3_ = new QGroupBox(this);
+  gruppe3_ = new Gruppenrahmen(this);
   gruppe3_->setObjectName("Gruppe3");
   gruppe3_->setGeometry(8, 148, 388, 48);
   const int links[] = {24, 157, 290};

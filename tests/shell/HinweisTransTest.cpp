@@ -1,16 +1,19 @@
 #include <QApplication>
+#include <QGroupBox>
 #include <QPlatformSurfaceEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "Dialoghilfe.h"
 #include "basis/Win1252.h"
 #include "shell/Bild.h"
+#include "shell/Gruppenrahmen.h"
 #include "shell/HinweisTrans.h"
 
 using namespace basis;
@@ -53,6 +56,19 @@ class Fensterzeuge : public QObject {
  private:
   QTextEdit* textfeld_;
 };
+
+// The largest difference of one colour channel between two pictures of the same size.
+int GroessterUnterschied(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 255;
+  int groesster = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      groesster = std::max({groesster, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                            std::abs(qBlue(p) - qBlue(q))});
+    }
+  return groesster;
+}
 
 QString Sichtbar(QWidget* dialog) {
   QString s;
@@ -225,6 +241,25 @@ class HinweisTransTest : public QObject {
       QCOMPARE(zeuge.erstesBild, text);
     }
     QCOMPARE(zeuge.zurueckgegeben, 0);
+  }
+
+  // The message's frames look as the style draws a group box (drawn over the background
+  // from a picture, a colour may round off by one step), and a frame of another size or
+  // title is drawn anew, also when an earlier look comes back.
+  void RahmenWieGruppen() {
+    QWidget eltern;
+    eltern.setFont(dialog_.font());
+    Gruppenrahmen rahmen(&eltern);
+    QGroupBox gruppe(&eltern);
+    const std::vector<std::pair<QSize, QString>> ansichten{
+        {{300, 120}, ""}, {{200, 80}, "Drucker"}, {{200, 80}, ""}, {{300, 120}, ""}};
+    for (const auto& [groesse, titel] : ansichten) {
+      for (QGroupBox* g : {static_cast<QGroupBox*>(&rahmen), &gruppe}) {
+        g->resize(groesse);
+        g->setTitle(titel);
+      }
+      QVERIFY2(GroessterUnterschied(rahmen.grab().toImage(), gruppe.grab().toImage()) <= 1, qPrintable(titel));
+    }
   }
 
   void LangeTexteWerdenGekuerzt() {
