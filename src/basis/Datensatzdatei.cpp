@@ -22,14 +22,17 @@ Bytefolge Datensatzdatei::LiesRoh(std::size_t n) {
 Satzdateiinhalt::Satzdateiinhalt(const std::filesystem::path& pfad, std::size_t satzgroesse)
     : bytes_(LiesGanzeDatei(pfad)), groesse_(satzgroesse) {}
 
-void ErsetzeSatzRoh(const std::filesystem::path& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
-  if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe für " + PfadAlsUtf8(pfad));
-  std::string inhalt = LiesGanzeDatei(pfad);
+void SetzeSatzEin(std::string& inhalt, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
+  if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe");
   const std::size_t anfang = n * satzgroesse;
   if (inhalt.size() < anfang) inhalt.resize(anfang, '\0');
-  // A short last piece is no record: record n replaces it.
   inhalt.replace(anfang, std::min(satzgroesse, inhalt.size() - anfang), reinterpret_cast<const char*>(satz.data()),
                  satzgroesse);
+}
+
+void ErsetzeSatzRoh(const std::filesystem::path& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
+  std::string inhalt = LiesGanzeDatei(pfad);
+  SetzeSatzEin(inhalt, satzgroesse, n, satz);
   ErsetzeDatei(pfad, inhalt);
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "basis/Datei.h"
@@ -55,6 +56,7 @@ Satz LiesSatz(const std::filesystem::path& pfad, std::size_t n) {
 class Satzdateiinhalt {
  public:
   Satzdateiinhalt(const std::filesystem::path& pfad, std::size_t satzgroesse);
+  Satzdateiinhalt(std::string bytes, std::size_t satzgroesse) : bytes_(std::move(bytes)), groesse_(satzgroesse) {}
 
   std::size_t Anzahl() const { return bytes_.size() / groesse_; }
   std::string_view Roh(std::size_t n) const { return std::string_view(bytes_).substr(n * groesse_, groesse_); }
@@ -76,6 +78,10 @@ std::vector<Satz> LiesAlleSaetze(const std::filesystem::path& pfad) {
   for (std::size_t n = 0; n < inhalt.Anzahl(); ++n) saetze.push_back(inhalt.Lies<Satz>(n));
   return saetze;
 }
+
+// Puts the record in as record n of the file's bytes (appends when n is the record count;
+// a short last piece is no record, record n replaces it).
+void SetzeSatzEin(std::string& inhalt, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz);
 
 // Writes record n of an existing file (appends when n is the record count) in one step
 // for the file: it is written anew beside the old one and renamed over it, so a failure

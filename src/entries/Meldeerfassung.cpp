@@ -76,9 +76,9 @@ struct Regeln<EinzelDatensatz> {
   }
   static int Zeilengrenze() { return meet::Anwendung().Veranstaltung.Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
-  static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h) {
-    return DatensatzSpeichernEinzel(s, b, f, h);
+  static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f, const Hinweisfunktion& h,
+                       Ablage ablage) {
+    return DatensatzSpeichernEinzel(s, b, f, h, ablage);
   }
   static EinzelDatensatz Loesche(int position, std::vector<EinzelDatensatz>& b) {
     return LoescheEinzelmeldung(position, b);
@@ -113,9 +113,9 @@ struct Regeln<StaffelDatensatz> {
   }
   static int Zeilengrenze() { return 0; }
   static const char* Hilfethema() { return "Staffelmeldungen"; }
-  static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h) {
-    return DatensatzSpeichernStaffel(s, b, f, h);
+  static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f, const Hinweisfunktion& h,
+                       Ablage ablage) {
+    return DatensatzSpeichernStaffel(s, b, f, h, ablage);
   }
   static StaffelDatensatz Loesche(int position, std::vector<StaffelDatensatz>& b) {
     return LoescheStaffelmeldung(position, b);
@@ -158,13 +158,10 @@ class Erfassung final : public Meldeerfassung {
     return R::Angaben(arbeit_, altersklassen_);
   }
 
-  // The record to save is built aside: a Cancel leaves the working record as the rows show it.
   Verlassen Speichere(const Personenangaben& angaben) override {
-    Satz satz = arbeit_;
-    R::Uebernimm(satz, angaben, altersklassen_);
-    satz.Meldungen = MeldungenAusZeilen();
+    Satz satz = Zuspeichern(angaben);
     Verlassen v;
-    v.Ergebnis = R::Speichere(satz, bestand_, Speicherfragen{texte_.Geaendert, texte_.GleicherName, sprache_}, hinweis_);
+    v.Ergebnis = R::Speichere(satz, bestand_, Fragen(), hinweis_, Ablage::AmPlatz);
     if (v.Ergebnis != ErgebnisJa || satz.SatzNr < 1) return v;
     arbeit_ = satz;
     aktuell_ = satz.SatzNr;
@@ -172,6 +169,20 @@ class Erfassung final : public Meldeerfassung {
     v.Namen = namen_->Aktualisiere(bestand_[lage], lage);
     return v;
   }
+
+  int SpeichereSortiert(const Personenangaben& angaben) override {
+    Satz satz = Zuspeichern(angaben);
+    return R::Speichere(satz, bestand_, Fragen(), hinweis_, Ablage::Sortiert);
+  }
+
+  // The record to save is built aside: a Cancel leaves the working record as the rows show it.
+  Satz Zuspeichern(const Personenangaben& angaben) const {
+    Satz satz = arbeit_;
+    R::Uebernimm(satz, angaben, altersklassen_);
+    satz.Meldungen = MeldungenAusZeilen();
+    return satz;
+  }
+  Speicherfragen Fragen() const { return {texte_.Geaendert, texte_.GleicherName, sprache_}; }
 
   Namenliste::Aenderung LoescheSatz() override {
     const int position = arbeit_.SatzNr;
@@ -242,6 +253,12 @@ std::vector<std::string> Meldeerfassung::Geschlechter() const {
 Meldeerfassung::Verlassen Meldeerfassung::Verlasse(const Personenangaben& angaben) {
   if (!Offen() || !Vollstaendig(angaben)) return {};
   return Speichere(angaben);
+}
+
+int Meldeerfassung::Beende(const Personenangaben& angaben) {
+  if (Offen() && Vollstaendig(angaben)) return SpeichereSortiert(angaben);
+  SortiereDatei();
+  return ErgebnisNein;
 }
 
 Personenangaben Meldeerfassung::Lade(int satzNr) {

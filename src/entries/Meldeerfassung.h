@@ -99,8 +99,11 @@ class Meldeerfassung {
   // Asks the delete question and on Yes deletes the open entry (then nothing is open);
   // how the name list followed, nothing when the user said No.
   std::optional<Namenliste::Aenderung> Loesche();
-  // The sorted rewrite of the entry file, when the dialog closes.
-  void Sortiere() { SortiereDatei(); }
+  // As the dialog closes: leaving the open entry as Verlasse does, and the sorted rewrite
+  // of the entry file; an entry saved goes into the sorted file, one write for both.
+  // ErgebnisAbbruch: nothing written, the entry stays open. Otherwise the model is done:
+  // its records are no longer in step with the file.
+  int Beende(const Personenangaben& angaben);
 
   // ---- person data
   // Builds the offer and the rows: for an entry just opened (complete or not), then when
@@ -134,6 +137,7 @@ class Meldeerfassung {
   virtual Meldender Person(const Personenangaben& angaben) const = 0;
   virtual Personenangaben LadeSatz(int satzNr) = 0;  // the working record and aktuell_
   virtual Verlassen Speichere(const Personenangaben& angaben) = 0;
+  virtual int SpeichereSortiert(const Personenangaben& angaben) = 0;
   virtual Namenliste::Aenderung LoescheSatz() = 0;
   virtual void SortiereDatei() = 0;
 

@@ -1,8 +1,10 @@
 #include "entries/Sortierung.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Sortierfolge.h"
 #include "meet/Anwendung.h"
@@ -11,13 +13,13 @@ using namespace basis;
 
 namespace entries {
 
-namespace {
-
 // One read, one write: the records are copied as they lie in the file; only SatzNr changes.
 template <class Satz>
-void SortiereMeldungen(std::string_view dateiname) {
+void SortiereMeldungen(std::string_view dateiname, const std::optional<Neuer<Satz>>& neu) {
   const std::filesystem::path pfad = meet::Pfad(dateiname);
-  const Satzdateiinhalt alt(pfad, Satz::Groesse);
+  std::string bytes = LiesGanzeDatei(pfad);
+  if (neu) SetzeSatzEin(bytes, Satz::Groesse, neu->position, Verpacke(neu->satz));
+  const Satzdateiinhalt alt(std::move(bytes), Satz::Groesse);
 
   struct Eintrag {
     std::string form;
@@ -42,7 +44,8 @@ void SortiereMeldungen(std::string_view dateiname) {
   SchreibeSatzdateiRoh(pfad, Satz::Groesse, sortiert);
 }
 
-}  // namespace
+template void SortiereMeldungen<EinzelDatensatz>(std::string_view, const std::optional<Neuer<EinzelDatensatz>>&);
+template void SortiereMeldungen<StaffelDatensatz>(std::string_view, const std::optional<Neuer<StaffelDatensatz>>&);
 
 std::string Sortierschluessel(const EinzelDatensatz& satz, std::size_t position) {
   return satz.Familienname + satz.Vorname + satz.Jahrgang + "\t" + std::to_string(position);
@@ -52,8 +55,10 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
   return std::to_string(satz.StaffelNummer) + satz.Altersklasse + "\t" + std::to_string(position);
 }
 
-void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(meet::Dateiname::Einzelmeldungen); }
+void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(meet::Dateiname::Einzelmeldungen, std::nullopt); }
 
-void SortiereStaffelmeldungen() { SortiereMeldungen<StaffelDatensatz>(meet::Dateiname::Staffelmeldungen); }
+void SortiereStaffelmeldungen() {
+  SortiereMeldungen<StaffelDatensatz>(meet::Dateiname::Staffelmeldungen, std::nullopt);
+}
 
 }  // namespace entries

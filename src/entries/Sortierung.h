@@ -2,7 +2,9 @@
 // The sort keys of the entry records and the sorted rewrite of an entry file when the
 // entry dialog closes.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "basis/Sortierfolge.h"
 #include "entries/Meldedatensaetze.h"
@@ -20,5 +22,19 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
 // one of the two whole.
 void SortiereEinzelmeldungen();
 void SortiereStaffelmeldungen();
+
+// A record saved into the sorted rewrite: it replaces record position, or is appended
+// when position is the record count, before the file is sorted (saving as the dialog
+// closes and sorting are one write).
+template <class Satz>
+struct Neuer {
+  std::size_t position;
+  const Satz& satz;
+};
+
+// The sorted rewrite of the entry file of that name, with the record put in first when
+// there is one.
+template <class Satz>
+void SortiereMeldungen(std::string_view dateiname, const std::optional<Neuer<Satz>>& neu);
 
 }  // namespace entries

@@ -1,10 +1,12 @@
 #include "entries/Speichern.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
+#include "entries/Sortierung.h"
 #include "meet/Anwendung.h"
 
 using namespace basis;
@@ -62,29 +64,41 @@ void Schreibe(const std::filesystem::path& pfad, std::size_t position, const Sat
   else bestand.push_back(std::move(geschrieben));
 }
 
+// What the user wants done with the changed working record: ErgebnisJa save it,
+// ErgebnisNein not, ErgebnisAbbruch stay; nothing when it is unchanged.
 template <class Satz>
-int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
-              const Hinweisfunktion& hinweis) {
-  const std::filesystem::path pfad = meet::Pfad(dateiname);
-  if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
-  const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
-  Bereinige(arbeit);
-  if (GleicherInhalt(arbeit, gespeichert)) return ErgebnisJa;
+std::optional<int> Entscheidung(const Satz& arbeit, const Satz& gespeichert, const std::vector<Satz>& bestand,
+                                const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
+  if (GleicherInhalt(arbeit, gespeichert)) return std::nullopt;
   const int antwort = hinweis({.Text = fragen.Geaendert,
                                .Schalter = {SchalterartJa, SchalterartNein, SchalterartAbbruch},
                                .Symbol = Hinweissymbol::Frage,
                                .Sprache = fragen.Sprache});
-  if (antwort != ErgebnisJa) return antwort;
-  if (NameVergeben(bestand, arbeit)) {
-    const int warnung = hinweis({.Text = fragen.GleicherName,
-                                 .Schalter = {SchalterartJa, SchalterartNein},
-                                 .Symbol = Hinweissymbol::Warnung,
-                                 .Sprache = fragen.Sprache});
-    if (warnung != ErgebnisJa) return warnung;
+  if (antwort != ErgebnisJa || !NameVergeben(bestand, arbeit)) return antwort;
+  return hinweis({.Text = fragen.GleicherName,
+                  .Schalter = {SchalterartJa, SchalterartNein},
+                  .Symbol = Hinweissymbol::Warnung,
+                  .Sprache = fragen.Sprache});
+}
+
+template <class Satz>
+int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
+              const Hinweisfunktion& hinweis, Ablage ablage) {
+  const std::filesystem::path pfad = meet::Pfad(dateiname);
+  if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
+  const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
+  Bereinige(arbeit);
+  const std::optional<int> antwort = Entscheidung(arbeit, gespeichert, bestand, fragen, hinweis);
+  if (antwort == ErgebnisAbbruch) return ErgebnisAbbruch;
+  if (antwort != ErgebnisJa) {
+    if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(dateiname, std::nullopt);
+    return antwort.value_or(ErgebnisJa);
   }
   Satz neu = arbeit;
   if (neu.SatzNr == 0) neu.SatzNr = static_cast<std::int16_t>(FreiePosition(bestand));
-  Schreibe(pfad, static_cast<std::size_t>(neu.SatzNr), neu, bestand);
+  const auto position = static_cast<std::size_t>(neu.SatzNr);
+  if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(dateiname, Neuer<Satz>{position, neu});
+  else Schreibe(pfad, position, neu, bestand);
   arbeit.SatzNr = neu.SatzNr;
   return ErgebnisJa;
 }
@@ -101,13 +115,13 @@ Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestan
 }  // namespace
 
 int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
-                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, bestand, meet::Dateiname::Einzelmeldungen, fragen, hinweis);
+                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis, Ablage ablage) {
+  return Speichere(arbeit, bestand, meet::Dateiname::Einzelmeldungen, fragen, hinweis, ablage);
 }
 
 int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
-                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis) {
-  return Speichere(arbeit, bestand, meet::Dateiname::Staffelmeldungen, fragen, hinweis);
+                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis, Ablage ablage) {
+  return Speichere(arbeit, bestand, meet::Dateiname::Staffelmeldungen, fragen, hinweis, ablage);
 }
 
 EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand) {

@@ -29,6 +29,12 @@ const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, co
   return bestand[static_cast<std::size_t>(position)];
 }
 
+// Where a save puts the record: in its place in the file, or, as the dialog closes, into
+// the sorted rewrite of the file, so that saving and sorting are one write. Sorted, the
+// file is rewritten whatever the answer but Cancel, and the records in memory are no
+// longer in step with it.
+enum class Ablage { AmPlatz, Sortiert };
+
 // Compares the working record (trimmed first) with the one stored at its SatzNr; when
 // they differ, asks whether to save and warns about a record of the same name (swimmer:
 // surname, Vorname field, year, sex; team: number, age class, sex). A new record
@@ -36,9 +42,11 @@ const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, co
 // gets that SatzNr once it is written. Returns ErgebnisJa (saved, or nothing changed),
 // ErgebnisNein (not saved) or ErgebnisAbbruch (the user cancelled).
 int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
-                             const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis);
+                             const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis,
+                             Ablage ablage = Ablage::AmPlatz);
 int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
-                              const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis);
+                              const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis,
+                              Ablage ablage = Ablage::AmPlatz);
 
 // Writes the template (record 0) with SatzNr -1 at the position and returns it (the new
 // working record).

@@ -400,6 +400,12 @@ Personenangaben TMeldeDialog::Angaben() const {
   return a;
 }
 
+// A time still in its field's editing form counts as left first.
+Personenangaben TMeldeDialog::AngabenZumSpeichern() {
+  if (Offen()) UebernimmZeitImFeld();
+  return Angaben();
+}
+
 void TMeldeDialog::ZeigeAngaben(const Personenangaben& a) {
   ZeigeText(Familienname, a.Familienname);
   ZeigeText(Vorname, a.Vorname);
@@ -468,8 +474,7 @@ void TMeldeDialog::NamenzusatzExit() {
 
 // The open entry left and saved as the user answers; the name list follows.
 int TMeldeDialog::DatensatzSpeichern() {
-  if (Offen()) UebernimmZeitImFeld();
-  const Meldeerfassung::Verlassen verlassen = modell_->Verlasse(Angaben());
+  const Meldeerfassung::Verlassen verlassen = modell_->Verlasse(AngabenZumSpeichern());
   FolgeNamenliste(verlassen.Namen);
   return verlassen.Ergebnis;
 }
@@ -489,9 +494,7 @@ void TMeldeDialog::SchalterLoeschenClick() {
 
 bool TMeldeDialog::FormClose() {
   if (!modell_) return true;
-  if (DatensatzSpeichern() == ErgebnisAbbruch) return false;
-  modell_->Sortiere();
-  return true;
+  return modell_->Beende(AngabenZumSpeichern()) != ErgebnisAbbruch;
 }
 
 // Closed, the dialog holds nothing open: the next showing opens the files anew.

@@ -69,6 +69,7 @@ class TMeldeDialog : public shell::Dauerdialog {
   void WaehleSatz(int satzNr);
   void ComboAktiverChange(int position);
   Personenangaben Angaben() const;
+  Personenangaben AngabenZumSpeichern();
   void ZeigeAngaben(const Personenangaben& angaben);
   void LeereBildschirm();
   void ZeigePersonendaten(bool zeigen);

@@ -16,6 +16,7 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 #include "entries/Meldeerfassung.h"
+#include "entries/Sortierung.h"
 #include "meet/Anwendung.h"
 
 using namespace basis;
@@ -436,6 +437,86 @@ TEST_F(Erfassung, GescheitertesSpeichernLaesstDenEintragNeu) {
             EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}) +
                 SchwimmerBytes({.SatzNr = 2, .Familienname = "Neu", .Vorname = "Nina", .Jahrgang = "2001"}));
   EXPECT_EQ(m->Namen().Anzahl(), 3u);
+}
+
+// Closing saves the open entry into the sorted rewrite: the same bytes as saving it and
+// then sorting, in one write of the file (none when the user cancels, and the entry stays
+// open).
+TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
+  const std::string anfang = EinzelVorlageBytes() +
+                             SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe"}) +
+                             SchwimmerBytes({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'});
+  const struct {
+    const char* fall;
+    int satzNr;  // -1: nothing open
+    const char* name;
+    std::deque<Hinweisergebnis> antworten;
+    int ergebnis;
+  } faelle[] = {
+      {"geändert, ja", 1, "Bauer", {ErgebnisJa}, ErgebnisJa},
+      {"neu, ja", 0, "Meier", {ErgebnisJa}, ErgebnisJa},
+      {"gleicher Name, ja", 0, "Adler", {ErgebnisJa, ErgebnisJa}, ErgebnisJa},
+      {"gleicher Name, nein", 0, "Adler", {ErgebnisJa, ErgebnisNein}, ErgebnisNein},
+      {"geändert, nein", 1, "Bauer", {ErgebnisNein}, ErgebnisNein},
+      {"unverändert", 2, "Adler", {}, ErgebnisJa},
+      {"nichts offen", -1, "", {}, ErgebnisNein},
+      {"abgebrochen", 1, "Bauer", {ErgebnisAbbruch}, ErgebnisAbbruch},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const auto verlasse = [&](bool beenden) {
+      Datei("EMeldung.Dat", anfang);
+      auto m = Oeffne(Meldeart::Einzel);
+      Personenangaben a;
+      if (f.satzNr >= 0) {
+        a = Lade(*m, f.satzNr);
+        if (f.satzNr == 0) a = Schwimmerangaben(f.name, "Al", "1990", 0);
+        else if (f.satzNr == 1) a.Familienname = f.name;
+        m->Aktualisiere(a);
+      }
+      skript.antworten = f.antworten;
+      if (!beenden) {
+        const int ergebnis = m->Verlasse(a).Ergebnis;
+        if (ergebnis != ErgebnisAbbruch) SortiereEinzelmeldungen();
+        return std::pair{ergebnis, Datei("EMeldung.Dat")};
+      }
+      Fehlerinjektion::Zaehle();
+      const int ergebnis = m->Beende(a);
+      long geschrieben = 0;
+      for (const auto& e : Fehlerinjektion::Protokoll()) geschrieben += e.aufruf == Fehlerinjektion::Aufruf::Umbenennen;
+      Fehlerinjektion::Aus();
+      EXPECT_EQ(geschrieben, ergebnis == ErgebnisAbbruch ? 0 : 1);
+      if (ergebnis == ErgebnisAbbruch) EXPECT_TRUE(m->Offen());
+      return std::pair{ergebnis, Datei("EMeldung.Dat")};
+    };
+    const auto vorher = verlasse(false);
+    const auto beendet = verlasse(true);
+    EXPECT_EQ(beendet.first, f.ergebnis);
+    EXPECT_EQ(beendet.first, vorher.first);
+    EXPECT_EQ(beendet.second, vorher.second);
+    if (f.ergebnis == ErgebnisAbbruch) EXPECT_EQ(beendet.second, anfang);
+  }
+}
+
+// The one write failing as the dialog closes leaves the file as it was and the entry
+// open and unsaved: closing again asks again and saves.
+TEST_F(Erfassung, GescheitertesBeendenBehaeltDenEintrag) {
+  const std::string anfang = EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe"});
+  Datei("EMeldung.Dat", anfang);
+  auto m = Oeffne(Meldeart::Einzel);
+  m->Lade(0);
+  const Personenangaben a = Schwimmerangaben("Adler", "Al", "2001", 0);
+  m->Aktualisiere(a);
+  skript.antworten = {ErgebnisJa};
+  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Umbenennen, 1, ENOSPC);
+  EXPECT_THROW(m->Beende(a), Dateifehler);
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(Datei("EMeldung.Dat"), anfang);
+  EXPECT_TRUE(m->Offen());
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Beende(a), ErgebnisJa);
+  EXPECT_EQ(skript.gezeigt.size(), 2u);
+  EXPECT_EQ(LiesSatz<EinzelDatensatz>(ordner.Datei("EMeldung.Dat"), 1).Familienname, "Adler");
 }
 
 }  // namespace

@@ -332,6 +332,13 @@ const Schreibpfad Pfade[] = {
        LoescheEinzelmeldung(4, bestand);
      }},
     {"Einzelmeldungen sortieren", false, Arbeitsstand, [] { SortiereEinzelmeldungen(); }},
+    {"Einzelmeldung beim Schließen", false, Arbeitsstand,
+     [] {
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
+       EinzelDatensatz s = bestand.at(2);
+       s.Familienname = "Zeller";
+       DatensatzSpeichernEinzel(s, bestand, Fragen, Antworte, Ablage::Sortiert);
+     }},
     {"Staffelmeldung neu", true, Arbeitsstand,
      [] {
        StaffelDatensatz s = Staffel(0, 3, "offen");
@@ -351,6 +358,12 @@ const Schreibpfad Pfade[] = {
        LoescheStaffelmeldung(1, bestand);
      }},
     {"Staffelmeldungen sortieren", false, Arbeitsstand, [] { SortiereStaffelmeldungen(); }},
+    {"Staffelmeldung beim Schließen", false, Arbeitsstand,
+     [] {
+       StaffelDatensatz s = Staffel(0, 5, "offen");
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
+       DatensatzSpeichernStaffel(s, bestand, Fragen, Antworte, Ablage::Sortiert);
+     }},
     {"Kampfrichter neu", false, Arbeitsstand,
      [] {
        std::size_t position = 0;
