@@ -47,6 +47,17 @@ class Erfassung : public ::testing::Test {
     return a;
   }
 
+  // A new swimmer open with the person data, the save question to be answered Yes, and
+  // the next rename failing as on a full disk.
+  std::unique_ptr<Meldeerfassung> NeuerEintragVorVollerPlatte(const Personenangaben& a) {
+    auto m = Oeffne(Meldeart::Einzel);
+    m->Lade(0);
+    m->Aktualisiere(a);
+    skript.antworten = {ErgebnisJa};
+    Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Umbenennen, 1, ENOSPC);
+    return m;
+  }
+
   Testordner ordner;
   Hinweisskript skript;
 };
@@ -421,12 +432,8 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
 TEST_F(Erfassung, GescheitertesSpeichernLaesstDenEintragNeu) {
   Datei("EMeldung.Dat",
         EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}));
-  auto m = Oeffne(Meldeart::Einzel);
-  m->Lade(0);
   const Personenangaben a = Schwimmerangaben("Neu", "Nina", "2001", 1);
-  m->Aktualisiere(a);
-  skript.antworten = {ErgebnisJa};
-  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Umbenennen, 1, ENOSPC);
+  auto m = NeuerEintragVorVollerPlatte(a);
   EXPECT_THROW(m->Verlasse(a), Dateifehler);
   Fehlerinjektion::Aus();
   EXPECT_EQ(m->Satznummer(), 0);
@@ -503,12 +510,8 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
 TEST_F(Erfassung, GescheitertesBeendenBehaeltDenEintrag) {
   const std::string anfang = EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe"});
   Datei("EMeldung.Dat", anfang);
-  auto m = Oeffne(Meldeart::Einzel);
-  m->Lade(0);
   const Personenangaben a = Schwimmerangaben("Adler", "Al", "2001", 0);
-  m->Aktualisiere(a);
-  skript.antworten = {ErgebnisJa};
-  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Umbenennen, 1, ENOSPC);
+  auto m = NeuerEintragVorVollerPlatte(a);
   EXPECT_THROW(m->Beende(a), Dateifehler);
   Fehlerinjektion::Aus();
   EXPECT_EQ(Datei("EMeldung.Dat"), anfang);
