@@ -11,9 +11,12 @@ class Dauerdialog : public QDialog {
  public:
   using QDialog::QDialog;
 
-  // Hiding ends exec() with the result, as done() does.
+  // Hiding ends exec() with the result, as done() does. The dialog comes back where it
+  // was: otherwise Qt would centre it anew, now knowing the frame's size, a little off
+  // from where it showed first.
   void done(int ergebnis) override {
     setResult(ergebnis);
+    move(pos());
     hide();
   }
 };

@@ -32,7 +32,7 @@ namespace {
 
 // Design rectangles of the main screen (640 x 414, centred in the limiting dimension).
 const QRect FahneDeutsch(554, 76, 62, 42);
-const QRect SchalterMeldungen(16, 142, 72, 60), SchalterStaffel(16, 208, 72, 60), SchalterKari(16, 274, 72, 60),
+const QRect SchalterVerein(16, 76, 72, 60), SchalterMeldungen(16, 142, 72, 60), SchalterStaffel(16, 208, 72, 60), SchalterKari(16, 274, 72, 60),
     SchalterTransfer(16, 340, 72, 60);
 
 class Bedienung : public ::testing::Test {
@@ -152,6 +152,7 @@ TEST_F(Bedienung, Verein) {
   const auto punkt = [&](const QRect& r) { return verein.Mitte(r.x(), r.y(), r.width(), r.height()); };
   const auto rechteck = [&](const QRect& r) { return verein.Rechteck(r.x(), r.y(), r.width(), r.height()); };
   PruefeFesteGroesse(verein.Id(), "Vereinsdialog");
+  const QPoint ort = schirm_.Flaeche(verein.Id()).topLeft();
 
   // The name is selected on opening; Tab goes down the screen: federation, club number,
   // "anderer Verband", contact.
@@ -230,6 +231,10 @@ TEST_F(Bedienung, Verein) {
   EXPECT_EQ(v.Telefon, "+49 241 123456");
   EXPECT_EQ(v.Fax, "???");
   EXPECT_EQ(v.eMail, "meldung@neptun.de");
+
+  // Opened again, the dialog stands where it stood.
+  const Formular wieder = Oeffne(SchalterVerein, "meldender Verein", 440);
+  EXPECT_EQ(schirm_.Flaeche(wieder.Id()).topLeft(), ort);
 }
 
 // ---- entry dialog ----
