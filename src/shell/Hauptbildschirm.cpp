@@ -173,14 +173,14 @@ void THauptbildschirm::LegeSteuerelementeAn() {
   exit_s_->NurBildReagiert();
 
   connect(verein_s_, &TBildschalter::Losgelassen, this, [this] {
-    verein_->exec();
+    FuehreAus(*verein_);
     SetzeSchalter();
   });
   connect(meldungen_s_, &TBildschalter::Losgelassen, this, [this] { Meldungen(false); });
   connect(staffel_s_, &TBildschalter::Losgelassen, this, [this] { Meldungen(true); });
   connect(kari_s_, &TBildschalter::Losgelassen, this, &THauptbildschirm::Kampfrichter);
-  connect(transfer_s_, &TBildschalter::Losgelassen, this, [this] { transfer_->exec(); });
-  connect(info_s_, &TBildschalter::Losgelassen, this, [this] { info_->exec(); });
+  connect(transfer_s_, &TBildschalter::Losgelassen, this, [this] { FuehreAus(*transfer_); });
+  connect(info_s_, &TBildschalter::Losgelassen, this, [this] { FuehreAus(*info_); });
   connect(exit_s_, &TBildschalter::Losgelassen, this, &QWidget::close);
 }
 
@@ -338,7 +338,7 @@ void THauptbildschirm::Sprachenwahl() {
   versand_->SetzeSprache();
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
-    verein_->exec();
+    FuehreAus(*verein_);
     SetzeSchalter();
   }
 }
@@ -356,14 +356,21 @@ void THauptbildschirm::SetzeSchalter() {
 }
 
 void THauptbildschirm::Meldungen(bool staffel) {
-  meldedialoge_[staffel]->exec();
+  FuehreAus(*meldedialoge_[staffel]);
   SetzeSchalter();
 }
 
 void THauptbildschirm::Kampfrichter() {
   officials::TKampfrichterDlg dialog(Hinweise(), this);
   dialog.Scalieren();
+  FuehreAus(dialog);
+}
+
+// The main screen asks for the focus back when a dialog ends: the window manager does not
+// always give it back by itself.
+void THauptbildschirm::FuehreAus(QDialog& dialog) {
   dialog.exec();
+  activateWindow();
 }
 
 }  // namespace shell

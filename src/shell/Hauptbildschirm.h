@@ -10,6 +10,7 @@
 
 #include "basis/Hinweis.h"
 
+class QDialog;
 class QFrame;
 class QLabel;
 class QTextEdit;
@@ -72,6 +73,7 @@ class THauptbildschirm : public QWidget {
 
   void Meldungen(bool staffel);
   void Kampfrichter();
+  void FuehreAus(QDialog& dialog);
   basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
 
   TAboutBoxTrans* info_;
