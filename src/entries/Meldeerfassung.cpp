@@ -76,8 +76,8 @@ struct Regeln<EinzelDatensatz> {
   }
   static int Zeilengrenze() { return meet::Anwendung().Veranstaltung.Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
-  static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f, const Hinweisfunktion& h,
-                       Ablage ablage) {
+  static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
+                       const Hinweisfunktion& h, Ablage ablage) {
     return DatensatzSpeichernEinzel(s, b, f, h, ablage);
   }
   static EinzelDatensatz Loesche(int position, std::vector<EinzelDatensatz>& b) {
@@ -113,8 +113,8 @@ struct Regeln<StaffelDatensatz> {
   }
   static int Zeilengrenze() { return 0; }
   static const char* Hilfethema() { return "Staffelmeldungen"; }
-  static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f, const Hinweisfunktion& h,
-                       Ablage ablage) {
+  static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f,
+                       const Hinweisfunktion& h, Ablage ablage) {
     return DatensatzSpeichernStaffel(s, b, f, h, ablage);
   }
   static StaffelDatensatz Loesche(int position, std::vector<StaffelDatensatz>& b) {

@@ -32,8 +32,8 @@ namespace {
 
 // Design rectangles of the main screen (640 x 414, centred in the limiting dimension).
 const QRect FahneDeutsch(554, 76, 62, 42);
-const QRect SchalterVerein(16, 76, 72, 60), SchalterMeldungen(16, 142, 72, 60), SchalterStaffel(16, 208, 72, 60), SchalterKari(16, 274, 72, 60),
-    SchalterTransfer(16, 340, 72, 60);
+const QRect SchalterVerein(16, 76, 72, 60), SchalterMeldungen(16, 142, 72, 60), SchalterStaffel(16, 208, 72, 60),
+    SchalterKari(16, 274, 72, 60), SchalterTransfer(16, 340, 72, 60);
 
 class Bedienung : public ::testing::Test {
  protected:
