@@ -32,8 +32,8 @@ struct Wettkampf {
   int AnzahlStarter = 1;     // more than 1: a relay
   int Strecke = 0;           // metres per swimmer; 0 another distance
   char Technik = 'F';        // F R B S L X
-  std::string Ausuebung;     // GL BE AR ST WE GB X
-  char Geschlecht = 'X';     // M W X
+  std::string Ausuebung;     // GL BE AR ST WE GB X, and KB KR (kicks, with stroke S) in format 8
+  char Geschlecht = 'X';     // M W X, and D (divers) in format 8
   bool Qualifikation = false;  // reached through another event, so no club enters it
   std::vector<std::string> Attribute;  // the eleven as written
   int Zeile = 0;
@@ -50,13 +50,16 @@ struct Wertung {
 };
 
 struct Meldegeld {
-  std::string Typ;  // in capitals: MELDEGELDPAUSCHALE, EINZELMELDEGELD, ...
+  std::string Typ;  // in capitals: MELDEGELDPAUSCHALE, EINZELMELDEGELD, ..., and in format 8
+                    // TEILNEHMERMELDEGELD and ABSCHNITTSPAUSCHALE
   long Cent = 0;
   int Wettkampf = 0;  // WKMELDEGELD only
   int Zeile = 0;
 };
 
 struct Definitionsliste {
+  int Version = 7;           // from FORMAT: 7 or 8
+  bool Lastschrift = false;  // format 8: the meet collects its fees by direct debit (LASTSCHRIFT J)
   dsv7::Veranstaltung Veranstaltung;
   dsv7::Meldeadresse Meldeadresse;
   std::vector<Abschnitt> Abschnitte;
