@@ -34,16 +34,17 @@
 #include "Testordner.h"
 #include "basis/Dateisystem.h"
 #include "basis/Datensatzdatei.h"
+#include "dialoge/TMeldeDialog.h"
 #include "entries/Meldedatensaetze.h"
-#include "entries/TMeldeDialog.h"
 #include "meet/Anwendung.h"
+#include "meet/Startpruefung.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Startpruefung.h"
 
 using namespace basis;
 using namespace meet;
 using namespace entries;
 using namespace shell;
+using namespace dialoge;
 
 namespace {
 

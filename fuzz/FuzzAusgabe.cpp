@@ -13,12 +13,11 @@
 #include "Fuzzordner.h"
 #include "basis/Datei.h"
 #include "meet/Anwendung.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Seitenplan.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Seitenplan.h"
 #include "transfer/Transfer.h"
 
 using namespace meet;
-using namespace transfer;
 
 namespace fs = std::filesystem;
 
@@ -30,11 +29,11 @@ void Pruefe(bool bedingung) {
 
 // The plan of the entry list: full pages at most, no page opening with an empty line, a
 // name line again only at the top of a page, every start of a listed entry once.
-void PruefePlan(const transfer::Meldestand& stand, const transfer::Seitenplan& plan) {
-  using Zeile = transfer::Listenzeile;
+void PruefePlan(const meldestand::Meldestand& stand, const meldestand::Seitenplan& plan) {
+  using Zeile = meldestand::Listenzeile;
   std::size_t starts = 0, gemeldet = 0;
   for (const auto& seite : plan.Seiten) {
-    Pruefe(!seite.empty() && seite.size() <= transfer::ZeilenJeSeite && seite.front().art != Zeile::Art::Leer);
+    Pruefe(!seite.empty() && seite.size() <= meldestand::ZeilenJeSeite && seite.front().art != Zeile::Art::Leer);
     for (std::size_t i = 0; i < seite.size(); ++i) {
       const bool start = seite[i].art == Zeile::Art::Einzel || seite[i].art == Zeile::Art::Staffel;
       starts += start;
@@ -42,16 +41,16 @@ void PruefePlan(const transfer::Meldestand& stand, const transfer::Seitenplan& p
     }
   }
   for (const auto& e : stand.Einzel)
-    for (const entries::Meldung& m : e.Meldungen) gemeldet += transfer::HaeltStart(m);
+    for (const entries::Meldung& m : e.Meldungen) gemeldet += meldestand::HaeltStart(m);
   for (const auto& s : stand.Staffeln)
-    for (const entries::Meldung& m : s.Meldungen) gemeldet += transfer::HaeltStart(m);
+    for (const entries::Meldung& m : s.Meldungen) gemeldet += meldestand::HaeltStart(m);
   Pruefe(starts == gemeldet);
 }
 
 void Transfer(char sprache) {
-  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, sprache);
-  PruefePlan(stand, transfer::PlaneMeldeliste(stand));
-  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, false, [](int, int, const transfer::Seitenplan&) {}).Archiv;
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(Anwendung().Programmordner, sprache);
+  PruefePlan(stand, meldestand::PlaneMeldeliste(stand));
+  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, false, [](int, int, const meldestand::Seitenplan&) {}).Archiv;
   if (Basisname(stand).find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner(stand.Ordner))
     std::abort();
 }

@@ -13,8 +13,8 @@
 #include "basis/Felder.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
-#include "dsv7/Veranstaltungsdateien.h"
-#include "dsv7/Vereinsmeldeliste.h"
+#include "ordnerbau/Veranstaltungsdateien.h"
+#include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
 using namespace basis;
 using namespace meet;
@@ -28,9 +28,9 @@ void Pruefe(bool bedingung) {
 }
 
 // A club entered for the first events of the meet, whatever they are.
-transfer::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const dsv7::Veranstaltungsdateien& dateien,
+meldestand::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const ordnerbau::Veranstaltungsdateien& dateien,
                                       char sprache) {
-  transfer::Meldestand d;
+  meldestand::Meldestand d;
   d.Sprache = sprache;
   d.Definition = liste;
   d.Veranstaltung = dateien.Veranstaltung;
@@ -62,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Pruefe(f.Zeile() >= 1);
     return 0;
   }
-  const dsv7::Veranstaltungsdateien dateien = dsv7::BaueVeranstaltungsdateien(liste, sprache);
+  const ordnerbau::Veranstaltungsdateien dateien = ordnerbau::BaueVeranstaltungsdateien(liste, sprache);
   Pruefe(dateien.Wettkaempfe.size() == liste.Wettkaempfe.size() + 1);
   Pruefe(dateien.Meldegelder.size() == dateien.Wettkaempfe.size());
   for (const meet::WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == meet::WettkampfDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Veranstaltung).size() == meet::VeranstaltungsDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Empfaenger).size() == club::VereinsDatensatz::Groesse);
-  const dsv7::Meldeliste meldeliste = dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache));
+  const vereinsmeldeliste::Meldeliste meldeliste = vereinsmeldeliste::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache));
   const std::string& inhalt = meldeliste.Inhalt;
   Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);
   for (std::size_t i = 0; i < inhalt.size(); ++i)

@@ -25,6 +25,7 @@
 #include "meet/Meldegeld.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
+#include "meldestand/Bemerkungen.h"
 #include "officials/Kampfrichter.h"
 #include "transfer/Transfer.h"
 
@@ -33,7 +34,6 @@ using namespace meet;
 using namespace club;
 using namespace entries;
 using namespace officials;
-using namespace transfer;
 
 namespace {
 

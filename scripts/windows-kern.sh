@@ -3,10 +3,12 @@
 # system slips into the core outside the file module's platform seam. Compile only: the
 # archive code needs libzip, which the distribution does not carry for that target, and
 # the POSIX file calls are swapped for their Windows counterpart.
-# Arguments: the source folder, then the core's sources separated by ':'.
+# Arguments: the source folder, the folder of the generated headers, then the core's
+# sources separated by ':'.
 set -euo pipefail
 quelle=$1
-IFS=: read -r -a dateien <<<"$2"
+erzeugt=$2
+IFS=: read -r -a dateien <<<"$3"
 compiler=x86_64-w64-mingw32-g++-posix
 command -v "$compiler" >/dev/null || { echo "$compiler fehlt (scripts/install-deps.sh)" >&2; exit 1; }
 
@@ -30,5 +32,5 @@ if grep -Hn -E '#include <(unistd|fcntl|dirent|pthread|sys/[a-z]+)\.h>' "${kopfd
 fi
 
 printf '%s\n' "${pruefen[@]}" |
-  xargs -P "$(nproc)" -I{} "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only -I"$quelle/src" {}
+  xargs -P "$(nproc)" -I{} "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only -I"$quelle/src" -I"$erzeugt" {}
 echo "${#pruefen[@]} Quelldateien des Kerns für Windows übersetzt"

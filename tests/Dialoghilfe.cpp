@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "basis/Hinweisregeln.h"
-#include "druck/QtText.h"
+#include "qttext/QtText.h"
 
 Modalbeobachter::Modalbeobachter(std::function<void(QWidget*)> beantworte) {
   QObject::connect(&takt_, &QTimer::timeout, [beantworte] {
@@ -42,7 +42,7 @@ bool Angeboten(const basis::Hinweis& hinweis, basis::Hinweisergebnis antwort) {
 
 basis::Hinweisfunktion Testhinweise() {
   return [](const basis::Hinweis& hinweis) {
-    if (!juengster) qFatal("unanswered message: %s", druck::AlsQString(hinweis.Text).toUtf8().constData());
+    if (!juengster) qFatal("unanswered message: %s", qttext::AlsQString(hinweis.Text).toUtf8().constData());
     return juengster->Antworte(hinweis);
   };
 }
@@ -55,7 +55,7 @@ Antwortgeber::Antwortgeber(std::deque<basis::Hinweisergebnis> antworten)
 Antwortgeber::~Antwortgeber() { juengster = frueher_; }
 
 basis::Hinweisergebnis Antwortgeber::Antworte(const basis::Hinweis& hinweis) {
-  texte << druck::AlsQString(hinweis.Text).trimmed();
+  texte << qttext::AlsQString(hinweis.Text).trimmed();
   zuviel_ = zuviel_ || skript_.antworten.empty();
   const basis::Hinweisergebnis antwort = skript_.Funktion()(hinweis);
   angeboten_ = angeboten_ && Angeboten(hinweis, antwort);

@@ -12,11 +12,12 @@
 
 #include "Aufruf.h"
 #include "basis/Dateifehler.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
-#include "dsv7/Meldeordner.h"
+#include "fehlermeldung/Fehlermeldung.h"
+#include "ordnerbau/Meldeordneranlage.h"
 
 using namespace basis;
+using namespace fehlermeldung;
 
 namespace fs = std::filesystem;
 
@@ -81,12 +82,12 @@ int Fehler(const std::string& utf8) {
 
 // Installed, the program and the help files lie in fixed places relative to this tool;
 // in the build tree, beside it and in the sources.
-std::vector<dsv7::Verweis> Verweise() {
+std::vector<ordnerbau::Verweis> Verweise() {
   std::error_code fehler;
   const fs::path hier = fs::read_symlink("/proc/self/exe", fehler).parent_path();
   fs::path programm = hier / PROGRAMM_INSTALLIERT, hilfe = hier / HILFE_INSTALLIERT;
   if (fehler || !fs::is_regular_file(programm, fehler)) programm = PROGRAMM_BAU, hilfe = HILFE_QUELLE;
-  std::vector<dsv7::Verweis> verweise;
+  std::vector<ordnerbau::Verweis> verweise;
   if (fs::is_regular_file(programm, fehler)) verweise.push_back({"Transfer", fs::canonical(programm).string()});
   for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
     if (fs::is_regular_file(hilfe / name, fehler)) verweise.push_back({name, fs::canonical(hilfe / name).string()});
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   if (auftrag.hilfe || auftrag.falsch) return ZeigeAufruf(Aufruf(auftrag.sprache), !auftrag.falsch);
   try {
     const fs::path ordner = fs::absolute(auftrag.ordner).lexically_normal();
-    for (const std::string& hinweis : dsv7::LegeMeldeordnerAn(auftrag.liste, ordner.string(), auftrag.sprache, Verweise()))
+    for (const std::string& hinweis : ordnerbau::LegeMeldeordnerAn(auftrag.liste, ordner.string(), auftrag.sprache, Verweise()))
       std::fprintf(stderr, "dsv7-import: %s\n", hinweis.c_str());
     std::printf("%s\n", ordner.string().c_str());
   } catch (const Dateifehler& e) {

@@ -16,8 +16,8 @@
 #include <cstdlib>
 
 #include "Steuerelement.h"
+#include "dialoge/TVersandadresse.h"
 #include "shell/Hauptbildschirm.h"
-#include "transfer/TVersandadresse.h"
 
 namespace {
 

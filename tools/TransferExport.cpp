@@ -15,16 +15,16 @@
 
 #include "Aufruf.h"
 #include "basis/Datei.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
 #include "druck/Kopiendruck.h"
+#include "fehlermeldung/Fehlermeldung.h"
 #include "meet/Anwendung.h"
-#include "shell/Startpruefung.h"
+#include "meet/Startpruefung.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
 using namespace meet;
-using namespace shell;
+using namespace fehlermeldung;
 
 namespace {
 
@@ -137,7 +137,7 @@ int Exportiere(const Auftrag& a) {
   Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal());
   Anwendung().Sprache = a.sprache;
   if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
-  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(Anwendung().Programmordner, a.sprache);
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},
                   Win1252(Anwendung().Programmordner.string()));
@@ -146,11 +146,11 @@ int Exportiere(const Auftrag& a) {
   if (a.pdf) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
-    ergebnis = transfer::FuehreTransferDurch(stand, a.kopien, a.dsv7, [&](int k, int n, const transfer::Seitenplan& plan) {
+    ergebnis = transfer::FuehreTransferDurch(stand, a.kopien, a.dsv7, [&](int k, int n, const meldestand::Seitenplan& plan) {
       druck::DruckeKopie(drucker, k, n, stand, plan);
     });
   } else {
-    ergebnis = transfer::FuehreTransferDurch(stand, 0, a.dsv7, [](int, int, const transfer::Seitenplan&) {});
+    ergebnis = transfer::FuehreTransferDurch(stand, 0, a.dsv7, [](int, int, const meldestand::Seitenplan&) {});
   }
   std::printf("%s\n", ergebnis.Archiv.c_str());
   if (!ergebnis.Format7Datei.empty()) std::printf("%s\n", ergebnis.Format7Datei.c_str());

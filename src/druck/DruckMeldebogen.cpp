@@ -3,14 +3,14 @@
 #include "basis/Win1252.h"
 #include "druck/DruckBausteine.h"
 #include "druck/Druckdokumente.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Transfer.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Formulartexte.h"
 
 using namespace basis;
 
 namespace druck {
 
-using transfer::Meldestand;
+using meldestand::Meldestand;
 
 namespace {
 
@@ -37,7 +37,7 @@ void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand) {
   const meet::VeranstaltungsDatensatz& veranstaltung = stand.Veranstaltung;
   const std::string zeitraum = Datumsbereich(stand.Wettkaempfe);
   const std::string basisname = Basisname(stand);
-  const transfer::Meldezahlen zahlen = ZaehleMeldungen(stand);
+  const meldestand::Meldezahlen zahlen = ZaehleMeldungen(stand);
 
   a.DruckeRahmen(100, 1180, 2300, 2155);
   for (int y : {1340, 1695, 2000}) a.DruckeLinie(100, y, 2300, y);
@@ -70,13 +70,13 @@ void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand) {
       {970, 1705, N45, std::to_string(zahlen.AnzahlEinzelstarts), rechts},
       {970, 1800, N45, std::to_string(zahlen.AnzahlStaffelstarts), rechts},
       {970, 1895, N45, "1", rechts},
-      {2200, 1705, N45, transfer::Formularbetrag(zahlen.MeldegeldEinzel), rechts},
-      {2200, 1800, N45, transfer::Formularbetrag(zahlen.MeldegeldStaffel), rechts},
-      {2200, 1895, N45, transfer::Formularbetrag(zahlen.Pauschale()), rechts},
+      {2200, 1705, N45, meldestand::Formularbetrag(zahlen.MeldegeldEinzel), rechts},
+      {2200, 1800, N45, meldestand::Formularbetrag(zahlen.MeldegeldStaffel), rechts},
+      {2200, 1895, N45, meldestand::Formularbetrag(zahlen.Pauschale()), rechts},
       {150, 2010, B45, "Meldegeld"},
       {150, 2055, N40, "Entering-Fee"},
       {150, 2095, N40, "Droits d'inscription"},
-      {2200, 2055, N45, transfer::Formularbetrag(zahlen.MeldegeldGesamt), rechts},
+      {2200, 2055, N45, meldestand::Formularbetrag(zahlen.MeldegeldGesamt), rechts},
   });
 }
 
@@ -94,7 +94,7 @@ void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {
   for (std::size_t i = 0; i < stand.Bemerkungen.size() && i < 10; ++i)
     a.DruckeTextTabuliert(150, 2360 + 45 * static_cast<int>(i), stand.Bemerkungen[i]);
 
-  const auto& v = transfer::Versicherungstexte(stand.Sprache);
+  const auto& v = meldestand::Versicherungstexte(stand.Sprache);
   DruckeZeilen(a, {{150, 2810, B45, v[0] + "   " + v[1]},
                 {150, 2855, B45, "- " + v[2]},
                 {150, 2900, B45, "- " + v[3]},
@@ -104,7 +104,7 @@ void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {
 }  // namespace
 
 void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const Meldestand& stand) {
-  Druckauftrag auftrag(geraet, {transfer::MeldebogenDruck, k, n});
+  Druckauftrag auftrag(geraet, {meldestand::MeldebogenDruck, k, n});
   auftrag.DruckeEmblem();
   auftrag.SchwarzerStift();
   DruckeTitel(auftrag, "Meldebogen", "Entering-Form", "Formulaire de inscription");

@@ -8,7 +8,7 @@
 
 #include "basis/Datei.h"
 #include "druck/Druckdokumente.h"
-#include "transfer/Exportnamen.h"
+#include "meldestand/Exportnamen.h"
 
 using namespace basis;
 
@@ -43,11 +43,11 @@ void Drucke(QPrinter& drucker, const std::string& pdf, const Dokumentdruck& druc
 
 }  // namespace
 
-void DruckeKopie(QPrinter& drucker, int k, int n, const transfer::Meldestand& stand, const transfer::Seitenplan& plan) {
-  const auto pdf = [&](const char* dokument) { return transfer::Exportpfad(stand.Ordner, transfer::DruckdateiName(dokument, k)); };
-  Drucke(drucker, pdf(transfer::MeldebogenDruck), [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
+void DruckeKopie(QPrinter& drucker, int k, int n, const meldestand::Meldestand& stand, const meldestand::Seitenplan& plan) {
+  const auto pdf = [&](const char* dokument) { return meldestand::Exportpfad(stand.Ordner, meldestand::DruckdateiName(dokument, k)); };
+  Drucke(drucker, pdf(meldestand::MeldebogenDruck), [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
   QCoreApplication::processEvents();
-  Drucke(drucker, pdf(transfer::MeldelisteDruck), [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
+  Drucke(drucker, pdf(meldestand::MeldelisteDruck), [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
 }
 
 }  // namespace druck

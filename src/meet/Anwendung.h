@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "basis/Texte.h"
+#include "meet/Dateinamen.h"
 #include "meet/Veranstaltung.h"
 
 namespace meet {
@@ -31,17 +32,5 @@ std::filesystem::path Pfad(std::string_view dateiname);
 
 // The time form of the meet held in memory: whether its times carry hours.
 bool ZeitenMitStunden();
-
-namespace Dateiname {
-inline constexpr std::string_view Veranstaltung = "Veranst.Tit";
-inline constexpr std::string_view Wettkaempfe = "WkTitel.Dat";
-inline constexpr std::string_view Meldegeld = "MeldGeld.Dat";
-inline constexpr std::string_view Verein = "M_Verein.dat";
-inline constexpr std::string_view Einzelmeldungen = "EMeldung.Dat";
-inline constexpr std::string_view Staffelmeldungen = "SMeldung.Dat";
-inline constexpr std::string_view Kampfrichter = "Kari.Dat";
-inline constexpr std::string_view Bemerkungen = "Bemerk.Dat";
-inline constexpr std::string_view Export = "Export";
-}  // namespace Dateiname
 
 }  // namespace meet

@@ -1,15 +1,15 @@
 #include "rtf/Meldebogen.h"
 
 #include "basis/Texte.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Formulartexte.h"
 #include "rtf/Rtf.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Transfer.h"
 
 using namespace basis;
 
 namespace rtf {
 
-using transfer::Meldestand;
+using meldestand::Meldestand;
 
 namespace {
 
@@ -57,7 +57,7 @@ std::vector<Absatz> Dateiliste(const std::string& basisname) {
   const auto erklaerung = [](const char* text) {
     return Absatz{{{Laufform::N9, "   "}, {Laufform::N8, text}}};
   };
-  const std::string vereinsteil = transfer::Vereinsteil(basisname);
+  const std::string vereinsteil = meldestand::Vereinsteil(basisname);
   const std::string basis = RtfText(Trimme(basisname));
   return {
       B9(basis + ".Zip"),
@@ -78,7 +78,7 @@ std::vector<Zelle> Startzeile(bool erste, const std::string& anzahl, const char*
       {2622, Oben | Links, false, erste ? Verbund::SenkrechtAnfang : Verbund::SenkrechtWeiter, false, std::move(spalte1)},
       {4640, oben, false, Verbund::Keiner, false, {N9(anzahl, Ausrichtung::Rechts)}},
       {7865, oben, false, Verbund::Keiner, false, {N9(de), N8(enFr)}},
-      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(transfer::Formularbetrag(betrag), Ausrichtung::Rechts)}},
+      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(meldestand::Formularbetrag(betrag), Ausrichtung::Rechts)}},
   };
 }
 
@@ -94,7 +94,7 @@ std::vector<Zelle> BreiteZeile(std::vector<Absatz> spalte1, std::vector<Absatz> 
 
 void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand) {
   const Tabelle t{100, 50};
-  const transfer::Meldezahlen z = ZaehleMeldungen(stand);
+  const meldestand::Meldezahlen z = ZaehleMeldungen(stand);
   SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Veranstaltung", "Competition", "Organisation"),
                                          Veranstaltungszeilen(stand)));
   SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Datei", "File", "Fichier"), Dateiliste(Basisname(stand))));
@@ -111,7 +111,7 @@ void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand) {
       {4640, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {7865, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
       {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false,
-       {Leerabsatz(Ausrichtung::Rechts), N9(transfer::Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
+       {Leerabsatz(Ausrichtung::Rechts), N9(meldestand::Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
   });
 }
 
@@ -122,7 +122,7 @@ void SchreibeBemerkungen(Rtfdokument& d, const Meldestand& stand) {
   std::vector<Absatz> inhalt;
   for (std::size_t i = 0; i < 10; ++i)
     inhalt.push_back(Daten(Laufform::N9, i < stand.Bemerkungen.size() ? stand.Bemerkungen[i] : std::string()));
-  const auto& v = transfer::Versicherungstexte(stand.Sprache);
+  const auto& v = meldestand::Versicherungstexte(stand.Sprache);
   inhalt.push_back(Daten(Laufform::B9, v[0] + "   " + v[1]));
   for (std::size_t i = 2; i < 5; ++i) inhalt.push_back(Daten(Laufform::B9, "- " + v[i]));
   SchreibeTabellenzeile(d, t, {{10489, Oben | Links | Unten | Rechts, false, Verbund::Keiner, false, inhalt}});

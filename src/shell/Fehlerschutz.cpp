@@ -3,12 +3,14 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "basis/Fehlermeldung.h"
-#include "druck/QtText.h"
+#include "fehlermeldung/Fehlermeldung.h"
 #include "meet/Anwendung.h"
-#include "shell/Mausrad.h"
+#include "qttext/QtText.h"
+#include "steuerelemente/Mausrad.h"
 
-using namespace basis;
+
+using namespace fehlermeldung;
+using namespace steuerelemente;
 
 namespace shell {
 
@@ -24,7 +26,7 @@ bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {
 }
 
 void ZeigeFehler(const std::string& text) {
-  QMessageBox::critical(QApplication::activeWindow(), "Orvalt-Transfer", druck::AlsQString(text));
+  QMessageBox::critical(QApplication::activeWindow(), "Orvalt-Transfer", qttext::AlsQString(text));
 }
 
 }  // namespace shell

@@ -16,26 +16,29 @@
 #include <filesystem>
 
 #include "basis/Dateifehler.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Pfade.h"
 #include "basis/Win1252.h"
-#include "club/TmeldenderVerein.h"
-#include "druck/QtText.h"
-#include "entries/TMeldeDialog.h"
+#include "dialoge/TKampfrichterDlg.h"
+#include "dialoge/TMeldeDialog.h"
+#include "dialoge/TTransferDialog.h"
+#include "dialoge/TVersandadresse.h"
+#include "dialoge/TmeldenderVerein.h"
+#include "fehlermeldung/Fehlermeldung.h"
 #include "meet/Anwendung.h"
+#include "meet/Startpruefung.h"
 #include "meet/Wettkampf.h"
-#include "officials/TKampfrichterDlg.h"
-#include "shell/Arbeitsdateien.h"
-#include "shell/Bild.h"
-#include "shell/Bildschalter.h"
+#include "qttext/QtText.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Scalierung.h"
-#include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
-#include "transfer/TTransferDialog.h"
-#include "transfer/TVersandadresse.h"
+#include "steuerelemente/Bild.h"
+#include "steuerelemente/Bildschalter.h"
+#include "steuerelemente/Scalierung.h"
+#include "transfer/Arbeitsdateien.h"
 
 using namespace basis;
+using namespace fehlermeldung;
+using namespace steuerelemente;
+using namespace transfer;
 
 namespace shell {
 
@@ -66,7 +69,7 @@ bool ArialVorhanden() {
 }
 
 QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
-  return druck::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
+  return qttext::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 }  // namespace
 
@@ -84,12 +87,12 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // dialog before the transfer dialog, which keeps a reference to it).
   info_ = new TAboutBoxTrans(this);
   hinweisdialog_ = std::make_unique<THinweisTrans>();
-  versand_ = new transfer::TVersandadresse(Hinweise(), this);
-  transfer_ = new transfer::TTransferDialog(*versand_, Hinweise(), this);
-  verein_ = new club::TmeldenderVerein(Hinweise(), this);
+  versand_ = new dialoge::TVersandadresse(Hinweise(), this);
+  transfer_ = new dialoge::TTransferDialog(*versand_, Hinweise(), this);
+  verein_ = new dialoge::TmeldenderVerein(Hinweise(), this);
   // One entry dialog per kind, opened again and again: it keeps its widgets and window.
   for (const bool staffel : {false, true}) {
-    meldedialoge_[staffel] = new entries::TMeldeDialog(Hinweise(), this);
+    meldedialoge_[staffel] = new dialoge::TMeldeDialog(Hinweise(), this);
     meldedialoge_[staffel]->SetzeModus(staffel ? entries::Meldeart::Staffel : entries::Meldeart::Einzel);
   }
   titel_ = new TTitelbildschirm(this);
@@ -150,7 +153,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
     fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
     fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
     fahnen_[i]->hide();
-    auto* l = new QLabel(druck::AusUtf8(aufforderung[i]), this);
+    auto* l = new QLabel(qttext::AusUtf8(aufforderung[i]), this);
     l->setObjectName(labelnamen[i]);
     l->setGeometry(318, 78 + 52 * i, 228, 38);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -198,21 +201,21 @@ void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis) {
-  const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
+  const std::string text = qttext::AlsWin1252(qttext::PfadAlsQString(verzeichnis));
   const std::string programm =
-      PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-  const std::string fehlende = FehlendeDateien(verzeichnis, programm);
+      PfadAlsUtf8(qttext::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  const std::string fehlende = meet::FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
-    Startmeldung(FehlendeDateienText(text, fehlende), true);
+    Startmeldung(meet::FehlendeDateienText(text, fehlende), true);
     return false;
   }
-  if (PfadZuLang(PfadAlsUtf8(verzeichnis))) {
-    Startmeldung(PfadZuLangText(text), true);
+  if (meet::PfadZuLang(PfadAlsUtf8(verzeichnis))) {
+    Startmeldung(meet::PfadZuLangText(text), true);
     return false;
   }
   // Before anyone types: a folder that cannot be worked in ends the program here.
   try {
-    PruefeMeldeordner(verzeichnis);
+    meet::PruefeMeldeordner(verzeichnis);
   } catch (const Dateifehler& fehler) {
     Startmeldung(Fehlermeldung(fehler, 'E', verzeichnis), true);
     return false;
@@ -222,7 +225,7 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
 
 void THauptbildschirm::FormActivate() {
   const QRect schirm = screen()->geometry();
-  const Skalierungspaar paar = BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
+  const meet::Skalierungspaar paar = meet::BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
   meet::Anwendung().SkalierungZaehler = paar.Zaehler;
   meet::Anwendung().SkalierungNenner = paar.Nenner;
 
@@ -239,7 +242,7 @@ void THauptbildschirm::FormActivate() {
     close();
     return;
   }
-  if (!ArialVorhanden()) Startmeldung(ArialFehltText(), false);
+  if (!ArialVorhanden()) Startmeldung(meet::ArialFehltText(), false);
 
   titel_->SetzeTitel("Orvalt-Transfer");
   titel_->ZeigeMittig();
@@ -295,8 +298,8 @@ void THauptbildschirm::ZeigeVeranstaltung() {
   meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(meet::Pfad(meet::Dateiname::Veranstaltung));
   const std::string bereich = meet::Datumsbereich(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe)));
   const meet::VeranstaltungsDatensatz& v = meet::Anwendung().Veranstaltung;
-  anzeige_->setPlainText(druck::AlsQString(v.Bezeichnung) + "\n" + druck::AlsQString(bereich) + "\n" +
-                         druck::AlsQString(v.Veranstaltungsort));
+  anzeige_->setPlainText(qttext::AlsQString(v.Bezeichnung) + "\n" + qttext::AlsQString(bereich) + "\n" +
+                         qttext::AlsQString(v.Veranstaltungsort));
   anzeige_->selectAll();
   anzeige_->setAlignment(Qt::AlignHCenter);
   anzeige_->moveCursor(QTextCursor::Start);
@@ -307,7 +310,7 @@ void THauptbildschirm::ScaliereAlleFormulare() {
   verein_->Scalieren();
   transfer_->Scalieren();
   versand_->Scalieren();
-  for (entries::TMeldeDialog* dialog : meldedialoge_) dialog->Scalieren();
+  for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->Scalieren();
 }
 
 void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
@@ -361,7 +364,7 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  officials::TKampfrichterDlg dialog(Hinweise(), this);
+  dialoge::TKampfrichterDlg dialog(Hinweise(), this);
   dialog.Scalieren();
   FuehreAus(dialog);
 }

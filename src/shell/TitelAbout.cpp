@@ -8,14 +8,15 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "druck/QtText.h"
+#include "basis/Version.h"
 #include "meet/Anwendung.h"
-#include "shell/Bild.h"
-#include "shell/Hilfe.h"
-#include "shell/Scalierung.h"
-#include "shell/Startpruefung.h"
+#include "qttext/QtText.h"
+#include "steuerelemente/Bild.h"
+#include "steuerelemente/Hilfe.h"
+#include "steuerelemente/Scalierung.h"
 
 using namespace basis;
+using namespace steuerelemente;
 
 namespace shell {
 
@@ -27,7 +28,7 @@ QLabel* Beschriftung(const QString& name, const QString& text, QRect ort, QWidge
   return l;
 }
 
-QString Version() { return druck::AusUtf8(Versionstext(Programmversion)); }
+QString Version() { return qttext::AusUtf8(basis::Programmversion); }
 
 const char* const Webseite = "https://www.orvalt-transfer.example";
 const char* const EMail = "info@orvalt-transfer.example";
@@ -61,12 +62,12 @@ TTitelbildschirm::TTitelbildschirm(QWidget* parent) : QWidget(parent) {
   auto* version = Beschriftung("Version", "( Version " + Version() + " )", QRect(20, 268, 400, 18), this);
   version->setAlignment(Qt::AlignCenter);
   auto* hersteller =
-      Beschriftung("Hersteller", druck::AusUtf8("© Orvalt-Software, Musterstadt"), QRect(20, 290, 400, 18), this);
+      Beschriftung("Hersteller", qttext::AusUtf8("© Orvalt-Software, Musterstadt"), QRect(20, 290, 400, 18), this);
   hersteller->setAlignment(Qt::AlignCenter);
 }
 
 void TTitelbildschirm::SetzeTitel(const QString& zeile) {
-  titel_->setPlainText(zeile + "\n" + druck::AusUtf8("für Windows"));
+  titel_->setPlainText(zeile + "\n" + qttext::AusUtf8("für Windows"));
   titel_->selectAll();
   titel_->setAlignment(Qt::AlignHCenter);
   titel_->moveCursor(QTextCursor::Start);
@@ -103,7 +104,7 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   produkt_->setFont(QFont("Arial", 9, QFont::Bold));
   Beschriftung("Version", "Version " + Version(), QRect(130, 44, 180, 16), info);
   Beschriftung("Hersteller", "Orvalt-Software", QRect(10, 72, 300, 16), info);
-  Beschriftung("Anschrift", druck::AusUtf8("Am Beckenrand 7, 12345 Musterstadt"), QRect(10, 90, 300, 16), info);
+  Beschriftung("Anschrift", qttext::AusUtf8("Am Beckenrand 7, 12345 Musterstadt"), QRect(10, 90, 300, 16), info);
   auto* web = Beschriftung("LabelWeb", QString("<a href=\"%1\">%1</a>").arg(Webseite), QRect(10, 112, 300, 16), info);
   auto* post = Beschriftung("LabelEMail", QString("<a href=\"mailto:%1\">%1</a>").arg(EMail),
                             QRect(10, 130, 300, 16), info);
@@ -118,8 +119,8 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   liste->setGeometry(8, 26, 302, 136);
   liste->setSelectionMode(QAbstractItemView::NoSelection);
   liste->setFocusPolicy(Qt::NoFocus);
-  liste->addItems({druck::AusUtf8("SV Musterstadt 1911 e.V."), druck::AusUtf8("Schwimmclub Beispielheim"),
-                   druck::AusUtf8("Kampfrichterobmann des Bezirks"), druck::AusUtf8("alle Testerinnen und Tester")});
+  liste->addItems({qttext::AusUtf8("SV Musterstadt 1911 e.V."), qttext::AusUtf8("Schwimmclub Beispielheim"),
+                   qttext::AusUtf8("Kampfrichterobmann des Bezirks"), qttext::AusUtf8("alle Testerinnen und Tester")});
 
   ok_ = new QPushButton("OK", this);
   ok_->setObjectName("SchalterOK");
@@ -134,13 +135,13 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   SetzeSprache();
 }
 
-void TAboutBoxTrans::Scalieren() { shell::Scalieren(this); }
+void TAboutBoxTrans::Scalieren() { steuerelemente::Scalieren(this); }
 
 void TAboutBoxTrans::SetzeSprache() {
   const char s = meet::Anwendung().Sprache;
   if (s != 'D' && s != 'E' && s != 'F') return;
   auto text = [s](const char* d, const char* e, const char* f) {
-    return druck::AusUtf8(NachSprache<const char*>(s, d, e, f));
+    return qttext::AusUtf8(NachSprache<const char*>(s, d, e, f));
   };
   seiten_->setTabText(1, text("Dank", "Thanks", "merci"));
   produkt_->setText(text("Orvalt-Transfer für Windows", "Orvalt-Transfer for Windows", "Orvalt-Transfer pour Windows"));

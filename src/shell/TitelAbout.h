@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "shell/Dauerdialog.h"
+#include "steuerelemente/Dauerdialog.h"
 
 class QLabel;
 class QListWidget;
@@ -26,7 +26,7 @@ class TTitelbildschirm : public QWidget {
   QTextEdit* titel_;
 };
 
-class TAboutBoxTrans : public Dauerdialog {
+class TAboutBoxTrans : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
   explicit TAboutBoxTrans(QWidget* parent = nullptr);

@@ -7,10 +7,13 @@
 #include <stdexcept>
 
 #include "basis/Dateifehler.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
+#include "fehlermeldung/Fehlermeldung.h"
+#include "transfer/Druckfehler.h"
 
 using namespace basis;
+using namespace fehlermeldung;
+using namespace transfer;
 
 namespace {
 

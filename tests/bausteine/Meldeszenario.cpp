@@ -33,8 +33,8 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
   LegeSatzdateiAn(pfad, gebuehren);
 }
 
-transfer::Meldestand Geladen(const Testordner& ordner, char sprache) {
-  return transfer::LadeMeldestand(ordner.Pfad(), sprache);
+meldestand::Meldestand Geladen(const Testordner& ordner, char sprache) {
+  return meldestand::LadeMeldestand(ordner.Pfad(), sprache);
 }
 
 std::string Zeilen(const std::vector<std::string>& zeilen) {

@@ -26,10 +26,10 @@ inline void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze);
 
 // The folder as the transfer loads it.
-transfer::Meldestand Geladen(const Testordner& ordner, char sprache = 'D');
+meldestand::Meldestand Geladen(const Testordner& ordner, char sprache = 'D');
 
 // A transfer that prints nothing.
-inline const transfer::Druckfunktion OhneDruck = [](int, int, const transfer::Seitenplan&) {};
+inline const transfer::Druckfunktion OhneDruck = [](int, int, const meldestand::Seitenplan&) {};
 
 // The bytes of the entry file's lines, CR LF joined.
 std::string Zeilen(const std::vector<std::string>& zeilen);

@@ -15,15 +15,16 @@
 #include "Testordner.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
-#include "club/TSchwimmverband.h"
-#include "club/TmeldenderVerein.h"
-#include "druck/QtText.h"
+#include "dialoge/TSchwimmverband.h"
+#include "dialoge/TmeldenderVerein.h"
 #include "meet/Anwendung.h"
+#include "qttext/QtText.h"
 
 using namespace basis;
 using namespace meet;
 using namespace club;
-using namespace druck;
+using namespace dialoge;
+using namespace qttext;
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Zeiten.h"
 #include "club/Verbaende.h"
 #include "druck/Druckdokumente.h"
 #include "druck/Kopiendruck.h"
-#include "druck/QtText.h"
 #include "druck/prn_glob.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Anwendung.h"
+#include "meldestand/Exportnamen.h"
 #include "officials/Kampfrichter.h"
-#include "transfer/Exportnamen.h"
+#include "qttext/QtText.h"
+#include "transfer/Druckfehler.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
@@ -29,6 +29,8 @@ using namespace entries;
 using namespace officials;
 using namespace transfer;
 using namespace druck;
+using namespace meldestand;
+using namespace qttext;
 
 namespace {
 
@@ -81,8 +83,8 @@ void SchreibeMeldungen() {
 }
 
 // The folder as loaded, with two lines of remarks; German declarations.
-transfer::Meldestand Stand() {
-  transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
+Meldestand Stand() {
+  Meldestand stand = LadeMeldestand(Anwendung().Programmordner, 'D');
   stand.Bemerkungen = {"Erste Zeile der Bemerkungen", "Zweite\tZeile"};
   return stand;
 }
@@ -187,8 +189,8 @@ class DruckDokumenteTest : public QObject {
     const QString datei = pdfs_.filePath("liste.pdf");
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei);
-    const transfer::Meldestand stand = Stand();
-    druck::DruckeMeldeliste(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+    const Meldestand stand = Stand();
+    druck::DruckeMeldeliste(drucker, 1, 1, stand, PlaneMeldeliste(stand));
 
     const auto seiten = LiesPdfSeiten(datei);
     QCOMPARE(seiten.size(), std::size_t{2});
@@ -245,11 +247,11 @@ class DruckDokumenteTest : public QObject {
   void dreiKopienSindSechsAuftraegeImWechsel() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
+    const Meldestand stand = Stand();
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
-    for (int k = 1; k <= 3; ++k) druck::DruckeKopie(drucker, k, 3, stand, transfer::PlaneMeldeliste(stand));
+    for (int k = 1; k <= 3; ++k) druck::DruckeKopie(drucker, k, 3, stand, PlaneMeldeliste(stand));
 
     QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
     const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -268,8 +270,8 @@ class DruckDokumenteTest : public QObject {
   void pdfInExportWieAufDemDrucker() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
-    const transfer::Seitenplan plan = transfer::PlaneMeldeliste(stand);
+    const Meldestand stand = Stand();
+    const Seitenplan plan = PlaneMeldeliste(stand);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("direkt.pdf"));
@@ -291,13 +293,13 @@ class DruckDokumenteTest : public QObject {
   void pdfAufVollerPlatteGemeldet() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
+    const Meldestand stand = Stand();
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
     Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
     try {
-      druck::DruckeKopie(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+      druck::DruckeKopie(drucker, 1, 1, stand, PlaneMeldeliste(stand));
       QFAIL("a full disk was not reported");
     } catch (const Dateifehler& e) {
       QCOMPARE(e.Datei(), Exportpfad(stand.Ordner, "Meldebogen_1.pdf"));
@@ -312,13 +314,13 @@ class DruckDokumenteTest : public QObject {
   void abgelehnteSeiteBrichtDenAuftragAb() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
+    const Meldestand stand = Stand();
     struct OhneZweiteSeite : QPdfWriter {
       using QPdfWriter::QPdfWriter;
       bool newPage() override { return false; }
     } ablehnend(pdfs_.filePath("abgelehnt.pdf"));
     try {
-      druck::DruckeMeldeliste(ablehnend, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+      druck::DruckeMeldeliste(ablehnend, 1, 1, stand, PlaneMeldeliste(stand));
       QFAIL("a refused page was not reported");
     } catch (const Druckfehler& f) {
       QCOMPARE(f.Wie(), Druckfehler::Art::Seite);

@@ -11,15 +11,17 @@
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "dsv7/Fehlertexte.h"
-#include "dsv7/Meldeordner.h"
+#include "meet/Dateinamen.h"
+#include "ordnerbau/Meldeordneranlage.h"
 
 using namespace dsv7;
+using namespace ordnerbau;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::vector<std::string> Meetdateien{"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "M_Verein.dat",
-                                           std::string(Definitionsdatei)};
+                                           std::string(meet::Dateiname::Definitionsliste)};
 
 // The names in the folder, sorted.
 std::vector<std::string> Namen(const std::string& ordner) {

@@ -3,10 +3,11 @@
 #include "Beispiele.h"
 #include "basis/Win1252.h"
 #include "dsv7/Definitionsliste.h"
-#include "dsv7/Veranstaltungsdateien.h"
 #include "meet/Wettkampf.h"
+#include "ordnerbau/Veranstaltungsdateien.h"
 
 using namespace dsv7;
+using namespace ordnerbau;
 
 namespace {
 

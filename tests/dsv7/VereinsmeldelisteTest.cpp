@@ -7,13 +7,15 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
-#include "dsv7/Meldeordner.h"
-#include "dsv7/Vereinsmeldeliste.h"
 #include "meet/Anwendung.h"
+#include "ordnerbau/Meldeordneranlage.h"
 #include "transfer/Transfer.h"
+#include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
 using namespace dsv7;
 using namespace club;
+using namespace ordnerbau;
+using namespace vereinsmeldeliste;
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST(Vereinsmeldeliste, DiePruefungBestaetigtDasBeispielUndFindetSeineFehler) {
 TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D'));
   EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   // The meet, the club and its officials as the example gives them (the example's
@@ -143,7 +145,7 @@ TEST(Vereinsmeldeliste, OhneDefinitionAusDenWettkampfsaetzen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D'));
   EXPECT_EQ(liste.Dateiname, "2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   EXPECT_EQ(liste.Inhalt, CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
@@ -196,7 +198,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     SchreibeMeldungen(ordner, s);
     if (f.wettkampf.empty()) {
       try {
-        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'));
+        SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'E'));
         ADD_FAILURE() << f.fall;
       } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "The entry list in format 7 cannot be written: the event " + f.nr + " (" + f.titel +
@@ -204,7 +206,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
             << f.fall;
       }
     } else {
-      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+      const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
       EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
       EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
     }
@@ -261,7 +263,7 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
     const std::vector<std::string> zeilen = ZeilenMit(inhalt, {"VEREIN", "ANSPRECHPARTNER", "PNMELDUNG", "STARTPN"});
     for (const std::string& z : f.zeilen) EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << f.fall << ": " << z;
     EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "") << f.fall;
@@ -284,7 +286,7 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
       StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
       StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})};
   SchreibeMeldungen(ordner.Pfad(), s);
-  const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
                                       "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;"}));
@@ -310,11 +312,11 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
   const transfer::Transferergebnis ergebnis =
-      transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck);
+      transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck);
   const std::string& archiv = ergebnis.Archiv;
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(ergebnis.Format7Datei, lose);
-  const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  const std::string erwartet = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(Inhalt(lose), erwartet);
   std::FILE* liste = popen(("unzip -Z1 '" + archiv + "'").c_str(), "r");
   std::string eintraege;
@@ -330,10 +332,10 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   if (eintrag) pclose(eintrag);
   EXPECT_EQ(gepackt, erwartet);
   // Without a definition list in the folder the transfer writes none, unless asked to.
-  basis::Loesche(ordner.Datei(std::string(Definitionsdatei)));
+  basis::Loesche(ordner.Datei(std::string(meet::Dateiname::Definitionsliste)));
   basis::Loesche(lose);
-  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
+  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
   EXPECT_FALSE(basis::DateiExistiert(lose));
-  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
+  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
   EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

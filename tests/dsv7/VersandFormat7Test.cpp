@@ -8,15 +8,15 @@
 #include "Dialoghilfe.h"
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
-#include "dsv7/Meldeordner.h"
+#include "dialoge/TTransferDialog.h"
+#include "dialoge/TVersandadresse.h"
 #include "meet/Anwendung.h"
-#include "transfer/TTransferDialog.h"
-#include "transfer/TVersandadresse.h"
+#include "ordnerbau/Meldeordneranlage.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
 using namespace meet;
-using namespace transfer;
+using namespace dialoge;
 
 // The shipping dialog names the entry list of format 7 beside the archive.
 class VersandFormat7Test : public QObject {
@@ -45,7 +45,7 @@ class VersandFormat7Test : public QObject {
     Testordner basis;
     const std::string quelle = basis.Datei("liste.DSV7"), ordner = basis.Datei("Duisburg");
     ErsetzeDatei(quelle, Definitionsbeispiel());
-    dsv7::LegeMeldeordnerAn(quelle, ordner, 'D', {});
+    ordnerbau::LegeMeldeordnerAn(quelle, ordner, 'D', {});
     Anwendung().Programmordner = ordner;
     Anwendung().Veranstaltung = LiesVeranstaltung(ordner + "/Veranst.Tit");
     Anwendung().Sprache = 'D';

@@ -19,9 +19,9 @@
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
-#include "entries/Angabenfeld.h"
-#include "entries/TMeldeDialog.h"
+#include "dialoge/TMeldeDialog.h"
 #include "meet/Anwendung.h"
+#include "steuerelemente/Angabenfeld.h"
 
 using namespace basis;
 using namespace meet;
@@ -30,6 +30,8 @@ using namespace entries;
 namespace {
 
 using namespace meldebytes;
+using namespace dialoge;
+using namespace steuerelemente;
 
 const std::string adler =
     SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M', .Meldungen = {{3, " 1:00,00"}}});

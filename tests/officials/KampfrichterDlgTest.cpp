@@ -14,14 +14,15 @@
 #include "Steuerelement.h"
 #include "Testordner.h"
 #include "basis/Datensatzdatei.h"
+#include "dialoge/TKampfrichterDlg.h"
+#include "dialoge/TTabListBox.h"
 #include "meet/Anwendung.h"
 #include "officials/Kampfrichter.h"
-#include "officials/TKampfrichterDlg.h"
-#include "officials/TTabListBox.h"
 
 using namespace basis;
 using namespace meet;
 using namespace officials;
+using namespace dialoge;
 
 namespace {
 

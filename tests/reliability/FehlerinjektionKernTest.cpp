@@ -48,9 +48,10 @@
 #include "meet/Meldegeld.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
+#include "meldestand/Bemerkungen.h"
+#include "meldestand/Exportnamen.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Arbeitsdateien.h"
-#include "transfer/Exportnamen.h"
+#include "transfer/Arbeitsdateien.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
@@ -59,7 +60,7 @@ using namespace club;
 using namespace entries;
 using namespace officials;
 using namespace transfer;
-using namespace shell;
+using namespace meldestand;
 
 namespace {
 
@@ -296,8 +297,8 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
 
 // The transfer with one printed copy; the entry list of format 7 stays loose in Export.
 void Transfer(bool format7) {
-  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
-  transfer::FuehreTransferDurch(stand, 1, format7, [](int, int, const transfer::Seitenplan&) {});
+  const Meldestand stand = LadeMeldestand(Anwendung().Programmordner, 'D');
+  transfer::FuehreTransferDurch(stand, 1, format7, [](int, int, const Seitenplan&) {});
 }
 
 const Schreibpfad Pfade[] = {

@@ -19,15 +19,15 @@
 #include "Steuerelement.h"
 #include "Testordner.h"
 #include "basis/Datensatzdatei.h"
-#include "club/TmeldenderVerein.h"
 #include "club/Verein.h"
+#include "dialoge/TTransferDialog.h"
+#include "dialoge/TVersandadresse.h"
+#include "dialoge/TmeldenderVerein.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Anwendung.h"
+#include "meet/Startpruefung.h"
 #include "shell/Hauptbildschirm.h"
-#include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
-#include "transfer/TTransferDialog.h"
-#include "transfer/TVersandadresse.h"
 
 using namespace basis;
 using namespace meet;

@@ -12,12 +12,13 @@
 
 #include "Dialoghilfe.h"
 #include "basis/Win1252.h"
-#include "shell/Bild.h"
-#include "shell/Gruppenrahmen.h"
 #include "shell/HinweisTrans.h"
+#include "steuerelemente/Bild.h"
+#include "steuerelemente/Gruppenrahmen.h"
 
 using namespace basis;
 using namespace shell;
+using namespace steuerelemente;
 
 Q_DECLARE_METATYPE(Hinweissymbol)
 

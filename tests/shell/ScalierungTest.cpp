@@ -10,12 +10,13 @@
 
 #include "Testordner.h"
 #include "meet/Anwendung.h"
-#include "shell/Hilfe.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Scalierung.h"
+#include "steuerelemente/Hilfe.h"
+#include "steuerelemente/Scalierung.h"
 
 using namespace meet;
 using namespace shell;
+using namespace steuerelemente;
 
 namespace {
 void Paar(int m, int d) {

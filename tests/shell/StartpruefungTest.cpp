@@ -12,16 +12,18 @@
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
+#include "basis/Version.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Anwendung.h"
-#include "shell/Arbeitsdateien.h"
-#include "shell/Startpruefung.h"
+#include "meet/Startpruefung.h"
+#include "transfer/Arbeitsdateien.h"
 
 using namespace basis;
 using namespace club;
 using namespace entries;
-using namespace shell;
+using namespace meet;
+using namespace transfer;
 
 namespace {
 void Lege(const Testordner& ordner, const std::string& name, const std::string& inhalt = "x") {
@@ -154,7 +156,7 @@ TEST(Startpruefung, Skalierungspaar) {
   }
 }
 
-TEST(Startpruefung, Versionstext) { EXPECT_EQ(Versionstext(Programmversion), "3.1.01"); }
+TEST(Startpruefung, Versionstext) { EXPECT_EQ(Programmversion, "3.1.01"); }
 
 namespace {
 // 20 empty slots: event 0, the zero time

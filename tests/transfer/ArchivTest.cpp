@@ -9,12 +9,13 @@
 #include "Fehlerinjektion.h"
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
+#include "meldestand/Exportnamen.h"
 #include "transfer/Archiv.h"
-#include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
 using namespace transfer;
+using namespace meldestand;
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
         {.Vorname = "Max", .Jahrgang = "1991", .Geschlecht = 'M', .Meldungen = Startliste(20, {1, " 1:00,00"})}));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const transfer::Meldestand viele = Geladen(ordner);
+  const Meldestand viele = Geladen(ordner);
   const std::string archiv = transfer::FuehreTransferDurch(viele, 0, false, OhneDruck).Archiv;
-  EXPECT_EQ(Eintraege(archiv).size(), 2u + transfer::PlaneMeldeliste(viele).Seiten.size());
+  EXPECT_EQ(Eintraege(archiv).size(), 2u + PlaneMeldeliste(viele).Seiten.size());
   ASSERT_GT(Eintraege(archiv).size(), 3u);
   SchreibeMeldungen(ordner, Meldeszenario{});
   transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
@@ -105,14 +106,14 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  transfer::Meldestand stand = Geladen(ordner);
+  Meldestand stand = Geladen(ordner);
   stand.Bemerkungen = {"Gruss"};
   const std::string dsv = Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV");
   std::vector<std::pair<int, int>> gedruckt;
   std::vector<int> fortschritt;
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
       stand, 3, false,
-      [&](int k, int n, const transfer::Seitenplan& plan) {
+      [&](int k, int n, const Seitenplan& plan) {
         EXPECT_TRUE(DateiExistiert(dsv));  // printed before packing
         EXPECT_EQ(plan.Seiten.size(), 1u);
         gedruckt.emplace_back(k, n);
@@ -138,7 +139,7 @@ TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   Lege(ordner.Datei("Bemerk.Dat"), "alt\r\n");
-  transfer::Meldestand stand = Geladen(ordner);
+  Meldestand stand = Geladen(ordner);
   stand.Bemerkungen = {"neu"};
   LegeOrdnerAn(Exportordner(ordner.Pfad()));
   LegeOrdnerAn(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.Zip"));  // the archive cannot take its place

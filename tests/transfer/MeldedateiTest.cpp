@@ -7,14 +7,14 @@
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
 #include "meet/Anwendung.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Meldedatei.h"
+#include "meldedatei/Meldedatei.h"
+#include "meldestand/Exportnamen.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
 using namespace meet;
-using namespace transfer;
 using namespace entries;
+using namespace meldestand;
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 std::string Meldedatei(const Meldeszenario& s) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  return transfer::Meldedatei(Geladen(ordner));
+  return meldedatei::Meldedatei(Geladen(ordner));
 }
 
 }  // namespace
@@ -145,10 +145,10 @@ TEST(Meldedatei, NurGemeldeteSchwimmerUndMannschaften) {
   s.staffel.push_back(weg);
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const transfer::Meldestand stand = Geladen(ordner);
+  const Meldestand stand = Geladen(ordner);
   EXPECT_EQ(stand.Einzel.size(), 1u);
   EXPECT_EQ(stand.Staffeln.size(), 1u);
-  const std::string inhalt = transfer::Meldedatei(stand);
+  const std::string inhalt = meldedatei::Meldedatei(stand);
   for (const char* weg : {"???,", "Weg,", "STMELDUNG: 2", "STMELDUNG: 3"})
     EXPECT_EQ(inhalt.find(weg), std::string::npos) << weg;
 }

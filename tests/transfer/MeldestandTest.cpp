@@ -10,11 +10,12 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Meldedatei.h"
+#include "meldedatei/Meldedatei.h"
+#include "meldestand/Bemerkungen.h"
+#include "meldestand/Exportnamen.h"
 
 using namespace basis;
-using namespace transfer;
+using namespace meldestand;
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ TEST(Meldestand, LiestJedeDateiEinmal) {
   SchreibeMeldungen(ordner, s);
   SchreibeBemerkungen(ordner.Pfad(), {"Bus"});
   Fehlerinjektion::Zaehle();
-  const transfer::Meldestand stand = Geladen(ordner, 'F');
+  const Meldestand stand = Geladen(ordner, 'F');
   std::vector<std::string> geoeffnet;
   for (const auto& e : Fehlerinjektion::Protokoll())
     if (e.aufruf == Fehlerinjektion::Aufruf::Oeffnen) geoeffnet.push_back(fs::path(e.pfad).filename().string());
@@ -138,11 +139,11 @@ TEST(Meldestand, UnsinnigeWerteInDenSaetzen) {
   Aendere(Pfad(ordner, "EMeldung.Dat"), 306 + 2, 250);   // the surname's length byte past its 25
   Aendere(Pfad(ordner, "EMeldung.Dat"), 306 + 80, 255);  // the year's past its 4
   ErsetzeDatei(Pfad(ordner, "EMeldung.Dat"), LiesGanzeDatei(Pfad(ordner, "EMeldung.Dat")) + "Rest");  // a short piece
-  const transfer::Meldestand stand = Geladen(ordner);
+  const Meldestand stand = Geladen(ordner);
   ASSERT_EQ(stand.Einzel.size(), 1u);
   EXPECT_EQ(stand.Einzel[0].Familienname.size(), 25u);
   EXPECT_EQ(stand.Einzel[0].Jahrgang.size(), 4u);
-  const std::string datei = transfer::Meldedatei(stand);
+  const std::string datei = meldedatei::Meldedatei(stand);
   EXPECT_NE(datei.find("KARIMELDUNG: Muster, Hans                  ; 200; ABSCHNITTE: 255;\r\n"), std::string::npos);
   EXPECT_NE(datei.find("STMELDUNG: 1; offen;\r\nSTARTS:   3;  2:10,00;\r\n"), std::string::npos);
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(stand, 0, false, OhneDruck);

@@ -5,16 +5,16 @@
 #include <algorithm>
 
 #include "Testordner.h"
-#include "transfer/Seitenplan.h"
+#include "meldestand/Seitenplan.h"
 
 namespace {
 
-using transfer::Listenzeile;
+using meldestand::Listenzeile;
 
 // Officials with one section each; swimmers with the given numbers of starts (slot k in
 // event 1 for k below the number), then teams likewise.
-transfer::Meldestand Stand(int kampfrichter, const std::vector<int>& schwimmer, const std::vector<int>& staffeln = {}) {
-  transfer::Meldestand stand;
+meldestand::Meldestand Stand(int kampfrichter, const std::vector<int>& schwimmer, const std::vector<int>& staffeln = {}) {
+  meldestand::Meldestand stand;
   for (int i = 0; i < kampfrichter; ++i) stand.Kampfrichter.push_back(KampfrichterSatz("K" + std::to_string(i), 1, {1}));
   const auto slots = [](int starts) {
     entries::Meldungsliste m;
@@ -30,7 +30,7 @@ transfer::Meldestand Stand(int kampfrichter, const std::vector<int>& schwimmer, 
 // its further line of sections), "e2.5" slot 5 of swimmer 2 and "s0.1" of team 0, with "*"
 // before the name line that opens an entry and "^" before one that repeats it; pages
 // separated by " | ".
-std::string Kurz(const transfer::Seitenplan& plan) {
+std::string Kurz(const meldestand::Seitenplan& plan) {
   std::string text;
   for (const auto& seite : plan.Seiten) {
     if (!text.empty()) text += " |";
@@ -54,20 +54,20 @@ std::string Kurz(const transfer::Seitenplan& plan) {
 }
 
 // The tail of the short text from its n-th last page on.
-std::string Ende(const transfer::Seitenplan& plan, std::size_t seiten) {
-  transfer::Seitenplan rest;
+std::string Ende(const meldestand::Seitenplan& plan, std::size_t seiten) {
+  meldestand::Seitenplan rest;
   rest.Seiten.assign(plan.Seiten.end() - static_cast<long>(seiten), plan.Seiten.end());
   return Kurz(rest);
 }
 
-std::size_t Zeilen(const transfer::Seitenplan& plan, std::size_t seite) { return plan.Seiten.at(seite).size(); }
+std::size_t Zeilen(const meldestand::Seitenplan& plan, std::size_t seite) { return plan.Seiten.at(seite).size(); }
 
 }  // namespace
 
 TEST(Seitenplan, KleineListen) {
   const struct {
     const char* fall;
-    transfer::Meldestand stand;
+    meldestand::Meldestand stand;
     std::string plan;
   } faelle[] = {
       {"leer", Stand(0, {}), " K - - M -"},
@@ -75,18 +75,18 @@ TEST(Seitenplan, KleineListen) {
       {"ohne Start keine Zeile", Stand(0, {0, 1}), " K - - M - *e1.0 -"},
       {"Mannschaften nach den Schwimmern", Stand(0, {1}, {2}), " K - - M - *e0.0 - *s0.0 s0.1 -"},
   };
-  for (const auto& f : faelle) EXPECT_EQ(Kurz(transfer::PlaneMeldeliste(f.stand)), f.plan) << f.fall;
+  for (const auto& f : faelle) EXPECT_EQ(Kurz(meldestand::PlaneMeldeliste(f.stand)), f.plan) << f.fall;
 }
 
 TEST(Seitenplan, LeereSlotsUeberspringen) {
-  transfer::Meldestand stand = Stand(0, {3});
+  meldestand::Meldestand stand = Stand(0, {3});
   stand.Einzel[0].Meldungen[1] = {0, ""};
-  EXPECT_EQ(Kurz(transfer::PlaneMeldeliste(stand)), " K - - M - *e0.0 e0.2 -");
+  EXPECT_EQ(Kurz(meldestand::PlaneMeldeliste(stand)), " K - - M - *e0.0 e0.2 -");
 }
 
 // 50 lines a page: the heading lines take 5, each swimmer its starts and an empty line.
 TEST(Seitenplan, FuenfzigZeilenJeSeite) {
-  const auto plan = [](const std::vector<int>& schwimmer) { return transfer::PlaneMeldeliste(Stand(0, schwimmer)); };
+  const auto plan = [](const std::vector<int>& schwimmer) { return meldestand::PlaneMeldeliste(Stand(0, schwimmer)); };
   // 5 + 15 + 15 + 15 lines: the page is full
   EXPECT_EQ(plan({14, 14, 14}).Seiten.size(), 1u);
   EXPECT_EQ(Zeilen(plan({14, 14, 14}), 0), 50u);
@@ -104,12 +104,12 @@ TEST(Seitenplan, FuenfzigZeilenJeSeite) {
 // The entries' heading stands on the page of the first name line under it.
 TEST(Seitenplan, UeberschriftBleibtBeiDerErstenZeile) {
   for (int kampfrichter : {45, 46}) {
-    const transfer::Seitenplan plan = transfer::PlaneMeldeliste(Stand(kampfrichter, {1}));
+    const meldestand::Seitenplan plan = meldestand::PlaneMeldeliste(Stand(kampfrichter, {1}));
     ASSERT_EQ(plan.Seiten.size(), 2u) << kampfrichter;
     EXPECT_EQ(Ende(plan, 1), " M - *e0.0 -") << kampfrichter;
     EXPECT_EQ(plan.Seiten[0].back().art, Listenzeile::Art::Leer) << kampfrichter;
   }
-  const transfer::Seitenplan plan = transfer::PlaneMeldeliste(Stand(44, {1}));
+  const meldestand::Seitenplan plan = meldestand::PlaneMeldeliste(Stand(44, {1}));
   ASSERT_EQ(plan.Seiten.size(), 1u);
   EXPECT_EQ(plan.Seiten[0][47].art, Listenzeile::Art::Meldungskopf);
   EXPECT_EQ(plan.Seiten[0][49].art, Listenzeile::Art::Einzel);
@@ -117,16 +117,16 @@ TEST(Seitenplan, UeberschriftBleibtBeiDerErstenZeile) {
 
 // An official's lines stay together.
 TEST(Seitenplan, KampfrichterZeilenBleibenZusammen) {
-  transfer::Meldestand stand = Stand(48, {});
+  meldestand::Meldestand stand = Stand(48, {});
   for (std::size_t i = 1; i <= 30; ++i) stand.Kampfrichter[47].Einsaetze[i] = 1;
-  const transfer::Seitenplan plan = transfer::PlaneMeldeliste(stand);
+  const meldestand::Seitenplan plan = meldestand::PlaneMeldeliste(stand);
   EXPECT_EQ(Zeilen(plan, 0), 49u);
   EXPECT_EQ(Ende(plan, 1), " k47 k47+ - M -");
 }
 
 TEST(Seitenplan, AbschnitteAufZeilen) {
   const auto zeilen = [](const std::vector<int>& abschnitte) {
-    return transfer::Einsatzzeilen(KampfrichterSatz("K", 1, abschnitte));
+    return meldestand::Einsatzzeilen(KampfrichterSatz("K", 1, abschnitte));
   };
   EXPECT_EQ(zeilen({}), std::vector<std::string>{"  "});
   EXPECT_EQ(zeilen({1, 2, 255}), std::vector<std::string>{"1, 2, 255"});
@@ -147,11 +147,11 @@ TEST(Seitenplan, AbschnitteAufZeilen) {
 TEST(Seitenplan, SechsundachtzigSchwimmerMitZweihundertneunundneunzigStarts) {
   std::vector<int> schwimmer(41, 4);
   schwimmer.insert(schwimmer.end(), 45, 3);
-  const transfer::Seitenplan plan = transfer::PlaneMeldeliste(Stand(20, schwimmer));
+  const meldestand::Seitenplan plan = meldestand::PlaneMeldeliste(Stand(20, schwimmer));
   std::size_t starts = 0;
   for (std::size_t s = 0; s < plan.Seiten.size(); ++s) {
     const auto& seite = plan.Seiten[s];
-    EXPECT_LE(seite.size(), transfer::ZeilenJeSeite) << s;
+    EXPECT_LE(seite.size(), meldestand::ZeilenJeSeite) << s;
     EXPECT_NE(seite.front().art, Listenzeile::Art::Leer) << s;
     for (const Listenzeile& z : seite) starts += z.art == Listenzeile::Art::Einzel;
   }

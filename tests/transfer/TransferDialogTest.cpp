@@ -23,16 +23,19 @@
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
-#include "druck/QtText.h"
+#include "dialoge/TTransferDialog.h"
+#include "dialoge/TVersandadresse.h"
 #include "meet/Anwendung.h"
-#include "transfer/BlinkLabel.h"
-#include "transfer/TTransferDialog.h"
-#include "transfer/TVersandadresse.h"
+#include "meldestand/Bemerkungen.h"
+#include "qttext/QtText.h"
+#include "steuerelemente/BlinkLabel.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
 using namespace meet;
-using namespace transfer;
+using namespace dialoge;
+using namespace meldestand;
+using namespace steuerelemente;
 
 namespace {
 

@@ -6,12 +6,14 @@
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
 #include "meet/Anwendung.h"
-#include "transfer/Exportnamen.h"
+#include "meldestand/Bemerkungen.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Formulartexte.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
-using namespace transfer;
 using namespace entries;
+using namespace meldestand;
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST(Meldegeld, ZaehltDieGemeldetenStartsUndSummiert) {
   s.staffel.push_back(StaffelSatz({.StaffelNummer = 2, .Altersklasse = "????", .Meldungen = {{3, " 2:00,00"}}}));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const transfer::Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
+  const Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
   EXPECT_EQ(z.AnzahlEinzelstarts, 3);
   EXPECT_EQ(z.AnzahlStaffelstarts, 1);
   EXPECT_EQ(z.MeldegeldEinzel, Real48::Aus(15));
@@ -76,7 +78,7 @@ TEST(Meldegeld, AngabenNachSprache) {
   const Meldeszenario s = ZwoelfFuenfzig();
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const transfer::Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
+  const Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
   const std::array<std::string, 6> deutsch{Win1252("Die Meldedatei wird erstellt für"), "", "1 Einzelmeldungen",
                                            "1 Staffelmeldungen", "", "Meldegeld:        12,50 Euro"};
   const std::array<std::string, 6> englisch{"The Entering-File will be created for", "", "1 individual entries",
@@ -184,7 +186,7 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
   for (const char* name : bleiben) ErsetzeDatei(ordner.Datei("Export/") + name, "bleibt");
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
 
-  transfer::FuehreTransferDurch(Geladen(ordner), 1, false, [&](int k, int, const transfer::Seitenplan&) {
+  transfer::FuehreTransferDurch(Geladen(ordner), 1, false, [&](int k, int, const Seitenplan&) {
     ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldebogenDruck, k)), "neu");
     ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldelisteDruck, k)), "neu");
   });

@@ -1,0 +1,82 @@
+#pragma once
+// The transfer: the summary of starts and fee, printer and copies, remarks, the three
+// declarations, and OK, which produces and packs everything and shows where to send it.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basis/Hinweis.h"
+#include "dialoge/TVersandadresse.h"
+#include "meldestand/Meldestand.h"
+#include "steuerelemente/Dauerdialog.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+class QProgressBar;
+
+namespace steuerelemente {
+class Bild;
+class BlinkLabel;
+}  // namespace steuerelemente
+
+namespace dialoge {
+
+class TTransferDialog : public steuerelemente::Dauerdialog {
+  Q_OBJECT
+ public:
+  TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
+  ~TTransferDialog() override;
+  void Scalieren();
+  void SetzeSprache();
+  // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
+  std::vector<std::string> Bemerkungszeilen() const;
+  // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
+  const std::optional<meldestand::Meldestand>& Geladen() const { return stand_; }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void FormActivate();
+  void CheckVersicherung1Click();
+  void MemoBemerkungenChange();
+  void SchalterSetupClick();
+  void SchalterOKClick();
+  void ZeigeFortschritt(bool laeuft);
+  void ZeigeDrucker();
+  void ZeigeFehler(const std::exception& fehler);
+  QGroupBox* Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe);
+  QLabel* Beschriftung(const char* name, QWidget* eltern, int x, int y);
+  steuerelemente::BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
+
+  TVersandadresse& versand_;
+  const basis::Hinweisfunktion hinweis_;
+  std::optional<meldestand::Meldestand> stand_;  // loaded: the summary stands and OK may run
+  std::unique_ptr<QPrinter> drucker_;
+  QString bemerkungen_;       // the memo's last accepted text
+
+  QGroupBox *GruppeAngaben, *GruppeDrucker, *GruppeBemerkungen, *GruppeOK;
+  QTextEdit* MemoAngaben;
+  QLabel *Label6, *Label7, *Druckername;
+  QSpinBox* Kopien;
+  QFrame* SchalterSetup;
+  steuerelemente::Bild* ImageSetup;
+  QPlainTextEdit* MemoBemerkungen;
+  std::array<steuerelemente::BlinkLabel*, 5> Versicherung{};
+  std::array<QCheckBox*, 3> CheckVersicherung{};
+  QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
+  QProgressBar* Fortschritt;  // in place of the buttons while a transfer runs
+};
+
+}  // namespace dialoge

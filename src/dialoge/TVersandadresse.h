@@ -1,0 +1,54 @@
+#pragma once
+// The last dialog of a transfer: which file to send, and where to (the recipient of club
+// record 0), by e-mail or on a disk.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "basis/Hinweis.h"
+#include "club/Verein.h"
+#include "steuerelemente/Dauerdialog.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace dialoge {
+
+class TVersandadresse : public steuerelemente::Dauerdialog {
+  Q_OBJECT
+ public:
+  explicit TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
+  void Scalieren();
+  void SetzeSprache();
+
+  // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
+  // path, and names the entry list of format 7 beside it when there is one.
+  void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
+              const std::filesystem::path& format7pfad = {});
+  // Set by the transfer just before it shows the dialog: the first showing then waits.
+  bool NachTransfer = false;
+  int WartezeitMs = 20000;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void reject() override;
+
+ private:
+  void Warte();
+  void SchaltereMailClick();
+  QTextEdit* Memo(const char* name, int x, int y, int breite, int hoehe);
+  QLabel* Beschriftung(const char* name, int x, int y);
+
+  QTextEdit *MemoTitel, *eMail, *Diskette;
+  QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
+  QFrame* RahmeneMail;
+  QPushButton *SchaltereMail, *SchalterOK;
+  const basis::Hinweisfunktion hinweis_;
+  std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
+  bool wartet_ = false;
+};
+
+}  // namespace dialoge

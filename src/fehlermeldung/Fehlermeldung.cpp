@@ -1,0 +1,218 @@
+#include "fehlermeldung/Fehlermeldung.h"
+
+#include <cerrno>
+
+#include "basis/Dateifehler.h"
+#include "basis/Pfade.h"
+#include "basis/Win1252.h"
+#include "transfer/Druckfehler.h"
+
+using transfer::Druckfehler;
+
+using namespace basis;
+
+namespace fehlermeldung {
+
+namespace {
+
+struct Text {
+  const char *d, *e, *f;  // UTF-8
+};
+
+std::string In(char sprache, const Text& t) { return sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e; }
+
+// "%" in a text stands for the name.
+std::string Mit(std::string text, const std::string& name) {
+  const std::size_t stelle = text.find('%');
+  return stelle == std::string::npos ? text : text.replace(stelle, 1, name);
+}
+
+enum class Ursache {
+  Fehlt, ZuKurz, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht, Schreibgeschuetzt, Voll, Datentraeger
+};
+
+struct Erklaerung {
+  Text was, rat;
+};
+
+const Text Ersatz{"Bitte ersetzen Sie sie durch eine heile Kopie: die Dateien des Veranstalters erhalten Sie von ihm, "
+                  "Ihre eigenen aus Ihrer Sicherung.",
+                  "Please replace it with a sound copy: the organizer's files come from the organizer, your own from "
+                  "your backup.",
+                  "Veuillez le remplacer par une copie intacte : les fichiers de l'organisateur viennent de lui, les "
+                  "vôtres de votre sauvegarde."};
+const Text DurchDieDatei{"Bitte ersetzen Sie den Verweis durch die Datei selbst.",
+                         "Please replace the link with the file itself.",
+                         "Veuillez remplacer le lien par le fichier lui-même."};
+Erklaerung ErklaerungFuer(Ursache ursache) {
+  switch (ursache) {
+    case Ursache::Fehlt:
+      return {{"Sie fehlt im Meldeordner.", "It is missing from the meet folder.",
+               "Il manque dans le dossier de la compétition."},
+              {"Bitte legen Sie sie wieder hinein: die Dateien des Veranstalters erhalten Sie von ihm, Ihre eigenen "
+               "aus Ihrer Sicherung.",
+               "Please put it back: the organizer's files come from the organizer, your own from your backup.",
+               "Veuillez le remettre : les fichiers de l'organisateur viennent de lui, les vôtres de votre "
+               "sauvegarde."}};
+    case Ursache::ZuKurz:
+      return {{"Sie ist beschädigt oder zu kurz.", "It is damaged or too short.", "Il est endommagé ou trop court."},
+              Ersatz};
+    case Ursache::KeineNormaleDatei:
+      return {{"Unter dem Namen steht keine gewöhnliche Datei, sondern ein Ordner oder eine Gerätedatei.",
+               "Under this name there is no ordinary file but a folder or a device.",
+               "Ce nom ne désigne pas un fichier ordinaire, mais un dossier ou un périphérique."},
+              {"Bitte ersetzen Sie es durch die Datei selbst.", "Please replace it with the file itself.",
+               "Veuillez le remplacer par le fichier lui-même."}};
+    case Ursache::KeinOrdner:
+      return {{"Unter dem Namen steht eine Datei, kein Ordner.", "Under this name there is a file, not a folder.",
+               "Ce nom désigne un fichier, pas un dossier."},
+              {"Bitte benennen Sie die Datei um; das Programm legt den Ordner dann selbst an.",
+               "Please rename the file; the program then creates the folder itself.",
+               "Veuillez renommer le fichier ; le programme crée alors le dossier lui-même."}};
+    case Ursache::Verweis:
+      return {{"Unter dem Namen steht ein Verweis (Link); durch Verweise schreibt das Programm nicht.",
+               "Under this name there is a link; the program does not write through links.",
+               "Ce nom désigne un lien ; le programme n'écrit pas à travers des liens."},
+              {"Bitte ersetzen Sie den Verweis durch die Datei oder den Ordner selbst.",
+               "Please replace the link with the file or folder itself.",
+               "Veuillez remplacer le lien par le fichier ou le dossier lui-même."}};
+    case Ursache::Ausserhalb:
+      return {{"Sie ist ein Verweis (Link) aus dem Meldeordner hinaus; solchen Verweisen folgt das Programm nicht.",
+               "It is a link leading out of the meet folder, which the program does not follow.",
+               "C'est un lien qui mène hors du dossier de la compétition, que le programme ne suit pas."},
+              DurchDieDatei};
+    case Ursache::KeinLeserecht:
+      return {{"Sie darf nicht gelesen werden.", "You may not read it.", "Vous n'avez pas le droit de le lire."},
+              {"Bitte lassen Sie sich das Leserecht geben.", "Please get the right to read it.",
+               "Veuillez obtenir le droit de le lire."}};
+    case Ursache::Schreibgeschuetzt:
+      return {{"In den Ordner darf nicht geschrieben werden.", "The folder may not be written to.",
+               "Le dossier n'accepte pas d'écriture."},
+              {"Bitte kopieren Sie den Meldeordner an einen beschreibbaren Ort und starten Sie das Programm dort.",
+               "Please copy the meet folder to a writable place and start the program there.",
+               "Veuillez copier le dossier de la compétition là où l'on peut écrire et y démarrer le programme."}};
+    case Ursache::Voll:
+      return {{"Der Datenträger ist voll.", "The disk is full.", "Le disque est plein."},
+              {"Bitte schaffen Sie dort Platz und versuchen Sie es noch einmal.",
+               "Please make room on it and try again.", "Veuillez y faire de la place et réessayer."}};
+    case Ursache::Datentraeger:
+      break;
+  }
+  return {{"Der Datenträger meldet einen Fehler.", "The disk reports an error.", "Le disque signale une erreur."},
+          {"Bitte prüfen Sie ihn (steckt der USB-Stick noch?) und versuchen Sie es noch einmal.",
+           "Please check it (is the USB stick still plugged in?) and try again.",
+           "Veuillez le vérifier (la clé USB est-elle branchée ?) et réessayer."}};
+}
+
+bool Schreibend(Dateischritt schritt) { return schritt != Dateischritt::Oeffnen && schritt != Dateischritt::Lesen; }
+
+Ursache UrsacheVon(const Dateifehler& fehler) {
+  const std::error_code code = fehler.code();
+  if (code.category() == Dateiproblemkategorie()) {
+    switch (static_cast<Dateiproblem>(code.value())) {
+      case Dateiproblem::ZuKurz:
+      case Dateiproblem::Beschaedigt: return Ursache::ZuKurz;
+      case Dateiproblem::KeineNormaleDatei: return Ursache::KeineNormaleDatei;
+      case Dateiproblem::KeinOrdner: return Ursache::KeinOrdner;
+      case Dateiproblem::Verweis: return Ursache::Verweis;
+      case Dateiproblem::AusserhalbDesOrdners: return Ursache::Ausserhalb;
+    }
+  }
+  const bool schreibend = Schreibend(fehler.Schritt());
+  if (code == std::errc::no_space_on_device) return Ursache::Voll;
+#ifdef EDQUOT
+  if (code == std::error_code(EDQUOT, std::generic_category())) return Ursache::Voll;
+#endif
+  if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+      code == std::errc::operation_not_permitted)
+    return schreibend ? Ursache::Schreibgeschuetzt : Ursache::KeinLeserecht;
+  if (!schreibend && code == std::errc::no_such_file_or_directory) return Ursache::Fehlt;
+  return Ursache::Datentraeger;
+}
+
+Text Kopf(Dateischritt schritt) {
+  switch (schritt) {
+    case Dateischritt::Oeffnen:
+    case Dateischritt::Lesen:
+      return {"Die Datei „%“ kann nicht gelesen werden.", "The file \"%\" cannot be read.",
+              "Le fichier « % » ne peut pas être lu."};
+    case Dateischritt::Loeschen:
+      return {"Die Datei „%“ kann nicht gelöscht werden.", "The file \"%\" cannot be deleted.",
+              "Le fichier « % » ne peut pas être supprimé."};
+    case Dateischritt::OrdnerAnlegen:
+      return {"Der Ordner „%“ kann nicht angelegt werden.", "The folder \"%\" cannot be created.",
+              "Le dossier « % » ne peut pas être créé."};
+    case Dateischritt::OrdnerPruefen:
+      return {"Im Ordner „%“ kann nichts gespeichert werden.", "Nothing can be saved in the folder \"%\".",
+              "Rien ne peut être enregistré dans le dossier « % »."};
+    case Dateischritt::Schreiben:
+    case Dateischritt::Sichern:
+    case Dateischritt::Umbenennen:
+      break;
+  }
+  return {"Die Datei „%“ kann nicht gespeichert werden.", "The file \"%\" cannot be saved.",
+          "Le fichier « % » ne peut pas être enregistré."};
+}
+
+// The name the user knows: inside the meet folder relative to it ("Export/Meldebogen_-_SVMuster.rtf").
+std::string Anzeigename(const std::string& pfad, const std::filesystem::path& meldeordner) {
+  namespace fs = std::filesystem;
+  if (meldeordner.empty()) return pfad;
+  const fs::path relativ = PfadAusUtf8(pfad).lexically_normal().lexically_relative(meldeordner.lexically_normal());
+  if (relativ.empty() || relativ == "." || *relativ.begin() == "..") return pfad;
+  return PfadAlsUtf8(relativ.generic_u8string());
+}
+
+// A name too long for the message keeps its beginning and its end.
+std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
+  if (name.size() <= laenge) return name;
+  const std::string mitte = "...";
+  const std::size_t rest = laenge > mitte.size() ? laenge - mitte.size() : 0;
+  return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
+}
+
+std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
+  const Erklaerung erklaerung = ErklaerungFuer(UrsacheVon(fehler));
+  std::string vorlage = In(sprache, Kopf(fehler.Schritt())) + "\n" + In(sprache, erklaerung.was) + "\n" +
+                        In(sprache, erklaerung.rat);
+  // A failed save loses nothing; the check of the folder at start saves nothing.
+  if (Schreibend(fehler.Schritt()) && fehler.Schritt() != Dateischritt::OrdnerPruefen)
+    vorlage += "\n" + In(sprache, {"Gespeichertes bleibt erhalten.", "What was saved is kept.",
+                                   "Ce qui est enregistré est conservé."});
+  vorlage = Win1252(vorlage);
+  const std::size_t platz = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - 1) : 0;
+  std::string text = Mit(vorlage, InDerMitteGekuerzt(Win1252(Anzeigename(fehler.Datei(), meldeordner)), platz));
+  // The program's own refusals are said in full above; the system's text is for the rest.
+  if (fehler.code().category() != Dateiproblemkategorie()) {
+    const std::string system = "\n\n(" + Win1252(fehler.code().message()) + ")";
+    if (text.size() + system.size() <= LaengsteMeldung) text += system;
+  }
+  return text;
+}
+
+std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+  const Text kopf[] = {
+      {"Der Drucker „%“ lässt sich nicht öffnen.", "The printer \"%\" cannot be opened.",
+       "L'imprimante « % » ne peut pas être ouverte."},
+      {"Der Drucker „%“ hat eine Seite nicht angenommen.", "The printer \"%\" did not accept a page.",
+       "L'imprimante « % » n'a pas accepté une page."},
+      {"Der Drucker „%“ konnte den Druck nicht abschließen.", "The printer \"%\" could not finish printing.",
+       "L'imprimante « % » n'a pas pu terminer l'impression."}};
+  return Win1252(Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), fehler.Drucker()) + "\n" +
+                 In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
+                              "Transfer noch einmal.",
+                              "Please check the printer (switched on, paper, connected) and start the transfer again.",
+                              "Veuillez vérifier l'imprimante (allumée, papier, connectée) et relancer le transfert."}));
+}
+
+}  // namespace
+
+std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner) {
+  if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
+  if (const auto* druck = dynamic_cast<const Druckfehler*>(&fehler)) return Druckmeldung(*druck, sprache);
+  return Win1252(In(sprache, {"Der Schritt konnte nicht ausgeführt werden:", "The step could not be carried out:",
+                              "L'étape n'a pas pu être exécutée :"}) +
+                 "\n" + fehler.what());
+}
+
+}  // namespace fehlermeldung

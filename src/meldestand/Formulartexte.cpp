@@ -1,0 +1,59 @@
+#include "meldestand/Formulartexte.h"
+
+#include <algorithm>
+
+#include "basis/Sprache.h"
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+
+using namespace basis;
+
+namespace meldestand {
+
+std::string Betragstext(const Real48& betrag, char sprache) {
+  std::string text = Gekuerzt(MitZweiDezimalen(betrag, 10), 16);
+  if (sprache == 'D' || sprache == 'F') std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::string Formularbetrag(const Real48& betrag) { return MitZweiDezimalen(betrag, 10) + " Euro"; }
+
+std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
+  if (!BekannteSprache(sprache)) return {};
+  const auto text = [sprache](const char* d, const char* e, const char* f) {
+    return Win1252(NachSprache<std::string>(sprache, d, e, f));
+  };
+  return {text("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+               "le fichier des inscriptions est aménaget pour"),
+          "",
+          std::to_string(z.AnzahlEinzelstarts) +
+              text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
+          std::to_string(z.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
+          "",
+          text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") + Betragstext(z.MeldegeldGesamt, sprache) +
+              " Euro"};
+}
+
+const std::array<std::string, 5>& Versicherungstexte(char sprache) {
+  static const std::array<std::string, 5> deutsch{
+      Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"),
+      "Alle gemeldeten Aktiven und Mannschaften",
+      Win1252(" können ihre Sportgesundheit durch ein gültiges ( < 1 Jahr ) ärztliches Attest nachweisen."),
+      Win1252(" besitzen Startrecht für den meldenden Verein bzw. die meldende Startgemeinschaft."),
+      Win1252(" haben die Lizenzbestimmungen ihres Verbandes erfüllt.")};
+  static const std::array<std::string, 5> englisch{
+      "Declaration according to german competition-rules :",
+      "All entered competitors and teams",
+      " are able to prove their sports health status with a valid ( < 1 year ) doctors certificate.",
+      " are allowed to represent their entering club or club-associaton.",
+      " do have the license requirements of their association"};
+  static const std::array<std::string, 5> franzoesisch{
+      Win1252("Déclaration conforme aux règles des competitions allemandes :"),
+      Win1252("Les participants et équipes inscrits"),
+      Win1252(" doivent prouver leur état de santé sportive par un certificat médical valable ( < 1 an )."),
+      Win1252(" ont le droit de départ pour l'association / la collectivité de départ qui fait l'inscription."),
+      Win1252(" ont rempli les règlements de licence de leur fédération.")};
+  return NachSprache(sprache, deutsch, englisch, franzoesisch);
+}
+
+}  // namespace meldestand

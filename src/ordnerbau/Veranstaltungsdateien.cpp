@@ -1,0 +1,189 @@
+#include "ordnerbau/Veranstaltungsdateien.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "basis/Texte.h"
+#include "basis/Win1252.h"
+#include "dsv7/Fehlertexte.h"
+#include "dsv7/Werte.h"
+#include "entries/Meldedatensaetze.h"
+#include "ordnerbau/Wettkampftitel.h"
+
+using namespace basis;
+using namespace dsv7;
+
+namespace ordnerbau {
+
+namespace {
+
+// Turns the list's texts into record fields and notes what had to change.
+class Umsetzer {
+ public:
+  explicit Umsetzer(char sprache) : sprache_(sprache) {}
+
+  std::string Feld(const std::string& utf8, std::size_t breite, int zeile) {
+    const Feldtext feld = AlsFeld(utf8, breite);
+    if (feld.Ersetzt) Hinweis(zeile, Textart::ZeichenErsetzt, {Utf8(feld.Text)});
+    if (feld.Gekuerzt) Hinweis(zeile, Textart::Gekuerzt, {std::to_string(breite), Utf8(feld.Text)});
+    return feld.Text;
+  }
+  void Hinweis(int zeile, Textart art, const std::vector<std::string>& werte) {
+    hinweise_.push_back(MitZeile(zeile, sprache_, Text(art, sprache_, werte)));
+  }
+  std::vector<std::string> Hinweise() && { return std::move(hinweise_); }
+
+ private:
+  char sprache_;
+  std::vector<std::string> hinweise_;
+};
+
+std::string Name(const Wettkampf& w) { return std::to_string(w.Nummer) + " " + w.Art; }
+
+std::vector<const Wertung*> WertungenVon(const Definitionsliste& d, const Wettkampf& w) {
+  std::vector<const Wertung*> wertungen;
+  for (const Wertung& r : d.Wertungen)
+    if (r.Wettkampf == w.Nummer && r.Art == w.Art) wertungen.push_back(&r);
+  return wertungen;
+}
+
+// The widest range of years over the JG ratings: 0 as the lower limit and 0 or 9999 as
+// the upper one are open; no upper limit means the lower one.
+void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
+  bool jahrgaenge = false, untenOffen = false, obenOffen = false;
+  long unten = std::numeric_limits<long>::max(), oben = std::numeric_limits<long>::min();
+  for (const Wertung* r : wertungen) {
+    if (r->Typ != "JG") continue;
+    jahrgaenge = true;
+    const long von = Ziffernwert(r->Von);
+    const long bis = r->Bis.empty() ? von : Ziffernwert(r->Bis);
+    if (von == 0) untenOffen = true;
+    else unten = std::min(unten, von);
+    if (bis == 0 || bis == 9999) obenOffen = true;
+    else oben = std::max(oben, bis);
+  }
+  satz.JahrgangVon = !jahrgaenge || untenOffen ? Win1252("u.ä.") : std::to_string(unten);
+  satz.JahrgangBis = !jahrgaenge || obenOffen ? "u.j." : std::to_string(oben);
+}
+
+void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, const std::vector<const Wertung*>& wertungen,
+                        Umsetzer& umsetzer) {
+  for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
+  if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
+  std::size_t belegt = 0;
+  for (const Wertung* r : wertungen) {
+    const std::string klasse = Trimme(umsetzer.Feld(r->Name, entries::AltersklasseBreite, r->Zeile));
+    const auto ende = satz.Altersklassen.begin() + static_cast<long>(belegt);
+    if (klasse.empty() || std::any_of(satz.Altersklassen.begin(), ende,
+                                      [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse); }))
+      continue;
+    if (belegt == satz.Altersklassen.size()) {
+      umsetzer.Hinweis(w.Zeile, Textart::ZuVieleWertungen, {Name(w), std::to_string(belegt)});
+      break;
+    }
+    satz.Altersklassen[belegt++] = klasse;
+  }
+}
+
+meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
+  meet::WettkampfDatensatz satz;
+  satz.WkNr = std::to_string(w.Nummer);
+  satz.Gesperrt = w.Qualifikation;
+  const Titel titel = Wettkampftitel(w.AnzahlStarter, w.Strecke, w.Technik, w.Ausuebung);
+  satz.BezeichnungD = titel.D;
+  satz.BezeichnungE = titel.E;
+  satz.BezeichnungF = titel.F;
+  satz.Abschnitt = static_cast<std::uint8_t>(w.Abschnitt);
+  for (const Abschnitt& s : d.Abschnitte)
+    if (s.Nummer == w.Abschnitt) satz.Datum = s.Datum;
+  satz.WkArt = w.Staffel() ? static_cast<char>(w.Geschlecht - 'A' + 'a') : w.Geschlecht;
+  const auto wertungen = WertungenVon(d, w);
+  SetzeJahrgaenge(satz, wertungen);
+  if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
+  else
+    for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
+  return satz;
+}
+
+struct Gebuehren {
+  std::optional<long> Pauschale, Einzel, Staffel;
+  std::map<int, long> JeWettkampf;
+};
+
+Gebuehren SammleGebuehren(const Definitionsliste& d, Umsetzer& umsetzer) {
+  Gebuehren g;
+  for (const Meldegeld& m : d.Meldegelder) {
+    std::optional<long>* platz = m.Typ == "MELDEGELDPAUSCHALE" ? &g.Pauschale
+                                 : m.Typ == "EINZELMELDEGELD"  ? &g.Einzel
+                                 : m.Typ == "STAFFELMELDEGELD" ? &g.Staffel
+                                                               : nullptr;
+    bool neu = true;
+    if (platz) {
+      neu = !*platz;
+      if (neu) *platz = m.Cent;
+    } else if (m.Typ == "WKMELDEGELD") {
+      neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
+    } else {
+      umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
+    }
+    if (!neu) umsetzer.Hinweis(m.Zeile, Textart::MeldegeldDoppelt, {m.Typ});
+  }
+  return g;
+}
+
+meet::MeldegeldDatensatz Betrag(long cent) { return meet::MeldegeldDatensatz{Real48::Aus(cent / 100.0L)}; }
+
+bool BrauchtStunden(const Definitionsliste& d) {
+  if (GleichOhneGrossKlein(d.Veranstaltung.Bahnlaenge, "FW")) return true;
+  return std::any_of(d.Wettkaempfe.begin(), d.Wettkaempfe.end(),
+                     [](const Wettkampf& w) { return static_cast<long>(w.Strecke) * w.AnzahlStarter > 1500; });
+}
+
+club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
+  club::VereinsDatensatz e;
+  e.Vereinsname = u.Feld(a.Name, club::Vereinsfeldbreite, a.Zeile);
+  e.Strasse = u.Feld(a.Strasse, club::Vereinsfeldbreite, a.Zeile);
+  e.PLZ = u.Feld(a.PLZ, club::Vereinsfeldbreite, a.Zeile);
+  e.Ort = u.Feld(a.Ort, club::Vereinsfeldbreite, a.Zeile);
+  e.Land = u.Feld(a.Land, club::Vereinsfeldbreite, a.Zeile);
+  e.Telefon = u.Feld(a.Telefon, club::Vereinsfeldbreite, a.Zeile);
+  e.Fax = u.Feld(a.Fax, club::Vereinsfeldbreite, a.Zeile);
+  e.eMail = u.Feld(a.eMail, club::Vereinsfeldbreite, a.Zeile);
+  return e;
+}
+
+}  // namespace
+
+Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
+  Umsetzer umsetzer(sprache);
+  Veranstaltungsdateien dateien;
+  dateien.Veranstaltung.Bezeichnung = umsetzer.Feld(d.Veranstaltung.Bezeichnung, meet::VeranstaltungstitelBreite, d.Veranstaltung.Zeile);
+  dateien.Veranstaltung.Veranstaltungsort = umsetzer.Feld(d.Veranstaltung.Ort, meet::VeranstaltungsortBreite, d.Veranstaltung.Zeile);
+  dateien.Veranstaltung.Meldezahl = 0;
+  dateien.Veranstaltung.ZeitMitStunden = BrauchtStunden(d);
+
+  std::vector<const Wettkampf*> folge;
+  for (const Wettkampf& w : d.Wettkaempfe) folge.push_back(&w);
+  std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
+
+  const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
+  dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
+  dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
+  for (const Wettkampf* w : folge) {
+    dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, umsetzer));
+    const auto eigene = gebuehren.JeWettkampf.find(w->Nummer);
+    const std::optional<long>& nachArt = w->Staffel() ? gebuehren.Staffel : gebuehren.Einzel;
+    dateien.Meldegelder.push_back(Betrag(eigene != gebuehren.JeWettkampf.end() ? eigene->second : nachArt.value_or(0)));
+  }
+  dateien.Empfaenger = Empfaenger(d.Meldeadresse, umsetzer);
+  dateien.Hinweise = std::move(umsetzer).Hinweise();
+  return dateien;
+}
+
+std::string Altersklasse(const std::string& wertungsname) {
+  return Trimme(AlsFeld(wertungsname, entries::AltersklasseBreite).Text);
+}
+
+}  // namespace ordnerbau

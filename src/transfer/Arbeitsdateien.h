@@ -1,0 +1,21 @@
+#pragma once
+// The working files the dialogs expect, and which task buttons the data allow.
+
+#include <string>
+#include <vector>
+
+namespace transfer {
+
+// Creates each missing working file of the program folder: EMeldung.Dat and
+// SMeldung.Dat with their template record, Bemerk.Dat from the remarks lines, Kari.Dat
+// with its filler record. Existing files, even empty ones, are left alone.
+void LegeArbeitsdateienAn(const std::vector<std::string>& bemerkungszeilen);
+
+struct Schaltersicht {
+  bool Meldungen = false;  // individual entries, relay entries, officials
+  bool Transfer = false;
+};
+// From the record counts of M_Verein.dat, EMeldung.Dat and SMeldung.Dat.
+Schaltersicht SichtbareSchalter();
+
+}  // namespace transfer
