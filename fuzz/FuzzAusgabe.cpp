@@ -18,6 +18,7 @@
 #include "transfer/Transfer.h"
 
 using namespace meet;
+using namespace meldestand;
 
 namespace fs = std::filesystem;
 

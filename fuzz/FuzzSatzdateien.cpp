@@ -34,6 +34,7 @@ using namespace meet;
 using namespace club;
 using namespace entries;
 using namespace officials;
+using namespace meldestand;
 
 namespace {
 
