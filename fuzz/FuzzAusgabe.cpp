@@ -12,7 +12,7 @@
 
 #include "Fuzzordner.h"
 #include "basis/Datei.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meldestand/Exportnamen.h"
 #include "meldestand/Seitenplan.h"
 #include "transfer/Transfer.h"
@@ -48,8 +48,8 @@ void PruefePlan(const meldestand::Meldestand& stand, const meldestand::Seitenpla
   Pruefe(starts == gemeldet);
 }
 
-void Transfer(char sprache) {
-  const meldestand::Meldestand stand = meldestand::LadeMeldestand(Anwendung().Programmordner, sprache);
+void Transfer(const std::string& ordner, char sprache) {
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(ordner), sprache);
   PruefePlan(stand, meldestand::PlaneMeldeliste(stand));
   const std::string archiv = transfer::FuehreTransferDurch(stand, 1, false, [](int, int, const meldestand::Seitenplan&) {}).Archiv;
   if (Basisname(stand).find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner(stand.Ordner))
@@ -74,9 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (groesse < 1) return 0;
   const std::string& ordner = LeererProgrammordner();
   const char sprache = "DEFX"[daten[0] & 3];
-  Anwendung().Sprache = sprache;
   LegeOrdnerAn(ZerlegeOrdner(daten + 1, groesse - 1));
-  Erwartet([sprache] { Transfer(sprache); });
+  Erwartet([&] { Transfer(ordner, sprache); });
   PruefeOrdner(ordner);
   PruefeDraussen();
   return 0;

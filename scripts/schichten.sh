@@ -4,8 +4,8 @@
 # breaks the rule and fails on one.
 #   scripts/schichten.sh            the check (part of the test command)
 #   scripts/schichten.sh --zahlen   the figures instead: folder dependencies that run up or
-#                                   sideways, includes into src/shell from the rest of src/,
-#                                   calls of the former global state
+#                                   sideways, includes into src/shell from the floors below
+#                                   it, calls of the former global state
 # SCHICHTEN=FILE takes the floor table ("floor folder" per line) from FILE, to measure
 # another tree the same way.
 set -euo pipefail
@@ -56,9 +56,11 @@ verstoesse() {
 
 if [ "${1:-}" = --zahlen ]; then
   verstoesse | awk '/ includes .* \(floor/ { print $2 "->" $6 }' | sort -u | wc -l | sed 's/^/folder dependencies up or sideways: /'
-  includes | awk -F: '$4 == "shell" && $3 != "shell"' | wc -l | sed 's/^/includes into src\/shell from the rest of src: /'
+  includes | awk -F: -v tabelle=<(stockwerke) '
+    BEGIN { while ((getline zeile < tabelle) > 0) { split(zeile, t, " "); if (t[2] != "") stock[t[2]] = t[1] } }
+    $4 == "shell" && stock[$3] < stock["shell"]' | wc -l | sed 's/^/includes into src\/shell from the floors below it: /'
   for wo in src tests tools bench fuzz; do
-    n=$(grep -rhoE '\bAnwendung\(\)|\bZeitenMitStunden\(\)|\bmeet::Pfad\(|[^A-Za-z_:.>]Pfad\((meet::)?Dateiname::|[^A-Za-z_:.>]Pfad\("' \
+    n=$(grep -rhoP '\bAnwendung\(\)|(?<!void )\bZeitenMitStunden\(\)|\bmeet::Pfad\(|[^A-Za-z_:.>]Pfad\((meet::)?Dateiname::|[^A-Za-z_:.>]Pfad\("' \
         "$wo" --include='*.h' --include='*.cpp' | wc -l || true)
     echo "calls of Anwendung(), Pfad(), ZeitenMitStunden() in $wo: $n"
   done

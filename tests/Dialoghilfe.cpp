@@ -1,15 +1,19 @@
 #include "Dialoghilfe.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QFileInfo>
 #include <algorithm>
+#include <fstream>
 
 #include "basis/Hinweisregeln.h"
 #include "qttext/QtText.h"
+#include "steuerelemente/Hilfe.h"
 
 Modalbeobachter::Modalbeobachter(std::function<void(QWidget*)> beantworte) {
   QObject::connect(&takt_, &QTimer::timeout, [beantworte] {
@@ -45,6 +49,16 @@ basis::Hinweisfunktion Testhinweise() {
     if (!juengster) qFatal("unanswered message: %s", qttext::AlsQString(hinweis.Text).toUtf8().constData());
     return juengster->Antworte(hinweis);
   };
+}
+
+void Verteilung(const std::string& ordner) {
+  for (const QString& name : {QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QString("Trans-D.hlp"),
+                              QString("Trans-E.hlp"), QString("Trans-F.hlp")})
+    std::ofstream(ordner + "/" + name.toStdString()) << "x";
+}
+
+basis::Hilfefunktion Testhilfe(const meet::Meldeordner& ordner, char sprache) {
+  return [&ordner, sprache](const std::string& thema) { steuerelemente::ZeigeHilfe(ordner, sprache, thema); };
 }
 
 Antwortgeber::Antwortgeber(std::deque<basis::Hinweisergebnis> antworten)

@@ -18,7 +18,7 @@
 #include "basis/Win1252.h"
 #include "druck/Kopiendruck.h"
 #include "fehlermeldung/Fehlermeldung.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meet/Startpruefung.h"
 #include "transfer/Transfer.h"
 
@@ -129,18 +129,18 @@ int PruefeOrdner(const std::string& ordner, char sprache) {
   return 0;
 }
 
-int Exportiere(const Auftrag& a) {
+// meldeordner: the folder worked in, once it is known, for the messages.
+int Exportiere(const Auftrag& a, std::filesystem::path& meldeordner) {
   std::error_code code;
   const auto ordner = std::filesystem::absolute(a.ordner, code);
   if (code || !OrdnerExistiert(ordner.string()))
     return Fehler(a.sprache, {"Ordner nicht gefunden: ", "folder not found: ", "dossier introuvable : "}, Win1252(a.ordner));
-  Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal());
-  Anwendung().Sprache = a.sprache;
-  if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
-  const meldestand::Meldestand stand = meldestand::LadeMeldestand(Anwendung().Programmordner, a.sprache);
+  meldeordner = ProgrammordnerAus(ordner.lexically_normal());
+  if (const int fehler = PruefeOrdner(meldeordner, a.sprache)) return fehler;
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(Meldeordner::Oeffne(meldeordner), a.sprache);
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},
-                  Win1252(Anwendung().Programmordner.string()));
+                  Win1252(meldeordner.string()));
 
   transfer::Transferergebnis ergebnis;
   if (a.pdf) {
@@ -170,9 +170,10 @@ int main(int argc, char** argv) {
   if (auftrag.pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::optional<QGuiApplication> anwendung;
   if (auftrag.pdf) anwendung.emplace(argc, argv);
+  std::filesystem::path meldeordner;
   try {
-    return Exportiere(auftrag);
+    return Exportiere(auftrag, meldeordner);
   } catch (const std::exception& e) {
-    return Fehler(Fehlermeldung(e, auftrag.sprache, Anwendung().Programmordner));
+    return Fehler(Fehlermeldung(e, auftrag.sprache, meldeordner));
   }
 }

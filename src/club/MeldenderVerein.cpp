@@ -4,7 +4,6 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "club/Verbaende.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 

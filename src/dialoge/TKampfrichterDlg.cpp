@@ -10,9 +10,10 @@
 #include <algorithm>
 #include <array>
 
+#include "basis/Sprache.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "dialoge/TTabListBox.h"
-#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
 #include "qttext/QtText.h"
@@ -62,7 +63,7 @@ const Dialogtexte Franzoesisch{
     {"groupe 1 (Chronometreur, Juge d'arrivée, Juge de Virage)", "groupe 2 (Juge de nage, Starter, Contrôlle de Depart)",
      "groupe 3 (Plot de départ, Responsable du protocole)", "groupe 4 (Juge arbitre)"}};
 
-const Dialogtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
+const Dialogtexte& Texte(char sprache) { return NachSprache(sprache, Deutsch, Englisch, Franzoesisch); }
 
 // Restores the cursor however the handler ends.
 struct Sanduhr {
@@ -72,8 +73,9 @@ struct Sanduhr {
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(Hinweisfunktion hinweis, QWidget* parent)
-    : QDialog(parent), hinweis_(std::move(hinweis)) {
+TKampfrichterDlg::TKampfrichterDlg(const meet::Meldeordner& ordner, char sprache, Hinweisfunktion hinweis,
+                                   Hilfefunktion hilfe, QWidget* parent)
+    : QDialog(parent), ordner_(ordner), sprache_(sprache), hinweis_(std::move(hinweis)), hilfe_(std::move(hilfe)) {
   setObjectName("KampfrichterDlg");
   setFont(QFont("Arial", 8));
   resize(460, 334);
@@ -125,14 +127,15 @@ void TKampfrichterDlg::BaueSteuerelemente() {
   SchalterLoeschen->setAutoDefault(false);
 
   connect(ComboKampfrichter, &QComboBox::activated, this, &TKampfrichterDlg::ComboKampfrichterChange);
-  steuerelemente::SperreUngeeigneteZeichen(EditName, steuerelemente::Feldinhalt::Meldedatei, hinweis_);
+  steuerelemente::SperreUngeeigneteZeichen(EditName, steuerelemente::Feldinhalt::Meldedatei, hinweis_,
+                                           [this] { return sprache_; });
   steuerelemente::WaehlePlatzhalterBeimBetreten(EditName, [](const QString& text) { return IstNeuerName(qttext::AlsWin1252(text)); });
   connect(EditName, &QLineEdit::textEdited, this, &TKampfrichterDlg::AngabenChanged);
   connect(ComboGruppe, &QComboBox::activated, this, &TKampfrichterDlg::AngabenChanged);
   connect(Einsaetze, &QListWidget::itemSelectionChanged, this, &TKampfrichterDlg::AngabenChanged);
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TKampfrichterDlg::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
-  steuerelemente::VerbindeHilfe(HelpBtn, [] { return "Kampfrichter"; });
+  steuerelemente::VerbindeHilfe(HelpBtn, hilfe_, [] { return "Kampfrichter"; });
 }
 
 void TKampfrichterDlg::Scalieren() {
@@ -142,9 +145,8 @@ void TKampfrichterDlg::Scalieren() {
 }
 
 void TKampfrichterDlg::SetzeSprache() {
-  const char sprache = meet::Anwendung().Sprache;
-  if (sprache != 'D' && sprache != 'E' && sprache != 'F') return;
-  const Dialogtexte& t = Texte();
+  if (!BekannteSprache(sprache_)) return;
+  const Dialogtexte& t = Texte(sprache_);
   setWindowTitle(qttext::AusUtf8(t.Titel));
   GruppeKampfrichter->setTitle(qttext::AusUtf8(t.Titel));
   GruppeAngaben->setTitle(qttext::AusUtf8(t.Angaben));
@@ -164,8 +166,8 @@ void TKampfrichterDlg::SetzeSprache() {
 
 void TKampfrichterDlg::SetzeComboKampfrichter() {
   ComboKampfrichter->clear();
-  ComboKampfrichter->addItem(qttext::AlsQString(NeuerEintrag(meet::Anwendung().Sprache)));
-  for (const std::string& name : KampfrichterNamen(LiesKampfrichter())) ComboKampfrichter->addItem(qttext::AlsQString(name));
+  ComboKampfrichter->addItem(qttext::AlsQString(NeuerEintrag(sprache_)));
+  for (const std::string& name : KampfrichterNamen(LiesKampfrichter(Kampfrichterdatei()))) ComboKampfrichter->addItem(qttext::AlsQString(name));
   ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 
@@ -180,10 +182,10 @@ void TKampfrichterDlg::showEvent(QShowEvent* ereignis) {
 // Once, when the dialog is first shown: the sections list and the hint label.
 void TKampfrichterDlg::FormActivate() {
   Sanduhr sanduhr;
-  const meet::Anwendungszustand& a = meet::Anwendung();
-  Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(a.SkalierungZaehler, a.SkalierungNenner)));
+  const meet::Skalierungspaar& paar = steuerelemente::Skalierung();
+  Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(paar.Zaehler, paar.Nenner)));
   Einsaetze->clear();
-  for (const std::string& zeile : Abschnittszeilen(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe)), a.Sprache))
+  for (const std::string& zeile : Abschnittszeilen(meet::Wettkampfliste::Lies(ordner_.Datei(meet::Dateiname::Wettkaempfe)), sprache_))
     Einsaetze->addItem(qttext::AlsQString(zeile));
   MemoHinweis->setGeometry(4, 4, PanelHinweis->width() - 8, PanelHinweis->height() - 8);
   geaendert_ = false;
@@ -211,15 +213,14 @@ void TKampfrichterDlg::ZeigeHinweisPanel() {
 }
 
 void TKampfrichterDlg::SetzeKampfrichterAngaben() {
-  const char sprache = meet::Anwendung().Sprache;
   GruppeAngaben->show();
   Einsaetze->clearSelection();
   const std::string text = qttext::AlsWin1252(ComboKampfrichter->currentText());
-  const std::vector<KampfrichterDatensatz> saetze = LiesKampfrichter();
+  const std::vector<KampfrichterDatensatz> saetze = LiesKampfrichter(Kampfrichterdatei());
   position_ = IstNeuerEintrag(text) ? 0 : SucheKampfrichter(saetze, text);
   QString name;
   if (position_ == 0) {
-    name = qttext::AlsQString(NeuerName(sprache));
+    name = qttext::AlsQString(NeuerName(sprache_));
     ComboGruppe->setCurrentIndex(0);
   } else {
     const KampfrichterDatensatz& satz = saetze[position_];
@@ -242,7 +243,7 @@ void TKampfrichterDlg::AngabenChanged() {
 void TKampfrichterDlg::ZeigeZahlEinsaetze() {
   const auto gewaehlt = static_cast<std::size_t>(Einsaetze->selectedItems().size());
   AbschnittLabel->setText(
-      qttext::AlsQString(ZahlEinsaetzeText(gewaehlt, static_cast<std::size_t>(Einsaetze->count()), meet::Anwendung().Sprache)));
+      qttext::AlsQString(ZahlEinsaetzeText(gewaehlt, static_cast<std::size_t>(Einsaetze->count()), sprache_)));
 }
 
 Kampfrichterangaben TKampfrichterDlg::Angaben() const {
@@ -254,17 +255,19 @@ Kampfrichterangaben TKampfrichterDlg::Angaben() const {
 }
 
 bool TKampfrichterDlg::AngabenSpeichern() {
-  return officials::AngabenSpeichern(position_, Angaben(), meet::Anwendung().Sprache, hinweis_);
+  return officials::AngabenSpeichern(Kampfrichterdatei(), position_, Angaben(), sprache_, hinweis_);
 }
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
-  LoescheKampfrichter(position_, meet::Anwendung().Sprache, hinweis_);
+  LoescheKampfrichter(Kampfrichterdatei(), position_, sprache_, hinweis_);
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
   gemerkterEintrag_ = 0;
   SetzeKampfrichterAngaben();
   ComboKampfrichter->setFocus();
 }
+
+std::filesystem::path TKampfrichterDlg::Kampfrichterdatei() const { return ordner_.Datei(meet::Dateiname::Kampfrichter); }
 
 void TKampfrichterDlg::done(int ergebnis) {
   if (geaendert_ && !AngabenSpeichern()) {

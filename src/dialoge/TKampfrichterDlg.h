@@ -1,5 +1,6 @@
 #pragma once
-// The officials dialog: add, change and delete the officials the club offers (Kari.Dat).
+// The officials dialog: add, change and delete the officials the club offers (Kari.Dat of
+// the meet folder). Created for each use, in the language of the moment.
 
 #include <QDialog>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
+#include "meet/Meldeordner.h"
 
 class QComboBox;
 class QGroupBox;
@@ -27,7 +29,8 @@ class TTabListBox;
 class TKampfrichterDlg : public QDialog {
   Q_OBJECT
  public:
-  explicit TKampfrichterDlg(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
+  TKampfrichterDlg(const meet::Meldeordner& ordner, char sprache, basis::Hinweisfunktion hinweis,
+                   basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   // Common scaling, then the texts of the language and the names list.
   void Scalieren();
   void SetzeSprache();
@@ -50,6 +53,7 @@ class TKampfrichterDlg : public QDialog {
   void SchalterLoeschenClick();
   void ZeigeHinweisPanel();
   officials::Kampfrichterangaben Angaben() const;
+  std::filesystem::path Kampfrichterdatei() const;
 
   QGroupBox* GruppeKampfrichter;
   QComboBox* ComboKampfrichter;
@@ -67,7 +71,10 @@ class TKampfrichterDlg : public QDialog {
   QPushButton* SchalterOK;
   QPushButton* HelpBtn;
 
+  const meet::Meldeordner& ordner_;
+  const char sprache_;
   const basis::Hinweisfunktion hinweis_;
+  const basis::Hilfefunktion hilfe_;
   std::size_t position_ = 0;     // record of the official shown; 0 for a new one
   bool geaendert_ = false;
   int gemerkterEintrag_ = 0;     // names list position of the official shown

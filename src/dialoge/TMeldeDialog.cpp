@@ -20,10 +20,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "basis/Sprache.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "basis/Zeiten.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Feldauswahl.h"
 #include "steuerelemente/Hilfe.h"
@@ -114,12 +114,16 @@ bool Beachtet(QFocusEvent* e) {
 }  // namespace
 
 // basis::Hinweis named in full: the frame Hinweis of the dialog hides it.
-TMeldeDialog::TMeldeDialog(Hinweisfunktion hinweis, QWidget* parent)
-    : Dauerdialog(parent), hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
+TMeldeDialog::TMeldeDialog(const meet::Meldeordner& ordner, Hinweisfunktion hinweis, Hilfefunktion hilfe,
+                           QWidget* parent)
+    : Dauerdialog(parent),
+      hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
         const Hinweisergebnis antwort = zeige(h);
         if (isVisible()) activateWindow();
         return antwort;
-      }) {
+      }),
+      ordner_(ordner),
+      hilfe_(std::move(hilfe)) {
   setObjectName("TMeldeDialog");
   setFont(QFont("Arial", 8));
   setGeometry(10, 5, 620, 404);
@@ -159,7 +163,8 @@ void TMeldeDialog::BaueSteuerelemente() {
   Altersklasse = steuerelemente::Neu<QComboBox>(this, "Altersklasse", 194, 72, 250, 21);
 
   for (QLineEdit* feld : {Familienname, Vorname, Namenzusatz, WkPass}) {
-    steuerelemente::SperreUngeeigneteZeichen(feld, steuerelemente::Feldinhalt::Meldedatei, hinweis_);
+    steuerelemente::SperreUngeeigneteZeichen(feld, steuerelemente::Feldinhalt::Meldedatei, hinweis_,
+                                             [this] { return sprache_; });
     steuerelemente::WaehlePlatzhalterBeimBetreten(feld, steuerelemente::NurFragezeichen);
   }
   for (QWidget* w : std::initializer_list<QWidget*>{Familienname, Vorname, Namenzusatz, Jahrgang})
@@ -201,7 +206,7 @@ void TMeldeDialog::BaueSteuerelemente() {
   SchalterLoeschen = Schalter(this, "SchalterLoeschen", 390);
   SchalterOK = Schalter(this, "SchalterOK", 464);
   SchalterEnde = Schalter(this, "SchalterEnde", 538);
-  steuerelemente::VerbindeHilfe(SchalterHilfe, [this] { return std::string(modell_ ? modell_->Hilfethema() : ""); });
+  steuerelemente::VerbindeHilfe(SchalterHilfe, hilfe_, [this] { return std::string(modell_ ? modell_->Hilfethema() : ""); });
   connect(SchalterLoeschen, &QPushButton::clicked, this, &TMeldeDialog::SchalterLoeschenClick);
   connect(SchalterOK, &QPushButton::clicked, this, &TMeldeDialog::SchalterOKClick);
   connect(SchalterEnde, &QPushButton::clicked, this, &TMeldeDialog::SchliesseNachFormClose);
@@ -257,9 +262,10 @@ void TMeldeDialog::SetzeTabulatoren() {
 
 void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
 
-void TMeldeDialog::SetzeSprache() {
-  const char s = meet::Anwendung().Sprache;
-  if (s != 'D' && s != 'E' && s != 'F') return;
+// The texts of the language; no language chosen yet leaves them as they are.
+void TMeldeDialog::SetzeSprache(char s) {
+  sprache_ = s;
+  if (!BekannteSprache(s)) return;
   const auto T = [s](const char* d, const char* e, const char* f) { return Text3(s, d, e, f); };
   Familientext->setText(T("Familienname", "Surname", "nom de famille"));
   StaffelNummerText->setText(T("Staffel-Nummer", "Relay No", "Équipe-No"));
@@ -313,9 +319,8 @@ void TMeldeDialog::setVisible(bool sichtbar) {
 // Every opening starts afresh: the files read anew, the language of the moment, the rows
 // at the top and no time field left in its editing form.
 void TMeldeDialog::FormActivate() {
-  modell_ = Meldeerfassung::Oeffne(modus_, meet::Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
+  modell_ = Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_);
   setWindowTitle(qttext::AlsQString(modell_->Titel()));
-  SetzeSprache();
   for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
   ScrollBox1->verticalScrollBar()->setValue(0);
   Geschlecht->clear();
@@ -598,8 +603,8 @@ void TMeldeDialog::ZeitfeldBetreten(int k) {
   RolleZuZeile(k);
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (!feld->inputMask().isEmpty()) return;
-  const QString ziffern = qttext::AlsQString(ZeitOhneTrenner(qttext::AlsWin1252(feld->text()), meet::ZeitenMitStunden()));
-  feld->setInputMask(meet::ZeitenMitStunden() ? "99999990;_" : "999990;_");
+  const QString ziffern = qttext::AlsQString(ZeitOhneTrenner(qttext::AlsWin1252(feld->text()), ordner_.ZeitMitStunden()));
+  feld->setInputMask(ordner_.ZeitMitStunden() ? "99999990;_" : "999990;_");
   feld->setText(ziffern);
   feld->setCursorPosition(0);
 }
@@ -608,8 +613,8 @@ void TMeldeDialog::ZeitfeldVerlassen(int k) {
   QLineEdit* feld = zeilen_[k - 1].zeit;
   if (feld->inputMask().isEmpty()) return;
   bool gueltig = false;
-  const std::string text = ZeitMitTrenner(qttext::AlsWin1252(feld->text()), meet::ZeitenMitStunden(), gueltig,
-                                          meet::Anwendung().Sprache, hinweis_, steuerelemente::HilfeDialog());
+  const std::string text =
+      ZeitMitTrenner(qttext::AlsWin1252(feld->text()), ordner_.ZeitMitStunden(), gueltig, sprache_, hinweis_, hilfe_);
   feld->setInputMask(QString());
   feld->setText(qttext::AlsQString(text));
   if (gueltig) {
@@ -625,7 +630,7 @@ void TMeldeDialog::UebernimmZeitImFeld() {
   for (int k = 1; k <= AnzahlMeldungen; ++k) {
     const QLineEdit* feld = zeilen_[k - 1].zeit;
     if (feld->inputMask().isEmpty()) continue;
-    const FormatierteZeit zeit = ZeitFormatieren(qttext::AlsWin1252(feld->text()), meet::ZeitenMitStunden());
+    const FormatierteZeit zeit = ZeitFormatieren(qttext::AlsWin1252(feld->text()), ordner_.ZeitMitStunden());
     if (zeit.gueltig) modell_->SetzeZeit(k, zeit.text);
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entries/Meldeerfassung.h"
+#include "meet/Meldeordner.h"
 #include "steuerelemente/Angabenfeld.h"
 #include "steuerelemente/Dauerdialog.h"
 
@@ -30,9 +31,12 @@ namespace dialoge {
 class TMeldeDialog : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
-  explicit TMeldeDialog(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
+  // The meet folder is the one the shell opens at start-up, read at every opening.
+  TMeldeDialog(const meet::Meldeordner& ordner, basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe,
+               QWidget* parent = nullptr);
   ~TMeldeDialog() override;
   void Scalieren();
+  void SetzeSprache(char sprache);
   using Modus = entries::Meldeart;
   void SetzeModus(Modus modus);
 
@@ -57,7 +61,6 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
 
   void BaueSteuerelemente();
   void BaueZeilen(bool skalieren);
-  void SetzeSprache();
   void SetzeTabulatoren();
   bool Staffel() const { return modus_ == Modus::Staffel; }
   bool Offen() const { return modell_ && modell_->Offen(); }
@@ -101,6 +104,9 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   // without a window manager nobody else would, and the person data are checked as the
   // focus leaves a field.
   const basis::Hinweisfunktion hinweis_;
+  const meet::Meldeordner& ordner_;
+  const basis::Hilfefunktion hilfe_;
+  char sprache_ = 0;
   Modus modus_ = Modus::Einzel;
   std::unique_ptr<entries::Meldeerfassung> modell_;
   std::vector<std::string> wkGezeigt_;  // the event list items the lists hold

@@ -6,7 +6,6 @@
 
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Feldauswahl.h"
 #include "steuerelemente/Scalierung.h"
@@ -40,12 +39,13 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TSchwimmverband::Scalieren() {
-  steuerelemente::Scalieren(this);
+void TSchwimmverband::Scalieren() { steuerelemente::Scalieren(this); }
+
+void TSchwimmverband::SetzeSprache(char sprache) {
   static const std::string d = Win1252("Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:");
   static const std::string e = "Please, indicate the 3-figure nations contraction of the FINA:";
   static const std::string f = "Ecrivez s.v.p. l'abr\xE9viation nationale (en trois lettres) de la FINA:";
-  Label1->setText(qttext::AlsQString(NachSprache(meet::Anwendung().Sprache, d, e, f)));
+  Label1->setText(qttext::AlsQString(NachSprache(sprache, d, e, f)));
   SchalterOK->setText("OK");
 }
 

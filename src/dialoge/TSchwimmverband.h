@@ -16,6 +16,7 @@ class TSchwimmverband : public QDialog {
  public:
   explicit TSchwimmverband(QWidget* parent = nullptr);
   void Scalieren();
+  void SetzeSprache(char sprache);
   // The letters typed, in capitals (Windows-1252).
   std::string Kuerzel() const;
 

@@ -17,10 +17,10 @@
 #include <QTextEdit>
 
 #include "basis/Sprache.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "druck/Kopiendruck.h"
 #include "fehlermeldung/Fehlermeldung.h"
-#include "meet/Anwendung.h"
 #include "meldestand/Bemerkungen.h"
 #include "meldestand/Formulartexte.h"
 #include "qttext/QtText.h"
@@ -58,7 +58,7 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
                          "pas d'imprimeur: fichiers PDF dans le dossier Export",
                          "Ce caractère ne peut pas être enregistré !"};
 
-const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
+const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -74,8 +74,10 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinweis, QWidget* parent)
+TTransferDialog::TTransferDialog(const meet::Meldeordner& ordner, TVersandadresse& versand, Hinweisfunktion hinweis,
+                                 Hilfefunktion hilfe, QWidget* parent)
     : Dauerdialog(parent),
+      ordner_(ordner),
       versand_(versand),
       hinweis_(std::move(hinweis)),
       drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
@@ -158,14 +160,14 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinwe
   SchalterHilfe = schalter("SchalterHilfe", "knopf-hilfe", 184);
   connect(SchalterOK, &QPushButton::clicked, this, &TTransferDialog::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  steuerelemente::VerbindeHilfe(SchalterHilfe, [] { return "Transfer_Dialog"; });
+  steuerelemente::VerbindeHilfe(SchalterHilfe, std::move(hilfe), [] { return "Transfer_Dialog"; });
   Fortschritt = new QProgressBar(GruppeOK);
   Fortschritt->setObjectName("Fortschritt");
   Fortschritt->setGeometry(24, 20, 233, 25);
   Fortschritt->hide();
 
   MemoBemerkungen->setPlainText("");
-  SetzeSprache();
+  SetzeSprache(sprache_);
 }
 
 TTransferDialog::~TTransferDialog() = default;
@@ -189,8 +191,9 @@ steuerelemente::BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget*
 
 void TTransferDialog::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TTransferDialog::SetzeSprache() {
-  const Sprachtexte& t = Texte();
+void TTransferDialog::SetzeSprache(char sprache) {
+  sprache_ = sprache;
+  const Sprachtexte& t = Texte(sprache_);
   SchalterAbbruch->setText(qttext::AusUtf8(t.Abbruch));
   SchalterHilfe->setText(qttext::AusUtf8(t.Hilfe));
   GruppeDrucker->setTitle(qttext::AusUtf8(t.Drucker));
@@ -199,10 +202,10 @@ void TTransferDialog::SetzeSprache() {
   Label7->setText(qttext::AusUtf8(t.NameAnschluss));
   GruppeBemerkungen->setTitle(qttext::AusUtf8(t.Bemerkungen));
   std::array<std::string, 6> zeilen{};
-  if (BekannteSprache(meet::Anwendung().Sprache))
+  if (BekannteSprache(sprache_))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
   SetzeZeilen(MemoAngaben, zeilen);
-  const auto& versicherungen = Versicherungstexte(meet::Anwendung().Sprache);
+  const auto& versicherungen = Versicherungstexte(sprache_);
   for (std::size_t i = 0; i < Versicherung.size(); ++i) {
     Versicherung[i]->setText(qttext::AlsQString(versicherungen[i]));
     Versicherung[i]->adjustSize();
@@ -227,7 +230,7 @@ void TTransferDialog::FormActivate() {
   Meldezahlen zahlen;
   QStringList zeilen;
   try {
-    stand_ = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
+    stand_ = LadeMeldestand(ordner_, sprache_);
     zahlen = ZaehleMeldungen(*stand_);
     for (const std::string& zeile : stand_->Bemerkungen) zeilen << qttext::AlsQString(zeile);
   } catch (const std::exception& fehler) {
@@ -237,7 +240,7 @@ void TTransferDialog::FormActivate() {
   }
   MemoBemerkungen->setPlainText(zeilen.join('\n'));
   MemoBemerkungen->moveCursor(QTextCursor::Start);
-  SetzeZeilen(MemoAngaben, Angaben(zahlen, meet::Anwendung().Sprache));
+  SetzeZeilen(MemoAngaben, Angaben(zahlen, sprache_));
   ZeigeDrucker();
   Kopien->setValue(1);
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
@@ -265,9 +268,9 @@ void TTransferDialog::MemoBemerkungenChange() {
   if (!qttext::PasstIn1252(text)) {
     MemoBemerkungen->setPlainText(bemerkungen_);
     MemoBemerkungen->moveCursor(QTextCursor::End);
-    hinweis_({.Text = Win1252(Texte().Zeichen),
+    hinweis_({.Text = Win1252(Texte(sprache_).Zeichen),
               .Symbol = Hinweissymbol::Warnung,
-              .Sprache = meet::Anwendung().Sprache});
+              .Sprache = sprache_});
     return;
   }
   const std::vector<std::string> zeilen = Bemerkungszeilen();
@@ -316,14 +319,13 @@ void TTransferDialog::SchalterSetupClick() {
 
 void TTransferDialog::ZeigeDrucker() {
   const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
-  Druckername->setText(pdf ? qttext::AusUtf8(Texte().PdfDrucker) : drucker_->printerName());
+  Druckername->setText(pdf ? qttext::AusUtf8(Texte(sprache_).PdfDrucker) : drucker_->printerName());
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
-  const char sprache = meet::Anwendung().Sprache;
-  hinweis_({.Text = fehlermeldung::Fehlermeldung(fehler, sprache, meet::Anwendung().Programmordner),
+  hinweis_({.Text = fehlermeldung::Fehlermeldung(fehler, sprache_, ordner_.Ordner()),
             .Symbol = Hinweissymbol::Fehler,
-            .Sprache = sprache});
+            .Sprache = sprache_});
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {

@@ -10,6 +10,7 @@
 
 #include "basis/Hinweis.h"
 #include "dialoge/TVersandadresse.h"
+#include "meet/Meldeordner.h"
 #include "meldestand/Meldestand.h"
 #include "steuerelemente/Dauerdialog.h"
 
@@ -34,10 +35,12 @@ namespace dialoge {
 class TTransferDialog : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
-  TTransferDialog(TVersandadresse& versand, basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
+  // The meet folder is the one the shell opens at start-up, loaded at every opening.
+  TTransferDialog(const meet::Meldeordner& ordner, TVersandadresse& versand, basis::Hinweisfunktion hinweis,
+                  basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   ~TTransferDialog() override;
   void Scalieren();
-  void SetzeSprache();
+  void SetzeSprache(char sprache);
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
   // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
@@ -60,8 +63,10 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   QLabel* Beschriftung(const char* name, QWidget* eltern, int x, int y);
   steuerelemente::BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
 
+  const meet::Meldeordner& ordner_;
   TVersandadresse& versand_;
   const basis::Hinweisfunktion hinweis_;
+  char sprache_ = 0;
   std::optional<meldestand::Meldestand> stand_;  // loaded: the summary stands and OK may run
   std::unique_ptr<QPrinter> drucker_;
   QString bemerkungen_;       // the memo's last accepted text

@@ -12,8 +12,8 @@
 #include <QUrl>
 
 #include "basis/Sprache.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Scalierung.h"
@@ -40,7 +40,7 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
                          "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
                          "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :"};
 
-const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
+const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
 // The archive's path as the system names it (its bytes are not Windows-1252), with the
 // system's folder separators.
@@ -119,7 +119,7 @@ TVersandadresse::TVersandadresse(Hinweisfunktion hinweis, QWidget* parent)
   SchalterOK->setDefault(true);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
 
-  SetzeSprache();
+  SetzeSprache(sprache_);
 }
 
 QTextEdit* TVersandadresse::Memo(const char* name, int x, int y, int breite, int hoehe) {
@@ -136,8 +136,9 @@ QLabel* TVersandadresse::Beschriftung(const char* name, int x, int y) {
 
 void TVersandadresse::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TVersandadresse::SetzeSprache() {
-  const Sprachtexte& t = Texte();
+void TVersandadresse::SetzeSprache(char sprache) {
+  sprache_ = sprache;
+  const Sprachtexte& t = Texte(sprache_);
   setWindowTitle(qttext::AusUtf8(t.Titel));
   TeMail->setText(qttext::AusUtf8(t.TeMail));
   TDiskette->setText(qttext::AusUtf8(t.TDiskette));
@@ -159,13 +160,13 @@ void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std
                          "Fax:\t" + empfaenger.Fax});
   const QString pfad = AlsPfad(archivpfad);
   pfadtext_ = qttext::AlsWin1252(pfad);
-  QStringList zeilen{qttext::AusUtf8(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
+  QStringList zeilen{qttext::AusUtf8(Texte(sprache_).Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
   if (!format7pfad.empty()) {
     zeilen.removeAt(1);
-    zeilen << qttext::AusUtf8(Texte().Format7) << AlsPfad(format7pfad.filename());
+    zeilen << qttext::AusUtf8(Texte(sprache_).Format7) << AlsPfad(format7pfad.filename());
   }
-  if (BekannteSprache(meet::Anwendung().Sprache))
+  if (BekannteSprache(sprache_))
     MemoTitel->setPlainText(zeilen.join('\n'));
   else
     MemoTitel->clear();
@@ -201,11 +202,11 @@ void TVersandadresse::reject() {
 }
 
 void TVersandadresse::SchaltereMailClick() {
-  if (BekannteSprache(meet::Anwendung().Sprache)) {
-    const Sprachtexte& t = Texte();
+  if (BekannteSprache(sprache_)) {
+    const Sprachtexte& t = Texte(sprache_);
     hinweis_({.Text = Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten),
               .Symbol = Hinweissymbol::Warnung,
-              .Sprache = meet::Anwendung().Sprache});
+              .Sprache = sprache_});
   }
   QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));
 }

@@ -22,7 +22,7 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
  public:
   explicit TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache();
+  void SetzeSprache(char sprache);
 
   // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
   // path, and names the entry list of format 7 beside it when there is one.
@@ -47,6 +47,7 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   QFrame* RahmeneMail;
   QPushButton *SchaltereMail, *SchalterOK;
   const basis::Hinweisfunktion hinweis_;
+  char sprache_ = 0;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;
 };

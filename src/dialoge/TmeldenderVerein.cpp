@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "basis/Sprache.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "club/Verbaende.h"
 #include "dialoge/TSchwimmverband.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Feldauswahl.h"
 #include "steuerelemente/Hilfe.h"
@@ -73,8 +73,9 @@ const QStringList& Laender() {
 
 }  // namespace
 
-TmeldenderVerein::TmeldenderVerein(Hinweisfunktion hinweis, QWidget* parent)
-    : Dauerdialog(parent), hinweis_(std::move(hinweis)) {
+TmeldenderVerein::TmeldenderVerein(const meet::Meldeordner& ordner, Hinweisfunktion hinweis, Hilfefunktion hilfe,
+                                   QWidget* parent)
+    : Dauerdialog(parent), ordner_(ordner), hinweis_(std::move(hinweis)), hilfe_(std::move(hilfe)) {
   setObjectName("meldenderVerein");
   setFont(QFont("Arial", 8));
   resize(440, 338);
@@ -119,7 +120,8 @@ TmeldenderVerein::TmeldenderVerein(Hinweisfunktion hinweis, QWidget* parent)
   Land->addItems(Laender());
   Land->setMaxVisibleItems(20);
   Land->lineEdit()->setMaxLength(static_cast<int>(Vereinsfeldbreite));
-  steuerelemente::SperreUngeeigneteZeichen(Land->lineEdit(), steuerelemente::Feldinhalt::Meldedatei, hinweis_);
+  steuerelemente::SperreUngeeigneteZeichen(Land->lineEdit(), steuerelemente::Feldinhalt::Meldedatei, hinweis_,
+                                           [this] { return sprache_; });
   steuerelemente::WaehlePlatzhalterBeimBetreten(Land->lineEdit(), steuerelemente::NurFragezeichen);
   connect(Land, &QComboBox::editTextChanged, this, &TmeldenderVerein::SetzeSchalterOK);
 
@@ -145,11 +147,11 @@ TmeldenderVerein::TmeldenderVerein(Hinweisfunktion hinweis, QWidget* parent)
   SchalterHilfe = schalter("SchalterHilfe", FeldX + FeldBreite - 88);
   connect(SchalterOK, &QPushButton::clicked, this, &TmeldenderVerein::SchalterOKClick);
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
-  steuerelemente::VerbindeHilfe(SchalterHilfe, [] { return "meldender_Verein"; });
+  steuerelemente::VerbindeHilfe(SchalterHilfe, hilfe_, [] { return "meldender_Verein"; });
 
   steuerelemente::Tabfolge({Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
             SchalterOK, SchalterAbbruch, SchalterHilfe});
-  SetzeTexte(meet::Anwendung().Sprache);
+  SetzeTexte(sprache_);  // no language chosen yet: the German texts
   fuellt_ = false;
 }
 
@@ -165,7 +167,8 @@ QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
   auto* feld = steuerelemente::Neu<QLineEdit>(this, name, x, y, breite, Zeilenhoehe);
   feld->setMaxLength(static_cast<int>(Vereinsfeldbreite));
   if (std::string_view(name) != "EditID") {
-    steuerelemente::SperreUngeeigneteZeichen(feld, steuerelemente::Feldinhalt::Meldedatei, hinweis_);
+    steuerelemente::SperreUngeeigneteZeichen(feld, steuerelemente::Feldinhalt::Meldedatei, hinweis_,
+                                             [this] { return sprache_; });
     steuerelemente::WaehlePlatzhalterBeimBetreten(feld, steuerelemente::NurFragezeichen);
   }
   connect(feld, &QLineEdit::textChanged, this, &TmeldenderVerein::SetzeSchalterOK);
@@ -174,9 +177,8 @@ QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
 
 void TmeldenderVerein::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TmeldenderVerein::SetzeSprache() {
-  const char sprache = meet::Anwendung().Sprache;
-  if (sprache == 'D' || sprache == 'E' || sprache == 'F') SetzeTexte(sprache);
+void TmeldenderVerein::SetzeSprache(char sprache) {
+  if (BekannteSprache(sprache)) SetzeTexte(sprache);
 }
 
 void TmeldenderVerein::SetzeTexte(char sprache) {
@@ -218,7 +220,7 @@ void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
 
 void TmeldenderVerein::FormActivate() {
   // Read first: a failing read leaves the controls as they are.
-  const auto satz = LiesMeldendenVerein(meet::Pfad(meet::Dateiname::Verein));
+  const auto satz = LiesMeldendenVerein(ordner_.Datei(meet::Dateiname::Verein));
   fuellt_ = true;
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText(OffenesFeld);
   Land->setEditText("Germany");
@@ -327,6 +329,7 @@ void TmeldenderVerein::SchalterVerbandClick() {
   {
     TSchwimmverband abfrage(this);
     abfrage.Scalieren();
+    abfrage.SetzeSprache(sprache_);
     abfrage.exec();
     code = Kopie(abfrage.Kuerzel(), 1, 3);
   }
@@ -379,7 +382,7 @@ void TmeldenderVerein::SchalterOKClick() {
   // Enter presses OK without leaving the field, so the numbers are checked here as well.
   if (TelefonExit() || FaxExit()) return;
   if (Trimme(qttext::AlsWin1252(eMail->text())).empty()) eMail->setText(OffenesFeld);
-  SpeichereMeldendenVerein(meet::Pfad(meet::Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
+  SpeichereMeldendenVerein(ordner_.Datei(meet::Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
   accept();
 }
 

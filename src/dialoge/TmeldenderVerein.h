@@ -1,11 +1,13 @@
 #pragma once
 // The club dialog: name, federation, club number and address of the entering club,
-// stored as record 1 of M_Verein.dat. Created once; every opening re-reads the record.
+// stored as record 1 of M_Verein.dat of the meet folder. Created once; every opening
+// re-reads the record.
 
 #include <string>
 #include <vector>
 
 #include "club/MeldenderVerein.h"
+#include "meet/Meldeordner.h"
 #include "steuerelemente/Dauerdialog.h"
 
 class QComboBox;
@@ -18,9 +20,11 @@ namespace dialoge {
 class TmeldenderVerein : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
-  explicit TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
+  // The meet folder is the one the shell opens at start-up, read at every opening.
+  TmeldenderVerein(const meet::Meldeordner& ordner, basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe,
+                   QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache();
+  void SetzeSprache(char sprache);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -53,8 +57,10 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
   QComboBox *Verband, *Land;
   QPushButton *SchalterVerband, *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
 
+  const meet::Meldeordner& ordner_;
   const basis::Hinweisfunktion hinweis_;
-  char sprache_ = 'D';
+  const basis::Hilfefunktion hilfe_;
+  char sprache_ = 0;
   std::vector<std::string> verbandsliste_;  // the items of Verband, an added one included
   std::vector<club::Vereinsfeld> fehlend_;        // what keeps OK disabled
   bool fuellt_ = true;  // controls being built or filled from the record: no checks

@@ -8,7 +8,6 @@
 #include "entries/Slotordnung.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 
@@ -74,16 +73,16 @@ struct Regeln<EinzelDatensatz> {
   static std::string Titel(char s) {
     return W(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
-  static int Zeilengrenze() { return meet::Anwendung().Veranstaltung.Meldezahl; }
+  static int Zeilengrenze(const meet::Meldeordner& ordner) { return ordner.Veranstaltung().Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
-  static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h, Ablage ablage) {
-    return DatensatzSpeichernEinzel(s, b, f, h, ablage);
+  static int Speichere(const std::filesystem::path& p, EinzelDatensatz& s, std::vector<EinzelDatensatz>& b,
+                       const Speicherfragen& f, const Hinweisfunktion& h, Ablage ablage) {
+    return DatensatzSpeichernEinzel(p, s, b, f, h, ablage);
   }
-  static EinzelDatensatz Loesche(int position, std::vector<EinzelDatensatz>& b) {
-    return LoescheEinzelmeldung(position, b);
+  static EinzelDatensatz Loesche(const std::filesystem::path& p, int position, std::vector<EinzelDatensatz>& b) {
+    return LoescheEinzelmeldung(p, position, b);
   }
-  static void Sortiere() { SortiereEinzelmeldungen(); }
+  static void Sortiere(const std::filesystem::path& p) { SortiereEinzelmeldungen(p); }
 };
 
 template <>
@@ -111,16 +110,16 @@ struct Regeln<StaffelDatensatz> {
   static std::string Titel(char s) {
     return W(s, "Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
   }
-  static int Zeilengrenze() { return 0; }
+  static int Zeilengrenze(const meet::Meldeordner&) { return 0; }
   static const char* Hilfethema() { return "Staffelmeldungen"; }
-  static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h, Ablage ablage) {
-    return DatensatzSpeichernStaffel(s, b, f, h, ablage);
+  static int Speichere(const std::filesystem::path& p, StaffelDatensatz& s, std::vector<StaffelDatensatz>& b,
+                       const Speicherfragen& f, const Hinweisfunktion& h, Ablage ablage) {
+    return DatensatzSpeichernStaffel(p, s, b, f, h, ablage);
   }
-  static StaffelDatensatz Loesche(int position, std::vector<StaffelDatensatz>& b) {
-    return LoescheStaffelmeldung(position, b);
+  static StaffelDatensatz Loesche(const std::filesystem::path& p, int position, std::vector<StaffelDatensatz>& b) {
+    return LoescheStaffelmeldung(p, position, b);
   }
-  static void Sortiere() { SortiereStaffelmeldungen(); }
+  static void Sortiere(const std::filesystem::path& p) { SortiereStaffelmeldungen(p); }
 
  private:
   static const std::string& Klasse(const Personenangaben& a, const std::vector<std::string>& klassen) {
@@ -135,14 +134,16 @@ class Erfassung final : public Meldeerfassung {
   using R = Regeln<Satz>;
 
  public:
-  Erfassung(char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
-      : Meldeerfassung(R::Art, sprache, aktuellesJahr, std::move(hinweis)),
-        bestand_(LiesAlleSaetze<Satz>(meet::Pfad(R::Datei))) {
+  Erfassung(const meet::Meldeordner& ordner, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+      : Meldeerfassung(ordner, R::Art, sprache, aktuellesJahr, std::move(hinweis)),
+        pfad_(ordner.Datei(R::Datei)),
+        zeilengrenze_(R::Zeilengrenze(ordner)),
+        bestand_(LiesAlleSaetze<Satz>(pfad_)) {
     namen_ = std::make_unique<Namenliste>(bestand_, sprache);
   }
 
   std::string Titel() const override { return R::Titel(sprache_); }
-  int Zeilengrenze() const override { return R::Zeilengrenze(); }
+  int Zeilengrenze() const override { return zeilengrenze_; }
   const char* Hilfethema() const override { return R::Hilfethema(); }
   bool Vollstaendig(const Personenangaben& angaben) const override { return R::Vollstaendig(angaben); }
 
@@ -152,7 +153,7 @@ class Erfassung final : public Meldeerfassung {
   Meldender Person(const Personenangaben& angaben) const override { return R::Person(angaben, altersklassen_); }
 
   Personenangaben LadeSatz(int satzNr) override {
-    arbeit_ = GespeicherterSatz(bestand_, satzNr, meet::Pfad(R::Datei));
+    arbeit_ = GespeicherterSatz(bestand_, satzNr, pfad_);
     if (arbeit_.SatzNr < 0) arbeit_.SatzNr = 0;
     aktuell_ = arbeit_.SatzNr;
     return R::Angaben(arbeit_, altersklassen_);
@@ -161,7 +162,7 @@ class Erfassung final : public Meldeerfassung {
   Verlassen Speichere(const Personenangaben& angaben) override {
     Satz satz = Zuspeichern(angaben);
     Verlassen v;
-    v.Ergebnis = R::Speichere(satz, bestand_, Fragen(), hinweis_, Ablage::AmPlatz);
+    v.Ergebnis = R::Speichere(pfad_, satz, bestand_, Fragen(), hinweis_, Ablage::AmPlatz);
     if (v.Ergebnis != ErgebnisJa || satz.SatzNr < 1) return v;
     arbeit_ = satz;
     aktuell_ = satz.SatzNr;
@@ -172,7 +173,7 @@ class Erfassung final : public Meldeerfassung {
 
   int SpeichereSortiert(const Personenangaben& angaben) override {
     Satz satz = Zuspeichern(angaben);
-    return R::Speichere(satz, bestand_, Fragen(), hinweis_, Ablage::Sortiert);
+    return R::Speichere(pfad_, satz, bestand_, Fragen(), hinweis_, Ablage::Sortiert);
   }
 
   // The record to save is built aside: a Cancel leaves the working record as the rows show it.
@@ -186,12 +187,14 @@ class Erfassung final : public Meldeerfassung {
 
   Namenliste::Aenderung LoescheSatz() override {
     const int position = arbeit_.SatzNr;
-    arbeit_ = R::Loesche(position, bestand_);
+    arbeit_ = R::Loesche(pfad_, position, bestand_);
     return namen_->Aktualisiere(arbeit_, static_cast<std::size_t>(std::max(position, 0)));
   }
 
-  void SortiereDatei() override { R::Sortiere(); }
+  void SortiereDatei() override { R::Sortiere(pfad_); }
 
+  const std::filesystem::path pfad_;  // the entry file of the kind
+  const int zeilengrenze_;
   std::vector<Satz> bestand_;
   Satz arbeit_;
 };
@@ -203,21 +206,23 @@ bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr) {
   return AlsGanzzahl(Kopie(jahrgang, 1, JahrgangBreite), jahr) && jahr >= ErsterJahrgang && jahr <= aktuellesJahr;
 }
 
-std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(Meldeart art, char sprache, int aktuellesJahr,
-                                                      Hinweisfunktion hinweis) {
-  if (art == Meldeart::Staffel) return std::make_unique<Erfassung<StaffelDatensatz>>(sprache, aktuellesJahr, hinweis);
-  return std::make_unique<Erfassung<EinzelDatensatz>>(sprache, aktuellesJahr, hinweis);
+std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(const meet::Meldeordner& ordner, Meldeart art, char sprache,
+                                                      int aktuellesJahr, Hinweisfunktion hinweis) {
+  if (art == Meldeart::Staffel)
+    return std::make_unique<Erfassung<StaffelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
+  return std::make_unique<Erfassung<EinzelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
 }
 
-Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, char sprache, int aktuellesJahr,
+                               Hinweisfunktion hinweis)
     : art_(art),
       sprache_(sprache),
-      mitStunden_(meet::ZeitenMitStunden()),
+      mitStunden_(ordner.ZeitMitStunden()),
       aktuellesJahr_(aktuellesJahr),
       hinweis_(std::move(hinweis)),
       texte_(Texte(sprache, aktuellesJahr)),
-      wettkaempfe_(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe))),
-      gebuehren_(meet::Meldegeldliste::Lies(meet::Pfad(meet::Dateiname::Meldegeld))),
+      wettkaempfe_(meet::Wettkampfliste::Lies(ordner.Datei(meet::Dateiname::Wettkaempfe))),
+      gebuehren_(meet::Meldegeldliste::Lies(ordner.Datei(meet::Dateiname::Meldegeld))),
       altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}) {}
 
 Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {

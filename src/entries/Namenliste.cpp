@@ -5,7 +5,6 @@
 #include "basis/Sortierfolge.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 

@@ -2,7 +2,7 @@
 
 #include "basis/Datei.h"
 #include "basis/Texte.h"
-#include "meet/Anwendung.h"
+#include "meet/Dateinamen.h"
 
 using namespace basis;
 

@@ -7,7 +7,7 @@
 #include "basis/Pfade.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
+#include "meet/Dateinamen.h"
 
 using namespace basis;
 

@@ -51,10 +51,10 @@ const meet::WettkampfDatensatz& Meldestand::Wettkampf(const entries::Meldung& sl
   return *w;
 }
 
-Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
-  const auto pfad = [&](std::string_view name) { return FindeDatei(ordner, name); };
+Meldestand LadeMeldestand(const meet::Meldeordner& ordner, char sprache) {
+  const auto pfad = [&](std::string_view name) { return ordner.Datei(name); };
   Meldestand s;
-  s.Ordner = ordner;
+  s.Ordner = ordner.Ordner();
   s.Sprache = sprache;
   s.Veranstaltung = meet::LiesVeranstaltung(pfad(meet::Dateiname::Veranstaltung));
   const std::filesystem::path wettkaempfe = pfad(meet::Dateiname::Wettkaempfe);
@@ -75,7 +75,7 @@ Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
   PruefeSlots(s.Einzel, s, wettkaempfe);
   PruefeSlots(s.Staffeln, s, wettkaempfe);
   // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
-  s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
+  s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner.Ordner())) : std::vector<std::string>{""};
   if (const std::filesystem::path definition = pfad(meet::Dateiname::Definitionsliste); DateiExistiert(definition))
     s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
   return s;

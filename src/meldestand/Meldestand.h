@@ -1,6 +1,6 @@
 #pragma once
-// The meet folder as the transfer's outputs see it: every file read once, from the folder
-// the caller names, into one value. The entry file, the RTF documents, the printed
+// The meet folder as the transfer's outputs see it: every file read once, from the meet
+// folder the caller hands in, into one value. The entry file, the RTF documents, the printed
 // documents and the entry list of format 7 are functions of it; none of them reads a file
 // or the program's global state.
 
@@ -15,6 +15,7 @@
 #include "dsv7/Definitionsliste.h"
 #include "entries/Meldedatensaetze.h"
 #include "meet/Meldegeld.h"
+#include "meet/Meldeordner.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
@@ -45,7 +46,7 @@ struct Meldestand {
 // need (record 0 of the meet files, club record 1), or a slot of an entered swimmer or team
 // naming an event or fee that is not there throws Dateifehler about that meet file. A
 // missing Bemerk.Dat is one empty line of remarks.
-Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache);
+Meldestand LadeMeldestand(const meet::Meldeordner& ordner, char sprache);
 
 // Whether a slot holds a start.
 inline bool HaeltStart(const entries::Meldung& slot) { return slot.WkNum > 0; }

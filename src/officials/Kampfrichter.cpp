@@ -7,7 +7,6 @@
 #include "basis/Sortierfolge.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
 
 using namespace basis;
@@ -34,8 +33,6 @@ bool Bejaht(const Hinweisfunktion& hinweis, char sprache, const char* d, const c
 void Fehler(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
   hinweis({.Text = Text(sprache, d, e, f), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
 }
-
-std::filesystem::path KampfrichterPfad() { return meet::Pfad(meet::Dateiname::Kampfrichter); }
 
 }  // namespace
 
@@ -117,7 +114,9 @@ KampfrichterDatensatz AlsDatensatz(const Kampfrichterangaben& angaben) {
   return s;
 }
 
-std::vector<KampfrichterDatensatz> LiesKampfrichter() { return LiesAlleSaetze<KampfrichterDatensatz>(KampfrichterPfad()); }
+std::vector<KampfrichterDatensatz> LiesKampfrichter(const std::filesystem::path& pfad) {
+  return LiesAlleSaetze<KampfrichterDatensatz>(pfad);
+}
 
 std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensatz>& saetze) {
   std::vector<std::string> namen;
@@ -132,8 +131,8 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
   return 0;
 }
 
-bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const Hinweisfunktion& hinweis) {
+bool AngabenSpeichern(const std::filesystem::path& pfad, std::size_t& position, const Kampfrichterangaben& angaben,
+                      char sprache, const Hinweisfunktion& hinweis) {
   if (!Bejaht(hinweis, sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
               "Data has been changed.\n\nSave data ?", "Les dates ont été changées.\n\nEntreposer les dates ?"))
     return true;
@@ -152,7 +151,6 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
     return false;
   }
 
-  const std::filesystem::path pfad = KampfrichterPfad();
   if (position == 0) {
     // An emptied file gets its filler back, so that no official lands on record 0.
     if (SatzAnzahl<KampfrichterDatensatz>(pfad) == 0) SchreibeSatz(pfad, 0, KampfrichterFueller());
@@ -162,12 +160,12 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
   return true;
 }
 
-bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis) {
+bool LoescheKampfrichter(const std::filesystem::path& pfad, std::size_t position, char sprache,
+                         const Hinweisfunktion& hinweis) {
   if (!Bejaht(hinweis, sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
               "Faut-il enlever cet arbitre ?"))
     return false;
 
-  const std::filesystem::path pfad = KampfrichterPfad();
   const Satzdateiinhalt quelle(pfad, KampfrichterDatensatz::Groesse);
   std::string bleiben;
   for (std::size_t n = 0; n < quelle.Anzahl(); ++n)

@@ -8,7 +8,7 @@
 #include "basis/Pfade.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
-#include "meet/Anwendung.h"
+#include "meet/Dateinamen.h"
 #include "ordnerbau/Veranstaltungsdateien.h"
 
 using namespace basis;

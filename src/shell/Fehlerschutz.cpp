@@ -1,26 +1,30 @@
 #include "shell/Fehlerschutz.h"
 
 #include <QMessageBox>
-#include <exception>
 
 #include "fehlermeldung/Fehlermeldung.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Mausrad.h"
-
 
 using namespace fehlermeldung;
 using namespace steuerelemente;
 
 namespace shell {
 
-TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) { RadNurMitFokus(*this); }
+TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) {
+  RadNurMitFokus(*this);
+  SetzeFehlertext({});
+}
+
+void TProgramm::SetzeFehlertext(Fehlertext text) {
+  fehlertext_ = text ? std::move(text) : [](const std::exception& fehler) { return Fehlermeldung(fehler, 0, {}); };
+}
 
 bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     return QApplication::notify(empfaenger, ereignis);
   } catch (const std::exception& fehler) {
-    ZeigeFehler(Fehlermeldung(fehler, meet::Anwendung().Sprache, meet::Anwendung().Programmordner));
+    ZeigeFehler(fehlertext_(fehler));
   }
   return false;
 }

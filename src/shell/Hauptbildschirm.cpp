@@ -17,6 +17,7 @@
 
 #include "basis/Dateifehler.h"
 #include "basis/Pfade.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "dialoge/TKampfrichterDlg.h"
 #include "dialoge/TMeldeDialog.h"
@@ -24,14 +25,16 @@
 #include "dialoge/TVersandadresse.h"
 #include "dialoge/TmeldenderVerein.h"
 #include "fehlermeldung/Fehlermeldung.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meet/Startpruefung.h"
 #include "meet/Wettkampf.h"
 #include "qttext/QtText.h"
+#include "shell/Fehlerschutz.h"
 #include "shell/HinweisTrans.h"
 #include "shell/TitelAbout.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Bildschalter.h"
+#include "steuerelemente/Hilfe.h"
 #include "steuerelemente/Scalierung.h"
 #include "transfer/Arbeitsdateien.h"
 
@@ -84,23 +87,32 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   LegeSteuerelementeAn();
 
   // The dialogs of the whole run, in the order the program creates them (the shipping
-  // dialog before the transfer dialog, which keeps a reference to it).
-  info_ = new TAboutBoxTrans(this);
+  // dialog before the transfer dialog, which keeps a reference to it). They work in the
+  // meet folder that start-up opens.
+  info_ = new TAboutBoxTrans(Hilfe(), this);
   hinweisdialog_ = std::make_unique<THinweisTrans>();
   versand_ = new dialoge::TVersandadresse(Hinweise(), this);
-  transfer_ = new dialoge::TTransferDialog(*versand_, Hinweise(), this);
-  verein_ = new dialoge::TmeldenderVerein(Hinweise(), this);
+  transfer_ = new dialoge::TTransferDialog(ordner_, *versand_, Hinweise(), Hilfe(), this);
+  verein_ = new dialoge::TmeldenderVerein(ordner_, Hinweise(), Hilfe(), this);
   // One entry dialog per kind, opened again and again: it keeps its widgets and window.
   for (const bool staffel : {false, true}) {
-    meldedialoge_[staffel] = new dialoge::TMeldeDialog(Hinweise(), this);
+    meldedialoge_[staffel] = new dialoge::TMeldeDialog(ordner_, Hinweise(), Hilfe(), this);
     meldedialoge_[staffel]->SetzeModus(staffel ? entries::Meldeart::Staffel : entries::Meldeart::Einzel);
   }
   titel_ = new TTitelbildschirm(this);
+  if (auto* programm = qobject_cast<TProgramm*>(QCoreApplication::instance()))
+    programm->SetzeFehlertext([this](const std::exception& fehler) { return Fehlermeldung(fehler, sprache_, ordner_.Ordner()); });
 }
 
-THauptbildschirm::~THauptbildschirm() = default;
+THauptbildschirm::~THauptbildschirm() {
+  if (auto* programm = qobject_cast<TProgramm*>(QCoreApplication::instance())) programm->SetzeFehlertext({});
+}
 
 Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
+
+Hilfefunktion THauptbildschirm::Hilfe() {
+  return [this](const std::string& thema) { ZeigeHilfe(ordner_, sprache_, thema); };
+}
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -226,8 +238,7 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
 void THauptbildschirm::FormActivate() {
   const QRect schirm = screen()->geometry();
   const meet::Skalierungspaar paar = meet::BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
-  meet::Anwendung().SkalierungZaehler = paar.Zaehler;
-  meet::Anwendung().SkalierungNenner = paar.Nenner;
+  SetzeSkalierung(paar);
 
   hinweisdialog_->Scalieren();
   ScaliereSchrift(this);
@@ -251,12 +262,13 @@ void THauptbildschirm::FormActivate() {
   QApplication::processEvents();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   startLaeuft_ = true;
+  const std::filesystem::path ordner = meet::ProgrammordnerAus(verzeichnis);
   try {
     ScaliereSteuerelemente(this);
     ZentriereFlaeche();
     for (QFrame* balken : logo_) balken->show();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    meet::Anwendung().Programmordner = meet::ProgrammordnerAus(verzeichnis);
+    ordner_ = meet::Meldeordner::Oeffne(ordner);
     ZeigeVeranstaltung();
     ScaliereAlleFormulare();
     // the title stays at least this long; no window messages are serviced meanwhile
@@ -265,7 +277,7 @@ void THauptbildschirm::FormActivate() {
     // Without its meet the program has nothing to work on: it says why and ends, rather
     // than leave a screen without flags and Exit.
     BeendeStart();
-    Startmeldung(Fehlermeldung(fehler, 'E', meet::Anwendung().Programmordner), true);
+    Startmeldung(Fehlermeldung(fehler, 'E', ordner), true);
     close();
     return;
   }
@@ -295,9 +307,8 @@ void THauptbildschirm::BeendeStart() {
 }
 
 void THauptbildschirm::ZeigeVeranstaltung() {
-  meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(meet::Pfad(meet::Dateiname::Veranstaltung));
-  const std::string bereich = meet::Datumsbereich(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe)));
-  const meet::VeranstaltungsDatensatz& v = meet::Anwendung().Veranstaltung;
+  const std::string bereich = meet::Datumsbereich(meet::Wettkampfliste::Lies(ordner_.Datei(meet::Dateiname::Wettkaempfe)));
+  const meet::VeranstaltungsDatensatz& v = ordner_.Veranstaltung();
   anzeige_->setPlainText(qttext::AlsQString(v.Bezeichnung) + "\n" + qttext::AlsQString(bereich) + "\n" +
                          qttext::AlsQString(v.Veranstaltungsort));
   anzeige_->selectAll();
@@ -315,7 +326,7 @@ void THauptbildschirm::ScaliereAlleFormulare() {
 
 void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
   for (TFahne* f : fahnen_) f->SetzeGesenkt(f == fahne);
-  meet::Anwendung().Sprache = sprache;
+  sprache_ = sprache;
   Sprachenwahl();
 }
 
@@ -326,7 +337,7 @@ void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
 void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
   for (QLabel* l : aufforderungen_) l->hide();
-  const char s = meet::Anwendung().Sprache;
+  const char s = sprache_;
   verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
   meldungen_s_->Image()->setToolTip(Hinweistext(s, " Eingabe von Einzel-Meldungen ",
                                                 " Entering for individual events ", " Annonces particulières "));
@@ -335,10 +346,11 @@ void THauptbildschirm::Sprachenwahl() {
   kari_s_->Image()->setToolTip(Hinweistext(s, " Kampfrichter ", " Officials ", " Arbitres "));
   transfer_s_->Image()->setToolTip(Hinweistext(s, " Meldedatei erstellen ", " Creating Entering-File ",
                                                " construire le fichier des inscriptions "));
-  verein_->SetzeSprache();
-  info_->SetzeSprache();
-  transfer_->SetzeSprache();
-  versand_->SetzeSprache();
+  verein_->SetzeSprache(s);
+  info_->SetzeSprache(s);
+  transfer_->SetzeSprache(s);
+  versand_->SetzeSprache(s);
+  for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->SetzeSprache(s);
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
     FuehreAus(*verein_);
@@ -350,8 +362,8 @@ void THauptbildschirm::SetzeSchalter() {
   anzeige_->show();
   info_s_->show();
   verein_s_->show();
-  LegeArbeitsdateienAn(transfer_->Bemerkungszeilen());
-  const Schaltersicht sicht = SichtbareSchalter();
+  LegeArbeitsdateienAn(ordner_, transfer_->Bemerkungszeilen());
+  const Schaltersicht sicht = SichtbareSchalter(ordner_);
   meldungen_s_->setVisible(sicht.Meldungen);
   staffel_s_->setVisible(sicht.Meldungen);
   kari_s_->setVisible(sicht.Meldungen);
@@ -364,7 +376,7 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  dialoge::TKampfrichterDlg dialog(Hinweise(), this);
+  dialoge::TKampfrichterDlg dialog(ordner_, sprache_, Hinweise(), Hilfe(), this);
   dialog.Scalieren();
   FuehreAus(dialog);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
+#include "meet/Meldeordner.h"
 
 class QDialog;
 class QFrame;
@@ -50,6 +51,10 @@ class THauptbildschirm : public QWidget {
   void SetzeSchalter();
   void ScaliereAlleFormulare();
 
+  // The meet folder opened at start-up and the language the user chose (0 before).
+  const meet::Meldeordner& Meldeordner() const { return ordner_; }
+  char Sprache() const { return sprache_; }
+
   TAboutBoxTrans& Infodialog() { return *info_; }
   dialoge::TmeldenderVerein& Vereinsdialog() { return *verein_; }
   dialoge::TTransferDialog& Transferdialog() { return *transfer_; }
@@ -72,7 +77,10 @@ class THauptbildschirm : public QWidget {
   void Kampfrichter();
   void FuehreAus(QDialog& dialog);
   basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
+  basis::Hilfefunktion Hilfe();       // help in the meet folder's file of the language
 
+  meet::Meldeordner ordner_;
+  char sprache_ = 0;
   TAboutBoxTrans* info_;
   std::unique_ptr<THinweisTrans> hinweisdialog_;  // parentless: a window of its own
   dialoge::TVersandadresse* versand_;

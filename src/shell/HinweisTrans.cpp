@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "basis/Hinweisregeln.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Gruppenrahmen.h"

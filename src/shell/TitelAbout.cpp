@@ -8,8 +8,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "basis/Sprache.h"
+#include "basis/Texte.h"
 #include "basis/Version.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Hilfe.h"
@@ -80,7 +81,7 @@ void TTitelbildschirm::ZeigeMittig() {
   raise();
 }
 
-TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
+TAboutBoxTrans::TAboutBoxTrans(Hilfefunktion hilfe, QWidget* parent) : Dauerdialog(parent) {
   setObjectName("AboutBoxTrans");
   setWindowTitle("Info");
   setFont(QFont("Arial", 8));
@@ -131,15 +132,13 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   hilfe_->setObjectName("SchalterHilfe");
   hilfe_->setGeometry(177, 212, 75, 28);
   hilfe_->setAutoDefault(false);
-  VerbindeHilfe(hilfe_, [] { return "Uebersicht"; });
-  SetzeSprache();
+  VerbindeHilfe(hilfe_, std::move(hilfe), [] { return "Uebersicht"; });
 }
 
 void TAboutBoxTrans::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TAboutBoxTrans::SetzeSprache() {
-  const char s = meet::Anwendung().Sprache;
-  if (s != 'D' && s != 'E' && s != 'F') return;
+void TAboutBoxTrans::SetzeSprache(char s) {
+  if (!BekannteSprache(s)) return;
   auto text = [s](const char* d, const char* e, const char* f) {
     return qttext::AusUtf8(NachSprache<const char*>(s, d, e, f));
   };

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "basis/Hinweis.h"
 #include "steuerelemente/Dauerdialog.h"
 
 class QLabel;
@@ -29,9 +30,9 @@ class TTitelbildschirm : public QWidget {
 class TAboutBoxTrans : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
-  explicit TAboutBoxTrans(QWidget* parent = nullptr);
+  explicit TAboutBoxTrans(basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache();
+  void SetzeSprache(char sprache);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

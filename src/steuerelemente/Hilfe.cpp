@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 
 #include "basis/Datei.h"
-#include "meet/Anwendung.h"
+#include "basis/Texte.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Scalierung.h"
 
@@ -62,9 +62,8 @@ class Hilfefenster : public QTextBrowser {
 QPointer<Hilfefenster> fenster;
 std::string geladen;  // path of the help file shown
 
-std::string Hilfedatei() {
-  const char sprache = meet::Anwendung().Sprache ? meet::Anwendung().Sprache : 'E';
-  return meet::Pfad(std::string("Trans-") + sprache + ".hlp");
+std::string Hilfedatei(const meet::Meldeordner& ordner, char sprache) {
+  return ordner.Datei(std::string("Trans-") + (sprache ? sprache : 'E') + ".hlp");
 }
 
 Hilfefenster& Fenster() {
@@ -96,22 +95,21 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
 
 }  // namespace
 
-void ZeigeHilfe(const std::string& thema) {
+void ZeigeHilfe(const meet::Meldeordner& ordner, char sprache, const std::string& thema) {
   Hilfefenster& browser = Fenster();
   browser.setFont(QFont("Arial", std::max(1, Skaliert(Schriftgroesse))));
-  Lade(browser, Hilfedatei());
-  browser.setWindowTitle(qttext::AlsQString(NachSprache<std::string>(meet::Anwendung().Sprache, "Hilfe", "Help", "Appui")));
+  Lade(browser, Hilfedatei(ordner, sprache));
+  browser.setWindowTitle(qttext::AlsQString(NachSprache<std::string>(sprache, "Hilfe", "Help", "Appui")));
   browser.show();
   browser.raise();
   browser.activateWindow();
   browser.scrollToAnchor(qttext::AusUtf8(thema));
 }
 
-Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
-
-void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
+void VerbindeHilfe(QAbstractButton* schalter, Hilfefunktion hilfe, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);
-  QObject::connect(schalter, &QAbstractButton::clicked, schalter, [thema = std::move(thema)] { ZeigeHilfe(thema()); });
+  QObject::connect(schalter, &QAbstractButton::clicked, schalter,
+                   [hilfe = std::move(hilfe), thema = std::move(thema)] { hilfe(thema()); });
 }
 
 }  // namespace steuerelemente

@@ -7,19 +7,18 @@
 #include <string>
 
 #include "basis/Hinweis.h"
+#include "meet/Meldeordner.h"
 
 class QAbstractButton;
 
 namespace steuerelemente {
 
-// Opens the topic (for example "Einzelmeldungen") in the help file of the current language.
-void ZeigeHilfe(const std::string& thema);
+// Opens the topic (for example "Einzelmeldungen") in the help file of the language in the
+// meet folder; without a language, in the English one.
+void ZeigeHilfe(const meet::Meldeordner& ordner, char sprache, const std::string& thema);
 
-// ZeigeHilfe as the callback the core takes.
-basis::Hilfefunktion HilfeDialog();
-
-// A dialog's Help button opens its topic. A click leaves the focus in the field the user
-// was in; the button is still reached by the Tab key.
-void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema);
+// A dialog's Help button opens its topic through hilfe. A click leaves the focus in the
+// field the user was in; the button is still reached by the Tab key.
+void VerbindeHilfe(QAbstractButton* schalter, basis::Hilfefunktion hilfe, std::function<std::string()> thema);
 
 }  // namespace steuerelemente

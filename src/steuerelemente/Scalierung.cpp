@@ -9,14 +9,13 @@
 #include <QWidget>
 #include <cmath>
 
-#include "meet/Anwendung.h"
 
 namespace steuerelemente {
 
 namespace {
-double Faktor() {
-  return static_cast<double>(meet::Anwendung().SkalierungZaehler) / meet::Anwendung().SkalierungNenner;
-}
+meet::Skalierungspaar skalierung{1, 1};
+
+double Faktor() { return static_cast<double>(skalierung.Zaehler) / skalierung.Nenner; }
 
 // Font sizes are kept in points where the form set them so, otherwise in pixels.
 template <class Umrechnung>
@@ -63,6 +62,10 @@ void EntferneSystemmenue(QWidget* dialog) {
   dialog->setWindowFlags(flags);
 }
 }  // namespace
+
+void SetzeSkalierung(const meet::Skalierungspaar& paar) { skalierung = paar; }
+
+const meet::Skalierungspaar& Skalierung() { return skalierung; }
 
 int Skaliert(int wert) { return static_cast<int>(Faktor() * wert); }
 

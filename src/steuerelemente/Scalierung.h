@@ -1,10 +1,16 @@
 #pragma once
-// Fitting forms laid out for a 640 x 414 screen to the real one by the scale pair
-// M / D (Anwendung().SkalierungZaehler / SkalierungNenner).
+// Fitting forms laid out for a 640 x 414 screen to the real one by the scale pair M / D.
+
+#include "meet/Startpruefung.h"
 
 class QWidget;
 
 namespace steuerelemente {
+
+// The scale pair of the run, which the shell sets once at start-up from the screen; 1 / 1
+// until then.
+void SetzeSkalierung(const meet::Skalierungspaar& paar);
+const meet::Skalierungspaar& Skalierung();
 
 // The common steps of every dialog's Scalieren: no system menu or close box, every
 // control's position, size and own font scaled (rounded), the dialog's own position and

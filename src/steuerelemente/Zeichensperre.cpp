@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 #include "qttext/QtText.h"
 
 using namespace basis;
@@ -14,16 +14,16 @@ namespace steuerelemente {
 
 namespace {
 
-const char* SemikolonText() {
+const char* SemikolonText(char sprache) {
   return NachSprache<const char*>(
-      meet::Anwendung().Sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
+      sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
       "The character \";\" is not allowed here,\nit separates the fields of the entry file !",
       "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !");
 }
 
-const char* ZeichensatzText() {
+const char* ZeichensatzText(char sprache) {
   return NachSprache<const char*>(
-      meet::Anwendung().Sprache,
+      sprache,
       "Dieses Zeichen kann nicht gespeichert werden !\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes.",
       "This character can't be stored !\n\nOnly the characters of the\nWestern European character set are allowed.",
       "Ce caractère ne peut pas être enregistré !\n\nSeuls sont permis les caractères\ndu jeu de caractères d'Europe occidentale.");
@@ -44,8 +44,13 @@ std::pair<qsizetype, qsizetype> Eingefuegt(const QString& alt, const QString& ne
 // that keeps the text the edit is judged against.
 class Zeichensperre : public QObject {
  public:
-  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis)
-      : QObject(feld), feld_(feld), inhalt_(inhalt), hinweis_(std::move(hinweis)), bisher_(feld->text()) {
+  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis, std::function<char()> sprache)
+      : QObject(feld),
+        feld_(feld),
+        inhalt_(inhalt),
+        hinweis_(std::move(hinweis)),
+        sprache_(std::move(sprache)),
+        bisher_(feld->text()) {
     connect(feld, &QLineEdit::textChanged, this, [this](const QString& text) { bisher_ = text; });
     connect(feld, &QLineEdit::textEdited, this, &Zeichensperre::Pruefe);
   }
@@ -57,9 +62,9 @@ class Zeichensperre : public QObject {
     const char* grund = nullptr;
     for (QChar z : text.mid(vorn, laenge)) {
       if (inhalt_ == Feldinhalt::Meldedatei && z == ';')
-        grund = SemikolonText();
+        grund = SemikolonText(sprache_());
       else if (!qttext::PasstIn1252(QString(z)))
-        grund = grund ? grund : ZeichensatzText();
+        grund = grund ? grund : ZeichensatzText(sprache_());
       else
         behalten += z;
     }
@@ -74,7 +79,7 @@ class Zeichensperre : public QObject {
     meldungAnstehend_ = true;
     QApplication::beep();
     QTimer::singleShot(0, feld_, [this, text = Win1252(grund)] {
-      hinweis_({.Text = text, .Symbol = Hinweissymbol::Warnung, .Sprache = meet::Anwendung().Sprache});
+      hinweis_({.Text = text, .Symbol = Hinweissymbol::Warnung, .Sprache = sprache_()});
       meldungAnstehend_ = false;
       if (!feld_->isVisible()) return;
       feld_->window()->activateWindow();  // no window manager hands it back everywhere
@@ -85,14 +90,15 @@ class Zeichensperre : public QObject {
   QLineEdit* feld_;
   Feldinhalt inhalt_;
   const Hinweisfunktion hinweis_;
+  const std::function<char()> sprache_;
   QString bisher_;
   bool meldungAnstehend_ = false;
 };
 
 }  // namespace
 
-void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis) {
-  new Zeichensperre(feld, inhalt, std::move(hinweis));
+void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis, std::function<char()> sprache) {
+  new Zeichensperre(feld, inhalt, std::move(hinweis), std::move(sprache));
 }
 
 }  // namespace steuerelemente

@@ -3,7 +3,9 @@
 // where the text goes into the entry file, no ";" (it separates the fields there).
 // What is typed or pasted is judged, not what the field already holds, so a stored
 // text keeps its characters. Refused characters are left out, and the user is told
-// why once the keystroke has been handled.
+// why, in the dialog's language of the moment, once the keystroke has been handled.
+
+#include <functional>
 
 #include "basis/Hinweis.h"
 
@@ -16,6 +18,7 @@ enum class Feldinhalt {
   Meldedatei,  // goes into the entry file as well
 };
 
-void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis);
+void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis,
+                              std::function<char()> sprache);
 
 }  // namespace steuerelemente

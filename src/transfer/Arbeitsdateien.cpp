@@ -3,34 +3,34 @@
 #include "basis/Datensatzdatei.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
 #include "meldestand/Bemerkungen.h"
 #include "officials/Kampfrichter.h"
 
 using namespace basis;
+using meet::Dateiname::Einzelmeldungen, meet::Dateiname::Staffelmeldungen;
 
 namespace transfer {
 
 namespace {
 template <class Satz>
-void LegeAnWennFehlt(std::string_view name, const Satz& satz0) {
-  const std::filesystem::path pfad = meet::Pfad(name);
+void LegeAnWennFehlt(const std::filesystem::path& pfad, const Satz& satz0) {
   if (!DateiExistiert(pfad)) LegeSatzdateiAn(pfad, std::vector<Satz>{satz0});
 }
 }  // namespace
 
-void LegeArbeitsdateienAn(const std::vector<std::string>& bemerkungszeilen) {
-  LegeAnWennFehlt(meet::Dateiname::Einzelmeldungen, entries::EinzelVorlage());
-  LegeAnWennFehlt(meet::Dateiname::Staffelmeldungen, entries::StaffelVorlage());
-  if (!DateiExistiert(meet::Pfad(meet::Dateiname::Bemerkungen))) meldestand::SchreibeBemerkungen(meet::Anwendung().Programmordner, bemerkungszeilen);
-  LegeAnWennFehlt(meet::Dateiname::Kampfrichter, officials::KampfrichterFueller());
+void LegeArbeitsdateienAn(const meet::Meldeordner& ordner, const std::vector<std::string>& bemerkungszeilen) {
+  LegeAnWennFehlt(ordner.Datei(Einzelmeldungen), entries::EinzelVorlage(ordner.ZeitMitStunden()));
+  LegeAnWennFehlt(ordner.Datei(Staffelmeldungen), entries::StaffelVorlage(ordner.ZeitMitStunden()));
+  if (!DateiExistiert(ordner.Datei(meet::Dateiname::Bemerkungen)))
+    meldestand::SchreibeBemerkungen(ordner.Ordner(), bemerkungszeilen);
+  LegeAnWennFehlt(ordner.Datei(meet::Dateiname::Kampfrichter), officials::KampfrichterFueller());
 }
 
-Schaltersicht SichtbareSchalter() {
+Schaltersicht SichtbareSchalter(const meet::Meldeordner& ordner) {
   Schaltersicht sicht;
-  sicht.Meldungen = SatzAnzahl<club::VereinsDatensatz>(meet::Pfad(meet::Dateiname::Verein)) > 1;
-  sicht.Transfer = SatzAnzahl<entries::EinzelDatensatz>(meet::Pfad(meet::Dateiname::Einzelmeldungen)) > 1 ||
-                   SatzAnzahl<entries::StaffelDatensatz>(meet::Pfad(meet::Dateiname::Staffelmeldungen)) > 1;
+  sicht.Meldungen = SatzAnzahl<club::VereinsDatensatz>(ordner.Datei(meet::Dateiname::Verein)) > 1;
+  sicht.Transfer = SatzAnzahl<entries::EinzelDatensatz>(ordner.Datei(Einzelmeldungen)) > 1 ||
+                   SatzAnzahl<entries::StaffelDatensatz>(ordner.Datei(Staffelmeldungen)) > 1;
   return sicht;
 }
 

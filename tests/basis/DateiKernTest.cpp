@@ -12,7 +12,7 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Pfade.h"
 #include "club/Verein.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 using namespace club;
@@ -87,8 +87,8 @@ TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
 TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
   Testordner ordner;
   SchreibeBytes(ordner.Datei("WKTITEL.DAT"), 10);
-  EXPECT_EQ(meet::Pfad("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
-  EXPECT_EQ(meet::Pfad("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
+  EXPECT_EQ(ordner.Meldeordner().Datei("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
+  EXPECT_EQ(ordner.Meldeordner().Datei("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
 }
 
 TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
@@ -142,10 +142,10 @@ TEST(Programmordner, NameMitUmlautInUtf8) {
   const std::string utf8 = ordner.Pfad() + "/Meldung_\xC3\xBC" "ber";
   LegeOrdnerAn(PfadAusUtf8(utf8));
   SchreibeBytes(utf8 + "/WKTITEL.DAT", 10);
-  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(utf8 + "/");
-  EXPECT_EQ(PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
+  const meet::Meldeordner meldeordner(meet::ProgrammordnerAus(utf8 + "/"), {});
+  EXPECT_EQ(PfadAlsUtf8(meldeordner.Datei("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
   try {
-    LiesGanzeDatei(meet::Pfad("Kari.Dat"));
+    LiesGanzeDatei(meldeordner.Datei("Kari.Dat"));
     ADD_FAILURE() << "a missing file was read";
   } catch (const Dateifehler& fehler) {
     EXPECT_EQ(fehler.Datei(), utf8 + "/Kari.Dat");

@@ -7,7 +7,7 @@
 #include "Testordner.h"
 #include "basis/Texte.h"
 #include "basis/Zeiten.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 

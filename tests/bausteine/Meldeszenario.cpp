@@ -22,8 +22,8 @@ void SchreibeDatei(const std::string& pfad, Satz vorlage, const std::vector<Satz
 void SchreibeMeldungen(const std::string& ordner, const Meldeszenario& s) {
   SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
   SchreibeDatei(ordner + "/Kari.Dat", KampfrichterFueller(), s.kampfrichter);
-  SchreibeDatei(ordner + "/EMeldung.Dat", EinzelVorlage(), s.einzel);
-  SchreibeDatei(ordner + "/SMeldung.Dat", StaffelVorlage(), s.staffel);
+  SchreibeDatei(ordner + "/EMeldung.Dat", EinzelVorlage(s.veranstaltung.ZeitMitStunden), s.einzel);
+  SchreibeDatei(ordner + "/SMeldung.Dat", StaffelVorlage(s.veranstaltung.ZeitMitStunden), s.staffel);
 }
 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
@@ -34,7 +34,7 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
 }
 
 meldestand::Meldestand Geladen(const Testordner& ordner, char sprache) {
-  return meldestand::LadeMeldestand(ordner.Pfad(), sprache);
+  return meldestand::LadeMeldestand(ordner.Meldeordner(), sprache);
 }
 
 std::string Zeilen(const std::vector<std::string>& zeilen) {

@@ -18,7 +18,8 @@ struct Meldeszenario {
 };
 
 // Writes the club record 1, Kari.Dat, EMeldung.Dat and SMeldung.Dat (each after its
-// record 0) into the folder that already holds the meet files.
+// record 0, in the time form of the scenario's meet) into the folder that already holds
+// the meet files.
 void SchreibeMeldungen(const std::string& ordner, const Meldeszenario& s);
 inline void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) { SchreibeMeldungen(ordner.Pfad(), s); }
 

@@ -18,7 +18,7 @@ Meldungsliste MitStarts(const Startliste& starts, Meldungsliste slots) {
 }  // namespace
 
 EinzelDatensatz SchwimmerSatz(const Musterschwimmer& s) {
-  EinzelDatensatz e = EinzelVorlage();
+  EinzelDatensatz e = EinzelVorlage(s.ZeitMitStunden);
   e.SatzNr = static_cast<std::int16_t>(s.SatzNr);
   e.Familienname = Win1252(s.Familienname);
   e.Vorname = Win1252(s.Vorname);
@@ -30,7 +30,7 @@ EinzelDatensatz SchwimmerSatz(const Musterschwimmer& s) {
 }
 
 StaffelDatensatz StaffelSatz(const Musterstaffel& s) {
-  StaffelDatensatz t = StaffelVorlage();
+  StaffelDatensatz t = StaffelVorlage(s.ZeitMitStunden);
   t.SatzNr = static_cast<std::int16_t>(s.SatzNr);
   t.StaffelNummer = static_cast<std::uint8_t>(s.StaffelNummer);
   t.Altersklasse = Win1252(s.Altersklasse);

@@ -17,7 +17,7 @@
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "officials/Kampfrichter.h"
 
 using namespace basis;
@@ -134,6 +134,9 @@ class Bedienung : public ::testing::Test {
     if (!schirm_.Fenster("Hilfe").isEmpty()) schirm_.Werkzeug("xdotool", {"windowunmap", hilfe});
     schirm_.WarteAktiv(dialog.Id());
   }
+
+  // The time form of the meet.
+  bool Stunden() const { return ordner_.Meldeordner().ZeitMitStunden(); }
 
   Bildschirm schirm_;
   Testordner ordner_;
@@ -341,9 +344,9 @@ TEST_F(Bedienung, Einzelmeldung) {
     std::vector<Meldung> starts;
   } erwartet[] = {
       {"Meyer", "von der#Jan-Hendrik Alexa", "2010", 'W', "123456",
-       {{1, NullzeitGespeichert(meet::ZeitenMitStunden())}, {13, ZeitPacken(" 1:05,30", meet::ZeitenMitStunden())}}},  // the file orders them by event
-      {"Schulz", "Paul", "2009", 'M', "", {{12, ZeitPacken(" 2:00,00", meet::ZeitenMitStunden())}}},
-      {"Weber", "Eva", "2011", 'W', "", {{1, ZeitPacken(" 1:00,00", meet::ZeitenMitStunden())}}},
+       {{1, NullzeitGespeichert(Stunden())}, {13, ZeitPacken(" 1:05,30", Stunden())}}},  // the file orders them by event
+      {"Schulz", "Paul", "2009", 'M', "", {{12, ZeitPacken(" 2:00,00", Stunden())}}},
+      {"Weber", "Eva", "2011", 'W', "", {{1, ZeitPacken(" 1:00,00", Stunden())}}},
   };
   for (std::size_t i = 0; i < std::size(erwartet); ++i) {
     const EinzelDatensatz& s = saetze[i + 1];
@@ -392,7 +395,7 @@ TEST_F(Bedienung, Staffelmeldung) {
   EXPECT_EQ(s.StaffelNummer, 7);
   EXPECT_EQ(s.Altersklasse, "Jugend A");
   EXPECT_EQ(s.Geschlecht, 'W');
-  EXPECT_EQ(s.Meldungen[0], (Meldung{27, ZeitPacken(" 2:00,00", meet::ZeitenMitStunden())}));
+  EXPECT_EQ(s.Meldungen[0], (Meldung{27, ZeitPacken(" 2:00,00", Stunden())}));
   EXPECT_EQ(s.Meldungen[1].WkNum, 0);
 }
 
@@ -442,8 +445,8 @@ TEST_F(Bedienung, Transfer) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "ein Drucker ist eingerichtet";
   MitVerein();
   const EinzelDatensatz anna = SchwimmerSatz(
-      {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", ZeitenMitStunden())}}});
-  LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{EinzelVorlage(), anna});
+      {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", Stunden())}}});
+  LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{EinzelVorlage(Stunden()), anna});
   Starte();
   const Formular d = Oeffne(SchalterTransfer, "Transfer", 513);
   PruefeFesteGroesse(d.Id(), "Transferdialog");

@@ -6,7 +6,7 @@
 #include "basis/Win1252.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 using namespace club;

@@ -17,7 +17,7 @@
 #include "basis/Win1252.h"
 #include "dialoge/TSchwimmverband.h"
 #include "dialoge/TmeldenderVerein.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "qttext/QtText.h"
 
 using namespace basis;
@@ -102,10 +102,9 @@ class TmeldenderVereinTest : public QObject {
 
  private slots:
   void init() {
-    Anwendung().Sprache = 'D';
     ordner_ = std::make_unique<Testordner>(KleineVeranstaltung());
-    dialog_ = std::make_unique<TmeldenderVerein>(Testhinweise());
-    dialog_->SetzeSprache();
+    dialog_ = std::make_unique<TmeldenderVerein>(ordner_->Meldeordner(), Testhinweise(), Testhilfe(ordner_->Meldeordner()));
+    dialog_->SetzeSprache('D');
     Oeffne();
   }
   void cleanup() {
@@ -297,9 +296,8 @@ class TmeldenderVereinTest : public QObject {
     OK()->click();
     QCOMPARE(Feld(Satz1(), 43, 3), std::string("\x03QQQ"));
 
-    dialog_ = std::make_unique<TmeldenderVerein>(Testhinweise());
-    Anwendung().Sprache = 'E';
-    dialog_->SetzeSprache();
+    dialog_ = std::make_unique<TmeldenderVerein>(ordner_->Meldeordner(), Testhinweise(), Testhilfe(ordner_->Meldeordner()));
+    dialog_->SetzeSprache('E');
     Oeffne();
     QCOMPARE(Verband()->count(), 70);
     QCOMPARE(Verband()->currentIndex(), 69);
@@ -322,8 +320,7 @@ class TmeldenderVereinTest : public QObject {
     s.Verband = "AUT";
     s.ID = "0000";
     SchreibeSatz(ordner_->Datei("M_Verein.dat"), 1, s);
-    Anwendung().Sprache = sprache;
-    dialog_->SetzeSprache();
+    dialog_->SetzeSprache(sprache);
     Oeffne();
     QCOMPARE(Verband()->currentText(), eintrag);
     QCOMPARE(Verband()->count(), 69);
@@ -430,15 +427,13 @@ class TmeldenderVereinTest : public QObject {
   }
 
   void SpracheSetztTexteUndListe() {
-    Anwendung().Sprache = 'F';
-    dialog_->SetzeSprache();
+    dialog_->SetzeSprache('F');
     QCOMPARE(dialog_->windowTitle(), QString("association inscriptant"));
     QCOMPARE(C<QLabel>("LabelVerein")->text(), QString(" Nom de l'association"));
     QCOMPARE(C<QPushButton>("SchalterAbbruch")->text(), AlsQString(Win1252("Arrêter")));
     QCOMPARE(Verband()->itemText(47), QString("Lettonie  ( LAT )"));
     QCOMPARE(C<QComboBox>("Land")->count(), 55);
-    Anwendung().Sprache = 0;
-    dialog_->SetzeSprache();  // no language: nothing changes
+    dialog_->SetzeSprache(0);  // no language: nothing changes
     QCOMPARE(C<QPushButton>("SchalterHilfe")->text(), QString("Appui"));
   }
 };

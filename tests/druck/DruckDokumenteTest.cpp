@@ -15,7 +15,7 @@
 #include "druck/Kopiendruck.h"
 #include "druck/prn_glob.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meldestand/Exportnamen.h"
 #include "officials/Kampfrichter.h"
 #include "qttext/QtText.h"
@@ -36,7 +36,7 @@ namespace {
 
 EinzelDatensatz Schwimmer(int satzNr, const std::string& familienname, const std::string& pass, int starts) {
   Startliste meldungen;
-  for (int i = 0; i < starts; ++i) meldungen.push_back({1 + i % 2, ZeitPacken(" 1:05,30", ZeitenMitStunden())});
+  for (int i = 0; i < starts; ++i) meldungen.push_back({1 + i % 2, ZeitPacken(" 1:05,30", false)});
   return SchwimmerSatz({.SatzNr = satzNr,
                         .Familienname = familienname,
                         .Vorname = "Anna",
@@ -57,8 +57,8 @@ Musterveranstaltung Veranstaltung() {
   return v;
 }
 
-void SchreibeMeldungen() {
-  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein,
+void SchreibeMeldungen(const Testordner& ordner) {
+  SchreibeSatz(ordner.Meldeordner().Datei(Dateiname::Verein), SatzMeldenderVerein,
                VereinsSatz({.Vereinsname = "Schwimmverein Grün-Weiß Musterstadt 1911",
                             .Verband = "#16",
                             .Partner = "Petra Meldewart",
@@ -68,23 +68,23 @@ void SchreibeMeldungen() {
                             .Fax = "0123 45679",
                             .eMail = "meldung@sv-muster.example",
                             .ID = "0815"}));
-  LegeSatzdateiAn(Pfad(Dateiname::Kampfrichter),
+  LegeSatzdateiAn(ordner.Meldeordner().Datei(Dateiname::Kampfrichter),
                   std::vector{KampfrichterFueller(), KampfrichterSatz("Otto Ohneabschnitt", 2, {}),
                               KampfrichterSatz("Karla Kampfrichterin", 1, {1, 3})});
-  LegeSatzdateiAn(Pfad(Dateiname::Einzelmeldungen),
-                  std::vector{EinzelVorlage(), Schwimmer(1, "Aal", "PASS-A", 20), Schwimmer(2, "Barsch", "PASS-B", 20),
+  LegeSatzdateiAn(ordner.Meldeordner().Datei(Dateiname::Einzelmeldungen),
+                  std::vector{EinzelVorlage(false), Schwimmer(1, "Aal", "PASS-A", 20), Schwimmer(2, "Barsch", "PASS-B", 20),
                               Schwimmer(3, "Carpfen", "PASS-C", 20), Schwimmer(-1, "Geloescht", "PASS-X", 3),
                               Schwimmer(5, "Ohnestart", "PASS-Y", 0)});
-  const Startliste zwei{{3, ZeitPacken(" 2:10,00", ZeitenMitStunden())}, {3, ZeitPacken(" 2:20,00", ZeitenMitStunden())}};
+  const Startliste zwei{{3, ZeitPacken(" 2:10,00", false)}, {3, ZeitPacken(" 2:20,00", false)}};
   const StaffelDatensatz team = StaffelSatz({.Geschlecht = 'M', .Meldungen = zwei});
   const StaffelDatensatz ohneKlasse =
       StaffelSatz({.SatzNr = 2, .StaffelNummer = 2, .Altersklasse = "????", .Geschlecht = 'M', .Meldungen = zwei});
-  LegeSatzdateiAn(Pfad(Dateiname::Staffelmeldungen), std::vector{StaffelVorlage(), team, ohneKlasse});
+  LegeSatzdateiAn(ordner.Meldeordner().Datei(Dateiname::Staffelmeldungen), std::vector{StaffelVorlage(false), team, ohneKlasse});
 }
 
 // The folder as loaded, with two lines of remarks; German declarations.
-Meldestand Stand() {
-  Meldestand stand = LadeMeldestand(Anwendung().Programmordner, 'D');
+Meldestand Stand(const Testordner& ordner) {
+  Meldestand stand = LadeMeldestand(ordner.Meldeordner(), 'D');
   stand.Bemerkungen = {"Erste Zeile der Bemerkungen", "Zweite\tZeile"};
   return stand;
 }
@@ -132,11 +132,11 @@ class DruckDokumenteTest : public QObject {
   void meldebogenZeigtJedeAngabeAnIhremPlatz() {
     QFETCH(int, dpi);
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
+    SchreibeMeldungen(ordner);
     const QString datei = pdfs_.filePath(QString("bogen-%1.pdf").arg(dpi));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei, dpi);
-    druck::DruckeMeldebogen(drucker, 1, 1, Stand());
+    druck::DruckeMeldebogen(drucker, 1, 1, Stand(ordner));
 
     const auto seiten = LiesPdfSeiten(datei);
     QCOMPARE(seiten.size(), std::size_t{1});
@@ -185,11 +185,11 @@ class DruckDokumenteTest : public QObject {
 
   void meldelisteBrichtUmUndWiederholtDieNamenszeile() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
+    SchreibeMeldungen(ordner);
     const QString datei = pdfs_.filePath("liste.pdf");
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei);
-    const Meldestand stand = Stand();
+    const Meldestand stand = Stand(ordner);
     druck::DruckeMeldeliste(drucker, 1, 1, stand, PlaneMeldeliste(stand));
 
     const auto seiten = LiesPdfSeiten(datei);
@@ -246,8 +246,8 @@ class DruckDokumenteTest : public QObject {
   // title; without a printer each goes to its own PDF file in Export.
   void dreiKopienSindSechsAuftraegeImWechsel() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const Meldestand stand = Stand();
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
@@ -269,8 +269,8 @@ class DruckDokumenteTest : public QObject {
   // A copy saved as PDF in Export has the pages the printer gets: every word at its place.
   void pdfInExportWieAufDemDrucker() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const Meldestand stand = Stand();
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
     const Seitenplan plan = PlaneMeldeliste(stand);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
@@ -292,8 +292,8 @@ class DruckDokumenteTest : public QObject {
   // A full disk under a PDF copy is reported for that file and leaves no half PDF.
   void pdfAufVollerPlatteGemeldet() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const Meldestand stand = Stand();
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
@@ -313,8 +313,8 @@ class DruckDokumenteTest : public QObject {
   // next one prints normally: the jobs share no state.
   void abgelehnteSeiteBrichtDenAuftragAb() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const Meldestand stand = Stand();
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
     struct OhneZweiteSeite : QPdfWriter {
       using QPdfWriter::QPdfWriter;
       bool newPage() override { return false; }

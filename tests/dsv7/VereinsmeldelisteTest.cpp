@@ -7,7 +7,7 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "ordnerbau/Meldeordneranlage.h"
 #include "transfer/Transfer.h"
 #include "vereinsmeldeliste/Vereinsmeldeliste.h"
@@ -19,17 +19,16 @@ using namespace vereinsmeldeliste;
 
 namespace {
 
-// A meet folder made from a definition list by the import, as the program folder.
+// A meet folder made from a definition list by the import.
 class Importordner {
  public:
   explicit Importordner(const std::string& liste) {
     const std::string quelle = basis_.Datei("liste.DSV7");
     basis::ErsetzeDatei(quelle, liste);
     LegeMeldeordnerAn(quelle, Pfad(), 'D', {});
-    meet::Anwendung().Programmordner = Pfad();
-    meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(Datei("Veranst.Tit"));
   }
   std::string Pfad() const { return basis_.Datei("Meldeordner"); }
+  meet::Meldeordner Meldeordner() const { return meet::Meldeordner::Oeffne(Pfad()); }
   std::string Datei(const std::string& name) const { return Pfad() + "/" + name; }
   // The event record of a number in the folder's WkTitel.Dat.
   std::int16_t WkNum(const std::string& nummer) const {
@@ -98,7 +97,7 @@ TEST(Vereinsmeldeliste, DiePruefungBestaetigtDasBeispielUndFindetSeineFehler) {
 TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'));
   EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   // The meet, the club and its officials as the example gives them (the example's
@@ -145,7 +144,7 @@ TEST(Vereinsmeldeliste, OhneDefinitionAusDenWettkampfsaetzen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'));
   EXPECT_EQ(liste.Dateiname, "2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   EXPECT_EQ(liste.Inhalt, CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
@@ -198,7 +197,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     SchreibeMeldungen(ordner, s);
     if (f.wettkampf.empty()) {
       try {
-        SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'E'));
+        SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'E'));
         ADD_FAILURE() << f.fall;
       } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "The entry list in format 7 cannot be written: the event " + f.nr + " (" + f.titel +
@@ -206,7 +205,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
             << f.fall;
       }
     } else {
-      const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+      const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D')).Inhalt;
       EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
       EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
     }
@@ -255,7 +254,7 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;01:01:23,45;", "STARTPN:1;1;00:59:01,23;",
         "STARTPN:1;1;00:00:00,00;"}},
       {"gelöschte Schwimmer",
-       [](Meldeszenario& s) { s.einzel.insert(s.einzel.begin(), entries::EinzelVorlage()); },
+       [](Meldeszenario& s) { s.einzel.insert(s.einzel.begin(), entries::EinzelVorlage(s.veranstaltung.ZeitMitStunden)); },
        {"PNMELDUNG:Muster, Lisa;123456;1;W;1990;;;;;;", "STARTPN:1;1;00:01:05,30;"}},
   };
   for (const auto& f : faelle) {
@@ -263,7 +262,7 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D')).Inhalt;
     const std::vector<std::string> zeilen = ZeilenMit(inhalt, {"VEREIN", "ANSPRECHPARTNER", "PNMELDUNG", "STARTPN"});
     for (const std::string& z : f.zeilen) EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << f.fall << ": " << z;
     EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "") << f.fall;
@@ -286,7 +285,7 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
       StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
       StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})};
   SchreibeMeldungen(ordner.Pfad(), s);
-  const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
                                       "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;"}));
@@ -312,11 +311,11 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
   const transfer::Transferergebnis ergebnis =
-      transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck);
+      transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 0, false, OhneDruck);
   const std::string& archiv = ergebnis.Archiv;
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(ergebnis.Format7Datei, lose);
-  const std::string erwartet = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  const std::string erwartet = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D')).Inhalt;
   EXPECT_EQ(Inhalt(lose), erwartet);
   std::FILE* liste = popen(("unzip -Z1 '" + archiv + "'").c_str(), "r");
   std::string eintraege;
@@ -334,8 +333,8 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   // Without a definition list in the folder the transfer writes none, unless asked to.
   basis::Loesche(ordner.Datei(std::string(meet::Dateiname::Definitionsliste)));
   basis::Loesche(lose);
-  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
+  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 0, false, OhneDruck).Format7Datei, "");
   EXPECT_FALSE(basis::DateiExistiert(lose));
-  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
+  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
   EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

@@ -10,7 +10,7 @@
 #include "basis/Datei.h"
 #include "dialoge/TTransferDialog.h"
 #include "dialoge/TVersandadresse.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "ordnerbau/Meldeordneranlage.h"
 #include "transfer/Transfer.h"
 
@@ -32,8 +32,8 @@ class VersandFormat7Test : public QObject {
                   {'F', "Envoyez le fichier s.v.p.", "ou la liste d'inscription au format 7 :"}};
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
-      Anwendung().Sprache = f.sprache;
       TVersandadresse versand(Testhinweise());
+      versand.SetzeSprache(f.sprache);
       versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
       QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)),
                f.anweisung + "\n/tmp/Meldung/Export/a.Zip\n" + f.format7 + "\n2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
@@ -46,17 +46,16 @@ class VersandFormat7Test : public QObject {
     const std::string quelle = basis.Datei("liste.DSV7"), ordner = basis.Datei("Duisburg");
     ErsetzeDatei(quelle, Definitionsbeispiel());
     ordnerbau::LegeMeldeordnerAn(quelle, ordner, 'D', {});
-    Anwendung().Programmordner = ordner;
-    Anwendung().Veranstaltung = LiesVeranstaltung(ordner + "/Veranst.Tit");
-    Anwendung().Sprache = 'D';
+    const Meldeordner meldeordner = Meldeordner::Oeffne(ordner);
     Meldeszenario s;
     s.kampfrichter.clear();
     s.staffel.clear();
     SchreibeMeldungen(ordner, s);
     ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
     TVersandadresse versand(Testhinweise());
+    versand.SetzeSprache('D');
     versand.WartezeitMs = 200;
-    TTransferDialog dialog(versand, Testhinweise());
+    TTransferDialog dialog(meldeordner, versand, Testhinweise(), Testhilfe(meldeordner));
     Antwortgeber keine({});
     QString titel;
     Modalbeobachter beobachter([&](QWidget* modal) {
@@ -66,7 +65,7 @@ class VersandFormat7Test : public QObject {
       titel = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
       ok->click();
     });
-    dialog.SetzeSprache();
+    dialog.SetzeSprache('D');
     dialog.show();
     for (int n = 1; n <= 3; ++n) dialog.findChild<QCheckBox*>(QString("CheckVersicherung%1").arg(n))->click();
     dialog.findChild<QPushButton*>("SchalterOK")->click();

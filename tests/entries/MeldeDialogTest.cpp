@@ -20,7 +20,7 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 #include "dialoge/TMeldeDialog.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "steuerelemente/Angabenfeld.h"
 
 using namespace basis;
@@ -59,10 +59,10 @@ class MeldeDialogTest : public QObject {
   std::string Datei(const char* name) { return Inhalt(ordner->Datei(name)); }
 
   void Oeffne(TMeldeDialog::Modus modus) {
-    Anwendung().Sprache = 'D';
-    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
+    dlg = std::make_unique<TMeldeDialog>(ordner->Meldeordner(), Testhinweise(), Testhilfe(ordner->Meldeordner()));
     dlg->Scalieren();
     dlg->SetzeModus(modus);
+    dlg->SetzeSprache('D');
     dlg->show();
     dlg->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -386,7 +386,7 @@ class MeldeDialogTest : public QObject {
 
   void ZeitenMitStunden() {
     ordner = std::make_unique<Testordner>(Testmeet(true));
-    LegeSatzdateiAn(ordner->Datei("EMeldung.Dat"), std::vector{EinzelVorlage()});
+    LegeSatzdateiAn(ordner->Datei("EMeldung.Dat"), std::vector{EinzelVorlage(true)});
     Oeffne(TMeldeDialog::Modus::Einzel);
     Waehle(E<QComboBox>("ComboAktiver"), 0);
     Tippe(E<QLineEdit>("Familienname"), "Lang", E<QLineEdit>("Vorname"));
@@ -454,7 +454,7 @@ class MeldeDialogTest : public QObject {
     QVERIFY(!dlg->isVisible());
 
     Datei("EMeldung.Dat", EinzelVorlageBytes() + adler + zander);
-    Anwendung().Sprache = 'E';
+    dlg->SetzeSprache('E');
     dlg->show();
     dlg->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -475,7 +475,7 @@ class MeldeDialogTest : public QObject {
   // An entries file that cannot be read is reported by the caller; no dialog is left open.
   void UnlesbareDateiLaesstKeinenDialog() {
     std::filesystem::remove(ordner->Datei("EMeldung.Dat"));
-    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
+    dlg = std::make_unique<TMeldeDialog>(ordner->Meldeordner(), Testhinweise(), Testhilfe(ordner->Meldeordner()));
     dlg->Scalieren();
     dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
     bool gemeldet = false;
@@ -489,10 +489,10 @@ class MeldeDialogTest : public QObject {
   }
 
   void SpracheEnglisch() {
-    Anwendung().Sprache = 'E';
-    dlg = std::make_unique<TMeldeDialog>(Testhinweise());
+    dlg = std::make_unique<TMeldeDialog>(ordner->Meldeordner(), Testhinweise(), Testhilfe(ordner->Meldeordner()));
     dlg->Scalieren();
     dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
+    dlg->SetzeSprache('E');
     dlg->show();
     QCOMPARE(dlg->windowTitle(), QString("Entering for individual events"));
     QCOMPARE(E<QComboBox>("ComboAktiver")->itemText(0), QString(" ### new name ###"));

@@ -17,7 +17,7 @@
 #include "basis/Win1252.h"
 #include "entries/Meldeerfassung.h"
 #include "entries/Sortierung.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 using namespace meet;
@@ -31,14 +31,13 @@ const std::string geaendert = Win1252("Datensatz wurde geändert.\n\nDatensatz s
 class Erfassung : public ::testing::Test {
  protected:
   Erfassung() : ordner(Testmeet()) {
-    Anwendung().Sprache = 'D';
     Datei("EMeldung.Dat", EinzelVorlageBytes());
     Datei("SMeldung.Dat", StaffelVorlageBytes());
   }
   void Datei(const char* name, const std::string& inhalt) { ErsetzeDatei(ordner.Datei(name), inhalt); }
   std::string Datei(const char* name) { return Inhalt(ordner.Datei(name)); }
   std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, char sprache = 'D') {
-    return Meldeerfassung::Oeffne(art, sprache, Jahr, skript.Funktion());
+    return Meldeerfassung::Oeffne(ordner.Meldeordner(), art, sprache, Jahr, skript.Funktion());
   }
   // Opens the record and builds its rows, as the dialog does after filling the fields.
   static Personenangaben Lade(Meldeerfassung& m, int satzNr) {
@@ -484,7 +483,7 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
       skript.antworten = f.antworten;
       if (!beenden) {
         const int ergebnis = m->Verlasse(a).Ergebnis;
-        if (ergebnis != ErgebnisAbbruch) SortiereEinzelmeldungen();
+        if (ergebnis != ErgebnisAbbruch) SortiereEinzelmeldungen(ordner.Meldeordner().Datei("EMeldung.Dat"));
         return std::pair{ergebnis, Datei("EMeldung.Dat")};
       }
       Fehlerinjektion::Zaehle();

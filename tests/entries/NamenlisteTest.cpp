@@ -29,7 +29,7 @@ TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
   PruefeTeile(NamensteileVon(SchwimmerSatz({.SatzNr = 4, .Familienname = " de # la#Cruz", .Vorname = "Ana"})),
               " Cruz, Ana, de  la", 68);
 
-  StaffelDatensatz team = StaffelVorlage();
+  StaffelDatensatz team = StaffelVorlage(false);
   team.SatzNr = 2;
   team.StaffelNummer = 10;
   team.Altersklasse = "Jugend A";
@@ -46,7 +46,7 @@ TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
 // Equal names stand by the text of their number, as the whole items sort: 10 before 9;
 // a name that is the start of another comes first, its blanks before any letter.
 TEST(Namenliste, GleicheNamenNachDemTextIhrerNummer) {
-  std::vector<EinzelDatensatz> saetze{EinzelVorlage()};
+  std::vector<EinzelDatensatz> saetze{EinzelVorlage(false)};
   for (int n = 1; n <= 10; ++n)
     saetze.push_back(SchwimmerSatz(
         {.SatzNr = n, .Familienname = "Meier", .Vorname = n >= 9 ? "Anna" : "Annabel" + std::to_string(n)}));
@@ -101,13 +101,13 @@ TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
   EXPECT_EQ(liste.Position(2), -1);
   // A file holding only the template shows only the new-name entry.
   const std::vector<Nameneintrag> nurNeu{{" ### new name ###", 0}};
-  EXPECT_EQ(Eintraege(Namenliste(std::vector{StaffelVorlage()}, 'E')), nurNeu);
+  EXPECT_EQ(Eintraege(Namenliste(std::vector{StaffelVorlage(false)}, 'E')), nurNeu);
 }
 
 // A saved or deleted record moves only its own item, to where a list built anew from the
 // records puts it; equal items keep the order of the file.
 TEST(Namenliste, FolgtEinemGeschriebenenSatz) {
-  std::vector<EinzelDatensatz> saetze{EinzelVorlage(), SchwimmerSatz({.Familienname = "Zander", .Vorname = "Zoe"}),
+  std::vector<EinzelDatensatz> saetze{EinzelVorlage(false), SchwimmerSatz({.Familienname = "Zander", .Vorname = "Zoe"}),
                                       SchwimmerSatz({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al"}),
                                       SchwimmerSatz({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia"})};
   Namenliste liste(saetze, 'D');

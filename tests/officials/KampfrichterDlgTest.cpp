@@ -16,8 +16,9 @@
 #include "basis/Datensatzdatei.h"
 #include "dialoge/TKampfrichterDlg.h"
 #include "dialoge/TTabListBox.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "officials/Kampfrichter.h"
+#include "steuerelemente/Scalierung.h"
 
 using namespace basis;
 using namespace meet;
@@ -50,8 +51,8 @@ class KampfrichterDlgTest : public QObject {
   QLineEdit* Name() { return Element<QLineEdit>("EditName"); }
 
   void Oeffne(char sprache) {
-    Anwendung().Sprache = sprache;
-    dlg = std::make_unique<TKampfrichterDlg>(Testhinweise());
+    dlg = std::make_unique<TKampfrichterDlg>(ordner->Meldeordner(), sprache, Testhinweise(),
+                                             Testhilfe(ordner->Meldeordner(), sprache));
     dlg->Scalieren();
     dlg->show();
     QCoreApplication::processEvents();
@@ -79,7 +80,7 @@ class KampfrichterDlgTest : public QObject {
  private slots:
   void init() {
     ordner = std::make_unique<Testordner>(DreiAbschnitte());
-    Anwendung().SkalierungZaehler = Anwendung().SkalierungNenner = 640;
+    steuerelemente::SetzeSkalierung({640, 640});
     LegeSatzdateiAn(ordner->Datei("Kari.Dat"), std::vector{KampfrichterFueller(), KampfrichterSatz("Meier", 2, {1}),
                                                            KampfrichterSatz("Albers", 4, {2, 3})});
   }

@@ -5,8 +5,9 @@
 #include "Hinweisskript.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
 
@@ -58,7 +59,7 @@ class KampfrichterTest : public ::testing::Test {
   std::size_t Speichere(std::size_t position, const std::string& name, int gruppe, std::vector<bool> flags,
                         char sprache = 'D') {
     Hinweisskript ja{{ErgebnisJa}};
-    EXPECT_TRUE(AngabenSpeichern(position, {Win1252(name), gruppe, std::move(flags)}, sprache, ja.Funktion()));
+    EXPECT_TRUE(AngabenSpeichern(kari, position, {Win1252(name), gruppe, std::move(flags)}, sprache, ja.Funktion()));
     return position;
   }
   Testordner ordner;
@@ -110,7 +111,7 @@ TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
     SCOPED_TRACE(f.name + " " + f.sprache);
     Hinweisskript ja{{ErgebnisJa}};
     std::size_t position = 0;
-    EXPECT_FALSE(AngabenSpeichern(position, {Win1252(f.name), 1, f.flags}, f.sprache, ja.Funktion()));
+    EXPECT_FALSE(AngabenSpeichern(kari, position, {Win1252(f.name), 1, f.flags}, f.sprache, ja.Funktion()));
     ASSERT_EQ(ja.gefragt.size(), 2u);
     EXPECT_EQ(Texte(ja)[1], f.meldung);
     EXPECT_EQ(ja.gezeigt[1].Schalter, std::vector{SchalterartOK});
@@ -125,7 +126,7 @@ TEST_F(KampfrichterTest, NurJaSpeichert) {
   for (char sprache : {'D', 'E', 'F'}) {
     Hinweisskript nein{{ErgebnisNein}};
     std::size_t position = 0;
-    EXPECT_TRUE(AngabenSpeichern(position, {"Anna Berg", 1, {true}}, sprache, nein.Funktion()));
+    EXPECT_TRUE(AngabenSpeichern(kari, position, {"Anna Berg", 1, {true}}, sprache, nein.Funktion()));
     ASSERT_EQ(nein.gefragt.size(), 1u);
     EXPECT_EQ(nein.gezeigt[0].Schalter, (std::vector{SchalterartJa, SchalterartNein}));
     EXPECT_EQ(nein.gezeigt[0].Symbol, Hinweissymbol::Frage);
@@ -140,7 +141,7 @@ TEST_F(KampfrichterTest, NurJaSpeichert) {
 TEST_F(KampfrichterTest, GleicheNamenStehenBeideInDerListeDerErsteWirdGefunden) {
   Speichere(0, "Meier", 1, {true, false, false});
   Speichere(0, "Meier", 2, {false, false, true});
-  const auto saetze = LiesKampfrichter();
+  const auto saetze = LiesKampfrichter(kari);
   EXPECT_EQ(KampfrichterNamen(saetze), (std::vector<std::string>{"Meier", "Meier"}));
   EXPECT_EQ(SucheKampfrichter(saetze, "Meier"), 1u);
   EXPECT_EQ(SucheKampfrichter(saetze, "meier"), 0u);
@@ -148,14 +149,14 @@ TEST_F(KampfrichterTest, GleicheNamenStehenBeideInDerListeDerErsteWirdGefunden) 
 
 TEST_F(KampfrichterTest, NamenInListenfolge) {
   for (const char* name : {"Zander", "Müller", "meier", "Abel", "Muster"}) Speichere(0, name, 1, {true, false, false});
-  EXPECT_EQ(KampfrichterNamen(LiesKampfrichter()),
+  EXPECT_EQ(KampfrichterNamen(LiesKampfrichter(kari)),
             (std::vector<std::string>{"Abel", "meier", Win1252("Müller"), "Muster", "Zander"}));
 }
 
 TEST_F(KampfrichterTest, LoeschenDesEinzigenLaesstNurDenFuellsatz) {
   Speichere(0, "Anna Berg", 1, {true, false, false});
   Hinweisskript ja{{ErgebnisJa}};
-  EXPECT_TRUE(LoescheKampfrichter(1, 'D', ja.Funktion()));
+  EXPECT_TRUE(LoescheKampfrichter(kari, 1, 'D', ja.Funktion()));
   EXPECT_EQ(Texte(ja), std::vector<std::string>{"Soll dieser Kampfrichter gelöscht werden ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz());
   EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Neu")));
@@ -171,12 +172,12 @@ TEST_F(KampfrichterTest, LoeschenBehaeltReihenfolgeUndBytesDerAnderen) {
   Schreibe(kari, Fuellsatz() + a + b + c);
 
   Hinweisskript nein{{ErgebnisNein}};
-  EXPECT_FALSE(LoescheKampfrichter(2, 'E', nein.Funktion()));
+  EXPECT_FALSE(LoescheKampfrichter(kari, 2, 'E', nein.Funktion()));
   EXPECT_EQ(Texte(nein), std::vector<std::string>{"Should this official be deleted ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + b + c);
 
   Hinweisskript ja{{ErgebnisJa}};
-  EXPECT_TRUE(LoescheKampfrichter(2, 'F', ja.Funktion()));
+  EXPECT_TRUE(LoescheKampfrichter(kari, 2, 'F', ja.Funktion()));
   EXPECT_EQ(Texte(ja), std::vector<std::string>{"Faut-il enlever cet arbitre ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + c);
   // the new file went under the name; a file of another name is not the program's business

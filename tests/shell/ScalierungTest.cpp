@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "Testordner.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "shell/HinweisTrans.h"
 #include "steuerelemente/Hilfe.h"
 #include "steuerelemente/Scalierung.h"
@@ -19,10 +19,7 @@ using namespace shell;
 using namespace steuerelemente;
 
 namespace {
-void Paar(int m, int d) {
-  Anwendung().SkalierungZaehler = m;
-  Anwendung().SkalierungNenner = d;
-}
+void Paar(int m, int d) { SetzeSkalierung({m, d}); }
 }  // namespace
 
 class ScalierungTest : public QObject {
@@ -92,8 +89,7 @@ class ScalierungTest : public QObject {
     seite += "<a name=\"Kampfrichter\"></a><h1>Arbitres</h1>";
     for (int i = 0; i < 200; ++i) seite += "<p>ligne</p>";
     std::ofstream(ordner.Datei("trans-f.HLP")) << seite << "</body></html>";
-    Anwendung().Sprache = 'F';
-    ZeigeHilfe("Kampfrichter");
+    ZeigeHilfe(ordner.Meldeordner(), 'F', "Kampfrichter");
     auto fenster = QApplication::topLevelWidgets();
     QTextBrowser* hilfe = nullptr;
     for (QWidget* w : fenster)
@@ -103,7 +99,7 @@ class ScalierungTest : public QObject {
     QCOMPARE(hilfe->windowTitle(), "Appui");
     QVERIFY(hilfe->toPlainText().contains("Arbitres"));
     QTRY_VERIFY(hilfe->verticalScrollBar()->value() > 0);
-    ZeigeHilfe("Uebersicht");
+    ZeigeHilfe(ordner.Meldeordner(), 'F', "Uebersicht");
     QTRY_VERIFY(hilfe->verticalScrollBar()->value() < 10);  // the anchor stands at the top
     int anzahl = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) anzahl += w->objectName() == "Hilfe";

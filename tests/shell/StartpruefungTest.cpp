@@ -15,7 +15,7 @@
 #include "basis/Version.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meet/Startpruefung.h"
 #include "transfer/Arbeitsdateien.h"
 
@@ -170,7 +170,7 @@ std::string Vorlagenslots(const std::string& zeit) {
 TEST(Arbeitsdateien, FrischerOrdnerBekommtAlleVier) {
   for (bool stunden : {false, true}) {
     Testordner ordner(KleineVeranstaltung(stunden));
-    LegeArbeitsdateienAn({""});
+    LegeArbeitsdateienAn(ordner.Meldeordner(), {""});
     const std::string zeit = stunden ? "@0000,00" : " 0:00,00";
 
     const std::string e = Inhalt(ordner.Datei("EMeldung.Dat"));
@@ -197,7 +197,7 @@ TEST(Arbeitsdateien, VorhandeneBleibenUnberuehrt) {
   Testordner ordner(KleineVeranstaltung());
   Lege(ordner, "Bemerk.Dat", "");
   Lege(ordner, "kari.dat", "alt");
-  LegeArbeitsdateienAn({"neu"});
+  LegeArbeitsdateienAn(ordner.Meldeordner(), {"neu"});
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "");
   EXPECT_EQ(Inhalt(ordner.Datei("kari.dat")), "alt");
   EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Dat")));
@@ -205,24 +205,24 @@ TEST(Arbeitsdateien, VorhandeneBleibenUnberuehrt) {
 
 TEST(Arbeitsdateien, SchalterFolgenDenSaetzen) {
   Testordner ordner(KleineVeranstaltung());
-  LegeArbeitsdateienAn({""});
-  Schaltersicht sicht = SichtbareSchalter();
+  LegeArbeitsdateienAn(ordner.Meldeordner(), {""});
+  Schaltersicht sicht = SichtbareSchalter(ordner.Meldeordner());
   EXPECT_FALSE(sicht.Meldungen);
   EXPECT_FALSE(sicht.Transfer);
 
   VereinsDatensatz verein;
   verein.Vereinsname = "SV Musterstadt";
   SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, verein);
-  sicht = SichtbareSchalter();
+  sicht = SichtbareSchalter(ordner.Meldeordner());
   EXPECT_TRUE(sicht.Meldungen);
   EXPECT_FALSE(sicht.Transfer);
 
-  StaffelDatensatz team = StaffelVorlage();
+  StaffelDatensatz team = StaffelVorlage(false);
   team.SatzNr = 1;
   SchreibeSatz(ordner.Datei("SMeldung.Dat"), 1, team);
-  EXPECT_TRUE(SichtbareSchalter().Transfer);
+  EXPECT_TRUE(SichtbareSchalter(ordner.Meldeordner()).Transfer);
 
   // the sorted rewrite left record 0 only: the transfer button goes again
-  LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), std::vector<StaffelDatensatz>{StaffelVorlage()});
-  EXPECT_FALSE(SichtbareSchalter().Transfer);
+  LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), std::vector<StaffelDatensatz>{StaffelVorlage(false)});
+  EXPECT_FALSE(SichtbareSchalter(ordner.Meldeordner()).Transfer);
 }

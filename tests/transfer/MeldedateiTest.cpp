@@ -6,7 +6,7 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meldedatei/Meldedatei.h"
 #include "meldestand/Exportnamen.h"
 #include "transfer/Transfer.h"

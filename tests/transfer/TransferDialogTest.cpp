@@ -25,7 +25,7 @@
 #include "basis/Win1252.h"
 #include "dialoge/TTransferDialog.h"
 #include "dialoge/TVersandadresse.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meldestand/Bemerkungen.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/BlinkLabel.h"
@@ -114,18 +114,19 @@ class TransferDialogTest : public QObject {
   struct Aufbau {
     Meldeszenario szenario;
     std::unique_ptr<Testordner> ordner;
+    meet::Meldeordner meldeordner;  // as the shell's, opened once the folder is written
     TVersandadresse versand{Testhinweise()};
-    TTransferDialog dialog{versand, Testhinweise()};
+    TTransferDialog dialog{meldeordner, versand, Testhinweise(), Testhilfe(meldeordner)};
     explicit Aufbau(char sprache = 'D', const std::function<void(Meldeszenario&)>& aendere = {}) {
       szenario.veranstaltung.Pauschale = 0;  // the fees 5 and 7.5 of the two starts: 12.5
       if (aendere) aendere(szenario);
       ordner = std::make_unique<Testordner>(szenario.veranstaltung);
       SchreibeMeldungen(*ordner, szenario);
       SchreibeBemerkungen(ordner->Pfad(), {"alte Bemerkung"});
-      Anwendung().Sprache = sprache;
-      versand.SetzeSprache();
+      meldeordner = ordner->Meldeordner();
+      versand.SetzeSprache(sprache);
       versand.WartezeitMs = 300;
-      dialog.SetzeSprache();
+      dialog.SetzeSprache(sprache);
       dialog.show();
     }
     template <class T = QWidget>
@@ -322,9 +323,8 @@ class TransferDialogTest : public QObject {
       Testordner ordner(KleineVeranstaltung());
       club::VereinsDatensatz empfaenger = Musterempfaenger();
       empfaenger.eMail = f.adresse;
-      Anwendung().Sprache = 'E';
       TVersandadresse versand(Testhinweise());
-      versand.SetzeSprache();
+      versand.SetzeSprache('E');
       const std::string archiv = ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip";
       versand.Fuelle(empfaenger, archiv);
       versand.show();
@@ -347,8 +347,8 @@ class TransferDialogTest : public QObject {
 
   void VersandPfadBehaeltGrossUndKleinUndUmlaute() {
     Testordner ordner(KleineVeranstaltung());
-    Anwendung().Sprache = 'D';
     TVersandadresse versand(Testhinweise());
+    versand.SetzeSprache('D');
     versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
     QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
              QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));

@@ -5,7 +5,7 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meldestand/Bemerkungen.h"
 #include "meldestand/Exportnamen.h"
 #include "meldestand/Formulartexte.h"
