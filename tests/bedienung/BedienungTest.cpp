@@ -148,7 +148,10 @@ QRect Vereinszeile(int zeile, int breite = 288) { return QRect(144, 12 + 26 * ze
 
 TEST_F(Bedienung, Verein) {
   Starte();
-  const Formular verein = Aktiv("meldender Verein", 440);  // opens by itself while there is no club
+  // No club yet: the program asks for it, and then the club dialog opens by itself.
+  Aktiv("Information", 404);
+  schirm_.Tasten({"Return"});
+  const Formular verein = Aktiv("meldender Verein", 440);
   const auto punkt = [&](const QRect& r) { return verein.Mitte(r.x(), r.y(), r.width(), r.height()); };
   const auto rechteck = [&](const QRect& r) { return verein.Rechteck(r.x(), r.y(), r.width(), r.height()); };
   PruefeFesteGroesse(verein.Id(), "Vereinsdialog");

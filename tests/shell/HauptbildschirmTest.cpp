@@ -94,10 +94,15 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Anwendung().SkalierungZaehler, 800);  // 800 x 600 offscreen: the width limits
     QCOMPARE(Anwendung().SkalierungNenner, 640);
 
-    // no club yet: the club dialog opens at once
+    // no club yet: the program asks for it and opens the club dialog at once
+    QString meldung;
     bool vereinsdialog = false;
-    AmNaechstenDialog([&](QWidget* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    AmNaechstenDialog([&](QWidget* d) {
+      meldung = Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText().trimmed();
+      AmNaechstenDialog([&](QWidget* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    });
     Klicke(&h, "Deutsch");
+    QCOMPARE(meldung, "Bitte geben Sie zuerst Ihren Verein ein");
     QVERIFY(vereinsdialog);
     for (const char* datei : {"EMeldung.Dat", "SMeldung.Dat", "Bemerk.Dat", "Kari.Dat"})
       QVERIFY2(DateiExistiert(ordner.Datei(datei)), datei);

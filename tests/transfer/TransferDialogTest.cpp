@@ -22,6 +22,7 @@
 #include "Steuerelement.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
+#include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
@@ -205,16 +206,21 @@ class TransferDialogTest : public QObject {
     QTRY_COMPARE(antworten.meldungen.size(), 1);
   }
 
-  void StartOhneGebuehrMeldetDenFehlerUndSperrtOK() {
-    Antworten antworten;
+  // A meet folder that cannot be loaded or counted leaves the dialog closed; the error,
+  // which names the file, goes to the caller (the guard around the event loop shows it).
+  void UnlesbarerOrdnerLaesstDenDialogZu() {
     Aufbau a;  // opened once more below, now that the team's start has no fee
     KuerzeMeldegeld(*a.ordner, 3);
     a.dialog.hide();
-    a.dialog.show();
-    QTRY_COMPARE(antworten.meldungen.size(), 1);
-    QVERIFY(antworten.meldungen[0].contains("MeldGeld.Dat"));
-    for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
-    QVERIFY(!a.Teil<QPushButton>("SchalterOK")->isEnabled());
+    QString fehler;
+    try {
+      a.dialog.show();
+    } catch (const std::exception& e) {
+      fehler = druck::AlsQString(Fehlermeldung(e, 'D', a.ordner->Pfad()));
+    }
+    QVERIFY2(fehler.contains("MeldGeld.Dat"), qPrintable(fehler));
+    QVERIFY(!a.dialog.isVisible());
+    QVERIFY(!a.dialog.Geladen());
   }
 
   void DruckereinrichtungSetztKopienZurueck() {
