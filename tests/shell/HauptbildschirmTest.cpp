@@ -146,6 +146,7 @@ class HauptbildschirmTest : public QObject {
     QList<QStringList> deutsch;
     for (QWidget* d : dialoge) deutsch << Beschriftungen(d);
     QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Hilfe");
+    QCOMPARE(Steuerelement<QLabel>(&h.Infodialog(), "ProductName")->text(), QString::fromUtf8("Orvalt-Transfer für Linux"));
     h.FranzoesischClick();
     for (int i = 0; i < 4; ++i) QVERIFY2(Beschriftungen(dialoge[i]) != deutsch[i], dialoge[i]->metaObject()->className());
     QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Appui");
