@@ -212,13 +212,7 @@ class TmeldenderVereinTest : public QObject {
     dialog_->hide();
     std::filesystem::remove(ordner_->Datei("M_Verein.dat"));
     std::filesystem::create_directory(ordner_->Datei("M_Verein.dat"));
-    bool gemeldet = false;
-    try {
-      dialog_->show();
-    } catch (const std::exception&) {
-      gemeldet = true;
-    }
-    QVERIFY(gemeldet);
+    QVERIFY(FehlerBeimOeffnen(dialog_.get()).contains("M_Verein.dat"));
     QVERIFY(!dialog_->isVisible());
   }
 

@@ -23,7 +23,6 @@
 #include "Steuerelement.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
@@ -213,12 +212,7 @@ class TransferDialogTest : public QObject {
     Aufbau a;  // opened once more below, now that the team's start has no fee
     KuerzeMeldegeld(*a.ordner, 3);
     a.dialog.hide();
-    QString fehler;
-    try {
-      a.dialog.show();
-    } catch (const std::exception& e) {
-      fehler = druck::AlsQString(Fehlermeldung(e, 'D', a.ordner->Pfad()));
-    }
+    const QString fehler = FehlerBeimOeffnen(&a.dialog);
     QVERIFY2(fehler.contains("MeldGeld.Dat"), qPrintable(fehler));
     QVERIFY(!a.dialog.isVisible());
     QVERIFY(!a.dialog.Geladen());
