@@ -158,6 +158,12 @@ std::string Anzeigename(const std::string& pfad, const std::filesystem::path& me
   return PfadAlsUtf8(relativ.generic_u8string());
 }
 
+// The system's own words (UTF-8) close the message where they still fit.
+void HaengeSystemtextAn(std::string& meldung, const std::string& system) {
+  const std::string zusatz = "\n\n(" + Win1252(system) + ")";
+  if (!system.empty() && meldung.size() + zusatz.size() <= LaengsteMeldung) meldung += zusatz;
+}
+
 // A name too long for the message keeps its beginning and its end.
 std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   if (name.size() <= laenge) return name;
@@ -178,22 +184,29 @@ std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::fil
   const std::size_t platz = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - 1) : 0;
   std::string text = Mit(vorlage, InDerMitteGekuerzt(Win1252(Anzeigename(fehler.Datei(), meldeordner)), platz));
   // The program's own refusals are said in full above; the system's text is for the rest.
-  if (fehler.code().category() != Dateiproblemkategorie()) {
-    const std::string system = "\n\n(" + Win1252(fehler.code().message()) + ")";
-    if (text.size() + system.size() <= LaengsteMeldung) text += system;
-  }
+  if (fehler.code().category() != Dateiproblemkategorie()) HaengeSystemtextAn(text, fehler.code().message());
   return text;
 }
 
-std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+std::string Druckkopf(const Druckfehler& fehler, char sprache) {
   const Text kopf[] = {
       {"Der Drucker „%“ lässt sich nicht öffnen.", "The printer \"%\" cannot be opened.",
        "L'imprimante « % » ne peut pas être ouverte."},
       {"Der Drucker „%“ hat eine Seite nicht angenommen.", "The printer \"%\" did not accept a page.",
        "L'imprimante « % » n'a pas accepté une page."},
       {"Der Drucker „%“ konnte den Druck nicht abschließen.", "The printer \"%\" could not finish printing.",
-       "L'imprimante « % » n'a pas pu terminer l'impression."}};
-  return Win1252(Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), fehler.Drucker()) + "\n" +
+       "L'imprimante « % » n'a pas pu terminer l'impression."},
+      {"Den Drucker „%“ gibt es nicht mehr.", "The printer \"%\" no longer exists.",
+       "L'imprimante « % » n'existe plus."},
+      {"Der Drucker „%“ nimmt keine Aufträge an.", "The printer \"%\" does not accept jobs.",
+       "L'imprimante « % » n'accepte pas de travaux."},
+      {"Der Drucker „%“ hat einen Auftrag nicht angenommen.", "The printer \"%\" did not take a job.",
+       "L'imprimante « % » n'a pas pris un travail."}};
+  return Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), fehler.Drucker());
+}
+
+std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+  return Win1252(Druckkopf(fehler, sprache) + "\n" +
                  In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
                               "Transfer noch einmal.",
                               "Please check the printer (switched on, paper, connected) and start the transfer again.",
@@ -202,8 +215,8 @@ std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
 
 }  // namespace
 
-Druckfehler::Druckfehler(Art art, std::string drucker)
-    : std::runtime_error("Druckauftrag auf " + drucker), art_(art), drucker_(std::move(drucker)) {}
+Druckfehler::Druckfehler(Art art, std::string drucker, std::string system)
+    : std::runtime_error("Druckauftrag auf " + drucker), art_(art), drucker_(std::move(drucker)), system_(std::move(system)) {}
 
 std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner) {
   if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
@@ -211,6 +224,19 @@ std::string Fehlermeldung(const std::exception& fehler, char sprache, const std:
   return Win1252(In(sprache, {"Der Schritt konnte nicht ausgeführt werden:", "The step could not be carried out:",
                               "L'étape n'a pas pu être exécutée :"}) +
                  "\n" + fehler.what());
+}
+
+std::string Ersatzdruckmeldung(const Druckfehler& fehler, char sprache) {
+  std::string text = Win1252(
+      Druckkopf(fehler, sprache) + "\n" +
+      In(sprache, {"Die nicht gedruckten Kopien liegen als PDF-Dateien im Ordner Export: drucken Sie sie von dort, "
+                   "sobald der Drucker bereit ist (Druckereinstellungen des Systems).",
+                   "The copies not printed are PDF files in the folder Export: print them from there once the printer "
+                   "is ready (the system's printer settings).",
+                   "Les copies non imprimées sont des fichiers PDF dans le dossier Export : imprimez-les de là dès que "
+                   "l'imprimante est prête (réglages d'impression du système)."}));
+  HaengeSystemtextAn(text, fehler.System());
+  return text;
 }
 
 }  // namespace basis
