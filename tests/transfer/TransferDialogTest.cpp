@@ -1,15 +1,16 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -142,19 +143,30 @@ class TransferDialogTest : public QObject {
     QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 1);
   }
 
-  // The set-up offers nothing the transfer would override: no printing to a file of its
-  // own, no page range; the copies it shows and takes are the dialog's.
+  // The set-up offers only what the transfer honours, the printer and its copies: no file
+  // of its own, no range, set or order of pages, no paper (and with it the printer's
+  // properties), no colour or two sides; the copies it shows and takes are the dialog's,
+  // and its button says that it chooses, not that it prints.
   void DruckereinrichtungBietetNurWasGilt() {
-    Aufbau a;
+    Aufbau a('F');
     a.Teil<QSpinBox>("Kopien")->setValue(2);
     Antworten antworten;
     antworten.einrichtungKopien = 4;
+    QStringList angeboten;
+    antworten.inDerEinrichtung = [&](QPrintDialog* einrichtung) {
+      for (const char* teil : {"properties", "gbPrintRange", "pageSetCombo", "reverse", "collate"})
+        if (!einrichtung->findChild<QWidget*>(teil)->isHidden()) angeboten << teil;
+      auto* reiter = einrichtung->findChild<QTabWidget*>("tabs");
+      for (int i = 0; i < reiter->count(); ++i)
+        if (reiter->isTabVisible(i)) angeboten << reiter->widget(i)->objectName();
+      angeboten << einrichtung->windowTitle()
+                << einrichtung->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+    };
     QTest::mousePress(a.Teil("ImageSetup"), Qt::LeftButton);
     QTest::mouseRelease(a.Teil("ImageSetup"), Qt::LeftButton);
     QVERIFY(antworten.druckereinrichtung);
     QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintToFile));
-    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintPageRange));
-    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+    QCOMPARE(angeboten, (QStringList{"copiesTab", "Configuration de l'imprimante", "OK"}));
     QCOMPARE(antworten.einrichtungKopienVorher, 2);
     QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 4);
   }
@@ -186,9 +198,8 @@ class TransferDialogTest : public QObject {
     const std::string basis = a.ordner->Datei("Export/010513-Musterstadt-Me-SVBeispiel09");
     QVERIFY(DateiExistiert(basis + ".Zip"));
     QVERIFY(!DateiExistiert(basis + ".DSV"));
-    if (QPrinterInfo::defaultPrinter().isNull())  // the printed copies became PDF files
-      for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
-        QVERIFY2(DateiExistiert(a.ordner->Datei("Export/") + pdf), pdf);
+    for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
+      QVERIFY2(DateiExistiert(a.ordner->Datei("Export/") + pdf), pdf);  // no print system: PDF files
     QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), Win1252("Grüße\r\n"));
     // the declarations of the language chosen, in the form the archive holds
     QCOMPARE(a.dialog.Geladen()->Sprache, 'D');
