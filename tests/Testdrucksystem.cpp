@@ -124,14 +124,18 @@ Testdrucksystem::~Testdrucksystem() {
   }
 }
 
+// The default named outright, so that a default of the user's own (~/.cups/lpoptions)
+// never counts.
 void Testdrucksystem::Verwende() const {
   qputenv("CUPS_SERVER", QByteArray::fromStdString(socket_));
+  qputenv("LPDEST", QByteArray::fromStdString(warteschlange_));
   cupsSetServer(socket_.c_str());
 }
 
 QProcessEnvironment Testdrucksystem::Umgebung() const {
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert("CUPS_SERVER", QString::fromStdString(socket_));
+  umgebung.insert("LPDEST", QString::fromStdString(warteschlange_));
   return umgebung;
 }
 

@@ -3,8 +3,8 @@
 // folder, listening only on a socket there, with one queue, the system's default, whose
 // backend keeps every job as files (the document as the queue got it, its title, its
 // copies). The queue offers A4 and Letter paper, Letter by default. The machine's own
-// print system is never asked: Verwende() sends this process's libcups (and so Qt's) to
-// it, Umgebung() the programs a test starts. cupsd stops with the object.
+// print system is never asked: Verwende() sends this process's libcups (and so Qt's, and
+// that of the programs it starts) to it. cupsd stops with the object.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -22,7 +22,6 @@ class Testdrucksystem {
 
   const std::string& Warteschlange() const { return warteschlange_; }
   void Verwende() const;
-  QProcessEnvironment Umgebung() const;
 
   struct Auftrag {
     int Nummer;
@@ -44,6 +43,7 @@ class Testdrucksystem {
   void Bereit();    // the queue there, the default, taking and printing jobs
 
  private:
+  QProcessEnvironment Umgebung() const;
   QString Befehl(const QString& programm, const QStringList& argumente) const;
 
   std::string warteschlange_;

@@ -172,6 +172,14 @@ std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
 }
 
+// The message (UTF-8, "%" for the name) in Windows-1252, the name shortened to leave it
+// within LaengsteMeldung.
+std::string MitName(const std::string& vorlage, const std::string& name) {
+  const std::string text = Win1252(vorlage);
+  const std::size_t platz = LaengsteMeldung > text.size() ? LaengsteMeldung - (text.size() - 1) : 0;
+  return Mit(text, InDerMitteGekuerzt(Win1252(name), platz));
+}
+
 std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
   const Erklaerung erklaerung = ErklaerungFuer(UrsacheVon(fehler));
   std::string vorlage = In(sprache, Kopf(fehler.Schritt())) + "\n" + In(sprache, erklaerung.was) + "\n" +
@@ -180,14 +188,13 @@ std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::fil
   if (Schreibend(fehler.Schritt()) && fehler.Schritt() != Dateischritt::OrdnerPruefen)
     vorlage += "\n" + In(sprache, {"Gespeichertes bleibt erhalten.", "What was saved is kept.",
                                    "Ce qui est enregistré est conservé."});
-  vorlage = Win1252(vorlage);
-  const std::size_t platz = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - 1) : 0;
-  std::string text = Mit(vorlage, InDerMitteGekuerzt(Win1252(Anzeigename(fehler.Datei(), meldeordner)), platz));
+  std::string text = MitName(vorlage, Anzeigename(fehler.Datei(), meldeordner));
   // The program's own refusals are said in full above; the system's text is for the rest.
   if (fehler.code().category() != Dateiproblemkategorie()) HaengeSystemtextAn(text, fehler.code().message());
   return text;
 }
 
+// What befell the printer; "%" stands for its name.
 std::string Druckkopf(const Druckfehler& fehler, char sprache) {
   const Text kopf[] = {
       {"Der Drucker „%“ lässt sich nicht öffnen.", "The printer \"%\" cannot be opened.",
@@ -202,15 +209,17 @@ std::string Druckkopf(const Druckfehler& fehler, char sprache) {
        "L'imprimante « % » n'accepte pas de travaux."},
       {"Der Drucker „%“ hat einen Auftrag nicht angenommen.", "The printer \"%\" did not take a job.",
        "L'imprimante « % » n'a pas pris un travail."}};
-  return Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), fehler.Drucker());
+  return In(sprache, kopf[static_cast<int>(fehler.Wie())]);
 }
 
 std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
-  return Win1252(Druckkopf(fehler, sprache) + "\n" +
-                 In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
-                              "Transfer noch einmal.",
-                              "Please check the printer (switched on, paper, connected) and start the transfer again.",
-                              "Veuillez vérifier l'imprimante (allumée, papier, connectée) et relancer le transfert."}));
+  return MitName(Druckkopf(fehler, sprache) + "\n" +
+                     In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
+                                  "Transfer noch einmal.",
+                                  "Please check the printer (switched on, paper, connected) and start the transfer again.",
+                                  "Veuillez vérifier l'imprimante (allumée, papier, connectée) et relancer le "
+                                  "transfert."}),
+                 fehler.Drucker());
 }
 
 }  // namespace
@@ -227,14 +236,15 @@ std::string Fehlermeldung(const std::exception& fehler, char sprache, const std:
 }
 
 std::string Ersatzdruckmeldung(const Druckfehler& fehler, char sprache) {
-  std::string text = Win1252(
+  std::string text = MitName(
       Druckkopf(fehler, sprache) + "\n" +
-      In(sprache, {"Die nicht gedruckten Kopien liegen als PDF-Dateien im Ordner Export: drucken Sie sie von dort, "
-                   "sobald der Drucker bereit ist (Druckereinstellungen des Systems).",
-                   "The copies not printed are PDF files in the folder Export: print them from there once the printer "
-                   "is ready (the system's printer settings).",
-                   "Les copies non imprimées sont des fichiers PDF dans le dossier Export : imprimez-les de là dès que "
-                   "l'imprimante est prête (réglages d'impression du système)."}));
+          In(sprache, {"Die nicht gedruckten Kopien liegen als PDF-Dateien im Ordner Export. Prüfen Sie den Drucker in "
+                       "den Einstellungen des Systems und drucken Sie sie von dort.",
+                       "The copies not printed are PDF files in the folder Export. Check the printer in the system's "
+                       "settings and print them from there.",
+                       "Les copies non imprimées sont des fichiers PDF dans le dossier Export. Vérifiez l'imprimante "
+                       "dans les réglages du système et imprimez-les de là."}),
+      fehler.Drucker());
   HaengeSystemtextAn(text, fehler.System());
   return text;
 }
