@@ -52,26 +52,33 @@ Kopiendruck::Kopiendruck(std::string drucker) : drucker_(std::move(drucker)) {
   aufloesung_ = vorlage.resolution();
 }
 
+// A printer that is gone or refuses jobs gets none.
+std::optional<Druckfehler> Kopiendruck::PruefeDrucker() {
+  geprueft_ = true;
+  const Druckerzustand zustand = ZustandVon(drucker_);
+  if (zustand != Druckerzustand::Fehlt && zustand != Druckerzustand::NimmtNichtAn) return {};
+  Druckfehler ausfall(zustand == Druckerzustand::Fehlt ? Druckfehler::Art::Fehlt : Druckfehler::Art::NimmtNichtAn,
+                      drucker_);
+  drucker_.clear();
+  return ausfall;
+}
+
 std::optional<Druckfehler> Kopiendruck::DruckeKopie(int k, int n, const transfer::Meldestand& stand,
                                                     const transfer::Seitenplan& plan) {
   std::optional<Druckfehler> ausfall;
-  if (!geprueft_ && !drucker_.empty()) {
-    geprueft_ = true;
-    const Druckerzustand zustand = ZustandVon(drucker_);
-    if (zustand == Druckerzustand::Fehlt) ausfall.emplace(Druckfehler::Art::Fehlt, drucker_);
-    if (zustand == Druckerzustand::NimmtNichtAn) ausfall.emplace(Druckfehler::Art::NimmtNichtAn, drucker_);
-    if (ausfall) drucker_.clear();
-  }
+  if (!geprueft_ && !drucker_.empty()) ausfall = PruefeDrucker();
   const auto drucke = [&](const char* dokument, const Dokumentdruck& zeichne) {
     const QByteArray pdf = AlsPdf(seite_, aufloesung_, zeichne);
     const std::string_view inhalt(pdf.constData(), static_cast<std::size_t>(pdf.size()));
-    if (!drucker_.empty()) try {
+    if (!drucker_.empty()) {
+      try {
         SendePdf(drucker_, Druckjob{dokument, k, n}.Titel(), inhalt);
         return;
       } catch (const Druckfehler& abgelehnt) {
         ausfall = abgelehnt;
-        drucker_.clear();
+        drucker_.clear();  // this job and every later one
       }
+    }
     ErsetzeDatei(transfer::Exportpfad(stand.Ordner, transfer::DruckdateiName(dokument, k)), inhalt);
   };
   drucke(transfer::MeldebogenDruck, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });

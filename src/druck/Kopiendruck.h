@@ -35,6 +35,8 @@ class Kopiendruck {
                                                 const transfer::Seitenplan& plan);
 
  private:
+  std::optional<basis::Druckfehler> PruefeDrucker();
+
   std::string drucker_;  // empty once the jobs go to PDF files
   bool geprueft_ = false;
   QPageLayout seite_;
