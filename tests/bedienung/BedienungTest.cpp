@@ -4,7 +4,6 @@
 // sizes, what the window manager allows, pictures of the screen.
 
 #include <QCoreApplication>
-#include <QPrinterInfo>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "Fenstersystem.h"
+#include "Testdrucksystem.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
@@ -507,10 +507,11 @@ TEST_F(Bedienung, Kampfrichter) {
 // ---- transfer dialog ----
 
 // Design rectangles of the transfer dialog (513 x 402), in the dialog's coordinates.
-const QRect Bemerkungen(24, 144, 465, 77), Kopienfeld(336, 75, 49, 23);
+const QRect Bemerkungen(24, 144, 465, 77), Kopienfeld(336, 75, 49, 23), DruckerSchalter(424, 64, 60, 42);
 
 TEST_F(Bedienung, Transfer) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "ein Drucker ist eingerichtet";
+  Testdrucksystem drucksystem;  // its queue "Buero" is the default of the program started below
+  drucksystem.Verwende();
   MitVerein();
   const EinzelDatensatz anna = SchwimmerSatz(
       {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", ZeitenMitStunden())}}});
@@ -519,8 +520,23 @@ TEST_F(Bedienung, Transfer) {
   const Formular d = Oeffne(SchalterTransfer, "Transfer", 513);
   PruefeFesteGroesse(d.Id(), "Transferdialog");
 
+  // The printer set-up speaks German (Qt's "&Einstellungen >>" opens its options): Tab
+  // from the printer to the copies, two of them, Enter.
+  schirm_.Klick(Mitte(d, DruckerSchalter));
+  const QString einrichtung = schirm_.WarteAufFenster("Druckereinrichtung");
+  schirm_.WarteAktiv(einrichtung);
+  const int hoehe = schirm_.Flaeche(einrichtung).height();
+  schirm_.Tasten({"alt+e"});
+  ASSERT_TRUE(WarteBis([&] { return schirm_.Flaeche(einrichtung).height() > hoehe; }, 5000))
+      << "die Einstellungen gehen nicht auf";
+  schirm_.Tasten({"Tab", "Tab", "ctrl+a"});
+  schirm_.Tippe("2");
+  schirm_.Tasten({"Return"});
+  ASSERT_TRUE(schirm_.WarteBisWeg(einrichtung)) << "die Druckereinrichtung bleibt stehen";
+  schirm_.WarteAktiv(d.Id());
+
   // Remarks, then Tab through the three declarations to OK; the wheel over the copies,
-  // not focused, leaves one copy.
+  // not focused, leaves two copies.
   schirm_.Klick(Mitte(d, Bemerkungen));
   schirm_.Tippe("Bitte Rechnung an Erika");
   schirm_.Rad(Mitte(d, Kopienfeld), -3);
@@ -528,8 +544,11 @@ TEST_F(Bedienung, Transfer) {
   schirm_.WarteAufFenster("Versandadresse", 30000);
 
   EXPECT_EQ(LiesGanzeDatei(ordner_.Datei("Bemerk.Dat")), "Bitte Rechnung an Erika\r\n");
-  EXPECT_TRUE(fs::exists(ordner_.Datei("Export/Meldebogen_1.pdf")));
-  EXPECT_FALSE(fs::exists(ordner_.Datei("Export/Meldebogen_2.pdf"))) << "das Rad aendert die Kopien";
+  std::vector<std::string> titel;
+  for (const auto& auftrag : drucksystem.WarteAuf(4)) titel.push_back(auftrag.Titel);
+  EXPECT_EQ(titel, (std::vector<std::string>{"Meldebogen  (1/2)", "Meldeliste  (1/2)", "Meldebogen  (2/2)",
+                                             "Meldeliste  (2/2)"}));
+  EXPECT_FALSE(fs::exists(ordner_.Datei("Export/Meldebogen_1.pdf"))) << "gedruckt wird auf den Drucker";
 }
 
 }  // namespace
