@@ -350,6 +350,11 @@ void THauptbildschirm::Sprachenwahl() {
   versand_->SetzeSprache();
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
+    Hinweise()({.Text = Win1252(NachSprache<const char*>(s, "Bitte geben Sie zuerst Ihren Verein ein",
+                                                         "Please enter your club first",
+                                                         "Entrez d'abord votre association, s.v.p.")),
+                .Symbol = Hinweissymbol::Auskunft,
+                .Sprache = s});
     FuehreAus(*verein_);
     SetzeSchalter();
   }

@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -208,25 +207,21 @@ std::vector<std::string> TTransferDialog::Bemerkungszeilen() const {
   return zeilen;
 }
 
-void TTransferDialog::showEvent(QShowEvent* ereignis) {
-  QDialog::showEvent(ereignis);
-  if (!ereignis->spontaneous()) FormActivate();
+// Every opening loads the meet folder before the window shows: a folder that cannot be
+// read (or counted) leaves the dialog closed, and the error goes to the caller.
+void TTransferDialog::setVisible(bool sichtbar) {
+  if (sichtbar && !isVisible()) FormActivate();
+  Dauerdialog::setVisible(sichtbar);
 }
 
 void TTransferDialog::FormActivate() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const shell::Sanduhr sanduhr;
   stand_.reset();
-  Meldezahlen zahlen;
+  Meldestand stand = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
+  const Meldezahlen zahlen = ZaehleMeldungen(stand);
   QStringList zeilen;
-  try {
-    stand_ = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
-    zahlen = ZaehleMeldungen(*stand_);
-    for (const std::string& zeile : stand_->Bemerkungen) zeilen << druck::AlsQString(zeile);
-  } catch (const std::exception& fehler) {
-    QApplication::restoreOverrideCursor();
-    ZeigeFehler(fehler);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
+  for (const std::string& zeile : stand.Bemerkungen) zeilen << druck::AlsQString(zeile);
+  stand_ = std::move(stand);
   MemoBemerkungen->setPlainText(zeilen.join('\n'));
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   SetzeZeilen(MemoAngaben, Angaben(zahlen, meet::Anwendung().Sprache));
@@ -234,7 +229,6 @@ void TTransferDialog::FormActivate() {
   Kopien->setValue(1);
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
   CheckVersicherung1Click();
-  QApplication::restoreOverrideCursor();
 }
 
 void TTransferDialog::CheckVersicherung1Click() {

@@ -43,11 +43,11 @@ class TTransferDialog : public shell::Dauerdialog {
   void SetzeSprache();
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
+  void setVisible(bool sichtbar) override;
   // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
   const std::optional<Meldestand>& Geladen() const { return stand_; }
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:

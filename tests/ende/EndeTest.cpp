@@ -73,11 +73,11 @@ class EndeTest : public QObject {
     QTest::addColumn<bool>("stunden");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QStringList>("zeiten");
-    QTest::addColumn<QStringList>("fragen");  // the save questions: three entries, one official
+    QTest::addColumn<QStringList>("fragen");  // the club asked for, the save questions: three entries, one official
     QTest::newRow("englisch") << 'E' << false << QString::fromUtf8("42. Internationales Frühjahrsschwimmfest")
                               << QStringList{" 1:05,30", " 0:32,10", " 2:20,00", " 0:58,15", " 5:12,34", " 2:00,00",
                                              " 4:30,00"}
-                              << QStringList{"Data has been chanched.\n\nSave data ?",
+                              << QStringList{"Please enter your club first", "Data has been chanched.\n\nSave data ?",
                                              "Data has been chanched.\n\nSave data ?",
                                              "Data has been chanched.\n\nSave data ?",
                                              "Data has been changed.\n\nSave data ?"};
@@ -85,7 +85,8 @@ class EndeTest : public QObject {
         << 'D' << true << "Bergisches Langstreckenschwimmen 2027"
         << QStringList{" 0h01:05,30", " 0h00:32,10", " 1h02:20,00", " 0h00:58,15", " 2h05:12,34", " 0h02:00,00",
                        " 0h04:30,00"}
-        << QStringList(4, QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
+        << QStringList{"Bitte geben Sie zuerst Ihren Verein ein"} +
+               QStringList(4, QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
   }
 
   void Rundgang() {

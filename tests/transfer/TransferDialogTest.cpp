@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDesktopServices>
@@ -114,16 +115,16 @@ class TransferDialogTest : public QObject {
     QTRY_COMPARE(antworten.meldungen.size(), 1);
   }
 
-  void StartOhneGebuehrMeldetDenFehlerUndSperrtOK() {
-    Antworten antworten;
+  // A meet folder that cannot be loaded or counted leaves the dialog closed; the error,
+  // which names the file, goes to the caller (the guard around the event loop shows it).
+  void UnlesbarerOrdnerLaesstDenDialogZu() {
     Aufbau a;  // opened once more below, now that the team's start has no fee
     KuerzeMeldegeld(*a.ordner, 3);
     a.dialog.hide();
-    a.dialog.show();
-    QTRY_COMPARE(antworten.meldungen.size(), 1);
-    QVERIFY(antworten.meldungen[0].contains("MeldGeld.Dat"));
-    for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
-    QVERIFY(!a.Teil<QPushButton>("SchalterOK")->isEnabled());
+    const QString fehler = FehlerBeimOeffnen(&a.dialog);
+    QVERIFY2(fehler.contains("MeldGeld.Dat"), qPrintable(fehler));
+    QVERIFY(!a.dialog.isVisible());
+    QVERIFY(!a.dialog.Geladen());
   }
 
   void DruckereinrichtungSetztKopienZurueck() {
@@ -268,6 +269,31 @@ class TransferDialogTest : public QObject {
     versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
     QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
              QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));
+  }
+
+  // Where nothing takes the link (no mail program; the offscreen platform opens none), the
+  // user is told and offered the address for the clipboard.
+  void OhneMailprogrammDieAdresseZumKopieren() {
+    Testordner ordner(KleineVeranstaltung());
+    club::VereinsDatensatz empfaenger = Musterempfaenger();
+    empfaenger.eMail = "meldung@verein.de";
+    Anwendung().Sprache = 'E';
+    TVersandadresse versand(Testhinweise());
+    versand.SetzeSprache();
+    versand.Fuelle(empfaenger, ordner.Pfad() + "/Export/a.Zip");
+    versand.show();
+    QDesktopServices::unsetUrlHandler("mailto");
+    for (const Hinweisergebnis antwort : {ErgebnisNein, ErgebnisJa}) {
+      QApplication::clipboard()->setText("vorher");
+      Antwortgeber antworten({ErgebnisOK, antwort});  // the reminder, then the offer
+      versand.findChild<QPushButton*>("SchaltereMail")->click();
+      QVERIFY(antworten.Fertig());
+      QCOMPARE(antworten.texte.size(), 2);
+      QCOMPARE(antworten.texte[1], "No eMail program is set up on this computer.\n\nCopy the address\n"
+                                   "meldung@verein.de\nto the clipboard ?");
+      QCOMPARE(QApplication::clipboard()->text(), antwort == ErgebnisJa ? "meldung@verein.de" : "vorher");
+    }
+    QDesktopServices::setUrlHandler("mailto", this, "Oeffne");
   }
 };
 
