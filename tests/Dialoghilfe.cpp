@@ -6,14 +6,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QFileInfo>
+#include <QTextEdit>
 #include <algorithm>
 #include <fstream>
 
 #include "basis/Hinweisregeln.h"
+#include "fehlermeldung/Fehlermeldung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Hilfe.h"
+
+QString FehlerBeimOeffnen(QWidget* dialog, const meet::Meldeordner& ordner) {
+  try {
+    dialog->show();
+  } catch (const std::exception& fehler) {
+    return qttext::AlsQString(fehlermeldung::Fehlermeldung(fehler, 'D', ordner.Ordner()));
+  }
+  return {};
+}
 
 Modalbeobachter::Modalbeobachter(std::function<void(QWidget*)> beantworte) {
   QObject::connect(&takt_, &QTimer::timeout, [beantworte] {

@@ -59,6 +59,10 @@ class Antwortgeber {
 // test program as the program file and the three help files.
 void Verteilung(const std::string& ordner);
 
+// Shows a dialog whose opening is expected to fail: the message of the error it threw, as
+// the user reads it (German) in the meet folder, or "" when it opened.
+QString FehlerBeimOeffnen(QWidget* dialog, const meet::Meldeordner& ordner);
+
 // Every text a dialog shows in its labels and memos.
 QString TexteVon(QWidget* dialog);
 

@@ -65,12 +65,6 @@ const Dialogtexte Franzoesisch{
 
 const Dialogtexte& Texte(char sprache) { return NachSprache(sprache, Deutsch, Englisch, Franzoesisch); }
 
-// Restores the cursor however the handler ends.
-struct Sanduhr {
-  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 TKampfrichterDlg::TKampfrichterDlg(const meet::Meldeordner& ordner, char sprache, Hinweisfunktion hinweis,
@@ -171,17 +165,19 @@ void TKampfrichterDlg::SetzeComboKampfrichter() {
   ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 
-void TKampfrichterDlg::showEvent(QShowEvent* ereignis) {
-  QDialog::showEvent(ereignis);
-  if (!aktiviert_) {
-    aktiviert_ = true;
+// The sections are read before the window first shows: a file that cannot be read leaves
+// the dialog closed, and the error goes to the caller.
+void TKampfrichterDlg::setVisible(bool sichtbar) {
+  if (sichtbar && !aktiviert_) {
     FormActivate();
+    aktiviert_ = true;
   }
+  QDialog::setVisible(sichtbar);
 }
 
 // Once, when the dialog is first shown: the sections list and the hint label.
 void TKampfrichterDlg::FormActivate() {
-  Sanduhr sanduhr;
+  steuerelemente::Sanduhr sanduhr;
   const meet::Skalierungspaar& paar = steuerelemente::Skalierung();
   Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(paar.Zaehler, paar.Nenner)));
   Einsaetze->clear();

@@ -230,7 +230,7 @@ void TMeldeDialog::BaueZeilen(bool skalieren) {
     z.rahmen = steuerelemente::Neu<QWidget>(flaeche, qPrintable("Zeile" + nr), 0, 1 + i * Zeilenhoehe, Zeilenbreite, Zeilenhoehe);
     z.label = steuerelemente::Neu<QLabel>(z.rahmen, qPrintable("Label" + nr), 4, 6, 24, 14);
     z.label->setText(QString::number(i + 1) + ".");
-    z.wk = steuerelemente::Neu<QComboBox>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
+    z.wk = steuerelemente::Neu<steuerelemente::Nummernauswahl>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
     z.wk->setModel(wkModell_);
     z.zeit = steuerelemente::Neu<QLineEdit>(z.rahmen, qPrintable("MaskEdit" + nr), 98, 3, 84, 21);
     steuerelemente::WaehleBeimBetretenAlles(z.zeit);
@@ -316,13 +316,12 @@ void TMeldeDialog::setVisible(bool sichtbar) {
   }
 }
 
-// Every opening starts afresh: the files read anew, the language of the moment, the rows
-// at the top and no time field left in its editing form.
+// Every opening starts afresh: the files read anew and no time field left in its editing
+// field left in its editing form.
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_);
   setWindowTitle(qttext::AlsQString(modell_->Titel()));
   for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
-  ScrollBox1->verticalScrollBar()->setValue(0);
   Geschlecht->clear();
   for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(qttext::AlsQString(geschlecht));
   Altersklasse->clear();
@@ -384,8 +383,9 @@ void TMeldeDialog::ComboAktiverChange(int position) {
     }
   }
   // The entry area stays as it is until ZeigeScrollBox decides: shown from one complete
-  // entry to the next, it repaints only what changed.
+  // entry to the next, it repaints only what changed. Every name opens at row 1.
   WaehleSatz(gewaehlt);
+  ScrollBox1->verticalScrollBar()->setValue(0);
   ZeigePersonendaten(true);
   ZeigeAngaben(modell_->Lade(gewaehlt));
   ZeigeScrollBox();

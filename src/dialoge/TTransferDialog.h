@@ -19,7 +19,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
@@ -29,6 +28,10 @@ namespace steuerelemente {
 class Bild;
 class BlinkLabel;
 }  // namespace steuerelemente
+
+namespace transfer {
+class Druckfehler;
+}  // namespace transfer
 
 namespace dialoge {
 
@@ -43,11 +46,11 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   void SetzeSprache(char sprache);
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
+  void setVisible(bool sichtbar) override;
   // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
   const std::optional<meldestand::Meldestand>& Geladen() const { return stand_; }
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
@@ -59,6 +62,7 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   void ZeigeFortschritt(bool laeuft);
   void ZeigeDrucker();
   void ZeigeFehler(const std::exception& fehler);
+  void ZeigeDruckausfall(const transfer::Druckfehler& ausfall);
   QGroupBox* Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe);
   QLabel* Beschriftung(const char* name, QWidget* eltern, int x, int y);
   steuerelemente::BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
@@ -68,7 +72,8 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   const basis::Hinweisfunktion hinweis_;
   char sprache_ = 0;
   std::optional<meldestand::Meldestand> stand_;  // loaded: the summary stands and OK may run
-  std::unique_ptr<QPrinter> drucker_;
+  std::string gewaehlt_;  // the printer chosen in the set-up; empty: the system's default
+  std::string drucker_;   // the printer the copies go to; empty: PDF files in Export
   QString bemerkungen_;       // the memo's last accepted text
 
   QGroupBox *GruppeAngaben, *GruppeDrucker, *GruppeBemerkungen, *GruppeOK;

@@ -13,6 +13,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QString;
 class QTextEdit;
 
 namespace dialoge {
@@ -20,7 +21,7 @@ namespace dialoge {
 class TVersandadresse : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
-  explicit TVersandadresse(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
+  TVersandadresse(basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache(char sprache);
 
@@ -39,13 +40,14 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
  private:
   void Warte();
   void SchaltereMailClick();
+  void BieteAdresseAn(const QString& adresse);
   QTextEdit* Memo(const char* name, int x, int y, int breite, int hoehe);
   QLabel* Beschriftung(const char* name, int x, int y);
 
   QTextEdit *MemoTitel, *eMail, *Diskette;
   QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
   QFrame* RahmeneMail;
-  QPushButton *SchaltereMail, *SchalterOK;
+  QPushButton *SchaltereMail, *SchalterOK, *SchalterHilfe;
   const basis::Hinweisfunktion hinweis_;
   char sprache_ = 0;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)

@@ -25,9 +25,9 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
                    QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache(char sprache);
+  void setVisible(bool sichtbar) override;
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "transfer/Druckfehler.h"
+
 namespace fehlermeldung {
 
 // The longest message the message dialog shows whole.
@@ -19,5 +21,10 @@ inline constexpr std::size_t LaengsteMeldung = 255;
 // system gave one and the message stays within LaengsteMeldung. A print error names the
 // printer; any other error gives its own text after a line saying that the step failed.
 std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner);
+
+// A printer that failed while the transfer went on: what went wrong, that the copies it did
+// not print are PDF files in Export, and what to do; then the print system's text where it
+// gave one and the message stays within LaengsteMeldung.
+std::string Ersatzdruckmeldung(const transfer::Druckfehler& fehler, char sprache);
 
 }  // namespace fehlermeldung

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTextEdit>
@@ -91,7 +92,7 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // meet folder that start-up opens.
   info_ = new TAboutBoxTrans(Hilfe(), this);
   hinweisdialog_ = std::make_unique<THinweisTrans>();
-  versand_ = new dialoge::TVersandadresse(Hinweise(), this);
+  versand_ = new dialoge::TVersandadresse(Hinweise(), Hilfe(), this);
   transfer_ = new dialoge::TTransferDialog(ordner_, *versand_, Hinweise(), Hilfe(), this);
   verein_ = new dialoge::TmeldenderVerein(ordner_, Hinweise(), Hilfe(), this);
   // One entry dialog per kind, opened again and again: it keeps its widgets and window.
@@ -334,8 +335,18 @@ void THauptbildschirm::DeutschClick() { Waehle('D', fahnen_[0]); }
 void THauptbildschirm::EnglischClick() { Waehle('E', fahnen_[1]); }
 void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
 
+// Qt's own dialogs (the printer set-up) speak the chosen language too, from Qt's own
+// translations; without them they stay English.
+void THauptbildschirm::LadeQtTexte() {
+  QCoreApplication::removeTranslator(&qtTexte_);
+  if (sprache_ != 'D' && sprache_ != 'F') return;
+  if (qtTexte_.load(sprache_ == 'D' ? "qtbase_de" : "qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexte_);
+}
+
 void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
+  LadeQtTexte();
   for (QLabel* l : aufforderungen_) l->hide();
   const char s = sprache_;
   verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
@@ -353,6 +364,11 @@ void THauptbildschirm::Sprachenwahl() {
   for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->SetzeSprache(s);
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
+    Hinweise()({.Text = Win1252(NachSprache<const char*>(s, "Bitte geben Sie zuerst Ihren Verein ein",
+                                                         "Please enter your club first",
+                                                         "Entrez d'abord votre association, s.v.p.")),
+                .Symbol = Hinweissymbol::Auskunft,
+                .Sprache = s});
     FuehreAus(*verein_);
     SetzeSchalter();
   }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 
@@ -108,8 +109,11 @@ void ZeigeHilfe(const meet::Meldeordner& ordner, char sprache, const std::string
 
 void VerbindeHilfe(QAbstractButton* schalter, Hilfefunktion hilfe, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);
-  QObject::connect(schalter, &QAbstractButton::clicked, schalter,
-                   [hilfe = std::move(hilfe), thema = std::move(thema)] { hilfe(thema()); });
+  const auto zeige = [hilfe = std::move(hilfe), thema = std::move(thema)] { hilfe(thema()); };
+  QObject::connect(schalter, &QAbstractButton::clicked, schalter, zeige);
+  // a shortcut of the button's window, active while the button is visible and enabled
+  auto* taste = new QShortcut(QKeySequence::HelpContents, schalter, zeige, Qt::WindowShortcut);
+  taste->setAutoRepeat(false);
 }
 
 }  // namespace steuerelemente

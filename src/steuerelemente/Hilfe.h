@@ -17,8 +17,9 @@ namespace steuerelemente {
 // meet folder; without a language, in the English one.
 void ZeigeHilfe(const meet::Meldeordner& ordner, char sprache, const std::string& thema);
 
-// A dialog's Help button opens its topic through hilfe. A click leaves the focus in the
-// field the user was in; the button is still reached by the Tab key.
+// A dialog's Help button opens its topic through hilfe, and so does F1 in the dialog while
+// the button is there to press. A click leaves the focus in the field the user was in; the
+// button is still reached by the Tab key.
 void VerbindeHilfe(QAbstractButton* schalter, basis::Hilfefunktion hilfe, std::function<std::string()> thema);
 
 }  // namespace steuerelemente

@@ -32,7 +32,7 @@ class VersandFormat7Test : public QObject {
                   {'F', "Envoyez le fichier s.v.p.", "ou la liste d'inscription au format 7 :"}};
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
-      TVersandadresse versand(Testhinweise());
+      TVersandadresse versand(Testhinweise(), Testhilfe(ordner.Meldeordner()));
       versand.SetzeSprache(f.sprache);
       versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
       QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)),
@@ -52,7 +52,7 @@ class VersandFormat7Test : public QObject {
     s.staffel.clear();
     SchreibeMeldungen(ordner, s);
     ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
-    TVersandadresse versand(Testhinweise());
+    TVersandadresse versand(Testhinweise(), Testhilfe(meldeordner));
     versand.SetzeSprache('D');
     versand.WartezeitMs = 200;
     TTransferDialog dialog(meldeordner, versand, Testhinweise(), Testhilfe(meldeordner));

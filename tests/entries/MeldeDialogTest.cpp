@@ -478,13 +478,7 @@ class MeldeDialogTest : public QObject {
     dlg = std::make_unique<TMeldeDialog>(ordner->Meldeordner(), Testhinweise(), Testhilfe(ordner->Meldeordner()));
     dlg->Scalieren();
     dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
-    bool gemeldet = false;
-    try {
-      dlg->show();
-    } catch (const std::exception&) {
-      gemeldet = true;
-    }
-    QVERIFY(gemeldet);
+    QVERIFY(FehlerBeimOeffnen(dlg.get(), ordner->Meldeordner()).contains("EMeldung.Dat"));
     QVERIFY(!dlg->isVisible());
   }
 
