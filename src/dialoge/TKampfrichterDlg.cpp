@@ -14,8 +14,7 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "dialoge/TTabListBox.h"
-#include "meet/Wettkampf.h"
-#include "officials/Kampfrichter.h"
+#include "officials/Kampfrichtererfassung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Feldauswahl.h"
 #include "steuerelemente/Hilfe.h"
@@ -135,7 +134,6 @@ void TKampfrichterDlg::BaueSteuerelemente() {
 void TKampfrichterDlg::Scalieren() {
   steuerelemente::Scalieren(this);
   SetzeSprache();
-  SetzeComboKampfrichter();
 }
 
 void TKampfrichterDlg::SetzeSprache() {
@@ -160,13 +158,12 @@ void TKampfrichterDlg::SetzeSprache() {
 
 void TKampfrichterDlg::SetzeComboKampfrichter() {
   ComboKampfrichter->clear();
-  ComboKampfrichter->addItem(qttext::AlsQString(NeuerEintrag(sprache_)));
-  for (const std::string& name : KampfrichterNamen(LiesKampfrichter(Kampfrichterdatei()))) ComboKampfrichter->addItem(qttext::AlsQString(name));
+  for (const std::string& eintrag : modell_->Namen()) ComboKampfrichter->addItem(qttext::AlsQString(eintrag));
   ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 
-// The sections are read before the window first shows: a file that cannot be read leaves
-// the dialog closed, and the error goes to the caller.
+// The officials and the sections are read before the window first shows: a file that
+// cannot be read leaves the dialog closed, and the error goes to the caller.
 void TKampfrichterDlg::setVisible(bool sichtbar) {
   if (sichtbar && !aktiviert_) {
     FormActivate();
@@ -175,14 +172,16 @@ void TKampfrichterDlg::setVisible(bool sichtbar) {
   QDialog::setVisible(sichtbar);
 }
 
-// Once, when the dialog is first shown: the sections list and the hint label.
+// Once, when the dialog is first shown: the model, the names and sections lists and the
+// hint label.
 void TKampfrichterDlg::FormActivate() {
   steuerelemente::Sanduhr sanduhr;
+  modell_ = Kampfrichtererfassung::Oeffne(ordner_, sprache_, hinweis_);
+  SetzeComboKampfrichter();
   const meet::Skalierungspaar& paar = steuerelemente::Skalierung();
   Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(paar.Zaehler, paar.Nenner)));
   Einsaetze->clear();
-  for (const std::string& zeile : Abschnittszeilen(meet::Wettkampfliste::Lies(ordner_.Datei(meet::Dateiname::Wettkaempfe)), sprache_))
-    Einsaetze->addItem(qttext::AlsQString(zeile));
+  for (const std::string& zeile : modell_->Abschnitte()) Einsaetze->addItem(qttext::AlsQString(zeile));
   MemoHinweis->setGeometry(4, 4, PanelHinweis->width() - 8, PanelHinweis->height() - 8);
   geaendert_ = false;
 }
@@ -211,22 +210,11 @@ void TKampfrichterDlg::ZeigeHinweisPanel() {
 void TKampfrichterDlg::SetzeKampfrichterAngaben() {
   GruppeAngaben->show();
   Einsaetze->clearSelection();
-  const std::string text = qttext::AlsWin1252(ComboKampfrichter->currentText());
-  const std::vector<KampfrichterDatensatz> saetze = LiesKampfrichter(Kampfrichterdatei());
-  position_ = IstNeuerEintrag(text) ? 0 : SucheKampfrichter(saetze, text);
-  QString name;
-  if (position_ == 0) {
-    name = qttext::AlsQString(NeuerName(sprache_));
-    ComboGruppe->setCurrentIndex(0);
-  } else {
-    const KampfrichterDatensatz& satz = saetze[position_];
-    name = qttext::AlsQString(satz.Name);
-    ComboGruppe->setCurrentIndex(std::clamp(satz.Gruppe - 1, 0, ComboGruppe->count() - 1));
-    for (int i = 1; i < static_cast<int>(satz.Einsaetze.size()) && i <= Einsaetze->count(); ++i)
-      Einsaetze->item(i - 1)->setSelected(satz.Einsaetze[static_cast<std::size_t>(i)] != 0);
-  }
-  EditName->setText(name);
-  SchalterLoeschen->setEnabled(position_ != 0);
+  const Kampfrichterangaben a = modell_->Lade(qttext::AlsWin1252(ComboKampfrichter->currentText()));
+  ComboGruppe->setCurrentIndex(std::clamp(a.Gruppe - 1, 0, ComboGruppe->count() - 1));
+  for (int i = 0; i < Einsaetze->count(); ++i) Einsaetze->item(i)->setSelected(a.Einsaetze[static_cast<std::size_t>(i)]);
+  EditName->setText(qttext::AlsQString(a.Name));
+  SchalterLoeschen->setEnabled(modell_->Position() != 0);
   ZeigeZahlEinsaetze();
   geaendert_ = false;
 }
@@ -250,20 +238,16 @@ Kampfrichterangaben TKampfrichterDlg::Angaben() const {
   return a;
 }
 
-bool TKampfrichterDlg::AngabenSpeichern() {
-  return officials::AngabenSpeichern(Kampfrichterdatei(), position_, Angaben(), sprache_, hinweis_);
-}
+bool TKampfrichterDlg::AngabenSpeichern() { return modell_->Speichere(Angaben()); }
 
 void TKampfrichterDlg::SchalterLoeschenClick() {
-  LoescheKampfrichter(Kampfrichterdatei(), position_, sprache_, hinweis_);
+  modell_->Loesche();
   SetzeComboKampfrichter();
   ComboKampfrichter->setCurrentIndex(0);
   gemerkterEintrag_ = 0;
   SetzeKampfrichterAngaben();
   ComboKampfrichter->setFocus();
 }
-
-std::filesystem::path TKampfrichterDlg::Kampfrichterdatei() const { return ordner_.Datei(meet::Dateiname::Kampfrichter); }
 
 void TKampfrichterDlg::done(int ergebnis) {
   if (geaendert_ && !AngabenSpeichern()) {

@@ -5,11 +5,13 @@
 #include <QDialog>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "basis/Hinweis.h"
 #include "meet/Meldeordner.h"
+#include "officials/Kampfrichtererfassung.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,10 +19,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QFrame;
-
-namespace officials {
-struct Kampfrichterangaben;
-}  // namespace officials
 
 namespace dialoge {
 
@@ -31,10 +29,9 @@ class TKampfrichterDlg : public QDialog {
  public:
   TKampfrichterDlg(const meet::Meldeordner& ordner, char sprache, basis::Hinweisfunktion hinweis,
                    basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
-  // Common scaling, then the texts of the language and the names list.
+  // Common scaling, then the texts of the language.
   void Scalieren();
   void SetzeSprache();
-  void SetzeComboKampfrichter();
 
   // Closing asks about unsaved changes; a refused save keeps the dialog open.
   void done(int ergebnis) override;
@@ -43,6 +40,7 @@ class TKampfrichterDlg : public QDialog {
  private:
   void BaueSteuerelemente();
   void FormActivate();
+  void SetzeComboKampfrichter();
   void ComboKampfrichterChange();
   void SetzeKampfrichterAngaben();
   void AngabenChanged();
@@ -51,7 +49,6 @@ class TKampfrichterDlg : public QDialog {
   void SchalterLoeschenClick();
   void ZeigeHinweisPanel();
   officials::Kampfrichterangaben Angaben() const;
-  std::filesystem::path Kampfrichterdatei() const;
 
   QGroupBox* GruppeKampfrichter;
   QComboBox* ComboKampfrichter;
@@ -73,7 +70,7 @@ class TKampfrichterDlg : public QDialog {
   const char sprache_;
   const basis::Hinweisfunktion hinweis_;
   const basis::Hilfefunktion hilfe_;
-  std::size_t position_ = 0;     // record of the official shown; 0 for a new one
+  std::unique_ptr<officials::Kampfrichtererfassung> modell_;  // opened as the dialog first shows
   bool geaendert_ = false;
   int gemerkterEintrag_ = 0;     // names list position of the official shown
   bool aktiviert_ = false;

@@ -24,6 +24,7 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "basis/Zeiten.h"
+#include "entries/Zeiteingabe.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Feldauswahl.h"
 #include "steuerelemente/Hilfe.h"

@@ -75,9 +75,9 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 
 }  // namespace
 
-TTransferDialog::TTransferDialog(const meet::Meldeordner& ordner, TVersandadresse& versand, Hinweisfunktion hinweis,
-                                 Hilfefunktion hilfe, QWidget* parent)
-    : Dauerdialog(parent), ordner_(ordner), versand_(versand), hinweis_(std::move(hinweis)) {
+TTransferDialog::TTransferDialog(const meet::Meldeordner& ordner, Hinweisfunktion hinweis, Hilfefunktion hilfe,
+                                 QWidget* parent)
+    : Dauerdialog(parent), ordner_(ordner), hinweis_(std::move(hinweis)) {
   setObjectName("TransferDialog");
   setWindowTitle("Transfer");
   setFont(QFont("Arial", 8, QFont::Bold));
@@ -339,10 +339,11 @@ void TTransferDialog::ZeigeFortschritt(bool laeuft) {
 
 void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(true);
+  Transferergebnis ergebnis;
   try {
     stand_->Bemerkungen = Bemerkungszeilen();
     druck::Kopiendruck kopien(drucker_);
-    const Transferergebnis ergebnis = FuehreTransferDurch(
+    ergebnis = FuehreTransferDurch(
         *stand_, Kopien->value(), false,
         [&](int k, int n, const Seitenplan& plan) {
           if (const auto ausfall = kopien.DruckeKopie(k, n, *stand_, plan)) ZeigeDruckausfall(*ausfall);
@@ -352,15 +353,13 @@ void TTransferDialog::SchalterOKClick() {
           Fortschritt->setValue(erledigt);
           QApplication::processEvents();  // the dialog is disabled: this only repaints
         });
-    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Format7Datei);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
     ZeigeFortschritt(false);
     ZeigeFehler(fehler);
     return;
   }
-  versand_.NachTransfer = true;
-  versand_.exec();
+  emit Uebertragen(stand_->Empfaenger, ergebnis);
   ZeigeFortschritt(false);
   accept();
 }

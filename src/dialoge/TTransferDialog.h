@@ -1,6 +1,7 @@
 #pragma once
 // The transfer: the summary of starts and fee, printer and copies, remarks, the three
-// declarations, and OK, which produces and packs everything and shows where to send it.
+// declarations, and OK, which produces and packs everything; then where to send it follows
+// (Uebertragen).
 
 #include <array>
 #include <memory>
@@ -9,10 +10,11 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
-#include "dialoge/TVersandadresse.h"
+#include "club/Verein.h"
 #include "meet/Meldeordner.h"
 #include "meldestand/Meldestand.h"
 #include "steuerelemente/Dauerdialog.h"
+#include "transfer/Transfer.h"
 
 class QCheckBox;
 class QFrame;
@@ -39,8 +41,8 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
   // The meet folder is the one the shell opens at start-up, loaded at every opening.
-  TTransferDialog(const meet::Meldeordner& ordner, TVersandadresse& versand, basis::Hinweisfunktion hinweis,
-                  basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
+  TTransferDialog(const meet::Meldeordner& ordner, basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe,
+                  QWidget* parent = nullptr);
   ~TTransferDialog() override;
   void Scalieren();
   void SetzeSprache(char sprache);
@@ -49,6 +51,11 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   void setVisible(bool sichtbar) override;
   // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
   const std::optional<meldestand::Meldestand>& Geladen() const { return stand_; }
+
+ signals:
+  // Everything written and packed, the dialog still shown while the shipping dialog
+  // follows, the archive and the recipient in hand; the dialog closes once it returns.
+  void Uebertragen(const club::VereinsDatensatz& empfaenger, const transfer::Transferergebnis& ergebnis);
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -68,7 +75,6 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   steuerelemente::BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
 
   const meet::Meldeordner& ordner_;
-  TVersandadresse& versand_;
   const basis::Hinweisfunktion hinweis_;
   char sprache_ = 0;
   std::optional<meldestand::Meldestand> stand_;  // loaded: the summary stands and OK may run

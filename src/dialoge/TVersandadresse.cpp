@@ -187,10 +187,17 @@ void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std
     MemoTitel->clear();
 }
 
+int TVersandadresse::ZeigeNachTransfer(const club::VereinsDatensatz& empfaenger,
+                                       const transfer::Transferergebnis& ergebnis) {
+  Fuelle(empfaenger, ergebnis.Archiv, ergebnis.Format7Datei);
+  nachTransfer_ = true;
+  return exec();
+}
+
 void TVersandadresse::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
-  if (ereignis->spontaneous() || !NachTransfer) return;
-  NachTransfer = false;
+  if (ereignis->spontaneous() || !nachTransfer_) return;
+  nachTransfer_ = false;
   wartet_ = true;
   SchalterOK->setEnabled(false);
   RahmeneMail->hide();

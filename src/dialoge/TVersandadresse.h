@@ -9,6 +9,7 @@
 #include "basis/Hinweis.h"
 #include "club/Verein.h"
 #include "steuerelemente/Dauerdialog.h"
+#include "transfer/Transfer.h"
 
 class QFrame;
 class QLabel;
@@ -29,8 +30,9 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   // path, and names the entry list of format 7 beside it when there is one.
   void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
               const std::filesystem::path& format7pfad = {});
-  // Set by the transfer just before it shows the dialog: the first showing then waits.
-  bool NachTransfer = false;
+  // Filled for the transfer just made and shown modally: it waits WartezeitMs before OK
+  // and the e-mail button come.
+  int ZeigeNachTransfer(const club::VereinsDatensatz& empfaenger, const transfer::Transferergebnis& ergebnis);
   int WartezeitMs = 20000;
 
  protected:
@@ -51,6 +53,7 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   const basis::Hinweisfunktion hinweis_;
   char sprache_ = 0;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
+  bool nachTransfer_ = false;  // the next showing waits
   bool wartet_ = false;
 };
 

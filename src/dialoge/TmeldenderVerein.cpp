@@ -196,21 +196,23 @@ void TmeldenderVerein::SetzeTexte(char sprache) {
   LabelTelefon->setText(qttext::AusUtf8(t.Telefon));
   SchalterAbbruch->setText(qttext::AusUtf8(t.Abbruch));
   SchalterHilfe->setText(qttext::AusUtf8(t.Hilfe));
+  if (!modell_) return;  // the list comes with the first opening
   const int position = Verband->currentIndex();
-  verbandsliste_ = Verbandsliste(sprache);
+  modell_->SetzeSprache(sprache);
   Verband->clear();
   ZeigeVerbandsliste();
-  Verband->setCurrentIndex(position < static_cast<int>(verbandsliste_.size()) ? position : -1);
+  Verband->setCurrentIndex(position < Verband->count() ? position : -1);
 }
 
 // Only the item added for an unlisted code can differ from what Verband shows.
 void TmeldenderVerein::ZeigeVerbandsliste() {
-  const int anzahl = static_cast<int>(verbandsliste_.size());
-  const bool gleich = Verband->count() == anzahl &&
-                      (anzahl == 0 || Verband->itemText(anzahl - 1) == qttext::AlsQString(verbandsliste_.back()));
+  const std::vector<std::string>& liste = modell_->Verbandsliste();
+  const int anzahl = static_cast<int>(liste.size());
+  const bool gleich =
+      Verband->count() == anzahl && (anzahl == 0 || Verband->itemText(anzahl - 1) == qttext::AlsQString(liste.back()));
   if (gleich) return;
   while (Verband->count() > std::min(anzahl, Verbandsanzahl)) Verband->removeItem(Verband->count() - 1);
-  for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(qttext::AlsQString(verbandsliste_[static_cast<std::size_t>(i)]));
+  for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(qttext::AlsQString(liste[static_cast<std::size_t>(i)]));
 }
 
 // Every opening reads the record before the window shows: a record that cannot be read
@@ -221,8 +223,10 @@ void TmeldenderVerein::setVisible(bool sichtbar) {
 }
 
 void TmeldenderVerein::FormActivate() {
-  const auto satz = LiesMeldendenVerein(ordner_.Datei(meet::Dateiname::Verein));
+  modell_ = Vereinserfassung::Oeffne(ordner_, sprache_, hinweis_);
+  const std::optional<VereinsDatensatz>& satz = modell_->Gespeichert();
   fuellt_ = true;
+  ZeigeVerbandsliste();
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText(OffenesFeld);
   Land->setEditText("Germany");
   EditID->setText(OffeneVereinsnummer);
@@ -234,7 +238,7 @@ void TmeldenderVerein::FormActivate() {
         {Telefon, &satz->Telefon}, {Fax, &satz->Fax},             {eMail, &satz->eMail}};
     for (const auto& [feld, text] : felder) feld->setText(qttext::AlsQString(*text));
     Land->setEditText(qttext::AlsQString(satz->Land));
-    const int position = VerbandspositionFuer(verbandsliste_, satz->Verband, sprache_);
+    const int position = modell_->Verbandsposition(satz->Verband);
     ZeigeVerbandsliste();
     Verband->setCurrentIndex(position);
   }
@@ -275,8 +279,9 @@ Vereinseingaben TmeldenderVerein::Eingaben() const {
   e.ID = IDText();
   e.IDAktiv = EditID->isEnabled();
   e.Verbandsposition = Verband->currentIndex();
-  if (e.Verbandsposition >= 0 && e.Verbandsposition < static_cast<int>(verbandsliste_.size()))
-    e.Verbandseintrag = verbandsliste_[static_cast<std::size_t>(e.Verbandsposition)];
+  const std::vector<std::string>& liste = modell_->Verbandsliste();
+  if (e.Verbandsposition >= 0 && e.Verbandsposition < static_cast<int>(liste.size()))
+    e.Verbandseintrag = liste[static_cast<std::size_t>(e.Verbandsposition)];
   return e;
 }
 
@@ -298,7 +303,7 @@ QWidget* TmeldenderVerein::Steuerelement(Vereinsfeld feld) const {
 // OK is the default button while it is enabled. The controls that keep it disabled are
 // tinted, so the user sees what is still missing.
 void TmeldenderVerein::SetzeSchalterOK() {
-  if (fuellt_) return;
+  if (fuellt_ || !modell_) return;  // nothing to check before the first opening
   fehlend_ = FehlendeAngaben(Eingaben());
   for (Vereinsfeld feld : Pflichtfelder)
     Markiere(Steuerelement(feld), std::find(fehlend_.begin(), fehlend_.end(), feld) != fehlend_.end());
@@ -344,7 +349,7 @@ void TmeldenderVerein::SchalterVerbandClick() {
 }
 
 void TmeldenderVerein::WaehleFINAKuerzel(const std::string& code) {
-  const int position = SetzeFINAKuerzel(verbandsliste_, code, sprache_);
+  const int position = modell_->WaehleFINAKuerzel(code);
   ZeigeVerbandsliste();
   Verband->setCurrentIndex(position);
 }
@@ -367,14 +372,14 @@ bool TmeldenderVerein::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TmeldenderVerein::TelefonExit() {
-  const bool abgelehnt = TelefonInternational(qttext::AlsWin1252(Telefon->text()), sprache_, hinweis_);
+  const bool abgelehnt = modell_->TelefonAbgelehnt(qttext::AlsWin1252(Telefon->text()));
   if (abgelehnt) steuerelemente::SetzeFokusMitAuswahl(Telefon);
   return abgelehnt;
 }
 
 bool TmeldenderVerein::FaxExit() {
   Fax->setText(qttext::AlsQString(FaxVorgabe(qttext::AlsWin1252(Fax->text()))));
-  const bool abgelehnt = FaxAbgelehnt(qttext::AlsWin1252(Fax->text()), sprache_, hinweis_);
+  const bool abgelehnt = modell_->FaxAbgelehnt(qttext::AlsWin1252(Fax->text()));
   if (abgelehnt) steuerelemente::SetzeFokusMitAuswahl(Fax);
   return abgelehnt;
 }
@@ -383,7 +388,7 @@ void TmeldenderVerein::SchalterOKClick() {
   // Enter presses OK without leaving the field, so the numbers are checked here as well.
   if (TelefonExit() || FaxExit()) return;
   if (Trimme(qttext::AlsWin1252(eMail->text())).empty()) eMail->setText(OffenesFeld);
-  SpeichereMeldendenVerein(ordner_.Datei(meet::Dateiname::Verein), VereinsdatensatzAus(Eingaben()));
+  modell_->Speichere(Eingaben());
   accept();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The club dialog: name, federation, club number and address of the entering club,
 // stored as record 1 of M_Verein.dat of the meet folder. Created once; every opening
-// re-reads the record.
+// opens its model (Vereinserfassung) anew, and the dialog moves values between its
+// controls and the model.
 
 #include <string>
 #include <vector>
 
-#include "club/MeldenderVerein.h"
+#include <memory>
+
+#include "club/Vereinserfassung.h"
 #include "meet/Meldeordner.h"
 #include "steuerelemente/Dauerdialog.h"
 
@@ -61,7 +64,7 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
   const basis::Hinweisfunktion hinweis_;
   const basis::Hilfefunktion hilfe_;
   char sprache_ = 0;
-  std::vector<std::string> verbandsliste_;  // the items of Verband, an added one included
+  std::unique_ptr<club::Vereinserfassung> modell_;  // the club of the last opening
   std::vector<club::Vereinsfeld> fehlend_;        // what keeps OK disabled
   bool fuellt_ = true;  // controls being built or filled from the record: no checks
 };

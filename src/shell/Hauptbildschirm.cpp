@@ -87,13 +87,13 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   setPalette(farben);
   LegeSteuerelementeAn();
 
-  // The dialogs of the whole run, in the order the program creates them (the shipping
-  // dialog before the transfer dialog, which keeps a reference to it). They work in the
-  // meet folder that start-up opens.
+  // The dialogs of the whole run, in the order the program creates them. They work in the
+  // meet folder that start-up opens. The shipping dialog follows the transfer.
   info_ = new TAboutBoxTrans(Hilfe(), this);
   hinweisdialog_ = std::make_unique<THinweisTrans>();
   versand_ = new dialoge::TVersandadresse(Hinweise(), Hilfe(), this);
-  transfer_ = new dialoge::TTransferDialog(ordner_, *versand_, Hinweise(), Hilfe(), this);
+  transfer_ = new dialoge::TTransferDialog(ordner_, Hinweise(), Hilfe(), this);
+  connect(transfer_, &dialoge::TTransferDialog::Uebertragen, versand_, &dialoge::TVersandadresse::ZeigeNachTransfer);
   verein_ = new dialoge::TmeldenderVerein(ordner_, Hinweise(), Hilfe(), this);
   // One entry dialog per kind, opened again and again: it keeps its widgets and window.
   for (const bool staffel : {false, true}) {

@@ -55,7 +55,8 @@ class VersandFormat7Test : public QObject {
     TVersandadresse versand(Testhinweise(), Testhilfe(meldeordner));
     versand.SetzeSprache('D');
     versand.WartezeitMs = 200;
-    TTransferDialog dialog(meldeordner, versand, Testhinweise(), Testhilfe(meldeordner));
+    TTransferDialog dialog(meldeordner, Testhinweise(), Testhilfe(meldeordner));
+    QObject::connect(&dialog, &TTransferDialog::Uebertragen, &versand, &TVersandadresse::ZeigeNachTransfer);
     Antwortgeber keine({});
     QString titel;
     Modalbeobachter beobachter([&](QWidget* modal) {

@@ -57,7 +57,7 @@ class HilfetasteTest : public QObject {
     dialoge::TKampfrichterDlg kampfrichter(o, 'E', Testhinweise(), englisch);
     kampfrichter.Scalieren();
     dialoge::TVersandadresse versand(Testhinweise(), englisch);
-    dialoge::TTransferDialog transfer(o, versand, Testhinweise(), englisch);
+    dialoge::TTransferDialog transfer(o, Testhinweise(), englisch);
     info.SetzeSprache('E');
     verein.SetzeSprache('E');
     einzel.SetzeSprache('E');

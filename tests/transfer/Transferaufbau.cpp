@@ -57,6 +57,8 @@ std::string Entpackt(const std::string& archiv, const std::string& name) {
 }
 
 Aufbau::Aufbau(char sprache, const std::function<void(Meldeszenario&)>& aendere) {
+  // the shipping dialog follows the transfer, as the shell has it
+  QObject::connect(&dialog, &TTransferDialog::Uebertragen, &versand, &TVersandadresse::ZeigeNachTransfer);
   szenario.veranstaltung.Pauschale = 0;  // the fees 5 and 7.5 of the two starts: 12.5
   if (aendere) aendere(szenario);
   ordner = std::make_unique<Testordner>(szenario.veranstaltung);

@@ -54,7 +54,7 @@ struct Aufbau {
   std::unique_ptr<Testordner> ordner;
   meet::Meldeordner meldeordner;  // as the shell's, opened once the folder is written
   dialoge::TVersandadresse versand{Testhinweise(), Testhilfe(meldeordner)};
-  dialoge::TTransferDialog dialog{meldeordner, versand, Testhinweise(), Testhilfe(meldeordner)};
+  dialoge::TTransferDialog dialog{meldeordner, Testhinweise(), Testhilfe(meldeordner)};
   explicit Aufbau(char sprache = 'D', const std::function<void(Meldeszenario&)>& aendere = {});
   template <class T = QWidget>
   T* Teil(const char* name) {
