@@ -107,6 +107,13 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Der Staffel-Wettkampf %1 hat mehr als %2 Wertungen; wählbar sind die ersten %2.",
         "the relay event %1 has more than %2 rankings; the first %2 can be chosen.",
         "le relais %1 a plus de %2 classements ; les %2 premiers sont proposés."}},
+      {Textart::AltersklasseKurz,
+       {"Der Name der Wertung ist länger als die 20 Zeichen der Altersklasse einer Staffel; ihre Staffeln "
+        "werden unter %2 gemeldet.",
+        "the rating's name is longer than the 20 characters of a team's age class; its teams are entered "
+        "under %2.",
+        "le nom du classement dépasse les 20 caractères de la catégorie d'une équipe ; ses équipes sont "
+        "inscrites sous %2."}},
       {Textart::StaffelOhneWertung,
        {"Der Staffel-Wettkampf %1 hat keine Wertung; für ihn lässt sich keine Staffel melden.",
         "the relay event %1 has no ranking; no team can be entered for it.",

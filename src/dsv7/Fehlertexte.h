@@ -39,6 +39,7 @@ enum class Textart {
   ZeichenErsetzt,
   Gekuerzt,
   ZuVieleWertungen,
+  AltersklasseKurz,
   StaffelOhneWertung,
   MeldegeldDoppelt,
   MeldegeldUnbekannt,

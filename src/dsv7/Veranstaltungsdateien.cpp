@@ -9,6 +9,7 @@
 #include "basis/Win1252.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
+#include "dsv7/Wertungen.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Meldedatensaetze.h"
 
@@ -41,27 +42,18 @@ class Umsetzer {
 
 std::string Name(const Wettkampf& w) { return std::to_string(w.Nummer) + " " + w.Art; }
 
-std::vector<const Wertung*> WertungenVon(const Definitionsliste& d, const Wettkampf& w) {
-  std::vector<const Wertung*> wertungen;
-  for (const Wertung& r : d.Wertungen)
-    if (r.Wettkampf == w.Nummer && r.Art == w.Art) wertungen.push_back(&r);
-  return wertungen;
-}
-
-// The widest range of years over the JG ratings: 0 as the lower limit and 0 or 9999 as
-// the upper one are open; no upper limit means the lower one.
+// The widest range of years over the JG ratings.
 void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
   bool jahrgaenge = false, untenOffen = false, obenOffen = false;
   long unten = std::numeric_limits<long>::max(), oben = std::numeric_limits<long>::min();
   for (const Wertung* r : wertungen) {
     if (r->Typ != "JG") continue;
     jahrgaenge = true;
-    const long von = Ziffernwert(r->Von);
-    const long bis = r->Bis.empty() ? von : Ziffernwert(r->Bis);
-    if (von == 0) untenOffen = true;
-    else unten = std::min(unten, von);
-    if (bis == 0 || bis == 9999) obenOffen = true;
-    else oben = std::max(oben, bis);
+    const Jahrgangsbereich j = Jahrgaenge(*r);
+    if (j.UntenOffen) untenOffen = true;
+    else unten = std::min(unten, j.Von);
+    if (j.ObenOffen) obenOffen = true;
+    else oben = std::max(oben, j.Bis);
   }
   satz.JahrgangVon = !jahrgaenge || untenOffen ? Win1252("u.ä.") : std::to_string(unten);
   satz.JahrgangBis = !jahrgaenge || obenOffen ? "u.j." : std::to_string(oben);
@@ -71,22 +63,27 @@ void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, cons
                         Umsetzer& umsetzer) {
   for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
+  const std::vector<Altersklasse> klassen = Altersklassen(wertungen);
   std::size_t belegt = 0;
-  for (const Wertung* r : wertungen) {
-    const std::string klasse = Trimme(umsetzer.Feld(r->Name, entries::AltersklasseBreite, r->Zeile));
+  for (std::size_t i = 0; i < wertungen.size(); ++i) {
+    const Altersklasse& klasse = klassen[i];
+    const int zeile = wertungen[i]->Zeile;
     const auto ende = satz.Altersklassen.begin() + static_cast<long>(belegt);
-    if (klasse.empty() || std::any_of(satz.Altersklassen.begin(), ende,
-                                      [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse); }))
+    if (klasse.Text.empty() || std::any_of(satz.Altersklassen.begin(), ende,
+                                           [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse.Text); }))
       continue;
     if (belegt == satz.Altersklassen.size()) {
       umsetzer.Hinweis(w.Zeile, Textart::ZuVieleWertungen, {Name(w), std::to_string(belegt)});
       break;
     }
-    satz.Altersklassen[belegt++] = klasse;
+    if (klasse.Ersetzt) umsetzer.Hinweis(zeile, Textart::ZeichenErsetzt, {Utf8(klasse.Text)});
+    if (klasse.Kurzform) umsetzer.Hinweis(zeile, Textart::AltersklasseKurz, {wertungen[i]->Name, Utf8(klasse.Text)});
+    satz.Altersklassen[belegt++] = klasse.Text;
   }
 }
 
-meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
+meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, const Wertungsgruppen& gruppen,
+                                        Umsetzer& umsetzer) {
   meet::WettkampfDatensatz satz;
   satz.WkNr = std::to_string(w.Nummer);
   satz.Gesperrt = w.Qualifikation;
@@ -98,7 +95,7 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   for (const Abschnitt& s : d.Abschnitte)
     if (s.Nummer == w.Abschnitt) satz.Datum = s.Datum;
   satz.WkArt = w.Staffel() ? static_cast<char>(w.Geschlecht - 'A' + 'a') : w.Geschlecht;
-  const auto wertungen = WertungenVon(d, w);
+  const std::vector<const Wertung*>& wertungen = WertungenVon(gruppen, w);
   SetzeJahrgaenge(satz, wertungen);
   if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
   else
@@ -168,10 +165,11 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char 
   std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
 
   const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
+  const Wertungsgruppen gruppen = WertungenJeWettkampf(d);
   dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
   for (const Wettkampf* w : folge) {
-    dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, umsetzer));
+    dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, gruppen, umsetzer));
     const auto eigene = gebuehren.JeWettkampf.find(w->Nummer);
     const std::optional<long>& nachArt = w->Staffel() ? gebuehren.Staffel : gebuehren.Einzel;
     dateien.Meldegelder.push_back(Betrag(eigene != gebuehren.JeWettkampf.end() ? eigene->second : nachArt.value_or(0)));

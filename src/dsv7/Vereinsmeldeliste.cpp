@@ -10,6 +10,7 @@
 #include "club/Verbaende.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
+#include "dsv7/Wertungen.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Namenliste.h"
 #include "shell/Startpruefung.h"
@@ -147,7 +148,9 @@ void Kampfrichter(Liste& l, const Meldestand& daten) {
   }
 }
 
-// "HH:MM:SS,hh" of a stored entry time; a time that is none becomes the zero time.
+// "HH:MM:SS,hh" of a stored entry time; minutes of 60 and more (a meet without hours stores
+// an hour and more as 67:43,26) are carried into the hours. A time that is none becomes the
+// zero time.
 std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
   std::string text = ZeitEntpacken(gespeichert, mitStunden);
   if (!mitStunden) text = "00:" + text;
@@ -156,7 +159,11 @@ std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
   const bool zeit = text.size() == 11 && text[2] == ':' && text[5] == ':' && text[8] == ',' &&
                     NurZiffern(text.substr(0, 2)) && NurZiffern(text.substr(3, 2)) && NurZiffern(text.substr(6, 2)) &&
                     NurZiffern(text.substr(9, 2));
-  return zeit ? text : "00:00:00,00";
+  if (!zeit) return "00:00:00,00";
+  const long minuten = Ziffernwert(text.substr(0, 2)) * 60 + Ziffernwert(text.substr(3, 2));
+  if (minuten / 60 > 99) return "00:00:00,00";
+  const auto zweistellig = [](long n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+  return zweistellig(minuten / 60) + ":" + zweistellig(minuten % 60) + text.substr(5);
 }
 
 void Starts(Liste& l, const Meldestand& d, std::string_view element, const std::string& id,
@@ -184,12 +191,16 @@ Attribute Wertungsklasse(const entries::StaffelDatensatz& s, const Meldestand& d
   std::vector<int> nummern;
   for (const entries::Meldung& m : s.Meldungen)
     if (transfer::HaeltStart(m)) nummern.push_back(static_cast<int>(Ziffernwert(Trimme(d.Wettkampf(m).WkNr))));
+  const Wertungsgruppen gruppen = WertungenJeWettkampf(*d.Definition);
   for (bool nurGemeldete : {true, false})
-    for (const Wertung& r : d.Definition->Wertungen) {
-      const Wettkampf* w = SucheWettkampf(*d.Definition, r.Wettkampf, r.Art);
-      const bool gemeldet = std::find(nummern.begin(), nummern.end(), r.Wettkampf) != nummern.end();
-      if (w && w->Staffel() && (gemeldet || !nurGemeldete) && GleichOhneGrossKlein(Altersklasse(r.Name), s.Altersklasse))
-        return {r.Typ, r.Von, r.Bis};
+    for (const Wettkampf& w : d.Definition->Wettkaempfe) {
+      const bool gemeldet = std::find(nummern.begin(), nummern.end(), w.Nummer) != nummern.end();
+      if (!w.Staffel() || (nurGemeldete && !gemeldet)) continue;
+      const std::vector<const Wertung*>& wertungen = WertungenVon(gruppen, w);
+      const std::vector<Altersklasse> klassen = Altersklassen(wertungen);
+      for (std::size_t i = 0; i < wertungen.size(); ++i)
+        if (GleichOhneGrossKlein(klassen[i].Text, s.Altersklasse))
+          return {wertungen[i]->Typ, wertungen[i]->Von, wertungen[i]->Bis};
     }
   return offen;
 }

@@ -268,11 +268,42 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
   }
 }
 
+// A meet without hours stores an hour and more with the minutes above 59; the list never
+// does.
+TEST(Vereinsmeldeliste, ZeitenVonEinerStundeUndMehr) {
+  const struct {
+    bool mitStunden;
+    const char *gespeichert, *geschrieben;
+  } faelle[] = {
+      {false, " 1:05,30", "00:01:05,30"}, {false, "59:59,99", "00:59:59,99"}, {false, "60:00,00", "01:00:00,00"},
+      {false, "67:43,26", "01:07:43,26"}, {false, "99:59,99", "01:39:59,99"}, {false, "kaputt", "00:00:00,00"},
+      {true, "A0743,26", "01:07:43,26"},  {true, "@5959,99", "00:59:59,99"},  {true, "J1500,00", "10:15:00,00"},
+  };
+  for (bool mitStunden : {false, true}) {
+    Meldeszenario s;
+    s.veranstaltung.ZeitMitStunden = mitStunden;
+    Startliste starts;
+    std::vector<std::string> erwartet;
+    for (const auto& f : faelle)
+      if (f.mitStunden == mitStunden) {
+        starts.push_back({1, f.gespeichert});
+        erwartet.push_back(std::string("STARTPN:1;1;") + f.geschrieben + ";");
+      }
+    s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = starts})};
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+    EXPECT_EQ(ZeilenMit(inhalt, {"STARTPN"}), erwartet) << mitStunden;
+  }
+}
+
 TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
   const std::string liste =
       Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWETTKAMPF:2;E;1;4;50;B;GL;X;SW;;;\n"
                 "WERTUNG:1;E;1;JG;0;9999;;Offen;\nWERTUNG:1;E;2;JG;2008;2009;;Jugend B;\n"
-                "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n");
+                "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n"
+                "WETTKAMPF:3;E;1;4;50;R;GL;X;SW;;;\nWERTUNG:3;E;5;JG;2010;2012;;Jahrgänge 2010 bis 2012;\n"
+                "WERTUNG:3;E;6;JG;2010;2015;;Jahrgänge 2010 bis 2015;\n");
   const Importordner ordner(liste);
   Meldeszenario s;
   s.verein = HansaAdorf();
@@ -282,12 +313,16 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
       StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
       StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
       StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
-      StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})};
+      StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"}),
+      // The names cut to 20 characters would both be "Jahrgänge 2010 bis 2".
+      StaffelSatz({.StaffelNummer = 5, .Altersklasse = "Jg. 2010-2015", .Meldungen = {{ordner.WkNum("3"), " 2:40,00"}}}),
+      StaffelSatz({.StaffelNummer = 6, .Altersklasse = "Jg. 2010-2012", .Meldungen = {{ordner.WkNum("3"), " 2:50,00"}}})};
   SchreibeMeldungen(ordner.Pfad(), s);
   const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
-                                      "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;"}));
+                                      "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;",
+                                      "STMELDUNG:5;5;JG;2010;2015;;", "STMELDUNG:6;6;JG;2010;2012;;"}));
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "");
 }
 
