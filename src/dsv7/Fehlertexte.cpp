@@ -129,11 +129,11 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Den Ordner %1 gibt es schon; er wird nicht überschrieben.",
         "The folder %1 exists already; it is not overwritten.", "Le dossier %1 existe déjà ; il n'est pas écrasé."}},
       {Textart::WettkampfNichtDarstellbar,
-       {"Die Meldeliste im Format 7 lässt sich nicht schreiben: der Wettkampf %1 (%2) gibt Strecke, Lage, "
+       {"Die Meldeliste im Format %3 lässt sich nicht schreiben: der Wettkampf %1 (%2) gibt Strecke, Lage, "
         "Art oder Abschnitt nicht so an, wie das Format sie braucht.",
-        "The entry list in format 7 cannot be written: the event %1 (%2) does not give distance, stroke, kind or "
+        "The entry list in format %3 cannot be written: the event %1 (%2) does not give distance, stroke, kind or "
         "section as the format needs them.",
-        "La liste d'inscription au format 7 ne peut être écrite : l'épreuve %1 (%2) n'indique pas la distance, la "
+        "La liste d'inscription au format %3 ne peut être écrite : l'épreuve %1 (%2) n'indique pas la distance, la "
         "nage, le genre ou la partie comme le format les demande."}},
   };
   return tabelle;

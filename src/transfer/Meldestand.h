@@ -1,7 +1,7 @@
 #pragma once
 // The meet folder as the transfer's outputs see it: every file read once, from the folder
 // the caller names, into one value. The entry file, the RTF documents, the printed
-// documents and the entry list of format 7 are functions of it; none of them reads a file
+// documents and the club's entry list are functions of it; none of them reads a file
 // or the program's global state.
 
 #include <cstdint>
@@ -35,6 +35,9 @@ struct Meldestand {
   std::vector<entries::EinzelDatensatz> Einzel;
   std::vector<entries::StaffelDatensatz> Staffeln;
   std::vector<std::string> Bemerkungen;  // at most 10 lines of at most 90 characters
+  // The club allows its fees to be collected by direct debit (the entry list of format 8
+  // says so); the transfer dialog's answer, false as loaded.
+  bool Lastschrift = false;
   std::optional<dsv7::Definitionsliste> Definition;  // the organizer's list the folder was made from
 
   // The event of a filled slot.

@@ -334,14 +334,14 @@ void TTransferDialog::SchalterOKClick() {
   try {
     stand_->Bemerkungen = Bemerkungszeilen();
     const Transferergebnis ergebnis = FuehreTransferDurch(
-        *stand_, Kopien->value(), false,
+        *stand_, Kopien->value(), 0,
         [this](int k, int n, const Seitenplan& plan) { druck::DruckeKopie(*drucker_, k, n, *stand_, plan); },
         [this](int erledigt, int gesamt) {
           Fortschritt->setMaximum(gesamt);
           Fortschritt->setValue(erledigt);
           QApplication::processEvents();  // the dialog is disabled: this only repaints
         });
-    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Format7Datei);
+    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Meldeliste, ergebnis.Meldelistenformat);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
     ZeigeFortschritt(false);

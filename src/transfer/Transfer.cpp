@@ -111,7 +111,7 @@ std::vector<Dokument> Listenseiten(const Meldestand& stand, const Seitenplan& pl
 
 }  // namespace
 
-Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
+Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int format, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt) {
   const int gesamt = 5 + kopien;
   int erledigt = 0;
@@ -130,11 +130,12 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   };
   Lege({MeldedateiName(basisname), Meldedatei(stand)});
   Transferergebnis ergebnis;
-  std::optional<dsv7::Meldeliste> liste7;
-  if (format7 || stand.Definition) {
-    liste7 = dsv7::SchreibeVereinsmeldeliste(stand);
-    ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
-    ErsetzeDatei(ergebnis.Format7Datei, liste7->Inhalt);  // it stays
+  std::optional<dsv7::Meldeliste> liste;
+  if (const int listenformat = dsv7::Meldelistenformat(stand, format)) {
+    liste = dsv7::SchreibeVereinsmeldeliste(stand, listenformat);
+    ergebnis.Meldeliste = Exportpfad(ordner, liste->Dateiname);
+    ergebnis.Meldelistenformat = listenformat;
+    ErsetzeDatei(ergebnis.Meldeliste, liste->Inhalt);  // it stays
   }
   Erledigt();
   Lege({MeldebogenName(vereinsteil), rtf::Meldebogen(stand)});
@@ -149,8 +150,8 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   }
   std::vector<Archivdatei> archivdateien;
   for (const Dokument& d : dokumente) archivdateien.push_back({d.name, d.inhalt});
-  // Many organizers take the format-7 list itself, so it also stays beside the archive.
-  if (liste7) archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
+  // Many organizers take the entry list itself, so it also stays beside the archive.
+  if (liste) archivdateien.push_back({liste->Dateiname, liste->Inhalt});
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
   SchreibeArchiv(ergebnis.Archiv, archivdateien);
   for (const Dokument& d : dokumente) Loesche(Exportpfad(ordner, d.name));

@@ -107,17 +107,27 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
             (std::vector<std::string>{"STARTPN:1;1;00:01:01,02;", "STARTPN:1;3;00:02:38,10;", "STARTST:2;4;00:04:30,04;"}));
 }
 
-TEST(Dsv7Import, TransferExportMitDsv7FuerJedenOrdner) {
+// A folder without a definition list: the entry list in the format asked for, format 8
+// where none is; the events come from the event records.
+TEST(Dsv7Import, TransferExportMitFormatFuerJedenOrdner) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Lauf ohne = Exportiere("--versicherungen-bestaetigt " + Q(ordner.Pfad()));
-  EXPECT_EQ(ohne.ausgabe, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip") + "\n");
-  const Lauf mit = Exportiere("--dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
-  EXPECT_EQ(mit.status, 0) << mit.fehler;
-  EXPECT_EQ(mit.ausgabe, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip") + "\n" +
-                             ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7") + "\n");
-  // Events the format cannot express: a clear message, exit 1.
+  const std::string archiv = ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip");
+  const std::string liste = ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV");
+  const struct {
+    const char* argumente;
+    std::string format;
+  } faelle[] = {{"", "8"}, {"--format 8 ", "8"}, {"--format 7 ", "7"}, {"--dsv7 ", "7"}};
+  for (const auto& f : faelle) {
+    const Lauf lauf = Exportiere(f.argumente + std::string("--versicherungen-bestaetigt ") + Q(ordner.Pfad()));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe, archiv + "\n" + liste + f.format + "\n") << f.argumente;
+    EXPECT_EQ(PruefeVereinsmeldeliste(Inhalt(liste + f.format)), std::vector<std::string>{}) << f.argumente;
+  }
+  EXPECT_EQ(Exportiere("--format 9 --versicherungen-bestaetigt " + Q(ordner.Pfad())).status, 2);
+  // Events the format cannot express: asked for, a clear message and exit 1; not asked for,
+  // the same message and the other files.
   Musterwettkampf w;
   w.WkNr = "4a";
   w.TitelD = "Spaßwettkampf";
@@ -127,5 +137,11 @@ TEST(Dsv7Import, TransferExportMitDsv7FuerJedenOrdner) {
   SchreibeMeldungen(ordner, s);
   const Lauf nicht = Exportiere("--sprache E --dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
   EXPECT_EQ(nicht.status, 1);
-  EXPECT_NE(nicht.fehler.find("the event 4a (Spaßwettkampf) does not give"), std::string::npos) << nicht.fehler;
+  EXPECT_NE(nicht.fehler.find("format 7 cannot be written: the event 4a (Spaßwettkampf) does not give"), std::string::npos)
+      << nicht.fehler;
+  const Lauf ohne = Exportiere("--sprache E --versicherungen-bestaetigt " + Q(ordner.Pfad()));
+  EXPECT_EQ(ohne.status, 0);
+  EXPECT_EQ(ohne.ausgabe, archiv + "\n");
+  EXPECT_NE(ohne.fehler.find("format 8 cannot be written: the event 4a"), std::string::npos) << ohne.fehler;
+  EXPECT_NE(ohne.fehler.find("The other files are written."), std::string::npos) << ohne.fehler;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 #include "Beispiele.h"
 #include "Meldelistenpruefung.h"
@@ -91,12 +92,24 @@ TEST(Vereinsmeldeliste, DiePruefungBestaetigtDasBeispielUndFindetSeineFehler) {
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(umbrochen)), "Zeile 13: ANSPRECHPARTNER mit 7 Attributen\nZeile 14: kein Element\n");
   const std::string doppelpunkt = Ersetzt(Meldelistenbeispiel(), "KARIABSCHNITT:2;1;; (*", "KARIABSCHNITT:2;1;: (*");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(doppelpunkt)), "Zeile 18: kein Element\n");
+  // Format 8 as its example shows it: VEREIN, KARIMELDUNG and TRAINER with one attribute more.
+  std::string format8 = Ersetzt(Meldelistenbeispiel(), "FORMAT:Vereinsmeldeliste;7;", "FORMAT:Vereinsmeldeliste;8;");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(format8)),
+            "Zeile 12: VEREIN mit 4 Attributen\nZeile 14: KARIMELDUNG mit 3 Attributen\n"
+            "Zeile 17: KARIMELDUNG mit 3 Attributen\nZeile 20: TRAINER mit 2 Attributen\n");
+  format8 = Ersetzt(format8, "GER;\r\nANSPRECHPARTNER", "GER;N;\r\nANSPRECHPARTNER");
+  format8 = Ersetzt(Ersetzt(format8, "Gerda;WKR;", "Gerda;WKR;W;"), "Heinz;AUS;", "Heinz;AUS;M;");
+  format8 = Ersetzt(format8, "Meyer,Paul;", "Meyer,Paul;M;");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(format8)), "");
+  format8 = Ersetzt(Ersetzt(format8, "GER;N;", "GER;Ja;"), "Gerda;WKR;W;", "Gerda;WKR;F;");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(format8)),
+            "Zeile 12: Lastschrift Ja\nZeile 14: KARIMELDUNG mit unbekanntem Geschlecht\n");
 }
 
 TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7);
   EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   // The meet, the club and its officials as the example gives them (the example's
@@ -139,11 +152,37 @@ TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
                     "DATEIENDE"}));
 }
 
+TEST(Vereinsmeldeliste, Format8FuerEinenVereinImOrdnerEinerListeImFormat8) {
+  const Importordner ordner(Definitionsbeispiel());
+  MeldeWieImBeispiel(ordner);
+  transfer::Meldestand stand = transfer::LadeMeldestand(ordner.Pfad(), 'D');
+  stand.Definition->Version = 8;
+  stand.Lastschrift = true;
+  stand.Einzel[0].Meldungen[1].Meldezeit = "67:43,26";  // the meet has no hours
+  const Meldeliste liste = SchreibeVereinsmeldeliste(stand, Meldelistenformat(stand, 7));
+  EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV8");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
+  std::map<std::string, int> anzahl;
+  for (const Listenzeile& z : LiesZeilen(liste.Inhalt)) ++anzahl[z.name];
+  EXPECT_EQ(anzahl, (std::map<std::string, int>{{"FORMAT", 1}, {"ERZEUGER", 1}, {"VERANSTALTUNG", 1}, {"ABSCHNITT", 2},
+                                                {"WETTKAMPF", 6}, {"VEREIN", 1}, {"ANSPRECHPARTNER", 1},
+                                                {"KARIMELDUNG", 2}, {"KARIABSCHNITT", 4}, {"PNMELDUNG", 6},
+                                                {"STARTPN", 4}, {"STMELDUNG", 1}, {"STARTST", 1}, {"DATEIENDE", 1}}));
+  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"FORMAT", "VEREIN", "KARIMELDUNG", "STARTPN"}),
+            (std::vector<std::string>{"FORMAT:Vereinsmeldeliste;8;", "VEREIN:SV Hansa Adorf;1234;17;GER;J;",
+                                      "KARIMELDUNG:1;Mücke, Gerda;WKR;;", "KARIMELDUNG:2;Mücke, Heinz;AUS;;",
+                                      "STARTPN:1;1;00:01:01,02;", "STARTPN:1;3;01:07:43,26;", "STARTPN:2;1;00:01:03,30;",
+                                      "STARTPN:2;3;00:02:42,52;"}));
+  stand.Lastschrift = false;
+  EXPECT_EQ(ZeilenMit(SchreibeVereinsmeldeliste(stand, 8).Inhalt, {"VEREIN"}),
+            std::vector<std::string>{"VEREIN:SV Hansa Adorf;1234;17;GER;N;"});
+}
+
 TEST(Vereinsmeldeliste, OhneDefinitionAusDenWettkampfsaetzen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7);
   EXPECT_EQ(liste.Dateiname, "2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   EXPECT_EQ(liste.Inhalt, CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
@@ -196,7 +235,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     SchreibeMeldungen(ordner, s);
     if (f.wettkampf.empty()) {
       try {
-        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'));
+        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'), 7);
         ADD_FAILURE() << f.fall;
       } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "The entry list in format 7 cannot be written: the event " + f.nr + " (" + f.titel +
@@ -204,7 +243,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
             << f.fall;
       }
     } else {
-      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
       EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
       EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
     }
@@ -261,7 +300,7 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
     const std::vector<std::string> zeilen = ZeilenMit(inhalt, {"VEREIN", "ANSPRECHPARTNER", "PNMELDUNG", "STARTPN"});
     for (const std::string& z : f.zeilen) EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << f.fall << ": " << z;
     EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "") << f.fall;
@@ -292,7 +331,7 @@ TEST(Vereinsmeldeliste, ZeitenVonEinerStundeUndMehr) {
     s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = starts})};
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
     EXPECT_EQ(ZeilenMit(inhalt, {"STARTPN"}), erwartet) << mitStunden;
   }
 }
@@ -318,7 +357,7 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
       StaffelSatz({.StaffelNummer = 5, .Altersklasse = "Jg. 2010-2015", .Meldungen = {{ordner.WkNum("3"), " 2:40,00"}}}),
       StaffelSatz({.StaffelNummer = 6, .Altersklasse = "Jg. 2010-2012", .Meldungen = {{ordner.WkNum("3"), " 2:50,00"}}})};
   SchreibeMeldungen(ordner.Pfad(), s);
-  const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
                                       "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;",
@@ -338,18 +377,18 @@ TEST(Vereinsmeldeliste, Dateiname) {
       {"01.01.2024", "Genève", "Club Nautique", "2024-01-01-Genve-ClubNautique-Me.DSV7"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein)), f.name) << f.ort;
+    EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein), 7), f.name) << f.ort;
 }
 
 TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
   const transfer::Transferergebnis ergebnis =
-      transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck);
+      transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 0, OhneDruck);
   const std::string& archiv = ergebnis.Archiv;
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
-  EXPECT_EQ(ergebnis.Format7Datei, lose);
-  const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  EXPECT_EQ(ergebnis.Meldeliste, lose);
+  const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
   EXPECT_EQ(Inhalt(lose), erwartet);
   std::FILE* liste = popen(("unzip -Z1 '" + archiv + "'").c_str(), "r");
   std::string eintraege;
@@ -367,8 +406,8 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   // Without a definition list in the folder the transfer writes none, unless asked to.
   basis::Loesche(ordner.Datei(std::string(Definitionsdatei)));
   basis::Loesche(lose);
-  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
+  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 0, OhneDruck).Meldeliste, "");
   EXPECT_FALSE(basis::DateiExistiert(lose));
-  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
+  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 7, OhneDruck).Meldeliste, lose);
   EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

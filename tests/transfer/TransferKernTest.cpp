@@ -160,7 +160,7 @@ TEST(Exportnamen, ExportAlsDateiBrichtAb) {
   SchreibeMeldungen(ordner, s);
   ErsetzeDatei(ordner.Datei("Export"), "");
   try {
-    transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+    transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
     ADD_FAILURE() << "a file named Export was taken for the folder";
   } catch (const Dateifehler& e) {
     EXPECT_EQ(e.Datei(), ordner.Datei("Export"));
@@ -184,7 +184,7 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
   for (const char* name : bleiben) ErsetzeDatei(ordner.Datei("Export/") + name, "bleibt");
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
 
-  transfer::FuehreTransferDurch(Geladen(ordner), 1, false, [&](int k, int, const transfer::Seitenplan&) {
+  transfer::FuehreTransferDurch(Geladen(ordner), 1, 0, [&](int k, int, const transfer::Seitenplan&) {
     ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldebogenDruck, k)), "neu");
     ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldelisteDruck, k)), "neu");
   });
@@ -229,7 +229,7 @@ TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
       fs::create_symlink(draussen.Datei("fremd"), ordner.Datei(f.verweis));
     }
     try {
-      transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+      transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
       ADD_FAILURE() << f.fall;
     } catch (const Dateifehler& e) {
       EXPECT_EQ(e.Schritt(), f.schritt) << f.fall << ": " << e.what();
