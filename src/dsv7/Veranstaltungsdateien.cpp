@@ -103,30 +103,14 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   return satz;
 }
 
-struct Gebuehren {
-  std::optional<long> Pauschale, Einzel, Staffel;
-  std::map<int, long> JeWettkampf;
-};
-
-Gebuehren SammleGebuehren(const Definitionsliste& d, Umsetzer& umsetzer) {
-  Gebuehren g;
-  for (const Meldegeld& m : d.Meldegelder) {
-    std::optional<long>* platz = m.Typ == "MELDEGELDPAUSCHALE" ? &g.Pauschale
-                                 : m.Typ == "EINZELMELDEGELD"  ? &g.Einzel
-                                 : m.Typ == "STAFFELMELDEGELD" ? &g.Staffel
-                                                               : nullptr;
-    bool neu = true;
-    if (platz) {
-      neu = !*platz;
-      if (neu) *platz = m.Cent;
-    } else if (m.Typ == "WKMELDEGELD") {
-      neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
-    } else {
+// Fees the import notes: a second one of a type, and the team fee it does not charge.
+void NotiereGebuehren(const Gebuehren& g, const Definitionsliste& d, Umsetzer& umsetzer) {
+  for (const Meldegeld* m : g.Doppelt) umsetzer.Hinweis(m->Zeile, Textart::MeldegeldDoppelt, {m->Typ});
+  for (const Meldegeld& m : d.Meldegelder)
+    if (m.Typ == "MANNSCHAFTMELDEGELD") {
       umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
+      break;
     }
-    if (!neu) umsetzer.Hinweis(m.Zeile, Textart::MeldegeldDoppelt, {m.Typ});
-  }
-  return g;
 }
 
 meet::MeldegeldDatensatz Betrag(long cent) { return meet::MeldegeldDatensatz{Real48::Aus(cent / 100.0L)}; }
@@ -152,6 +136,25 @@ club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 
 }  // namespace
 
+Gebuehren SammleGebuehren(const Definitionsliste& d) {
+  Gebuehren g;
+  const std::pair<std::string_view, std::optional<long>*> arten[] = {
+      {"MELDEGELDPAUSCHALE", &g.Pauschale},   {"EINZELMELDEGELD", &g.Einzel},
+      {"STAFFELMELDEGELD", &g.Staffel},       {"TEILNEHMERMELDEGELD", &g.Teilnehmer},
+      {"ABSCHNITTSPAUSCHALE", &g.Abschnitt}, {"MANNSCHAFTMELDEGELD", &g.Mannschaft}};
+  for (const Meldegeld& m : d.Meldegelder) {
+    bool neu = true;
+    if (m.Typ == "WKMELDEGELD") neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
+    for (const auto& [typ, platz] : arten)
+      if (m.Typ == typ) {
+        neu = !*platz;
+        if (neu) *platz = m.Cent;
+      }
+    if (!neu) g.Doppelt.push_back(&m);
+  }
+  return g;
+}
+
 Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
   Umsetzer umsetzer(sprache);
   Veranstaltungsdateien dateien;
@@ -164,7 +167,8 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char 
   for (const Wettkampf& w : d.Wettkaempfe) folge.push_back(&w);
   std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
 
-  const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
+  const Gebuehren gebuehren = SammleGebuehren(d);
+  NotiereGebuehren(gebuehren, d, umsetzer);
   const Wertungsgruppen gruppen = WertungenJeWettkampf(d);
   dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));

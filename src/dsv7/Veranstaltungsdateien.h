@@ -2,6 +2,8 @@
 // The meet files the program works from (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat and the
 // recipient record of M_Verein.dat), made from an organizer's definition list.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,18 @@ struct Veranstaltungsdateien {
   club::VereinsDatensatz Empfaenger;                  // record 0: the entry address
   std::vector<std::string> Hinweise;            // what had to change, each with its line (UTF-8)
 };
+
+// The fees of the list, the first of each type (and of each event's WKMELDEGELD); the
+// others do not count. Teilnehmer (per swimmer with an individual entry), Abschnitt (per
+// section the club enters) and Mannschaft (per team of a team competition) have no place
+// in the fee file: the loaded meet takes the first two from the list kept in the folder,
+// and charges no team fee.
+struct Gebuehren {
+  std::optional<long> Pauschale, Einzel, Staffel, Teilnehmer, Abschnitt, Mannschaft;  // cent
+  std::map<int, long> JeWettkampf;
+  std::vector<const Meldegeld*> Doppelt;
+};
+Gebuehren SammleGebuehren(const Definitionsliste& liste);
 
 // Titles and venue cut to their fields (characters the fields cannot hold become '?', and
 // both are noted); every 20 entry rows; times with hours for open water or an event

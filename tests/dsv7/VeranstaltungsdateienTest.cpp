@@ -216,6 +216,21 @@ TEST(Veranstaltungsdateien, Meldegelder) {
   }
 }
 
+// The fee types without a place in the fee file: the first of each type counts.
+TEST(Veranstaltungsdateien, GebuehrenOhnePlatzInDerGebuehrendatei) {
+  Definitionsliste d;
+  d.Meldegelder = {{"TEILNEHMERMELDEGELD", 300, 0, 10},  {"ABSCHNITTSPAUSCHALE", 1500, 0, 11},
+                   {"MANNSCHAFTMELDEGELD", 5000, 0, 12}, {"TEILNEHMERMELDEGELD", 400, 0, 13},
+                   {"MELDEGELDPAUSCHALE", 1000, 0, 14}};
+  const Gebuehren g = SammleGebuehren(d);
+  EXPECT_EQ(g.Teilnehmer, 300);
+  EXPECT_EQ(g.Abschnitt, 1500);
+  EXPECT_EQ(g.Mannschaft, 5000);
+  EXPECT_EQ(g.Pauschale, 1000);
+  ASSERT_EQ(g.Doppelt.size(), 1u);
+  EXPECT_EQ(g.Doppelt[0]->Zeile, 13);
+}
+
 TEST(Veranstaltungsdateien, ZeitenMitStundenWoDieVeranstaltungSieBraucht) {
   const struct {
     const char* fall;
