@@ -86,6 +86,13 @@ void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, cons
   }
 }
 
+// The record knows M, W and X (m, w, x for a relay): an event of sex D is kept as X, open
+// to every swimmer there; that only divers swimmers may enter it the kept definition says.
+char Wettkampfart(const Wettkampf& w) {
+  const char art = w.Geschlecht == 'D' ? 'X' : w.Geschlecht;
+  return w.Staffel() ? static_cast<char>(art - 'A' + 'a') : art;
+}
+
 meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
   meet::WettkampfDatensatz satz;
   satz.WkNr = std::to_string(w.Nummer);
@@ -97,7 +104,7 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   satz.Abschnitt = static_cast<std::uint8_t>(w.Abschnitt);
   for (const Abschnitt& s : d.Abschnitte)
     if (s.Nummer == w.Abschnitt) satz.Datum = s.Datum;
-  satz.WkArt = w.Staffel() ? static_cast<char>(w.Geschlecht - 'A' + 'a') : w.Geschlecht;
+  satz.WkArt = Wettkampfart(w);
   const auto wertungen = WertungenVon(d, w);
   SetzeJahrgaenge(satz, wertungen);
   if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
@@ -106,28 +113,14 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   return satz;
 }
 
-struct Gebuehren {
-  std::optional<long> Pauschale, Einzel, Staffel;
-  std::map<int, long> JeWettkampf;
-};
-
+// The fees by type. The fee file holds the flat fee and one per event; the fees per
+// swimmer and per section stay in the kept definition, from which the transfer charges them.
 Gebuehren SammleGebuehren(const Definitionsliste& d, Umsetzer& umsetzer) {
-  Gebuehren g;
+  Gebuehren g = GebuehrenDer(d);
   for (const Meldegeld& m : d.Meldegelder) {
-    std::optional<long>* platz = m.Typ == "MELDEGELDPAUSCHALE" ? &g.Pauschale
-                                 : m.Typ == "EINZELMELDEGELD"  ? &g.Einzel
-                                 : m.Typ == "STAFFELMELDEGELD" ? &g.Staffel
-                                                               : nullptr;
-    bool neu = true;
-    if (platz) {
-      neu = !*platz;
-      if (neu) *platz = m.Cent;
-    } else if (m.Typ == "WKMELDEGELD") {
-      neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
-    } else {
-      umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
-    }
-    if (!neu) umsetzer.Hinweis(m.Zeile, Textart::MeldegeldDoppelt, {m.Typ});
+    if (m.Typ == "MANNSCHAFTMELDEGELD") umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
+    else if (std::binary_search(g.Uebergangen.begin(), g.Uebergangen.end(), m.Zeile))
+      umsetzer.Hinweis(m.Zeile, Textart::MeldegeldDoppelt, {m.Typ});
   }
   return g;
 }

@@ -24,7 +24,9 @@ struct Veranstaltungsdateien {
 // Titles and venue cut to their fields (characters the fields cannot hold become '?', and
 // both are noted); every 20 entry rows; times with hours for open water or an event
 // longer than 1500 m. One event record per WETTKAMPF, sorted by section (file order within
-// one); events reached by qualification take no entries. Years from the JG ratings (the
+// one); events reached by qualification take no entries. The record's kind (WkArt) knows
+// no sex D: an event of sex D is kept as X (x for a relay), and only the kept definition
+// (Wettkampf::Geschlecht, Wertung::Geschlecht) tells that it is one for divers swimmers. Years from the JG ratings (the
 // widest range, "u.ä." / "u.j." for open ends), relay age classes from the ratings' names.
 // Fees: the flat fee, then per event its WKMELDEGELD, else EINZELMELDEGELD or
 // STAFFELMELDEGELD by kind; the first of each counts.
