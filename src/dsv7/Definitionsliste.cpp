@@ -14,7 +14,11 @@ namespace {
 struct Elementart {
   std::string_view Name;
   bool Einmal;                               // at most once in a list
-  std::vector<std::string_view> Attribute;  // their names, in order
+  std::vector<std::string_view> Attribute;  // their names in format 8, in order
+  // Format 8 added the attributes from this position on: 0 for an element of its own.
+  std::size_t NeuInAcht = std::string_view::npos;
+  bool InSieben() const { return NeuInAcht > 0; }
+  std::size_t Anzahl(int version) const { return version >= 8 ? Attribute.size() : std::min(Attribute.size(), NeuInAcht); }
 };
 
 const std::vector<Elementart>& Elementarten() {
@@ -29,7 +33,8 @@ const std::vector<Elementart>& Elementarten() {
        {"Name des Ausrichters", "Name", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
       {"MELDEADRESSE", true, {"Name", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
       {"MELDESCHLUSS", true, {"Datum", "Uhrzeit"}},
-      {"BANKVERBINDUNG", true, {"Name der Bank", "IBAN", "BIC"}},
+      {"BANKVERBINDUNG", true, {"Name der Bank", "IBAN", "BIC", "Kontoinhaber"}, 3},
+      {"LASTSCHRIFT", true, {"Hinweis Lastschrift"}, 0},
       {"BESONDERES", true, {"Anmerkungen"}},
       {"NACHWEIS", true, {"Nachweis von", "Nachweis bis", "Bahnlänge"}},
       {"ABSCHNITT", false,
@@ -64,7 +69,8 @@ std::string InGross(std::string text) {
 // Reads the attributes of one element, each checked against what the meet folder needs.
 class Attributleser {
  public:
-  Attributleser(const Element& e, const Elementart& art, char sprache) : e_(e), art_(art), sprache_(sprache) {}
+  Attributleser(const Element& e, const Elementart& art, int version, char sprache)
+      : e_(e), art_(art), version_(version), sprache_(sprache) {}
 
   const std::string& Text(std::size_t i) const {
     static const std::string leer;
@@ -108,6 +114,12 @@ class Attributleser {
     return wert;
   }
   char Buchstabe(std::size_t i, const std::vector<std::string_view>& werte) const { return Auswahl(i, werte)[0]; }
+  // A value format 8 added: in a list of format 7 it makes the version doubtful.
+  void NurInAcht(std::size_t i, const std::vector<std::string_view>& neu) const {
+    const std::string wert = InGross(Text(i));
+    if (version_ < 8 && std::find(neu.begin(), neu.end(), wert) != neu.end())
+      Fehler(Textart::InhaltDesFormats8, {Bezeichnung(i) + " '" + Text(i) + "'"});
+  }
   [[noreturn]] void Fehler(Textart art, const std::vector<std::string>& werte) const {
     WirfFormatfehler(e_.Zeile, sprache_, art, werte);
   }
@@ -116,15 +128,19 @@ class Attributleser {
   std::string Bezeichnung(std::size_t i) const { return e_.Name + "/" + std::string(art_.Attribute[i]); }
   const Element& e_;
   const Elementart& art_;
+  int version_;
   char sprache_;
 };
 
 const std::vector<std::string_view> Wettkampfarten{"V", "Z", "F", "E"};
 
-void LiesFormat(const Attributleser& a) {
+// The version, 7 or 8.
+int LiesFormat(const Attributleser& a) {
   const std::string& listart = a.Pflicht(0);
   if (InGross(listart) != "WETTKAMPFDEFINITIONSLISTE") a.Fehler(Textart::FalscheListe, {listart});
-  if (a.Pflicht(1) != "7") a.Fehler(Textart::FalscheVersion, {a.Text(1)});
+  const std::string& version = a.Pflicht(1);
+  if (version != "7" && version != "8") a.Fehler(Textart::FalscheVersion, {version});
+  return version[0] - '0';
 }
 
 Veranstaltung LiesVeranstaltung(const Attributleser& a, int zeile) {
@@ -154,8 +170,12 @@ Wettkampf LiesWettkampf(const Attributleser& a, const Element& e) {
   w.AnzahlStarter = static_cast<int>(a.ZahlOderVorgabe(3, 1, 99, 1));
   w.Strecke = static_cast<int>(a.Zahl(4, 0, 25000));
   w.Technik = a.Buchstabe(5, {"F", "R", "B", "S", "L", "X"});
-  w.Ausuebung = a.Auswahl(6, {"GL", "BE", "AR", "ST", "WE", "GB", "X"});
-  w.Geschlecht = a.Buchstabe(7, {"M", "W", "X"});
+  w.Ausuebung = a.Auswahl(6, {"GL", "BE", "AR", "ST", "WE", "GB", "X", "KB", "KR"});
+  a.NurInAcht(6, {"KB", "KR"});
+  if ((w.Ausuebung == "KB" || w.Ausuebung == "KR") && w.Technik != 'S')
+    a.Fehler(Textart::KicksNurSchmetterling, {w.Ausuebung, a.Text(5)});
+  w.Geschlecht = a.Buchstabe(7, {"M", "W", "X", "D"});
+  a.NurInAcht(7, {"D"});
   w.Qualifikation = a.ZahlOderVorgabe(9, 0, 9999, 0) != 0;
   if (!a.Text(10).empty()) a.Buchstabe(10, Wettkampfarten);
   w.Attribute = e.Attribute;
@@ -169,6 +189,7 @@ Wertung LiesWertung(const Attributleser& a, int zeile) {
   w.Wettkampf = static_cast<int>(a.Zahl(0, 1, 9999));
   w.Art = a.Buchstabe(1, Wettkampfarten);
   w.Typ = a.Auswahl(3, {"JG", "AK"});
+  if (!a.Text(6).empty()) w.Geschlecht = a.Buchstabe(6, {"M", "W", "X", "D"});
   if (w.Typ == "JG") {
     a.Zahl(4, 0, 9999);
     if (!a.Text(5).empty()) a.Zahl(5, 0, 9999);
@@ -180,10 +201,14 @@ Wertung LiesWertung(const Attributleser& a, int zeile) {
   return w;
 }
 
+// J, N or empty (N).
+bool LiesLastschrift(const Attributleser& a) { return !a.Text(0).empty() && a.Buchstabe(0, {"J", "N"}) == 'J'; }
+
 Meldegeld LiesMeldegeld(const Attributleser& a, int zeile) {
   Meldegeld m;
   m.Typ = a.Auswahl(0, {"MELDEGELDPAUSCHALE", "EINZELMELDEGELD", "STAFFELMELDEGELD", "WKMELDEGELD",
-                        "MANNSCHAFTMELDEGELD"});
+                        "MANNSCHAFTMELDEGELD", "TEILNEHMERMELDEGELD", "ABSCHNITTSPAUSCHALE"});
+  a.NurInAcht(0, {"TEILNEHMERMELDEGELD", "ABSCHNITTSPAUSCHALE"});
   m.Cent = a.Cent(1);
   m.Wettkampf = m.Typ == "WKMELDEGELD" ? static_cast<int>(a.Zahl(2, 1, 9999))
                                        : static_cast<int>(a.ZahlOderVorgabe(2, 0, 9999, 0));
@@ -223,6 +248,26 @@ void PruefeVerweise(const Definitionsliste& d, char sprache) {
 
 }  // namespace
 
+Gebuehren GebuehrenDer(const Definitionsliste& liste) {
+  static const std::pair<std::string_view, std::optional<long> Gebuehren::*> plaetze[] = {
+      {"MELDEGELDPAUSCHALE", &Gebuehren::Pauschale},   {"EINZELMELDEGELD", &Gebuehren::Einzel},
+      {"STAFFELMELDEGELD", &Gebuehren::Staffel},       {"TEILNEHMERMELDEGELD", &Gebuehren::Teilnehmer},
+      {"ABSCHNITTSPAUSCHALE", &Gebuehren::Abschnitt},  {"MANNSCHAFTMELDEGELD", &Gebuehren::Mannschaft},
+  };
+  Gebuehren g;
+  for (const Meldegeld& m : liste.Meldegelder) {
+    bool neu = true;
+    if (m.Typ == "WKMELDEGELD") neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
+    for (const auto& [typ, platz] : plaetze)
+      if (m.Typ == typ) {
+        neu = !(g.*platz);
+        if (neu) g.*platz = m.Cent;
+      }
+    if (!neu) g.Uebergangen.push_back(m.Zeile);
+  }
+  return g;
+}
+
 const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char art) {
   for (const Wettkampf& w : liste.Wettkaempfe)
     if (w.Nummer == nummer && w.Art == art) return &w;
@@ -236,14 +281,20 @@ Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache) {
   for (const Element& e : elemente) {
     const Elementart* art = SucheArt(e.Name);
     if (!art) WirfFormatfehler(e.Zeile, sprache, Textart::UnbekanntesElement, {e.Name});
-    for (std::size_t i = art->Attribute.size(); i < e.Attribute.size(); ++i)
-      if (!e.Attribute[i].empty())
-        WirfFormatfehler(e.Zeile, sprache, Textart::ZuVieleAttribute, {e.Name, std::to_string(art->Attribute.size())});
+    // FORMAT comes first, so the version is known for every later element.
+    if (d.Version < 8 && !art->InSieben()) WirfFormatfehler(e.Zeile, sprache, Textart::InhaltDesFormats8, {e.Name});
+    for (std::size_t i = art->Anzahl(d.Version); i < e.Attribute.size(); ++i) {
+      if (e.Attribute[i].empty()) continue;
+      if (i < art->Attribute.size())
+        WirfFormatfehler(e.Zeile, sprache, Textart::InhaltDesFormats8, {e.Name + "/" + std::string(art->Attribute[i])});
+      WirfFormatfehler(e.Zeile, sprache, Textart::ZuVieleAttribute, {e.Name, std::to_string(art->Anzahl(d.Version))});
+    }
     const auto [erste, neu] = gesehen.emplace(art->Name, e.Zeile);
     if (art->Einmal && !neu)
       WirfFormatfehler(e.Zeile, sprache, Textart::ElementDoppelt, {e.Name, std::to_string(erste->second)});
-    const Attributleser a(e, *art, sprache);
-    if (e.Name == "FORMAT") LiesFormat(a);
+    const Attributleser a(e, *art, d.Version, sprache);
+    if (e.Name == "FORMAT") d.Version = LiesFormat(a);
+    else if (e.Name == "LASTSCHRIFT") d.Lastschrift = LiesLastschrift(a);
     else if (e.Name == "VERANSTALTUNG") d.Veranstaltung = LiesVeranstaltung(a, e.Zeile);
     else if (e.Name == "MELDEADRESSE") d.Meldeadresse = LiesMeldeadresse(a, e.Zeile);
     else if (e.Name == "ABSCHNITT") d.Abschnitte.push_back(LiesAbschnitt(a, e));

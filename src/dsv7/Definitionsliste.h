@@ -1,7 +1,9 @@
 #pragma once
-// The organizer's definition list (Wettkampfdefinitionsliste) of format 7, read into what
-// the meet folder and the club's entry list need. Texts stay UTF-8 as in the file.
+// The organizer's definition list (Wettkampfdefinitionsliste) of format 7 or 8, read into
+// what the meet folder and the club's entry list need. Texts stay UTF-8 as in the file.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,7 @@ struct Wertung {
   char Art = 'E';
   std::string Typ;       // "JG" or "AK"
   std::string Von, Bis;  // as written; Bis empty: as Von
+  char Geschlecht = 0;   // M W X D within the event; 0 where the rating names none
   std::string Name;
   int Zeile = 0;
 };
@@ -53,7 +56,7 @@ struct Meldegeld {
   std::string Typ;  // in capitals: MELDEGELDPAUSCHALE, EINZELMELDEGELD, ..., and in format 8
                     // TEILNEHMERMELDEGELD and ABSCHNITTSPAUSCHALE
   long Cent = 0;
-  int Wettkampf = 0;  // WKMELDEGELD only
+  int Wettkampf = 0;  // WKMELDEGELD only (another type may carry one, which means nothing)
   int Zeile = 0;
 };
 
@@ -69,9 +72,26 @@ struct Definitionsliste {
 };
 
 // Reads and checks the list; a fault throws Formatfehler with the line, in the language.
-// Every element the meet folder needs must be there and hold sound values; elements it
-// does not use are only counted.
+// The version comes from FORMAT alone (7 or 8; any other is refused), and a list of
+// format 7 holding what only format 8 has (LASTSCHRIFT, the account holder, the kicks KB
+// and KR, sex D of an event, the fees per swimmer and per section) is refused too: which
+// format it follows is then in doubt. Every element the meet folder needs must be there
+// and hold sound values; elements it does not use are only counted.
 Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache);
+
+// The fees of the list by type, in cent: of each type the first counts (of WKMELDEGELD the
+// first for each event number).
+struct Gebuehren {
+  std::optional<long> Pauschale;   // MELDEGELDPAUSCHALE: per club
+  std::optional<long> Einzel;      // EINZELMELDEGELD: per individual start
+  std::optional<long> Staffel;     // STAFFELMELDEGELD: per relay start
+  std::optional<long> Teilnehmer;  // TEILNEHMERMELDEGELD: per swimmer with an individual start
+  std::optional<long> Abschnitt;   // ABSCHNITTSPAUSCHALE: per section the club enters
+  std::optional<long> Mannschaft;  // MANNSCHAFTMELDEGELD: per team of a team competition
+  std::map<int, long> JeWettkampf;  // WKMELDEGELD by event number, before the fee by kind
+  std::vector<int> Uebergangen;     // the lines of further fees of a type given before
+};
+Gebuehren GebuehrenDer(const Definitionsliste& liste);
 
 // The event a rating or fee names; nullptr when the list has none.
 const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char art);

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the format-7 exchange: faults of a list, with the line they were found in,
+// The texts of the exchange in formats 7 and 8: faults of a list, with the line they were found in,
 // and notes on what the import had to change. In the user's language, UTF-8.
 
 #include <stdexcept>
@@ -22,6 +22,8 @@ enum class Textart {
   NachDateiende,
   FalscheListe,
   FalscheVersion,
+  InhaltDesFormats8,
+  KicksNurSchmetterling,
   ElementFehlt,
   ElementDoppelt,
   AttributFehlt,

@@ -82,6 +82,13 @@ void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, cons
   }
 }
 
+// The record knows M, W and X (m, w, x for a relay): an event of sex D is kept as X, open
+// to every swimmer there; that only divers swimmers may enter it the kept definition says.
+char Wettkampfart(const Wettkampf& w) {
+  const char art = w.Geschlecht == 'D' ? 'X' : w.Geschlecht;
+  return w.Staffel() ? static_cast<char>(art - 'A' + 'a') : art;
+}
+
 meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, const Wertungsgruppen& gruppen,
                                         Umsetzer& umsetzer) {
   meet::WettkampfDatensatz satz;
@@ -94,7 +101,7 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   satz.Abschnitt = static_cast<std::uint8_t>(w.Abschnitt);
   for (const Abschnitt& s : d.Abschnitte)
     if (s.Nummer == w.Abschnitt) satz.Datum = s.Datum;
-  satz.WkArt = w.Staffel() ? static_cast<char>(w.Geschlecht - 'A' + 'a') : w.Geschlecht;
+  satz.WkArt = Wettkampfart(w);
   const std::vector<const Wertung*>& wertungen = WertungenVon(gruppen, w);
   SetzeJahrgaenge(satz, wertungen);
   if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
@@ -103,14 +110,16 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   return satz;
 }
 
-// Fees the import notes: a second one of a type, and the team fee it does not charge.
-void NotiereGebuehren(const Gebuehren& g, const Definitionsliste& d, Umsetzer& umsetzer) {
-  for (const Meldegeld* m : g.Doppelt) umsetzer.Hinweis(m->Zeile, Textart::MeldegeldDoppelt, {m->Typ});
-  for (const Meldegeld& m : d.Meldegelder)
-    if (m.Typ == "MANNSCHAFTMELDEGELD") {
-      umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
-      break;
-    }
+// The fees by type. The fee file holds the flat fee and one per event; the fees per
+// swimmer and per section stay in the kept definition, from which the transfer charges them.
+Gebuehren SammleGebuehren(const Definitionsliste& d, Umsetzer& umsetzer) {
+  Gebuehren g = GebuehrenDer(d);
+  for (const Meldegeld& m : d.Meldegelder) {
+    if (m.Typ == "MANNSCHAFTMELDEGELD") umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
+    else if (std::binary_search(g.Uebergangen.begin(), g.Uebergangen.end(), m.Zeile))
+      umsetzer.Hinweis(m.Zeile, Textart::MeldegeldDoppelt, {m.Typ});
+  }
+  return g;
 }
 
 meet::MeldegeldDatensatz Betrag(long cent) { return meet::MeldegeldDatensatz{Real48::Aus(cent / 100.0L)}; }
@@ -136,25 +145,6 @@ club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 
 }  // namespace
 
-Gebuehren SammleGebuehren(const Definitionsliste& d) {
-  Gebuehren g;
-  const std::pair<std::string_view, std::optional<long>*> arten[] = {
-      {"MELDEGELDPAUSCHALE", &g.Pauschale},   {"EINZELMELDEGELD", &g.Einzel},
-      {"STAFFELMELDEGELD", &g.Staffel},       {"TEILNEHMERMELDEGELD", &g.Teilnehmer},
-      {"ABSCHNITTSPAUSCHALE", &g.Abschnitt}, {"MANNSCHAFTMELDEGELD", &g.Mannschaft}};
-  for (const Meldegeld& m : d.Meldegelder) {
-    bool neu = true;
-    if (m.Typ == "WKMELDEGELD") neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
-    for (const auto& [typ, platz] : arten)
-      if (m.Typ == typ) {
-        neu = !*platz;
-        if (neu) *platz = m.Cent;
-      }
-    if (!neu) g.Doppelt.push_back(&m);
-  }
-  return g;
-}
-
 Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
   Umsetzer umsetzer(sprache);
   Veranstaltungsdateien dateien;
@@ -167,8 +157,7 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char 
   for (const Wettkampf& w : d.Wettkaempfe) folge.push_back(&w);
   std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
 
-  const Gebuehren gebuehren = SammleGebuehren(d);
-  NotiereGebuehren(gebuehren, d, umsetzer);
+  const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
   const Wertungsgruppen gruppen = WertungenJeWettkampf(d);
   dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));

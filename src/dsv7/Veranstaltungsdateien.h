@@ -2,8 +2,6 @@
 // The meet files the program works from (Veranst.Tit, WkTitel.Dat, MeldGeld.Dat and the
 // recipient record of M_Verein.dat), made from an organizer's definition list.
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,22 +21,12 @@ struct Veranstaltungsdateien {
   std::vector<std::string> Hinweise;            // what had to change, each with its line (UTF-8)
 };
 
-// The fees of the list, the first of each type (and of each event's WKMELDEGELD); the
-// others do not count. Teilnehmer (per swimmer with an individual entry), Abschnitt (per
-// section the club enters) and Mannschaft (per team of a team competition) have no place
-// in the fee file: the loaded meet takes the first two from the list kept in the folder,
-// and charges no team fee.
-struct Gebuehren {
-  std::optional<long> Pauschale, Einzel, Staffel, Teilnehmer, Abschnitt, Mannschaft;  // cent
-  std::map<int, long> JeWettkampf;
-  std::vector<const Meldegeld*> Doppelt;
-};
-Gebuehren SammleGebuehren(const Definitionsliste& liste);
-
 // Titles and venue cut to their fields (characters the fields cannot hold become '?', and
 // both are noted); every 20 entry rows; times with hours for open water or an event
 // longer than 1500 m. One event record per WETTKAMPF, sorted by section (file order within
-// one); events reached by qualification take no entries. Years from the JG ratings (the
+// one); events reached by qualification take no entries. The record's kind (WkArt) knows
+// no sex D: an event of sex D is kept as X (x for a relay), and only the kept definition
+// (Wettkampf::Geschlecht, Wertung::Geschlecht) tells that it is one for divers swimmers. Years from the JG ratings (the
 // widest range, "u.ä." / "u.j." for open ends), relay age classes from the ratings' names.
 // Fees: the flat fee, then per event its WKMELDEGELD, else EINZELMELDEGELD or
 // STAFFELMELDEGELD by kind; the first of each counts.

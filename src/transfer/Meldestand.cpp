@@ -8,7 +8,6 @@
 #include "basis/Datensatzdatei.h"
 #include "club/Verbaende.h"
 #include "dsv7/Meldeordner.h"
-#include "dsv7/Veranstaltungsdateien.h"
 #include "meet/Anwendung.h"
 #include "transfer/Transfer.h"
 
@@ -87,7 +86,7 @@ Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
   s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
   if (const std::filesystem::path definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition)) {
     s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
-    const dsv7::Gebuehren gebuehren = dsv7::SammleGebuehren(*s.Definition);
+    const dsv7::Gebuehren gebuehren = dsv7::GebuehrenDer(*s.Definition);
     s.Teilnehmermeldegeld = Betrag(gebuehren.Teilnehmer);
     s.Abschnittspauschale = Betrag(gebuehren.Abschnitt);
     s.Mannschaftmeldegeld = Betrag(gebuehren.Mannschaft);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Beispiele.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
@@ -51,6 +53,93 @@ TEST(Definitionsliste, DasBeispielDesStandards) {
   EXPECT_EQ(d.Meldegelder[3].Typ, "WKMELDEGELD");
   EXPECT_EQ(d.Meldegelder[3].Cent, 600);
   EXPECT_EQ(d.Meldegelder[3].Wettkampf, 3);
+}
+
+// Format 8 as its notes describe it: every new element and value, in the example's lines.
+TEST(Definitionsliste, DasBeispielImFormat8) {
+  EXPECT_EQ(LiesDefinitionsliste(Definitionsbeispiel(), 'D').Version, 7);
+  EXPECT_FALSE(LiesDefinitionsliste(Definitionsbeispiel(), 'D').Lastschrift);
+  const Definitionsliste d = LiesDefinitionsliste(Format8Beispiel(), 'D');
+  EXPECT_EQ(d.Version, 8);
+  EXPECT_TRUE(d.Lastschrift);
+  ASSERT_EQ(d.Wettkaempfe.size(), 9u);
+  EXPECT_EQ(d.Wettkaempfe[6].Ausuebung, "KB");
+  EXPECT_EQ(d.Wettkaempfe[7].Ausuebung, "KR");
+  EXPECT_EQ(d.Wettkaempfe[7].Technik, 'S');
+  EXPECT_EQ(d.Wettkaempfe[8].Geschlecht, 'D');
+  ASSERT_EQ(d.Wertungen.size(), 9u);
+  EXPECT_EQ(d.Wertungen[7].Wettkampf, 101);
+  EXPECT_EQ(d.Wertungen[7].Art, 'F');
+  EXPECT_EQ(d.Wertungen[8].Geschlecht, 'D');
+  EXPECT_EQ(d.Wertungen[0].Geschlecht, 0);
+  ASSERT_EQ(d.Meldegelder.size(), 6u);
+  EXPECT_EQ(d.Meldegelder[4].Typ, "TEILNEHMERMELDEGELD");
+  EXPECT_EQ(d.Meldegelder[4].Cent, 150);
+  EXPECT_EQ(d.Meldegelder[5].Typ, "ABSCHNITTSPAUSCHALE");
+  EXPECT_EQ(d.Meldegelder[5].Cent, 300);
+}
+
+TEST(Definitionsliste, NeueWerteDesFormats8) {
+  using Wert = std::function<std::string(const Definitionsliste&)>;
+  const Wert version = [](const Definitionsliste& d) { return std::to_string(d.Version); };
+  const Wert lastschrift = [](const Definitionsliste& d) { return d.Lastschrift ? "J" : "N"; };
+  const Wert ausuebung = [](const Definitionsliste& d) { return d.Wettkaempfe.at(0).Ausuebung; };
+  const Wert geschlecht = [](const Definitionsliste& d) { return std::string(1, d.Wettkaempfe.at(0).Geschlecht); };
+  const Wert wertung = [](const Definitionsliste& d) { return std::string(1, d.Wertungen.at(0).Geschlecht); };
+  const Wert meldegeld = [](const Definitionsliste& d) {
+    return d.Meldegelder.at(0).Typ + " " + std::to_string(d.Meldegelder.at(0).Cent);
+  };
+  const struct {
+    const char* fall;
+    std::string mitte;
+    int version;
+    Wert wert;
+    std::string erwartet;
+  } faelle[] = {
+      {"Format 7", Wettkampf1, 7, version, "7"},
+      {"Format 8", Wettkampf1, 8, version, "8"},
+      {"Lastschrift J", "LASTSCHRIFT:J;\n" + Wettkampf1, 8, lastschrift, "J"},
+      {"Lastschrift j", "LASTSCHRIFT:j;\n" + Wettkampf1, 8, lastschrift, "J"},
+      {"Lastschrift N", "LASTSCHRIFT:N;\n" + Wettkampf1, 8, lastschrift, "N"},
+      {"Lastschrift leer", "LASTSCHRIFT:;\n" + Wettkampf1, 8, lastschrift, "N"},
+      {"ohne Lastschrift", Wettkampf1, 8, lastschrift, "N"},
+      {"Bankverbindung mit Kontoinhaber und Lastschrift",
+       "BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;\nLASTSCHRIFT:J;\n" + Wettkampf1, 8, lastschrift, "J"},
+      {"Kicks Bauchlage", "WETTKAMPF:1;E;1;;25;S;KB;W;KG;;;\n", 8, ausuebung, "KB"},
+      {"Kicks Rückenlage klein", "WETTKAMPF:1;E;1;;25;s;kr;W;KG;;;\n", 8, ausuebung, "KR"},
+      {"Wettkampf divers", "WETTKAMPF:1;E;1;;100;F;GL;D;SW;;;\n", 8, geschlecht, "D"},
+      {"Wertung divers im Format 8", Wettkampf1 + "WERTUNG:1;E;1;JG;0;9999;D;OFFEN;\n", 8, wertung, "D"},
+      {"Wertung divers im Format 7", Wettkampf1 + "WERTUNG:1;E;1;JG;0;9999;d;OFFEN;\n", 7, wertung, "D"},
+      {"Pflichtzeit divers im Format 7", Wettkampf1 + "PFLICHTZEIT:1;E;JG;0;9999;00:01:30,00;D;\n", 7, version, "7"},
+      {"Teilnehmermeldegeld", Wettkampf1 + "MELDEGELD:Teilnehmermeldegeld;1,50;;\n", 8, meldegeld,
+       "TEILNEHMERMELDEGELD 150"},
+      {"Abschnittspauschale mit Wettkampfnummer", Wettkampf1 + "MELDEGELD:ABSCHNITTSPAUSCHALE;4;1;\n", 8, meldegeld,
+       "ABSCHNITTSPAUSCHALE 400"},
+  };
+  for (const auto& f : faelle) {
+    const std::string liste = Kurzliste(f.mitte, f.version);
+    ASSERT_EQ(Fehlermeldung(liste), "") << f.fall;
+    EXPECT_EQ(f.wert(LiesDefinitionsliste(liste, 'D')), f.erwartet) << f.fall;
+  }
+}
+
+TEST(Definitionsliste, GebuehrenNachTyp) {
+  const std::string wettkaempfe = Wettkampf1 + "WETTKAMPF:2;E;1;;50;F;GL;W;SW;;;\n";
+  const Gebuehren g = GebuehrenDer(LiesDefinitionsliste(
+      Kurzliste(wettkaempfe + "MELDEGELD:Meldegeldpauschale;10;;\nMELDEGELD:TEILNEHMERMELDEGELD;1,50;;\n"
+                              "MELDEGELD:ABSCHNITTSPAUSCHALE;3;;\nMELDEGELD:WKMELDEGELD;6;2;\n"
+                              "MELDEGELD:TEILNEHMERMELDEGELD;9;;\nMELDEGELD:WKMELDEGELD;7;2;\n"
+                              "MELDEGELD:MANNSCHAFTMELDEGELD;50;;\n",
+                8),
+      'D'));
+  EXPECT_EQ(g.Pauschale, 1000);
+  EXPECT_EQ(g.Teilnehmer, 150);
+  EXPECT_EQ(g.Abschnitt, 300);
+  EXPECT_EQ(g.Mannschaft, 5000);
+  EXPECT_FALSE(g.Einzel);
+  EXPECT_FALSE(g.Staffel);
+  EXPECT_EQ(g.JeWettkampf, (std::map<int, long>{{2, 600}}));
+  EXPECT_EQ(g.Uebergangen, (std::vector<int>{11, 12}));
 }
 
 TEST(Definitionsliste, DerFehlerImBeispielWirdMitSeinerZeileGemeldet) {
@@ -113,8 +202,30 @@ TEST(Definitionsliste, FehlerhafteListenMitZeile) {
        "Zeile 5: Der Text ist kein gültiges UTF-8; Listen im Format 7 sind in UTF-8 geschrieben."},
       {"andere Liste", Ersetzt(Kurzliste(Wettkampf1), "Wettkampfdefinitionsliste", "Vereinsmeldeliste"), 1,
        "Zeile 1: Dies ist keine Wettkampfdefinitionsliste, sondern eine Liste der Art Vereinsmeldeliste."},
-      {"Format 6", Ersetzt(Kurzliste(Wettkampf1), "liste;7;", "liste;6;"), 1,
-       "Zeile 1: Die Liste ist im Format 6 geschrieben; gelesen wird das Format 7."},
+      {"Format 6", Kurzliste(Wettkampf1, 6), 1,
+       "Zeile 1: Die Liste ist im Format 6 geschrieben; gelesen werden die Formate 7 und 8."},
+      {"Format 9", Kurzliste(Wettkampf1, 9), 1,
+       "Zeile 1: Die Liste ist im Format 9 geschrieben; gelesen werden die Formate 7 und 8."},
+      {"LASTSCHRIFT im Format 7", Kurzliste("LASTSCHRIFT:J;\n" + Wettkampf1), 5,
+       "Zeile 5: LASTSCHRIFT gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 geschrieben."},
+      {"Kontoinhaber im Format 7", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;\n" + Wettkampf1), 5,
+       "Zeile 5: BANKVERBINDUNG/Kontoinhaber gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 "
+       "geschrieben."},
+      {"Kicks im Format 7", Kurzliste("WETTKAMPF:1;E;1;;25;S;KB;W;KG;;;\n"), 5,
+       "Zeile 5: WETTKAMPF/Ausübung 'KB' gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 "
+       "geschrieben."},
+      {"Wettkampf divers im Format 7", Kurzliste("WETTKAMPF:1;E;1;;100;F;GL;d;SW;;;\n"), 5,
+       "Zeile 5: WETTKAMPF/Geschlecht 'd' gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 "
+       "geschrieben."},
+      {"Teilnehmermeldegeld im Format 7", Kurzliste(Wettkampf1 + "MELDEGELD:Teilnehmermeldegeld;1,50;;\n"), 6,
+       "Zeile 6: MELDEGELD/Meldegeld Typ 'Teilnehmermeldegeld' gibt es erst im Format 8, die Liste ist nach FORMAT "
+       "aber im Format 7 geschrieben."},
+      {"Kicks mit anderer Technik", Kurzliste("WETTKAMPF:1;E;1;;25;F;KR;W;KG;;;\n", 8), 5,
+       "Zeile 5: WETTKAMPF/Ausübung KR (Kicks) gibt es nur mit der Technik S, nicht mit 'F'."},
+      {"Lastschrift weder J noch N", Kurzliste("LASTSCHRIFT:ja;\n" + Wettkampf1, 8), 5,
+       "Zeile 5: LASTSCHRIFT/Hinweis Lastschrift hat den unbekannten Wert 'ja' (möglich: J, N)."},
+      {"Geschlecht einer Wertung", Kurzliste(Wettkampf1 + "WERTUNG:1;E;1;JG;0;9999;Q;OFFEN;\n", 8), 6,
+       "Zeile 6: WERTUNG/Geschlecht hat den unbekannten Wert 'Q' (möglich: M, W, X, D)."},
       {"Pflichtattribut fehlt", Kurzliste("WETTKAMPF:1;E;1;;;F;GL;W;SW;;;\n"), 5,
        "Zeile 5: Im Element WETTKAMPF fehlt das Pflichtattribut Einzelstrecke (5. Attribut)."},
       {"keine Zahl", Kurzliste("WETTKAMPF:1;E;1;;100m;F;GL;W;SW;;;\n"), 5,
@@ -133,7 +244,8 @@ TEST(Definitionsliste, FehlerhafteListenMitZeile) {
        "Zeile 5: WETTKAMPF/Technik hat den unbekannten Wert 'K' (möglich: F, R, B, S, L, X)."},
       {"unbekannter Meldegeldtyp", Kurzliste(Wettkampf1 + "MELDEGELD:NACHMELDEGELD;2,00;;\n"), 6,
        "Zeile 6: MELDEGELD/Meldegeld Typ hat den unbekannten Wert 'NACHMELDEGELD' (möglich: MELDEGELDPAUSCHALE, "
-       "EINZELMELDEGELD, STAFFELMELDEGELD, WKMELDEGELD, MANNSCHAFTMELDEGELD)."},
+       "EINZELMELDEGELD, STAFFELMELDEGELD, WKMELDEGELD, MANNSCHAFTMELDEGELD, TEILNEHMERMELDEGELD, "
+       "ABSCHNITTSPAUSCHALE)."},
       {"unbekannter Abschnitt", Kurzliste(Wettkampf1 + "WETTKAMPF:2;E;3;;100;F;GL;M;SW;;;\n"), 6,
        "Zeile 6: Der Wettkampf nennt den Abschnitt 3, den die Liste nicht festlegt."},
       {"Abschnitt doppelt", Kurzliste("ABSCHNITT:1;10.03.2002;;;10:00;;\n" + Wettkampf1), 5,

@@ -4,6 +4,7 @@
 #include "basis/Win1252.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Veranstaltungsdateien.h"
+#include "dsv7/Wettkampftitel.h"
 #include "meet/Wettkampf.h"
 
 using namespace dsv7;
@@ -21,6 +22,13 @@ std::string Klassen(const meet::WettkampfDatensatz& w) {
   for (const std::string& k : w.Altersklassen)
     if (k != meet::FreieAltersklasse) text += basis::Utf8(k) + "|";
   return text;
+}
+
+// The attribute at the position (from 0) of "a;b;c;".
+std::string Attribut(const std::string& attribute, std::size_t i) {
+  std::size_t anfang = 0;
+  for (; i > 0; --i) anfang = attribute.find(';', anfang) + 1;
+  return attribute.substr(anfang, attribute.find(';', anfang) - anfang);
 }
 
 }  // namespace
@@ -95,9 +103,16 @@ TEST(Veranstaltungsdateien, WettkaempfeAlsTitelInDreiSprachen) {
       {"1;;50;X;X;X;XX;;;", "50 m Sonderform", "50 m Special", "50 m Forme spéciale", "50", 'X', 'X'},
       {"1;;0;F;GL;W;XX;;;", "Freistil", "Freestyle", "Nage libre", "", 'W', 'F'},
       {"1;;25000;F;GL;W;SW;;;", "25000 m Freistil", "25000 m Freestyle", "25000 m Nage libre", "25000", 'W', 'F'},
+      // format 8: the kicks, whose words hold no other stroke, and sex D, which the record keeps as mixed
+      {"1;;25;S;KB;W;KG;;;", "25 m Schmetterling Kicks Bauchlage", "25 m Butterfly Kicks prone",
+       "25 m Papillon Ondulations ventrales", "25", 'W', 'S'},
+      {"1;;50;S;KR;M;KG;;;", "50 m Schmetterling Kicks rücklings", "50 m Butterfly Kicks supine",
+       "50 m Papillon Ondulations dorsales", "50", 'M', 'S'},
+      {"1;;100;F;GL;D;SW;;;", "100 m Freistil", "100 m Freestyle", "100 m Nage libre", "100", 'X', 'F'},
+      {"1;4;50;R;GL;D;SW;;;", "4x50 m Rücken", "4x50 m Backstroke", "4x50 m Dos", "4x50", 'x', 'R'},
   };
   for (const auto& f : faelle) {
-    const Veranstaltungsdateien d = Dateien(Kurzliste("WETTKAMPF:7;E;" + f.wettkampf + "\n"));
+    const Veranstaltungsdateien d = Dateien(Kurzliste("WETTKAMPF:7;E;" + f.wettkampf + "\n", 8));
     const meet::WettkampfDatensatz& w = d.Wettkaempfe.at(1);
     EXPECT_EQ(basis::Utf8(w.BezeichnungD), f.d) << f.wettkampf;
     EXPECT_EQ(basis::Utf8(w.BezeichnungE), f.e) << f.wettkampf;
@@ -106,6 +121,10 @@ TEST(Veranstaltungsdateien, WettkaempfeAlsTitelInDreiSprachen) {
     // The entry file of version 5 reads distance and stroke back from the German title.
     EXPECT_EQ(meet::StreckeAusTitel(w.BezeichnungD), f.strecke) << f.wettkampf;
     EXPECT_EQ(meet::LageAusTitel(w.BezeichnungD), f.lage) << f.wettkampf;
+    // and the entry list without a definition the exercise (of a stroke of its own, "Sonderform" is the stroke)
+    if (f.lage != 'X') {
+      EXPECT_EQ(AusuebungAusTitel(w.BezeichnungD), Attribut(f.wettkampf, 4)) << f.wettkampf;
+    }
   }
 }
 
@@ -204,9 +223,13 @@ TEST(Veranstaltungsdateien, Meldegelder) {
       {"Schreibweise der Tabelle", "MELDEGELD:Meldegeldpauschale;7,5;;\nMELDEGELD:Einzelmeldegeld;3;;\n", 7.5, 3, 0, 3, 0},
       {"das erste zählt", "MELDEGELD:EINZELMELDEGELD;2,50;;\nMELDEGELD:EINZELMELDEGELD;9,00;;\n", 0, 2.5, 0, 2.5, 1},
       {"Mannschaftsmeldegeld", "MELDEGELD:MANNSCHAFTMELDEGELD;50,00;;\n", 0, 0, 0, 0, 1},
+      // the fee file has no place for them: they stay in the kept definition
+      {"je Teilnehmer und Abschnitt",
+       "MELDEGELD:TEILNEHMERMELDEGELD;3,00;;\nMELDEGELD:ABSCHNITTSPAUSCHALE;8,00;;\nMELDEGELD:EINZELMELDEGELD;2,00;;\n", 0, 2,
+       0, 2, 0},
   };
   for (const auto& f : faelle) {
-    const Veranstaltungsdateien d = Dateien(Kurzliste(wettkaempfe + f.meldegelder));
+    const Veranstaltungsdateien d = Dateien(Kurzliste(wettkaempfe + f.meldegelder, 8));
     ASSERT_EQ(d.Meldegelder.size(), 4u);
     EXPECT_EQ(Euro(d.Meldegelder[0]), f.pauschale) << f.fall;
     EXPECT_EQ(Euro(d.Meldegelder[1]), f.einzel) << f.fall;
@@ -214,21 +237,6 @@ TEST(Veranstaltungsdateien, Meldegelder) {
     EXPECT_EQ(Euro(d.Meldegelder[3]), f.wk3) << f.fall;
     EXPECT_EQ(d.Hinweise.size(), f.hinweise) << f.fall;
   }
-}
-
-// The fee types without a place in the fee file: the first of each type counts.
-TEST(Veranstaltungsdateien, GebuehrenOhnePlatzInDerGebuehrendatei) {
-  Definitionsliste d;
-  d.Meldegelder = {{"TEILNEHMERMELDEGELD", 300, 0, 10},  {"ABSCHNITTSPAUSCHALE", 1500, 0, 11},
-                   {"MANNSCHAFTMELDEGELD", 5000, 0, 12}, {"TEILNEHMERMELDEGELD", 400, 0, 13},
-                   {"MELDEGELDPAUSCHALE", 1000, 0, 14}};
-  const Gebuehren g = SammleGebuehren(d);
-  EXPECT_EQ(g.Teilnehmer, 300);
-  EXPECT_EQ(g.Abschnitt, 1500);
-  EXPECT_EQ(g.Mannschaft, 5000);
-  EXPECT_EQ(g.Pauschale, 1000);
-  ASSERT_EQ(g.Doppelt.size(), 1u);
-  EXPECT_EQ(g.Doppelt[0]->Zeile, 13);
 }
 
 TEST(Veranstaltungsdateien, ZeitenMitStundenWoDieVeranstaltungSieBraucht) {
