@@ -51,6 +51,12 @@ bool OrdnerKamDazwischen(const Dateifehler& fehler) {
 
 }  // namespace
 
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, char sprache) {
+  const std::filesystem::path pfad = FindeDatei(ordner, Definitionsdatei);
+  if (!DateiExistiert(pfad)) return std::nullopt;
+  return LiesDefinitionsliste(LiesGanzeDatei(pfad), sprache);
+}
+
 std::vector<std::string> LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& ziel, char sprache,
                                            const std::vector<Verweis>& verweise) {
   if (Belegt(ziel)) throw std::runtime_error(Text(Textart::OrdnerBesteht, sprache, {PfadAlsUtf8(ziel)}));

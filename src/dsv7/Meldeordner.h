@@ -3,15 +3,23 @@
 // and the links to the program and its help files.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "dsv7/Definitionsliste.h"
 
 namespace dsv7 {
 
 // The name under which the folder keeps the definition list it was made from; the entry
 // list of format 7 repeats its sections and events.
 inline constexpr std::string_view Definitionsdatei = "Wettkampfdefinitionsliste.DSV7";
+
+// The definition list a meet folder keeps, read; none where the folder was not made from one.
+// A list that can no longer be read throws as reading it did at first (Formatfehler,
+// Dateifehler).
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, char sprache);
 
 // A symbolic link the folder gets: its name there and the file it points to.
 struct Verweis {

@@ -145,6 +145,13 @@ club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 
 }  // namespace
 
+std::vector<const Wettkampf*> Satzfolge(const Definitionsliste& d) {
+  std::vector<const Wettkampf*> folge;
+  for (const Wettkampf& w : d.Wettkaempfe) folge.push_back(&w);
+  std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
+  return folge;
+}
+
 Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
   Umsetzer umsetzer(sprache);
   Veranstaltungsdateien dateien;
@@ -153,15 +160,11 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char 
   dateien.Veranstaltung.Meldezahl = 0;
   dateien.Veranstaltung.ZeitMitStunden = BrauchtStunden(d);
 
-  std::vector<const Wettkampf*> folge;
-  for (const Wettkampf& w : d.Wettkaempfe) folge.push_back(&w);
-  std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
-
   const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
   const Wertungsgruppen gruppen = WertungenJeWettkampf(d);
   dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
-  for (const Wettkampf* w : folge) {
+  for (const Wettkampf* w : Satzfolge(d)) {
     dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, gruppen, umsetzer));
     const auto eigene = gebuehren.JeWettkampf.find(w->Nummer);
     const std::optional<long>& nachArt = w->Staffel() ? gebuehren.Staffel : gebuehren.Einzel;

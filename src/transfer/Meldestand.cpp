@@ -84,8 +84,8 @@ Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
   PruefeSlots(s.Staffeln, s, wettkaempfe);
   // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
   s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
-  if (const std::filesystem::path definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition)) {
-    s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
+  s.Definition = dsv7::BewahrteDefinition(ordner, sprache);
+  if (s.Definition) {
     const dsv7::Gebuehren gebuehren = dsv7::GebuehrenDer(*s.Definition);
     s.Teilnehmermeldegeld = Betrag(gebuehren.Teilnehmer);
     s.Abschnittspauschale = Betrag(gebuehren.Abschnitt);

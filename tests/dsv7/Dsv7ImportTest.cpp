@@ -107,6 +107,37 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
             (std::vector<std::string>{"STARTPN:1;1;00:01:01,02;", "STARTPN:1;3;00:02:38,10;", "STARTST:2;4;00:04:30,04;"}));
 }
 
+// A folder made from a format-8 list is answered in format 8, whatever --format says; the
+// fees per swimmer and per section come from the kept list onto the entry form.
+TEST(Dsv7Import, TransferExportAufEinemOrdnerAusFormat8) {
+  Testordner basis;
+  const std::string quelle = basis.Datei("liste.DSV8"), ziel = basis.Datei("Duisburg");
+  ErsetzeDatei(quelle, Format8Beispiel());
+  ASSERT_EQ(Importiere(Q(quelle) + " " + Q(ziel)).status, 0);
+  Meldeszenario s;
+  s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = {{1, " 1:01,02"}, {5, " 2:38,10"}}})};
+  s.staffel.clear();
+  SchreibeMeldungen(ziel, s);
+  const Lauf lauf = Exportiere("--format 7 --lastschrift --versicherungen-bestaetigt " + Q(ziel));
+  const std::string liste = ziel + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV8";
+  EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_EQ(lauf.ausgabe, ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip\n" + liste + "\n");
+  EXPECT_EQ(PruefeVereinsmeldeliste(Inhalt(liste)), std::vector<std::string>{});
+  EXPECT_EQ(ZeilenMit(Inhalt(liste), {"VEREIN"}), std::vector<std::string>{"VEREIN:SV Beispiel 09;1234;6;GER;J;"});
+  std::FILE* bogen = popen(("unzip -p " + Q(ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip") +
+                            " Meldebogen_-_SVBeispiel09.rtf").c_str(),
+                           "r");
+  std::string rtf;
+  char puffer[512];
+  while (bogen && std::fgets(puffer, sizeof puffer, bogen)) rtf += puffer;
+  if (bogen) pclose(bogen);
+  // One swimmer at 1.50, two sections at 3.00.
+  EXPECT_NE(rtf.find("Teilnehmermeldegeld"), std::string::npos);
+  EXPECT_NE(rtf.find("      1.50 Euro"), std::string::npos);
+  EXPECT_NE(rtf.find("Abschnittspauschale"), std::string::npos);
+  EXPECT_NE(rtf.find("      6.00 Euro"), std::string::npos);
+}
+
 // A folder without a definition list: the entry list in the format asked for, format 8
 // where none is; the events come from the event records.
 TEST(Dsv7Import, TransferExportMitFormatFuerJedenOrdner) {

@@ -152,27 +152,60 @@ TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
                     "DATEIENDE"}));
 }
 
+// A folder made from a format-8 list: the entry list read back line by line, in format 8.
 TEST(Vereinsmeldeliste, Format8FuerEinenVereinImOrdnerEinerListeImFormat8) {
-  const Importordner ordner(Definitionsbeispiel());
-  MeldeWieImBeispiel(ordner);
+  const Importordner ordner(Format8Beispiel());
+  Meldeszenario s;
+  s.verein = HansaAdorf();
+  s.kampfrichter = {KampfrichterSatz("Mücke, Gerda", 1, {1, 2}), KampfrichterSatz("Mücke, Heinz", 3, {1, 2})};
+  s.einzel = {SchwimmerSatz({.Familienname = "Keller",
+                             .Vorname = "Simone",
+                             .WkPass = "123456",
+                             .Meldungen = {{ordner.WkNum("1"), " 1:01,02"}, {ordner.WkNum("3"), "67:43,26"}}}),
+              SchwimmerSatz({.Familienname = "Sommer",
+                             .Vorname = "Kim",
+                             .WkPass = "123458",
+                             .Jahrgang = "1991",
+                             .Geschlecht = 'D',
+                             .Meldungen = {{ordner.WkNum("8"), " 1:20,00"}, {ordner.WkNum("6"), " 0:20,00"}}})};
+  s.staffel = {
+      StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Geschlecht = 'M', .Meldungen = {{ordner.WkNum("4"), " 4:30,04"}}})};
+  SchreibeMeldungen(ordner.Pfad(), s);
   transfer::Meldestand stand = transfer::LadeMeldestand(ordner.Pfad(), 'D');
-  stand.Definition->Version = 8;
-  stand.Lastschrift = true;
-  stand.Einzel[0].Meldungen[1].Meldezeit = "67:43,26";  // the meet has no hours
+  ASSERT_TRUE(stand.Definition->Lastschrift);
+  stand.Lastschrift = true;  // the club's answer in the transfer dialog
   const Meldeliste liste = SchreibeVereinsmeldeliste(stand, Meldelistenformat(stand, 7));
   EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV8");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   std::map<std::string, int> anzahl;
   for (const Listenzeile& z : LiesZeilen(liste.Inhalt)) ++anzahl[z.name];
   EXPECT_EQ(anzahl, (std::map<std::string, int>{{"FORMAT", 1}, {"ERZEUGER", 1}, {"VERANSTALTUNG", 1}, {"ABSCHNITT", 2},
-                                                {"WETTKAMPF", 6}, {"VEREIN", 1}, {"ANSPRECHPARTNER", 1},
-                                                {"KARIMELDUNG", 2}, {"KARIABSCHNITT", 4}, {"PNMELDUNG", 6},
+                                                {"WETTKAMPF", 9}, {"VEREIN", 1}, {"ANSPRECHPARTNER", 1},
+                                                {"KARIMELDUNG", 2}, {"KARIABSCHNITT", 4}, {"PNMELDUNG", 2},
                                                 {"STARTPN", 4}, {"STMELDUNG", 1}, {"STARTST", 1}, {"DATEIENDE", 1}}));
-  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"FORMAT", "VEREIN", "KARIMELDUNG", "STARTPN"}),
-            (std::vector<std::string>{"FORMAT:Vereinsmeldeliste;8;", "VEREIN:SV Hansa Adorf;1234;17;GER;J;",
-                                      "KARIMELDUNG:1;Mücke, Gerda;WKR;;", "KARIMELDUNG:2;Mücke, Heinz;AUS;;",
-                                      "STARTPN:1;1;00:01:01,02;", "STARTPN:1;3;01:07:43,26;", "STARTPN:2;1;00:01:03,30;",
-                                      "STARTPN:2;3;00:02:42,52;"}));
+  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"FORMAT", "WETTKAMPF", "VEREIN", "KARIMELDUNG", "PNMELDUNG", "STARTPN", "STMELDUNG",
+                                     "STARTST"}),
+            (std::vector<std::string>{"FORMAT:Vereinsmeldeliste;8;",
+                                      "WETTKAMPF:1;V;1;;100;F;GL;W;;;",
+                                      "WETTKAMPF:2;V;1;;50;R;GL;M;;;",
+                                      "WETTKAMPF:3;E;2;;200;S;GL;W;;;",
+                                      "WETTKAMPF:4;E;2;4;100;B;GL;M;;;",
+                                      "WETTKAMPF:5;E;1;;100;F;GL;W;;;",
+                                      "WETTKAMPF:101;F;1;;100;F;GL;W;1;V;",
+                                      "WETTKAMPF:6;E;2;;25;S;KB;X;;;",
+                                      "WETTKAMPF:7;E;2;;25;S;KR;X;;;",
+                                      "WETTKAMPF:8;E;2;;100;F;GL;D;;;",
+                                      "VEREIN:SV Hansa Adorf;1234;17;GER;J;",
+                                      "KARIMELDUNG:1;Mücke, Gerda;WKR;;",
+                                      "KARIMELDUNG:2;Mücke, Heinz;AUS;;",
+                                      "PNMELDUNG:Keller, Simone;123456;1;W;1990;;;;;;",
+                                      "STARTPN:1;1;00:01:01,02;",
+                                      "STARTPN:1;3;01:07:43,26;",
+                                      "PNMELDUNG:Sommer, Kim;123458;2;D;1991;;;;;;",
+                                      "STARTPN:2;8;00:01:20,00;",
+                                      "STARTPN:2;6;00:00:20,00;",
+                                      "STMELDUNG:1;3;JG;0;9999;;",
+                                      "STARTST:3;4;00:04:30,04;"}));
   stand.Lastschrift = false;
   EXPECT_EQ(ZeilenMit(SchreibeVereinsmeldeliste(stand, 8).Inhalt, {"VEREIN"}),
             std::vector<std::string>{"VEREIN:SV Hansa Adorf;1234;17;GER;N;"});
