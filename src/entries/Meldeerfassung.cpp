@@ -362,7 +362,7 @@ void Meldeerfassung::SetzeMeldeangaben(int k) {
   zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit, mitStunden_);
   const int n = WkNumAus(zeile.Auswahl);
   const Beschreibung b = Meldeangaben(*wettkaempfe_.Wettkampf(n), gebuehren_.Gebuehr(n), sprache_,
-                                      art_ == Meldeart::Staffel);
+                                      art_ == Meldeart::Staffel, zulassung_.Zugelassen(n) == "D" ? 'D' : 0);
   zeile.Beschreibung = b[0] + "\n" + b[1] + "\n" + b[2];
 }
 

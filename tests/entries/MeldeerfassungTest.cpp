@@ -204,12 +204,17 @@ TEST_F(Erfassung, DiversWoDieDefinitionslisteSieZulaesst) {
   const struct {
     int geschlecht;
     std::vector<std::string> angebot;
-  } faelle[] = {{0, {"   0", "   2"}}, {1, {"   0", "   1"}}, {2, {"   0", "   3"}}};
+    const char* wort;
+  } faelle[] = {{0, {"   0", "   2"}, "männlich"}, {1, {"   0", "   1"}, "weiblich"}, {2, {"   0", "   3"}, "divers"}};
   for (const auto& f : faelle) {
     auto m = Oeffne(Meldeart::Einzel);
     m->Lade(0);
     m->Aktualisiere(Schwimmerangaben("Sommer", "Kim", "1992", f.geschlecht));
     EXPECT_EQ(m->Angebot(), f.angebot) << f.geschlecht;
+    m->WaehleWettkampf(1, 1);  // the sex word of the row's description: divers, not the record's mixed
+    const std::string& beschreibung = m->Zeile(1).Beschreibung;
+    const std::size_t anfang = beschreibung.find('\n') + 1;
+    EXPECT_EQ(beschreibung.substr(anfang, beschreibung.find('\t') - anfang), Win1252(f.wort)) << f.geschlecht;
   }
   auto m = Oeffne(Meldeart::Einzel);
   m->Lade(0);
