@@ -95,13 +95,18 @@ Attribute WettkampfAusSatz(const meet::WettkampfDatensatz& w, char sprache, int 
   const std::string nummer = Trimme(w.WkNr);
   const bool staffel = w.WkArt == 'm' || w.WkArt == 'w' || w.WkArt == 'x';
   const bool einzel = w.WkArt == 'M' || w.WkArt == 'W' || w.WkArt == 'X';
+  const char lage = meet::LageAusTitel(w.BezeichnungD);
+  const std::string ausuebung = AusuebungAusTitel(w.BezeichnungD);
+  // Kicks came with format 8, and only with butterfly.
+  const bool kicks = ausuebung == "KB" || ausuebung == "KR";
   std::string anzahl, strecke;
   if (!NurZiffern(nummer) || Ziffernwert(nummer) == 0 || (!staffel && !einzel) || w.Abschnitt == 0 ||
-      !IstDatum(w.Datum) || !LiesStrecke(meet::StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke))
+      !IstDatum(w.Datum) || !LiesStrecke(meet::StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke) ||
+      (kicks && (format < 8 || lage != 'S')))
     throw NichtDarstellbar(Text(Textart::WettkampfNichtDarstellbar, sprache,
                                   {Satzfeld(nummer), Satzfeld(w.BezeichnungD), std::to_string(format)}));
-  return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, meet::LageAusTitel(w.BezeichnungD)),
-          AusuebungAusTitel(w.BezeichnungD), std::string(1, GrossBuchstabe1252(w.WkArt)), "", ""};
+  return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, lage), ausuebung,
+          std::string(1, GrossBuchstabe1252(w.WkArt)), "", ""};
 }
 
 // Without a definition: every event record, each section once with the date of its

@@ -245,9 +245,14 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     char art;
     int abschnitt;
     std::string datum, wettkampf;  // the event line, or "" when it cannot be written
+    int format = 7;
   } faelle[] = {
       {"ohne Strecke", "12", "Freistil-Sprint", 'W', 3, "13.05.2001", "WETTKAMPF:12;E;3;;0;F;GL;W;;;"},
       {"Beine", "13", "25 m Freistil Beine", 'X', 3, "13.05.2001", "WETTKAMPF:13;E;3;;25;F;BE;X;;;"},
+      {"Kicks in Format 8", "14", "25 m Schmetterling Kicks rücklings", 'X', 3, "13.05.2001",
+       "WETTKAMPF:14;E;3;;25;S;KR;X;;;", 8},
+      {"Kicks in Format 7", "14", "25 m Schmetterling Kicks Bauchlage", 'X', 3, "13.05.2001", ""},
+      {"Kicks ohne Schmetterling", "14", "25 m Freistil Kicks Bauchlage", 'X', 3, "13.05.2001", "", 8},
       {"Nummer mit Buchstabe", "12a", "100 m Freistil", 'W', 1, "12.05.2001", ""},
       {"Staffel ohne Anzahl", "3", "200 m Lagen", 'x', 1, "12.05.2001", ""},
       {"Einzel mit Anzahl", "3", "4x50 m Lagen", 'X', 1, "12.05.2001", ""},
@@ -268,15 +273,16 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     SchreibeMeldungen(ordner, s);
     if (f.wettkampf.empty()) {
       try {
-        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'), 7);
+        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'), f.format);
         ADD_FAILURE() << f.fall;
-      } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "The entry list in format 7 cannot be written: the event " + f.nr + " (" + f.titel +
+      } catch (const NichtDarstellbar& e) {
+        EXPECT_EQ(std::string(e.what()), "The entry list in format " + std::to_string(f.format) +
+                                             " cannot be written: the event " + f.nr + " (" + f.titel +
                                              ") does not give distance, stroke, kind or section as the format needs them.")
             << f.fall;
       }
     } else {
-      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
+      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), f.format).Inhalt;
       EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
       EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
     }
