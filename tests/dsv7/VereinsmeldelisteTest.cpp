@@ -183,18 +183,13 @@ TEST(Vereinsmeldeliste, Format8FuerEinenVereinImOrdnerEinerListeImFormat8) {
                                                 {"WETTKAMPF", 9}, {"VEREIN", 1}, {"ANSPRECHPARTNER", 1},
                                                 {"KARIMELDUNG", 2}, {"KARIABSCHNITT", 4}, {"PNMELDUNG", 2},
                                                 {"STARTPN", 4}, {"STMELDUNG", 1}, {"STARTST", 1}, {"DATEIENDE", 1}}));
-  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"FORMAT", "WETTKAMPF", "VEREIN", "KARIMELDUNG", "PNMELDUNG", "STARTPN", "STMELDUNG",
-                                     "STARTST"}),
+  // The events of the format-7 example, then the kicks and the event for divers swimmers.
+  std::vector<std::string> wettkaempfe = ZeilenMit(Meldelistenbeispiel(), {"WETTKAMPF"});
+  wettkaempfe.insert(wettkaempfe.end(),
+                     {"WETTKAMPF:6;E;2;;25;S;KB;X;;;", "WETTKAMPF:7;E;2;;25;S;KR;X;;;", "WETTKAMPF:8;E;2;;100;F;GL;D;;;"});
+  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"WETTKAMPF"}), wettkaempfe);
+  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"FORMAT", "VEREIN", "KARIMELDUNG", "PNMELDUNG", "STARTPN", "STMELDUNG", "STARTST"}),
             (std::vector<std::string>{"FORMAT:Vereinsmeldeliste;8;",
-                                      "WETTKAMPF:1;V;1;;100;F;GL;W;;;",
-                                      "WETTKAMPF:2;V;1;;50;R;GL;M;;;",
-                                      "WETTKAMPF:3;E;2;;200;S;GL;W;;;",
-                                      "WETTKAMPF:4;E;2;4;100;B;GL;M;;;",
-                                      "WETTKAMPF:5;E;1;;100;F;GL;W;;;",
-                                      "WETTKAMPF:101;F;1;;100;F;GL;W;1;V;",
-                                      "WETTKAMPF:6;E;2;;25;S;KB;X;;;",
-                                      "WETTKAMPF:7;E;2;;25;S;KR;X;;;",
-                                      "WETTKAMPF:8;E;2;;100;F;GL;D;;;",
                                       "VEREIN:SV Hansa Adorf;1234;17;GER;J;",
                                       "KARIMELDUNG:1;Mücke, Gerda;WKR;;",
                                       "KARIMELDUNG:2;Mücke, Heinz;AUS;;",
