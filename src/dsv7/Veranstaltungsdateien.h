@@ -18,7 +18,7 @@ struct Veranstaltungsdateien {
   std::vector<meet::WettkampfDatensatz> Wettkaempfe;  // record 0, then the events in section order
   std::vector<meet::MeldegeldDatensatz> Meldegelder;  // record 0 the flat fee, then one per event
   club::VereinsDatensatz Empfaenger;                  // record 0: the entry address
-  std::vector<std::string> Hinweise;            // what had to change, each with its line (UTF-8)
+  std::vector<std::string> Hinweise;  // what the reader read over and what had to change, each with its lines (UTF-8)
 };
 
 // Titles and venue cut to their fields (characters the fields cannot hold become '?', and
@@ -30,6 +30,7 @@ struct Veranstaltungsdateien {
 // widest range, "u.ä." / "u.j." for open ends), relay age classes from the ratings' names.
 // Fees: the flat fee, then per event its WKMELDEGELD, else EINZELMELDEGELD or
 // STAFFELMELDEGELD by kind; the first of each counts.
-Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& liste, char sprache);
+// The notes in the list's language.
+Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& liste);
 
 }  // namespace dsv7
