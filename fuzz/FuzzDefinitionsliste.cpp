@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Pruefe(f.Zeile() >= 1);
     return 0;
   }
-  const dsv7::Veranstaltungsdateien dateien = dsv7::BaueVeranstaltungsdateien(liste, sprache);
+  const dsv7::Veranstaltungsdateien dateien = dsv7::BaueVeranstaltungsdateien(liste);
   Pruefe(dateien.Wettkaempfe.size() == liste.Wettkaempfe.size() + 1);
   Pruefe(dateien.Meldegelder.size() == dateien.Wettkaempfe.size());
   for (const meet::WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == meet::WettkampfDatensatz::Groesse);

@@ -1,5 +1,6 @@
 #include "dsv7/Fehlertexte.h"
 
+#include <algorithm>
 #include <map>
 
 namespace dsv7 {
@@ -13,9 +14,9 @@ struct Dreisprachig {
 const std::map<Textart, Dreisprachig>& Tabelle() {
   static const std::map<Textart, Dreisprachig> tabelle{
       {Textart::KeinUtf8,
-       {"Der Text ist kein gültiges UTF-8; Listen im Format 7 sind in UTF-8 geschrieben.",
-        "the text is not valid UTF-8; format 7 lists are written in UTF-8.",
-        "le texte n'est pas de l'UTF-8 valide ; les listes au format 7 sont écrites en UTF-8."}},
+       {"Der Text ist kein gültiges UTF-8; Listen der Formate 7 und 8 sind in UTF-8 geschrieben.",
+        "the text is not valid UTF-8; lists of formats 7 and 8 are written in UTF-8.",
+        "le texte n'est pas de l'UTF-8 valide ; les listes aux formats 7 et 8 sont écrites en UTF-8."}},
       {Textart::KommentarOffen,
        {"Ein Kommentar (* wird in der Zeile nicht mit *) geschlossen.",
         "a comment (* is not closed by *) on its line.",
@@ -24,17 +25,9 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Die Zeile beginnt nicht mit einem Elementnamen und Doppelpunkt (etwa WETTKAMPF:).",
         "the line does not begin with an element name and a colon (such as WETTKAMPF:).",
         "la ligne ne commence pas par un nom d'élément suivi de deux-points (par exemple WETTKAMPF:)."}},
-      {Textart::UnbekanntesElement,
-       {"Ein Element %1 gibt es in einer Wettkampfdefinitionsliste nicht.",
-        "a definition list (Wettkampfdefinitionsliste) has no element %1.",
-        "une liste de définition (Wettkampfdefinitionsliste) n'a pas d'élément %1."}},
       {Textart::ZuVieleAttribute,
        {"Das Element %1 hat mehr als %2 Attribute.", "the element %1 has more than %2 attributes.",
         "l'élément %1 a plus de %2 attributs."}},
-      {Textart::TextNachAttributen,
-       {"Nach dem letzten Semikolon steht noch Text; jedes Attribut endet mit einem Semikolon.",
-        "there is text after the last semicolon; every attribute ends with a semicolon.",
-        "du texte suit le dernier point-virgule ; chaque attribut se termine par un point-virgule."}},
       {Textart::DateiLeer,
        {"Die Datei enthält kein Element.", "the file holds no element.", "le fichier ne contient aucun élément."}},
       {Textart::FormatNichtZuerst,
@@ -44,9 +37,6 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Die Datei endet ohne DATEIENDE; sie ist wohl unvollständig.",
         "the file ends without DATEIENDE; it is probably incomplete.",
         "le fichier se termine sans DATEIENDE ; il est probablement incomplet."}},
-      {Textart::NachDateiende,
-       {"Nach DATEIENDE folgt noch das Element %1.", "the element %1 follows DATEIENDE.",
-        "l'élément %1 suit DATEIENDE."}},
       {Textart::FalscheListe,
        {"Dies ist keine Wettkampfdefinitionsliste, sondern eine Liste der Art %1.",
         "this is not a definition list (Wettkampfdefinitionsliste) but a list of the kind %1.",
@@ -102,6 +92,59 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"%1 nennt den Wettkampf %2, den die Liste nicht festlegt.",
         "%1 names the event %2, which the list does not define.",
         "%1 indique l'épreuve %2, que la liste ne définit pas."}},
+      {Textart::WettkampfMehrdeutig,
+       {"%1 nennt den Wettkampf %2, den die Liste nicht festlegt; die Nummer %3 tragen mehrere Wettkämpfe (%4).",
+        "%1 names the event %2, which the list does not define; several events carry the number %3 (%4).",
+        "%1 indique l'épreuve %2, que la liste ne définit pas ; plusieurs épreuves portent le numéro %3 (%4)."}},
+      {Textart::Bom,
+       {"Die Datei beginnt mit einer Byte-Order-Mark, die das Format nicht vorsieht; sie wird überlesen.",
+        "the file begins with a byte order mark, which the format does not provide for; it is passed over.",
+        "le fichier commence par une marque d'ordre des octets, que le format ne prévoit pas ; elle est ignorée."}},
+      {Textart::SemikolonFehlt,
+       {"Nach dem letzten Attribut fehlt das Semikolon; es wird gelesen, als stünde es da.",
+        "the semicolon after the last attribute is missing; it is read as if it were there.",
+        "le point-virgule manque après le dernier attribut ; il est lu comme s'il était là."}},
+      {Textart::NachDateiende,
+       {"Nach DATEIENDE steht noch etwas; es wird überlesen.", "something follows DATEIENDE; it is passed over.",
+        "quelque chose suit DATEIENDE ; c'est ignoré."}},
+      {Textart::UnbekanntesElement,
+       {"Ein Element %1 kennt die Wettkampfdefinitionsliste nicht; es wird überlesen.",
+        "a definition list (Wettkampfdefinitionsliste) knows no element %1; it is passed over.",
+        "une liste de définition (Wettkampfdefinitionsliste) ne connaît pas d'élément %1 ; il est ignoré."}},
+      {Textart::AttributeFehlenAmEnde,
+       {"Das Element %1 endet nach %2 seiner %3 Attribute; die fehlenden gelten als leer.",
+        "the element %1 ends after %2 of its %3 attributes; the missing ones count as empty.",
+        "l'élément %1 s'arrête après %2 de ses %3 attributs ; ceux qui manquent comptent comme vides."}},
+      {Textart::LeereAttributeAmEnde,
+       {"Das Element %1 hat nach seinen %2 Attributen noch leere; sie werden überlesen.",
+        "the element %1 has empty attributes after its %2; they are passed over.",
+        "l'élément %1 a des attributs vides après ses %2 ; ils sont ignorés."}},
+      {Textart::AttributeUeberlesen,
+       {"Das Element %1 hat mehr als %2 Attribute; das Programm braucht es nicht und überliest die übrigen.",
+        "the element %1 has more than %2 attributes; the program does not use it and passes over the rest.",
+        "l'élément %1 a plus de %2 attributs ; le programme ne l'utilise pas et ignore les autres."}},
+      {Textart::KontoinhaberFehlt,
+       {"Im Element BANKVERBINDUNG fehlt der Kontoinhaber, den das Format 8 verlangt; das Programm braucht ihn nicht.",
+        "the element BANKVERBINDUNG lacks the account holder, which format 8 requires; the program does not use it.",
+        "il manque à l'élément BANKVERBINDUNG le titulaire du compte, que le format 8 exige ; le programme ne "
+        "l'utilise pas."}},
+      {Textart::ArtBerichtigt,
+       {"%1 nennt den Wettkampf %2, den die Liste nicht festlegt; gelesen wird %3, der einzige Wettkampf mit dieser "
+        "Nummer.",
+        "%1 names the event %2, which the list does not define; it is read as %3, the only event with this number.",
+        "%1 indique l'épreuve %2, que la liste ne définit pas ; elle est lue comme %3, la seule épreuve de ce "
+        "numéro."}},
+      {Textart::OhneQualifikation,
+       {"Der Wettkampf %1 ist ein Finale oder Zwischenlauf ohne Qualifikationswettkampf; er nimmt keine Meldungen an.",
+        "the event %1 is a final or semi-final without a qualifying event; it takes no entries.",
+        "l'épreuve %1 est une finale ou une demi-finale sans épreuve qualificative ; elle ne prend pas "
+        "d'inscriptions."}},
+      {Textart::QualifikationUnbekannt,
+       {"Der Wettkampf %1 nennt den Qualifikationswettkampf %2, den die Liste nicht festlegt; er nimmt keine "
+        "Meldungen an.",
+        "the event %1 names the qualifying event %2, which the list does not define; it takes no entries.",
+        "l'épreuve %1 indique l'épreuve qualificative %2, que la liste ne définit pas ; elle ne prend pas "
+        "d'inscriptions."}},
       {Textart::WettkampfDoppelt,
        {"Der Wettkampf %1 ist schon in Zeile %2 festgelegt.", "the event %1 is already defined on line %2.",
         "l'épreuve %1 est déjà définie à la ligne %2."}},
@@ -173,6 +216,57 @@ std::string MitZeile(int zeile, char sprache, const std::string& text) {
 
 void WirfFormatfehler(int zeile, char sprache, Textart art, const std::vector<std::string>& werte) {
   throw Formatfehler(zeile, MitZeile(zeile, sprache, Text(art, sprache, werte)));
+}
+
+std::string Auszug(std::string_view utf8) {
+  constexpr std::size_t Laenge = 40;
+  std::string auszug;
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const bool folgebyte = (b & 0xC0) == 0x80;
+    if (!folgebyte && ++zeichen > Laenge) return auszug + "...";
+    // C1 control characters (U+0080 to U+009F) are two bytes, C2 80 to C2 9F.
+    const bool c1 = b == 0xC2 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80;
+    if (b < 0x20 || b == 0x7F || c1) {
+      auszug += '?';
+      if (c1) ++i;
+    } else {
+      auszug += utf8[i];
+    }
+  }
+  return auszug;
+}
+
+void Hinweisliste::Neu(int zeile, Textart art, const std::vector<std::string>& werte) {
+  const std::string text = Text(art, sprache_, werte);
+  const auto [platz, neu] = platz_.emplace(text, eintraege_.size());
+  if (neu) eintraege_.push_back(Eintrag{text, {}, 0});
+  Eintrag& e = eintraege_[platz->second];
+  if (e.Zeilen.size() < 5) e.Zeilen.push_back(zeile);
+  ++e.Anzahl;
+}
+
+std::vector<std::string> Hinweisliste::Texte() const {
+  std::vector<const Eintrag*> folge;
+  for (const Eintrag& e : eintraege_) folge.push_back(&e);
+  std::stable_sort(folge.begin(), folge.end(), [](const Eintrag* a, const Eintrag* b) { return a->Zeilen[0] < b->Zeilen[0]; });
+  std::vector<std::string> texte;
+  for (const Eintrag* eintrag : folge) {
+    const Eintrag& e = *eintrag;
+    if (e.Anzahl == 1) {
+      texte.push_back(MitZeile(e.Zeilen[0], sprache_, e.Text));
+      continue;
+    }
+    std::string zeilen = sprache_ == 'E' ? "Lines " : sprache_ == 'F' ? "Lignes " : "Zeilen ";
+    for (std::size_t i = 0; i < e.Zeilen.size(); ++i) zeilen += (i ? ", " : "") + std::to_string(e.Zeilen[i]);
+    if (e.Anzahl > e.Zeilen.size()) {
+      const std::string weitere = std::to_string(e.Anzahl - e.Zeilen.size());
+      zeilen += sprache_ == 'E' ? " and " + weitere + " more" : sprache_ == 'F' ? " et " + weitere + " autres" : " und " + weitere + " weitere";
+    }
+    texte.push_back(zeilen + (sprache_ == 'F' ? " : " : ": ") + e.Text);
+  }
+  return texte;
 }
 
 }  // namespace dsv7

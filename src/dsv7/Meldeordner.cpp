@@ -61,7 +61,7 @@ std::vector<std::string> LegeMeldeordnerAn(const std::filesystem::path& quelle, 
                                            const std::vector<Verweis>& verweise) {
   if (Belegt(ziel)) throw std::runtime_error(Text(Textart::OrdnerBesteht, sprache, {PfadAlsUtf8(ziel)}));
   const std::string liste = LiesGanzeDatei(quelle);
-  const Veranstaltungsdateien dateien = BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache), sprache);
+  const Veranstaltungsdateien dateien = BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache));
   const std::filesystem::path bau = LegeBauordnerAn(ziel);
   try {
     SchreibeInhalt(bau, dateien, liste, verweise);

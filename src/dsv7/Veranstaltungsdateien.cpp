@@ -19,10 +19,11 @@ namespace dsv7 {
 
 namespace {
 
-// Turns the list's texts into record fields and notes what had to change.
+// Turns the list's texts into record fields and notes what had to change, after the
+// notes of the reader.
 class Umsetzer {
  public:
-  explicit Umsetzer(char sprache) : sprache_(sprache) {}
+  explicit Umsetzer(const Hinweisliste& hinweise) : hinweise_(hinweise) {}
 
   std::string Feld(const std::string& utf8, std::size_t breite, int zeile) {
     const Feldtext feld = AlsFeld(utf8, breite);
@@ -30,20 +31,17 @@ class Umsetzer {
     if (feld.Gekuerzt) Hinweis(zeile, Textart::Gekuerzt, {std::to_string(breite), Utf8(feld.Text)});
     return feld.Text;
   }
-  void Hinweis(int zeile, Textart art, const std::vector<std::string>& werte) {
-    hinweise_.push_back(MitZeile(zeile, sprache_, Text(art, sprache_, werte)));
-  }
-  std::vector<std::string> Hinweise() && { return std::move(hinweise_); }
+  void Hinweis(int zeile, Textart art, const std::vector<std::string>& werte) { hinweise_.Neu(zeile, art, werte); }
+  std::vector<std::string> Hinweise() const { return hinweise_.Texte(); }
 
  private:
-  char sprache_;
-  std::vector<std::string> hinweise_;
+  Hinweisliste hinweise_;
 };
 
 std::string Name(const Wettkampf& w) { return std::to_string(w.Nummer) + " " + w.Art; }
 
 // The widest range of years over the JG ratings.
-void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
+void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const Wertungsliste& wertungen) {
   bool jahrgaenge = false, untenOffen = false, obenOffen = false;
   long unten = std::numeric_limits<long>::max(), oben = std::numeric_limits<long>::min();
   for (const Wertung* r : wertungen) {
@@ -59,7 +57,7 @@ void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const std::vector<const Wer
   satz.JahrgangBis = !jahrgaenge || obenOffen ? "u.j." : std::to_string(oben);
 }
 
-void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, const std::vector<const Wertung*>& wertungen,
+void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, const Wertungsliste& wertungen,
                         Umsetzer& umsetzer) {
   for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
@@ -89,8 +87,8 @@ char Wettkampfart(const Wettkampf& w) {
   return w.Staffel() ? static_cast<char>(art - 'A' + 'a') : art;
 }
 
-meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, const Wertungsgruppen& gruppen,
-                                        Umsetzer& umsetzer) {
+meet::WettkampfDatensatz Wettkampfsatz(const Wettkampf& w, const std::string& datum, const Wertungsliste& wertungen,
+                                       Umsetzer& umsetzer) {
   meet::WettkampfDatensatz satz;
   satz.WkNr = std::to_string(w.Nummer);
   satz.Gesperrt = w.Qualifikation;
@@ -99,10 +97,8 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   satz.BezeichnungE = titel.E;
   satz.BezeichnungF = titel.F;
   satz.Abschnitt = static_cast<std::uint8_t>(w.Abschnitt);
-  for (const Abschnitt& s : d.Abschnitte)
-    if (s.Nummer == w.Abschnitt) satz.Datum = s.Datum;
+  satz.Datum = datum;
   satz.WkArt = Wettkampfart(w);
-  const std::vector<const Wertung*>& wertungen = WertungenVon(gruppen, w);
   SetzeJahrgaenge(satz, wertungen);
   if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
   else
@@ -145,33 +141,38 @@ club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 
 }  // namespace
 
-std::vector<const Wettkampf*> Satzfolge(const Definitionsliste& d) {
-  std::vector<const Wettkampf*> folge;
-  for (const Wettkampf& w : d.Wettkaempfe) folge.push_back(&w);
-  std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
+std::vector<std::size_t> Satzfolge(const Definitionsliste& d) {
+  std::vector<std::size_t> folge;
+  for (std::size_t i = 0; i < d.Wettkaempfe.size(); ++i) folge.push_back(i);
+  std::stable_sort(folge.begin(), folge.end(),
+                   [&](std::size_t a, std::size_t b) { return d.Wettkaempfe[a].Abschnitt < d.Wettkaempfe[b].Abschnitt; });
   return folge;
 }
 
-Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
-  Umsetzer umsetzer(sprache);
+Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d) {
+  Umsetzer umsetzer(d.Hinweise);
   Veranstaltungsdateien dateien;
   dateien.Veranstaltung.Bezeichnung = umsetzer.Feld(d.Veranstaltung.Bezeichnung, meet::VeranstaltungstitelBreite, d.Veranstaltung.Zeile);
   dateien.Veranstaltung.Veranstaltungsort = umsetzer.Feld(d.Veranstaltung.Ort, meet::VeranstaltungsortBreite, d.Veranstaltung.Zeile);
   dateien.Veranstaltung.Meldezahl = 0;
   dateien.Veranstaltung.ZeitMitStunden = BrauchtStunden(d);
 
+  std::map<int, std::string> daten;
+  for (const Abschnitt& s : d.Abschnitte) daten.emplace(s.Nummer, s.Datum);
+  const std::vector<Wertungsliste> wertungen = WertungenJeWettkampf(d);
+
   const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
-  const Wertungsgruppen gruppen = WertungenJeWettkampf(d);
   dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
-  for (const Wettkampf* w : Satzfolge(d)) {
-    dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, gruppen, umsetzer));
+  for (std::size_t i : Satzfolge(d)) {
+    const Wettkampf* w = &d.Wettkaempfe[i];
+    dateien.Wettkaempfe.push_back(Wettkampfsatz(*w, daten.at(w->Abschnitt), wertungen[i], umsetzer));
     const auto eigene = gebuehren.JeWettkampf.find(w->Nummer);
     const std::optional<long>& nachArt = w->Staffel() ? gebuehren.Staffel : gebuehren.Einzel;
     dateien.Meldegelder.push_back(Betrag(eigene != gebuehren.JeWettkampf.end() ? eigene->second : nachArt.value_or(0)));
   }
   dateien.Empfaenger = Empfaenger(d.Meldeadresse, umsetzer);
-  dateien.Hinweise = std::move(umsetzer).Hinweise();
+  dateien.Hinweise = umsetzer.Hinweise();
   return dateien;
 }
 

@@ -202,16 +202,16 @@ Attribute Wertungsklasse(const entries::StaffelDatensatz& s, const Meldestand& d
   std::vector<int> nummern;
   for (const entries::Meldung& m : s.Meldungen)
     if (transfer::HaeltStart(m)) nummern.push_back(static_cast<int>(Ziffernwert(Trimme(d.Wettkampf(m).WkNr))));
-  const Wertungsgruppen gruppen = WertungenJeWettkampf(*d.Definition);
+  const std::vector<Wertungsliste> gruppen = WertungenJeWettkampf(*d.Definition);
   for (bool nurGemeldete : {true, false})
-    for (const Wettkampf& w : d.Definition->Wettkaempfe) {
+    for (std::size_t i = 0; i < d.Definition->Wettkaempfe.size(); ++i) {
+      const Wettkampf& w = d.Definition->Wettkaempfe[i];
       const bool gemeldet = std::find(nummern.begin(), nummern.end(), w.Nummer) != nummern.end();
       if (!w.Staffel() || (nurGemeldete && !gemeldet)) continue;
-      const std::vector<const Wertung*>& wertungen = WertungenVon(gruppen, w);
-      const std::vector<Altersklasse> klassen = Altersklassen(wertungen);
-      for (std::size_t i = 0; i < wertungen.size(); ++i)
-        if (GleichOhneGrossKlein(klassen[i].Text, s.Altersklasse))
-          return {wertungen[i]->Typ, wertungen[i]->Von, wertungen[i]->Bis};
+      const std::vector<Altersklasse> klassen = Altersklassen(gruppen[i]);
+      for (std::size_t k = 0; k < gruppen[i].size(); ++k)
+        if (GleichOhneGrossKlein(klassen[k].Text, s.Altersklasse))
+          return {gruppen[i][k]->Typ, gruppen[i][k]->Von, gruppen[i][k]->Bis};
     }
   return offen;
 }

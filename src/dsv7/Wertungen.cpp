@@ -39,16 +39,10 @@ std::string FreieKurzform(const Wertung& r, const std::vector<Altersklasse>& kla
 
 }  // namespace
 
-Wertungsgruppen WertungenJeWettkampf(const Definitionsliste& liste) {
-  Wertungsgruppen gruppen;
-  for (const Wertung& r : liste.Wertungen) gruppen[{r.Wettkampf, r.Art}].push_back(&r);
-  return gruppen;
-}
-
-const std::vector<const Wertung*>& WertungenVon(const Wertungsgruppen& gruppen, const Wettkampf& w) {
-  static const std::vector<const Wertung*> keine;
-  const auto gruppe = gruppen.find({w.Nummer, w.Art});
-  return gruppe == gruppen.end() ? keine : gruppe->second;
+std::vector<Wertungsliste> WertungenJeWettkampf(const Definitionsliste& d) {
+  std::vector<Wertungsliste> wertungen(d.Wettkaempfe.size());
+  for (const Wertung& r : d.Wertungen) wertungen[d.Verzeichnis.at({r.Wettkampf, r.Art})].push_back(&r);
+  return wertungen;
 }
 
 Jahrgangsbereich Jahrgaenge(const Wertung& r) {
@@ -60,7 +54,7 @@ Jahrgangsbereich Jahrgaenge(const Wertung& r) {
   return j;
 }
 
-std::vector<Altersklasse> Altersklassen(const std::vector<const Wertung*>& wertungen) {
+std::vector<Altersklasse> Altersklassen(const Wertungsliste& wertungen) {
   std::vector<Altersklasse> klassen(wertungen.size());
   std::vector<Altersklasse> vergeben;  // the classes of the names that fit, then the short ones
   for (std::size_t i = 0; i < wertungen.size(); ++i) {

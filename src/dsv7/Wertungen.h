@@ -2,20 +2,16 @@
 // The ratings (WERTUNG) of the events: grouped by their event, their years, and the age
 // classes the teams of a relay event are entered under.
 
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dsv7/Definitionsliste.h"
 
 namespace dsv7 {
 
-// The ratings of each event (number and kind), in the order of the list.
-using Wertungsgruppen = std::map<std::pair<int, char>, std::vector<const Wertung*>>;
-Wertungsgruppen WertungenJeWettkampf(const Definitionsliste& liste);
-// Those of one event; none for an event without ratings.
-const std::vector<const Wertung*>& WertungenVon(const Wertungsgruppen& gruppen, const Wettkampf& wettkampf);
+// The ratings of each event, by the event's place in the list, in file order.
+using Wertungsliste = std::vector<const Wertung*>;
+std::vector<Wertungsliste> WertungenJeWettkampf(const Definitionsliste& liste);
 
 // The years of a JG rating: 0 as the lower limit and 0 or 9999 as the upper one are open;
 // no upper limit means the lower one.
@@ -35,6 +31,6 @@ struct Altersklasse {
   bool Kurzform = false;  // the name did not fit
 };
 // One class for each rating of one event, in their order.
-std::vector<Altersklasse> Altersklassen(const std::vector<const Wertung*>& wertungen);
+std::vector<Altersklasse> Altersklassen(const Wertungsliste& wertungen);
 
 }  // namespace dsv7

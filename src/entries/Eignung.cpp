@@ -56,14 +56,14 @@ bool IstBelegt(const std::vector<std::string>& klassen, const std::string& klass
 
 Geschlechterzulassung::Geschlechterzulassung(const meet::Wettkampfliste& wettkaempfe, const dsv7::Definitionsliste& liste)
     : zugelassen_(wettkaempfe.Anzahl()) {
-  const std::vector<const dsv7::Wettkampf*> folge = dsv7::Satzfolge(liste);
-  const dsv7::Wertungsgruppen gruppen = dsv7::WertungenJeWettkampf(liste);
+  const std::vector<std::size_t> folge = dsv7::Satzfolge(liste);
+  const std::vector<dsv7::Wertungsliste> wertungen = dsv7::WertungenJeWettkampf(liste);
   for (std::size_t n = 1; n < wettkaempfe.Anzahl() && n <= folge.size(); ++n) {
     const meet::WettkampfDatensatz& satz = wettkaempfe.Saetze()[n];
-    const dsv7::Wettkampf& w = *folge[n - 1];
+    const dsv7::Wettkampf& w = liste.Wettkaempfe[folge[n - 1]];
     // A record that is not the list's event (the folder changed since) goes by its kind.
     if (w.Staffel() || Trimme(satz.WkNr) != std::to_string(w.Nummer)) continue;
-    zugelassen_[n] = Geschlechter(w, dsv7::WertungenVon(gruppen, w));
+    zugelassen_[n] = Geschlechter(w, wertungen[folge[n - 1]]);
     divers_ = divers_ || (!satz.Gesperrt && zugelassen_[n].find('D') != std::string::npos);
   }
 }

@@ -65,9 +65,9 @@ grep -q "not made from this list" "$tmp/ausgabe" || Fehler "keine Meldung zum fr
 [ -z "$(ls -A "$tmp/fremd")" ] || Fehler "in den fremden Ordner geschrieben"
 
 kaputt=$tmp/Downloads/kaputt.dsv7
-sed 's/WERTUNG:5;E;7;/WERTUNG:5;F;7;/' "$liste" >"$kaputt"
+sed 's/WERTUNG:5;E;7;/WERTUNG:9;E;7;/' "$liste" >"$kaputt"
 if "$tmp/pfx/bin/orvalt-transfer" "$kaputt" >"$tmp/ausgabe" 2>&1; then Fehler "fehlerhafte Liste angenommen"; fi
-grep -q "Line 25: WERTUNG names the event 5 F" "$tmp/ausgabe" || Fehler "keine Meldung mit Zeile: $(cat "$tmp/ausgabe")"
+grep -q "Line 25: WERTUNG names the event 9 E" "$tmp/ausgabe" || Fehler "keine Meldung mit Zeile: $(cat "$tmp/ausgabe")"
 [ ! -e "$tmp/Downloads/kaputt" ] || Fehler "Ordner aus fehlerhafter Liste angelegt"
 
 # The file manager's view: the type is known by its ending, and the menu entry opens it.

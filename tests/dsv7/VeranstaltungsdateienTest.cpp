@@ -12,7 +12,7 @@ using namespace dsv7;
 namespace {
 
 Veranstaltungsdateien Dateien(const std::string& liste, char sprache = 'D') {
-  return BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache), sprache);
+  return BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache));
 }
 
 double Euro(const meet::MeldegeldDatensatz& m) { return static_cast<double>(m.Meldegeld.Wert()); }

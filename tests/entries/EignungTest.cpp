@@ -75,7 +75,7 @@ TEST(Eignung, GeschlechterNachDerDefinitionsliste) {
       "WETTKAMPF:3;E;1;;100;R;GL;X;SW;;;\nWETTKAMPF:4;E;1;;50;F;GL;D;SW;;;\n"
       "WETTKAMPF:5;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:5;E;2;JG;0;9999;;offen;\n";
   const dsv7::Definitionsliste d = dsv7::LiesDefinitionsliste(Kurzliste(wettkaempfe, 8), 'D');
-  const meet::Wettkampfliste liste(dsv7::BaueVeranstaltungsdateien(d, 'D').Wettkaempfe);
+  const meet::Wettkampfliste liste(dsv7::BaueVeranstaltungsdateien(d).Wettkaempfe);
   const Geschlechterzulassung zulassung(liste, d);
   EXPECT_TRUE(zulassung.Divers());
   const struct {
@@ -105,7 +105,7 @@ TEST(Eignung, GeschlechterNachDerDefinitionsliste) {
   };
   for (const auto& l : listen) {
     const dsv7::Definitionsliste dl = dsv7::LiesDefinitionsliste(Kurzliste(l.wettkaempfe, l.version), 'D');
-    const meet::Wettkampfliste wl(dsv7::BaueVeranstaltungsdateien(dl, 'D').Wettkaempfe);
+    const meet::Wettkampfliste wl(dsv7::BaueVeranstaltungsdateien(dl).Wettkaempfe);
     EXPECT_EQ(Geschlechterzulassung(wl, dl).Divers(), l.divers) << l.fall;
   }
 }
