@@ -120,6 +120,12 @@ TEST(Meldegeld, AngabenNachSprache) {
   EXPECT_EQ(Angaben(z, 'D'), deutsch);
   EXPECT_EQ(Angaben(z, 'E'), englisch);
   EXPECT_EQ(Angaben(z, 'X'), (std::array<std::string, 6>{}));
+  // A team fee of team competitions is named, and left out of the total.
+  transfer::Meldezahlen mitMannschaft = z;
+  mitMannschaft.Mannschaftmeldegeld = Real48::Aus(50);
+  EXPECT_EQ(Angaben(mitMannschaft, 'D')[4], "zzgl. Mannschaftmeldegeld");
+  EXPECT_EQ(Angaben(mitMannschaft, 'F')[4], Win1252("plus droits d'équipe"));
+  EXPECT_EQ(Angaben(mitMannschaft, 'E')[5], englisch[5]);
 }
 
 TEST(Versicherungen, DreiSprachenInWindows1252) {
