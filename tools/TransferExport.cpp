@@ -5,7 +5,6 @@
 // stderr in the language of --sprache.
 
 #include <QGuiApplication>
-#include <QPrinter>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -174,10 +173,9 @@ int Exportiere(const Auftrag& a) {
 
   transfer::Transferergebnis ergebnis;
   if (a.pdf) {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
+    druck::Kopiendruck pdf("");
     ergebnis = transfer::FuehreTransferDurch(stand, a.kopien, format, [&](int k, int n, const transfer::Seitenplan& plan) {
-      druck::DruckeKopie(drucker, k, n, stand, plan);
+      pdf.DruckeKopie(k, n, stand, plan);
     });
   } else {
     ergebnis = transfer::FuehreTransferDurch(stand, 0, format, [](int, int, const transfer::Seitenplan&) {});
