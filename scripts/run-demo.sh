@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program, writes the demo meet folder and starts the program in it.
-# DEMO_ORDNER chooses the folder (its path must stay within 68 characters);
+# DEMO_ORDNER chooses the folder (any path the system takes);
 # DEMO_STUNDEN=1 writes a meet whose entry times carry hours.
 set -euo pipefail
 cd "$(dirname "$0")/.."

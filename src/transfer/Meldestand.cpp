@@ -5,7 +5,7 @@
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "club/Verbaende.h"
-#include "dsv7/Meldeordner.h"
+#include "dsv7/Definitionsdatei.h"
 #include "meet/Anwendung.h"
 #include "transfer/Transfer.h"
 
@@ -77,8 +77,8 @@ Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
   PruefeSlots(s.Staffeln, s, wettkaempfe);
   // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
   s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
-  if (const std::filesystem::path definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
-    s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
+  if (const std::filesystem::path definition = dsv7::FindeDefinitionsdatei(ordner); !definition.empty())
+    s.Definition = dsv7::LiesDefinitionsdatei(definition, Lage::ImOrdner, sprache).Liste;
   return s;
 }
 
