@@ -57,7 +57,16 @@ enum class Textart {
   StaffelOhneWertung,
   MeldegeldDoppelt,
   MeldegeldUnbekannt,
+  // the list's file
+  ListeZuGross,
+  ArchivBeschaedigt,
+  ArchivNichtEineListe,
+  ZuWenigSpeicher,
+  KeineListeAngegeben,
   // the meet folder and the entry list
+  KeinOrdnerAngegeben,
+  OberordnerFehlt,
+  OrdnerNichtAusDerListe,
   OrdnerBesteht,
   WettkampfNichtDarstellbar,
 };

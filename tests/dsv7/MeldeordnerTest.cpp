@@ -10,6 +10,7 @@
 #include "Fehlerinjektion.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
+#include "dsv7/Definitionsdatei.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Meldeordner.h"
 
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> Meetdateien{"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "M_Verein.dat",
-                                           std::string(Definitionsdatei)};
 
 // The names in the folder, sorted.
 std::vector<std::string> Namen(const std::string& ordner) {
@@ -51,7 +50,7 @@ TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
   Import i;
   const std::string programm = i.basis.Datei("Transfer-Programm");
   basis::ErsetzeDatei(programm, "#!");
-  const auto hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Transfer", programm}});
+  const auto hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Transfer", programm}}).Hinweise;
   EXPECT_TRUE(hinweise.empty());
   EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{"M_Verein.dat", "MeldGeld.Dat", "Transfer", "Veranst.Tit",
                                                       "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
@@ -227,7 +226,7 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
   for (const auto& f : faelle) {
     Import i(f.liste);
     try {
-      const std::vector<std::string> hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {});
+      const std::vector<std::string> hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {}).Hinweise;
       EXPECT_TRUE(f.gelesen) << f.fall;
       EXPECT_EQ(hinweise, std::vector<std::string>{f.text}) << f.fall;
       EXPECT_TRUE(fs::exists(i.ziel + "/WkTitel.Dat")) << f.fall;

@@ -8,6 +8,7 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
+#include "dsv7/Definitionsdatei.h"
 #include "dsv7/Meldeordner.h"
 #include "dsv7/Vereinsmeldeliste.h"
 #include "meet/Anwendung.h"
@@ -438,7 +439,7 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   if (eintrag) pclose(eintrag);
   EXPECT_EQ(gepackt, erwartet);
   // Without a definition list in the folder the transfer writes none, unless asked to.
-  basis::Loesche(ordner.Datei(std::string(Definitionsdatei)));
+  basis::Loesche(ordner.Datei(Definitionsdateiname(7)));
   basis::Loesche(lose);
   EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 0, OhneDruck).Meldeliste, "");
   EXPECT_FALSE(basis::DateiExistiert(lose));

@@ -187,7 +187,7 @@ TEST_F(Erfassung, PersonendatenAusDemSatz) {
 // stored as D, and each sex gets the events the list admits for it. The list kept here
 // holds the events of the test meet; event 3 is one of sex D, which its record keeps as X.
 TEST_F(Erfassung, DiversWoDieDefinitionslisteSieZulaesst) {
-  ErsetzeDatei(ordner.Datei("Wettkampfdefinitionsliste.DSV7"),
+  ErsetzeDatei(ordner.Datei("Wettkampfdefinitionsliste.DSV8"),
                Kurzliste("ABSCHNITT:2;10.03.2002;;;10:00;;\n"
                          "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\n"
                          "WETTKAMPF:3;E;1;;50;R;GL;D;SW;;;\nWETTKAMPF:4;E;2;4;50;L;GL;X;SW;;;\n"

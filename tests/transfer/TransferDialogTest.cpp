@@ -217,7 +217,7 @@ class TransferDialogTest : public QObject {
     const int hoehe = a.dialog.height(), okOben = a.Teil("GruppeOK")->y();
     QVERIFY(lastschrift->isHidden());
     a.dialog.hide();
-    ErsetzeDatei(a.ordner->Datei("Wettkampfdefinitionsliste.DSV7"),
+    ErsetzeDatei(a.ordner->Datei("Wettkampfdefinitionsliste.DSV8"),
                  Kurzliste("LASTSCHRIFT:J;\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\n"
                            "WETTKAMPF:3;E;1;4;50;L;GL;X;SW;;;\nWERTUNG:3;E;1;JG;0;9999;;offen;\n",
                            8));
