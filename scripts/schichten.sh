@@ -15,24 +15,25 @@ stockwerke() {
   if [ -n "${SCHICHTEN:-}" ]; then cat "$SCHICHTEN"; return; fi
   cat <<'TABELLE'
 0  basis
-1  meet
-1  dsv7
-2  club
-2  entries
-2  officials
-3  meldestand
-3  ordnerbau
-4  meldedatei
-4  vereinsmeldeliste
-4  rtf
-5  transfer
-6  fehlermeldung
-6  qttext
-7  druck
-8  steuerelemente
-9  dialoge
-10 shell
-11 programm
+1  archiv
+2  meet
+2  dsv7
+3  club
+3  entries
+3  officials
+4  meldestand
+4  ordnerbau
+5  meldedatei
+5  vereinsmeldeliste
+5  rtf
+6  transfer
+7  fehlermeldung
+7  qttext
+8  druck
+9  steuerelemente
+10 dialoge
+11 shell
+12 programm
 TABELLE
 }
 

@@ -40,24 +40,27 @@ namespace {
 
 struct Sprachtexte {
   const char *Abbruch, *Hilfe, *Drucker, *Kopien, *NameAnschluss, *Bemerkungen, *Zeile1, *Zeile3, *Zeile4, *Zeile6,
-      *PdfDrucker, *Angehalten, *NimmtNichtAn, *Zeichen;
+      *PdfDrucker, *Angehalten, *NimmtNichtAn, *Zeichen, *Lastschrift;
 };
 
 const Sprachtexte TexteD{"Abbruch", "Hilfe", " Drucker ", " Kopien", " Name &\n Anschluss", " Bemerkungen ",
                          "Die Meldedatei wird erstellt für", "x Einzelmeldungen", "x Staffeldungen",
                          "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export", "angehalten",
                          "weist Aufträge ab",
-                         "Dieses Zeichen kann nicht gespeichert werden !"};
+                         "Dieses Zeichen kann nicht gespeichert werden !",
+                         "Der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen."};
 const Sprachtexte TexteE{"Cancel", "Help", " Printer ", " Copies", " Name &\n Connection", " Comments ",
                          "The Entering-File will be created for", "x idividual entries", "x relay-entries",
                          "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export", "paused",
                          "rejecting jobs",
-                         "This character can't be stored !"};
+                         "This character can't be stored !",
+                         "The club allows the entry fee to be collected by direct debit."};
 const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n Raccordement", " Remarques ",
                          "le fichier des inscriptions est aménaget pour", "x inscriptions particulaires",
                          "x inscriptions des relais", "Droits d'annonces: x,xx Euro",
                          "pas d'imprimeur: fichiers PDF dans le dossier Export", "en pause", "refuse les travaux",
-                         "Ce caractère ne peut pas être enregistré !"};
+                         "Ce caractère ne peut pas être enregistré !",
+                         "Le club autorise le prélèvement des droits d'inscription."};
 
 const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
@@ -141,6 +144,9 @@ TTransferDialog::TTransferDialog(const meet::Meldeordner& ordner, Hinweisfunktio
         Blinkend(("Versicherung" + std::to_string(i + 3)).c_str(), GruppeBemerkungen, 25, 136 + 16 * i, false);
   }
 
+  CheckLastschrift = steuerelemente::Neu<QCheckBox>(this, "CheckLastschrift", 24, 328, 465, 18);
+  CheckLastschrift->hide();
+
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
   GruppeOK->setTitle(" Transfer ");
   const auto schalter = [this](const char* name, const char* bild, int x) {
@@ -163,6 +169,8 @@ TTransferDialog::TTransferDialog(const meet::Meldeordner& ordner, Hinweisfunktio
 
   MemoBemerkungen->setPlainText("");
   SetzeSprache(sprache_);
+  okOben_ = GruppeOK->y();
+  hoehe_ = height();
 }
 
 TTransferDialog::~TTransferDialog() = default;
@@ -184,7 +192,11 @@ steuerelemente::BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget*
   return l;
 }
 
-void TTransferDialog::Scalieren() { steuerelemente::Scalieren(this); }
+void TTransferDialog::Scalieren() {
+  steuerelemente::Scalieren(this);
+  okOben_ = GruppeOK->y();
+  hoehe_ = height();
+}
 
 void TTransferDialog::SetzeSprache(char sprache) {
   sprache_ = sprache;
@@ -196,6 +208,7 @@ void TTransferDialog::SetzeSprache(char sprache) {
   Label6->adjustSize();
   Label7->setText(qttext::AusUtf8(t.NameAnschluss));
   GruppeBemerkungen->setTitle(qttext::AusUtf8(t.Bemerkungen));
+  CheckLastschrift->setText(qttext::AusUtf8(t.Lastschrift));
   std::array<std::string, 6> zeilen{};
   if (BekannteSprache(sprache_))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
@@ -234,8 +247,20 @@ void TTransferDialog::FormActivate() {
   SetzeZeilen(MemoAngaben, Angaben(zahlen, sprache_));
   ZeigeDrucker();
   Kopien->setValue(1);
+  ZeigeLastschrift();
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
   CheckVersicherung1Click();
+}
+
+// The club's answer to a meet that collects its fees by direct debit, unticked at every
+// opening as the declarations are; the dialog makes room for its line.
+void TTransferDialog::ZeigeLastschrift() {
+  const bool gefragt = stand_ && stand_->Definition && stand_->Definition->Lastschrift;
+  CheckLastschrift->setChecked(false);
+  CheckLastschrift->setVisible(gefragt);
+  const int zeile = gefragt ? steuerelemente::Gerundet(24) : 0;
+  GruppeOK->move(GruppeOK->x(), okOben_ + zeile);
+  setFixedSize(width(), hoehe_ + zeile);
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
@@ -342,9 +367,10 @@ void TTransferDialog::SchalterOKClick() {
   Transferergebnis ergebnis;
   try {
     stand_->Bemerkungen = Bemerkungszeilen();
+    stand_->Lastschrift = CheckLastschrift->isChecked();
     druck::Kopiendruck kopien(drucker_);
     ergebnis = FuehreTransferDurch(
-        *stand_, Kopien->value(), false,
+        *stand_, Kopien->value(), 0,
         [&](int k, int n, const Seitenplan& plan) {
           if (const auto ausfall = kopien.DruckeKopie(k, n, *stand_, plan)) ZeigeDruckausfall(*ausfall);
         },

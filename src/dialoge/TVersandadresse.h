@@ -27,9 +27,9 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   void SetzeSprache(char sprache);
 
   // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
-  // path, and names the entry list of format 7 beside it when there is one.
+  // path, and names the club's entry list beside it with its format when there is one.
   void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
-              const std::filesystem::path& format7pfad = {});
+              const std::filesystem::path& meldelistenpfad = {}, int meldelistenformat = 0);
   // Filled for the transfer just made and shown modally: it waits WartezeitMs before OK
   // and the e-mail button come.
   int ZeigeNachTransfer(const club::VereinsDatensatz& empfaenger, const transfer::Transferergebnis& ergebnis);

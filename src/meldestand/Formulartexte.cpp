@@ -18,6 +18,29 @@ std::string Betragstext(const Real48& betrag, char sprache) {
 
 std::string Formularbetrag(const Real48& betrag) { return MitZweiDezimalen(betrag, 10) + " Euro"; }
 
+std::vector<Gebuehrenzeile> Gebuehrenzeilen(const Meldezahlen& z) {
+  std::vector<Gebuehrenzeile> posten{
+      {std::to_string(z.AnzahlEinzelstarts), "Einzelmeldungen", "individual entries / inscriptions individuelles",
+       z.MeldegeldEinzel},
+      {std::to_string(z.AnzahlStaffelstarts), "Staffelmeldungen", "relay-entries / inscriptions de relais",
+       z.MeldegeldStaffel},
+      {"1", "Pauschale", "flat-rate / somme forfaitaire", z.Pauschale()}};
+  if (z.Teilnehmer)
+    posten.push_back({std::to_string(z.Teilnehmer->Anzahl), "Teilnehmermeldegeld",
+                      "fee per swimmer / droit par participant", z.Teilnehmer->Meldegeld});
+  if (z.Abschnitte)
+    posten.push_back({std::to_string(z.Abschnitte->Anzahl), "Abschnittspauschale",
+                      "fee per section / forfait par partie", z.Abschnitte->Meldegeld});
+  return posten;
+}
+
+std::vector<std::string> Mannschaftshinweis(const Meldezahlen& z) {
+  if (!z.Mannschaftmeldegeld) return {};
+  return {"Mannschaftmeldegeld: " + Trimme(Formularbetrag(*z.Mannschaftmeldegeld)) + " je Mannschaft",
+          Win1252("team entry fee per team / droits d'inscription par équipe"),
+          "nicht enthalten / not included / non compris"};
+}
+
 std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
   if (!BekannteSprache(sprache)) return {};
   const auto text = [sprache](const char* d, const char* e, const char* f) {
@@ -29,7 +52,7 @@ std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
           std::to_string(z.AnzahlEinzelstarts) +
               text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
           std::to_string(z.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
-          "",
+          z.Mannschaftmeldegeld ? text("zzgl. Mannschaftmeldegeld", "plus team entry fee", "plus droits d'équipe") : "",
           text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") + Betragstext(z.MeldegeldGesamt, sprache) +
               " Euro"};
 }

@@ -217,13 +217,14 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
   const std::string text = qttext::AlsWin1252(qttext::PfadAlsQString(verzeichnis));
   const std::string programm =
       PfadAlsUtf8(qttext::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  // Before the files: in a folder the system cannot take they would seem missing.
+  if (meet::PfadZuLang(verzeichnis)) {
+    Startmeldung(meet::PfadZuLangText(text), true);
+    return false;
+  }
   const std::string fehlende = meet::FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(meet::FehlendeDateienText(text, fehlende), true);
-    return false;
-  }
-  if (meet::PfadZuLang(PfadAlsUtf8(verzeichnis))) {
-    Startmeldung(meet::PfadZuLangText(text), true);
     return false;
   }
   // Before anyone types: a folder that cannot be worked in ends the program here.

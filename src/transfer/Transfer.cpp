@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "archiv/Archiv.h"
 #include "basis/Datei.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -11,7 +12,6 @@
 #include "meldestand/Exportnamen.h"
 #include "rtf/Meldebogen.h"
 #include "rtf/Meldeliste.h"
-#include "transfer/Archiv.h"
 #include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
 using namespace basis;
@@ -37,7 +37,7 @@ std::vector<Dokument> Listenseiten(const Meldestand& stand, const Seitenplan& pl
 
 }  // namespace
 
-Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
+Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int format, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt) {
   const int gesamt = 5 + kopien;
   int erledigt = 0;
@@ -56,11 +56,12 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   };
   Lege({MeldedateiName(basisname), meldedatei::Meldedatei(stand)});
   Transferergebnis ergebnis;
-  std::optional<vereinsmeldeliste::Meldeliste> liste7;
-  if (format7 || stand.Definition) {
-    liste7 = vereinsmeldeliste::SchreibeVereinsmeldeliste(stand);
-    ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
-    ErsetzeDatei(ergebnis.Format7Datei, liste7->Inhalt);  // it stays
+  std::optional<vereinsmeldeliste::Meldeliste> liste;
+  if (const int listenformat = vereinsmeldeliste::Meldelistenformat(stand, format)) {
+    liste = vereinsmeldeliste::SchreibeVereinsmeldeliste(stand, listenformat);
+    ergebnis.Meldeliste = Exportpfad(ordner, liste->Dateiname);
+    ergebnis.Meldelistenformat = listenformat;
+    ErsetzeDatei(ergebnis.Meldeliste, liste->Inhalt);  // it stays
   }
   Erledigt();
   Lege({MeldebogenName(vereinsteil), rtf::Meldebogen(stand)});
@@ -73,12 +74,12 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
     drucke(k, kopien, plan);
     Erledigt();
   }
-  std::vector<Archivdatei> archivdateien;
+  std::vector<archiv::Archivdatei> archivdateien;
   for (const Dokument& d : dokumente) archivdateien.push_back({d.name, d.inhalt});
-  // Many organizers take the format-7 list itself, so it also stays beside the archive.
-  if (liste7) archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
+  // Many organizers take the entry list itself, so it also stays beside the archive.
+  if (liste) archivdateien.push_back({liste->Dateiname, liste->Inhalt});
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
-  SchreibeArchiv(ergebnis.Archiv, archivdateien);
+  archiv::SchreibeArchiv(ergebnis.Archiv, archivdateien);
   for (const Dokument& d : dokumente) Loesche(Exportpfad(ordner, d.name));
   Erledigt();
   SchreibeBemerkungen(ordner, stand.Bemerkungen);

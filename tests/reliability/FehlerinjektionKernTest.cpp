@@ -295,10 +295,10 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
   return b;
 }
 
-// The transfer with one printed copy; the entry list of format 7 stays loose in Export.
-void Transfer(const Meldeordner& o, bool format7) {
+// The transfer with one printed copy; an entry list (format 7 or 8) stays loose in Export.
+void Transfer(const Meldeordner& o, int format) {
   const Meldestand stand = LadeMeldestand(o, 'D');
-  transfer::FuehreTransferDurch(stand, 1, format7, [](int, int, const Seitenplan&) {});
+  transfer::FuehreTransferDurch(stand, 1, format, [](int, int, const Seitenplan&) {});
 }
 
 const Schreibpfad Pfade[] = {
@@ -380,8 +380,8 @@ const Schreibpfad Pfade[] = {
      [](const Meldeordner& o) {
        SchreibeBemerkungen(o.Ordner(), {"Neue Zeile", "Zweite"});
      }},
-    {"Transfer", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, false); }},
-    {"Transfer mit Format 7", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, true); }},
+    {"Transfer", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, 0); }},
+    {"Transfer mit Format 7", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, 7); }},
 };
 
 TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
