@@ -16,9 +16,6 @@ inline constexpr std::string_view Staffelmeldungen = "SMeldung.Dat";
 inline constexpr std::string_view Kampfrichter = "Kari.Dat";
 inline constexpr std::string_view Bemerkungen = "Bemerk.Dat";
 inline constexpr std::string_view Export = "Export";
-// The organizer's definition list a folder was made from, kept under this name; the entry
-// list of format 7 repeats its sections and events.
-inline constexpr std::string_view Definitionsliste = "Wettkampfdefinitionsliste.DSV7";
 }  // namespace Dateiname
 
 }  // namespace meet
