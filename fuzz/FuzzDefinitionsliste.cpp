@@ -82,11 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const meet::WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == meet::WettkampfDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Veranstaltung).size() == meet::VeranstaltungsDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Empfaenger).size() == club::VereinsDatensatz::Groesse);
-  const dsv7::Meldeliste meldeliste = dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache));
+  const dsv7::Meldeliste meldeliste =
+      dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache), liste.Version);
   const std::string& inhalt = meldeliste.Inhalt;
   Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);
   for (std::size_t i = 0; i < inhalt.size(); ++i)
     Pruefe((inhalt[i] != '\n' || (i > 0 && inhalt[i - 1] == '\r')) && (inhalt[i] != '\r' || inhalt[i + 1] == '\n'));
-  Pruefe(meldeliste.Dateiname.find('/') == std::string::npos && meldeliste.Dateiname.ends_with("-Me.DSV7"));
+  Pruefe(meldeliste.Dateiname.find('/') == std::string::npos && meldeliste.Dateiname.ends_with("-Me.DSV" + std::to_string(liste.Version)));
   return 0;
 }

@@ -158,6 +158,13 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Der Staffel-Wettkampf %1 hat mehr als %2 Wertungen; wählbar sind die ersten %2.",
         "the relay event %1 has more than %2 rankings; the first %2 can be chosen.",
         "le relais %1 a plus de %2 classements ; les %2 premiers sont proposés."}},
+      {Textart::AltersklasseKurz,
+       {"Der Name der Wertung ist länger als die 20 Zeichen der Altersklasse einer Staffel; ihre Staffeln "
+        "werden unter %2 gemeldet.",
+        "the rating's name is longer than the 20 characters of a team's age class; its teams are entered "
+        "under %2.",
+        "le nom du classement dépasse les 20 caractères de la catégorie d'une équipe ; ses équipes sont "
+        "inscrites sous %2."}},
       {Textart::StaffelOhneWertung,
        {"Der Staffel-Wettkampf %1 hat keine Wertung; für ihn lässt sich keine Staffel melden.",
         "the relay event %1 has no ranking; no team can be entered for it.",
@@ -208,11 +215,11 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Den Ordner %1 gibt es schon; er wird nicht überschrieben.",
         "The folder %1 exists already; it is not overwritten.", "Le dossier %1 existe déjà ; il n'est pas écrasé."}},
       {Textart::WettkampfNichtDarstellbar,
-       {"Die Meldeliste im Format 7 lässt sich nicht schreiben: der Wettkampf %1 (%2) gibt Strecke, Lage, "
+       {"Die Meldeliste im Format %3 lässt sich nicht schreiben: der Wettkampf %1 (%2) gibt Strecke, Lage, "
         "Art oder Abschnitt nicht so an, wie das Format sie braucht.",
-        "The entry list in format 7 cannot be written: the event %1 (%2) does not give distance, stroke, kind or "
+        "The entry list in format %3 cannot be written: the event %1 (%2) does not give distance, stroke, kind or "
         "section as the format needs them.",
-        "La liste d'inscription au format 7 ne peut être écrite : l'épreuve %1 (%2) n'indique pas la distance, la "
+        "La liste d'inscription au format %3 ne peut être écrite : l'épreuve %1 (%2) n'indique pas la distance, la "
         "nage, le genre ou la partie comme le format les demande."}},
   };
   return tabelle;

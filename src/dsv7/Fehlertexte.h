@@ -53,6 +53,7 @@ enum class Textart {
   ZeichenErsetzt,
   Gekuerzt,
   ZuVieleWertungen,
+  AltersklasseKurz,
   StaffelOhneWertung,
   MeldegeldDoppelt,
   MeldegeldUnbekannt,

@@ -72,6 +72,12 @@ std::filesystem::path Nebenordner(const std::filesystem::path& liste) {
 
 }  // namespace
 
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, char sprache) {
+  const std::filesystem::path pfad = FindeDefinitionsdatei(ordner);
+  if (pfad.empty()) return std::nullopt;
+  return LiesDefinitionsdatei(pfad, Lage::ImOrdner, sprache).Liste;
+}
+
 Meldeordner LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& zielAngabe, char sprache,
                               const std::vector<Verweis>& verweise) {
   if (quelle.empty()) Wirf(Textart::KeineListeAngegeben, sprache);

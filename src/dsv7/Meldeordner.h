@@ -3,11 +3,19 @@
 // and the links to the program and its help files.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dsv7/Definitionsliste.h"
+
 namespace dsv7 {
+
+// The definition list a meet folder keeps (found whatever its version), read; none where the
+// folder was not made from one. A list that can no longer be read throws as reading it did
+// at first.
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, char sprache);
 
 // A symbolic link the folder gets: its name there and the file it points to.
 struct Verweis {

@@ -9,6 +9,7 @@
 #include "basis/Win1252.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
+#include "dsv7/Wertungen.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Meldedatensaetze.h"
 
@@ -39,29 +40,18 @@ class Umsetzer {
 
 std::string Name(const Wettkampf& w) { return std::to_string(w.Nummer) + " " + w.Art; }
 
-using Wertungsliste = std::vector<const Wertung*>;
-
-// The ratings of each event (by its place in the list), in file order.
-std::vector<Wertungsliste> WertungenJeWettkampf(const Definitionsliste& d) {
-  std::vector<Wertungsliste> wertungen(d.Wettkaempfe.size());
-  for (const Wertung& r : d.Wertungen) wertungen[d.Verzeichnis.at({r.Wettkampf, r.Art})].push_back(&r);
-  return wertungen;
-}
-
-// The widest range of years over the JG ratings: 0 as the lower limit and 0 or 9999 as
-// the upper one are open; no upper limit means the lower one.
+// The widest range of years over the JG ratings.
 void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const Wertungsliste& wertungen) {
   bool jahrgaenge = false, untenOffen = false, obenOffen = false;
   long unten = std::numeric_limits<long>::max(), oben = std::numeric_limits<long>::min();
   for (const Wertung* r : wertungen) {
     if (r->Typ != "JG") continue;
     jahrgaenge = true;
-    const long von = Ziffernwert(r->Von);
-    const long bis = r->Bis.empty() ? von : Ziffernwert(r->Bis);
-    if (von == 0) untenOffen = true;
-    else unten = std::min(unten, von);
-    if (bis == 0 || bis == 9999) obenOffen = true;
-    else oben = std::max(oben, bis);
+    const Jahrgangsbereich j = Jahrgaenge(*r);
+    if (j.UntenOffen) untenOffen = true;
+    else unten = std::min(unten, j.Von);
+    if (j.ObenOffen) obenOffen = true;
+    else oben = std::max(oben, j.Bis);
   }
   satz.JahrgangVon = !jahrgaenge || untenOffen ? Win1252("u.ä.") : std::to_string(unten);
   satz.JahrgangBis = !jahrgaenge || obenOffen ? "u.j." : std::to_string(oben);
@@ -71,18 +61,22 @@ void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, cons
                         Umsetzer& umsetzer) {
   for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
+  const std::vector<Altersklasse> klassen = Altersklassen(wertungen);
   std::size_t belegt = 0;
-  for (const Wertung* r : wertungen) {
-    const std::string klasse = Trimme(umsetzer.Feld(r->Name, entries::AltersklasseBreite, r->Zeile));
+  for (std::size_t i = 0; i < wertungen.size(); ++i) {
+    const Altersklasse& klasse = klassen[i];
+    const int zeile = wertungen[i]->Zeile;
     const auto ende = satz.Altersklassen.begin() + static_cast<long>(belegt);
-    if (klasse.empty() || std::any_of(satz.Altersklassen.begin(), ende,
-                                      [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse); }))
+    if (klasse.Text.empty() || std::any_of(satz.Altersklassen.begin(), ende,
+                                           [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse.Text); }))
       continue;
     if (belegt == satz.Altersklassen.size()) {
       umsetzer.Hinweis(w.Zeile, Textart::ZuVieleWertungen, {Name(w), std::to_string(belegt)});
       break;
     }
-    satz.Altersklassen[belegt++] = klasse;
+    if (klasse.Ersetzt) umsetzer.Hinweis(zeile, Textart::ZeichenErsetzt, {Utf8(klasse.Text)});
+    if (klasse.Kurzform) umsetzer.Hinweis(zeile, Textart::AltersklasseKurz, {wertungen[i]->Name, Utf8(klasse.Text)});
+    satz.Altersklassen[belegt++] = klasse.Text;
   }
 }
 
@@ -147,6 +141,14 @@ club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 
 }  // namespace
 
+std::vector<std::size_t> Satzfolge(const Definitionsliste& d) {
+  std::vector<std::size_t> folge;
+  for (std::size_t i = 0; i < d.Wettkaempfe.size(); ++i) folge.push_back(i);
+  std::stable_sort(folge.begin(), folge.end(),
+                   [&](std::size_t a, std::size_t b) { return d.Wettkaempfe[a].Abschnitt < d.Wettkaempfe[b].Abschnitt; });
+  return folge;
+}
+
 Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d) {
   Umsetzer umsetzer(d.Hinweise);
   Veranstaltungsdateien dateien;
@@ -155,10 +157,6 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d) {
   dateien.Veranstaltung.Meldezahl = 0;
   dateien.Veranstaltung.ZeitMitStunden = BrauchtStunden(d);
 
-  std::vector<std::size_t> folge;
-  for (std::size_t i = 0; i < d.Wettkaempfe.size(); ++i) folge.push_back(i);
-  std::stable_sort(folge.begin(), folge.end(),
-                   [&](std::size_t a, std::size_t b) { return d.Wettkaempfe[a].Abschnitt < d.Wettkaempfe[b].Abschnitt; });
   std::map<int, std::string> daten;
   for (const Abschnitt& s : d.Abschnitte) daten.emplace(s.Nummer, s.Datum);
   const std::vector<Wertungsliste> wertungen = WertungenJeWettkampf(d);
@@ -166,7 +164,7 @@ Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d) {
   const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
   dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
-  for (std::size_t i : folge) {
+  for (std::size_t i : Satzfolge(d)) {
     const Wettkampf* w = &d.Wettkaempfe[i];
     dateien.Wettkaempfe.push_back(Wettkampfsatz(*w, daten.at(w->Abschnitt), wertungen[i], umsetzer));
     const auto eigene = gebuehren.JeWettkampf.find(w->Nummer);

@@ -21,6 +21,10 @@ struct Veranstaltungsdateien {
   std::vector<std::string> Hinweise;  // what the reader read over and what had to change, each with its lines (UTF-8)
 };
 
+// The places of the events in the list, in the order of their records in WkTitel.Dat
+// (record n holds the event at place n - 1 of this): by section, in file order within one.
+std::vector<std::size_t> Satzfolge(const Definitionsliste& liste);
+
 // Titles and venue cut to their fields (characters the fields cannot hold become '?', and
 // both are noted); every 20 entry rows; times with hours for open water or an event
 // longer than 1500 m. One event record per WETTKAMPF, sorted by section (file order within

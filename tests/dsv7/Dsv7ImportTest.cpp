@@ -200,17 +200,58 @@ TEST(Dsv7Import, TransferExportAufDemImportiertenOrdner) {
             (std::vector<std::string>{"STARTPN:1;1;00:01:01,02;", "STARTPN:1;3;00:02:38,10;", "STARTST:2;4;00:04:30,04;"}));
 }
 
-TEST(Dsv7Import, TransferExportMitDsv7FuerJedenOrdner) {
+// A folder made from a format-8 list is answered in format 8, whatever --format says; the
+// fees per swimmer and per section come from the kept list onto the entry form.
+TEST(Dsv7Import, TransferExportAufEinemOrdnerAusFormat8) {
+  Testordner basis;
+  const std::string quelle = basis.Datei("liste.DSV8"), ziel = basis.Datei("Duisburg");
+  ErsetzeDatei(quelle, Format8Beispiel());
+  ASSERT_EQ(Importiere(Q(quelle) + " " + Q(ziel)).status, 0);
+  Meldeszenario s;
+  s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = {{1, " 1:01,02"}, {5, " 2:38,10"}}})};
+  s.staffel.clear();
+  SchreibeMeldungen(ziel, s);
+  const Lauf lauf = Exportiere("--format 7 --lastschrift --versicherungen-bestaetigt " + Q(ziel));
+  const std::string liste = ziel + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV8";
+  EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_EQ(lauf.ausgabe, ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip\n" + liste + "\n");
+  EXPECT_EQ(PruefeVereinsmeldeliste(Inhalt(liste)), std::vector<std::string>{});
+  EXPECT_EQ(ZeilenMit(Inhalt(liste), {"VEREIN"}), std::vector<std::string>{"VEREIN:SV Beispiel 09;1234;6;GER;J;"});
+  std::FILE* bogen = popen(("unzip -p " + Q(ziel + "/Export/020310-Duisburg-Me-SVBeispiel09.Zip") +
+                            " Meldebogen_-_SVBeispiel09.rtf").c_str(),
+                           "r");
+  std::string rtf;
+  char puffer[512];
+  while (bogen && std::fgets(puffer, sizeof puffer, bogen)) rtf += puffer;
+  if (bogen) pclose(bogen);
+  // One swimmer at 1.50, two sections at 3.00.
+  EXPECT_NE(rtf.find("Teilnehmermeldegeld"), std::string::npos);
+  EXPECT_NE(rtf.find("      1.50 Euro"), std::string::npos);
+  EXPECT_NE(rtf.find("Abschnittspauschale"), std::string::npos);
+  EXPECT_NE(rtf.find("      6.00 Euro"), std::string::npos);
+}
+
+// A folder without a definition list: the entry list in the format asked for, format 8
+// where none is; the events come from the event records.
+TEST(Dsv7Import, TransferExportMitFormatFuerJedenOrdner) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Lauf ohne = Exportiere("--versicherungen-bestaetigt " + Q(ordner.Pfad()));
-  EXPECT_EQ(ohne.ausgabe, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip") + "\n");
-  const Lauf mit = Exportiere("--dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
-  EXPECT_EQ(mit.status, 0) << mit.fehler;
-  EXPECT_EQ(mit.ausgabe, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip") + "\n" +
-                             ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7") + "\n");
-  // Events the format cannot express: a clear message, exit 1.
+  const std::string archiv = ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip");
+  const std::string liste = ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV");
+  const struct {
+    const char* argumente;
+    std::string format;
+  } faelle[] = {{"", "8"}, {"--format 8 ", "8"}, {"--format 7 ", "7"}, {"--dsv7 ", "7"}};
+  for (const auto& f : faelle) {
+    const Lauf lauf = Exportiere(f.argumente + std::string("--versicherungen-bestaetigt ") + Q(ordner.Pfad()));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe, archiv + "\n" + liste + f.format + "\n") << f.argumente;
+    EXPECT_EQ(PruefeVereinsmeldeliste(Inhalt(liste + f.format)), std::vector<std::string>{}) << f.argumente;
+  }
+  EXPECT_EQ(Exportiere("--format 9 --versicherungen-bestaetigt " + Q(ordner.Pfad())).status, 2);
+  // Events the format cannot express: asked for, a clear message and exit 1; not asked for,
+  // the same message and the other files.
   Musterwettkampf w;
   w.WkNr = "4a";
   w.TitelD = "Spaßwettkampf";
@@ -220,5 +261,11 @@ TEST(Dsv7Import, TransferExportMitDsv7FuerJedenOrdner) {
   SchreibeMeldungen(ordner, s);
   const Lauf nicht = Exportiere("--sprache E --dsv7 --versicherungen-bestaetigt " + Q(ordner.Pfad()));
   EXPECT_EQ(nicht.status, 1);
-  EXPECT_NE(nicht.fehler.find("the event 4a (Spaßwettkampf) does not give"), std::string::npos) << nicht.fehler;
+  EXPECT_NE(nicht.fehler.find("format 7 cannot be written: the event 4a (Spaßwettkampf) does not give"), std::string::npos)
+      << nicht.fehler;
+  const Lauf ohne = Exportiere("--sprache E --versicherungen-bestaetigt " + Q(ordner.Pfad()));
+  EXPECT_EQ(ohne.status, 0);
+  EXPECT_EQ(ohne.ausgabe, archiv + "\n");
+  EXPECT_NE(ohne.fehler.find("format 8 cannot be written: the event 4a"), std::string::npos) << ohne.fehler;
+  EXPECT_NE(ohne.fehler.find("The other files are written."), std::string::npos) << ohne.fehler;
 }

@@ -167,8 +167,22 @@ TEST(Veranstaltungsdateien, AltersklassenDerStaffelnAusDenWertungsnamen) {
        "WERTUNG:1;E;1;JG;0;9999;;Offene Klasse;\nWERTUNG:1;E;2;AK;80+;;;Masters 80+;\nWERTUNG:1;E;3;JG;2008;2010;;Jugend C;\n",
        "Offene Klasse|Masters 80+|Jugend C|", 0},
       {"jeder Name einmal", "WERTUNG:1;E;1;JG;0;9999;;offen;\nWERTUNG:1;E;2;JG;0;9999;W;OFFEN;\n", "offen|", 0},
-      {"auf 20 Zeichen gekürzt wie die Klasse einer Mannschaft",
-       "WERTUNG:1;E;1;JG;0;9999;;Offene Wertung aller Jahrgänge;\n", "Offene Wertung aller|", 1},
+      {"zu lang für die Klasse einer Mannschaft",
+       "WERTUNG:1;E;1;JG;0;9999;;Offene Wertung aller Jahrgänge;\nWERTUNG:1;E;2;AK;80+;;;Masters Altersklasse 80+;\n",
+       "Jg. offen|AK 80+|", 2},
+      // Cut to 20 characters, both would be "Jahrgänge 2010 bis 2".
+      {"gleicher Anfang", "WERTUNG:1;E;1;JG;2010;2012;;Jahrgänge 2010 bis 2012;\nWERTUNG:1;E;2;JG;2010;2015;;Jahrgänge 2010 bis 2015;\n",
+       "Jg. 2010-2012|Jg. 2010-2015|", 2},
+      {"Kurzform wie ein Name, der passt",
+       "WERTUNG:1;E;1;JG;2010;2015;;Jahrgänge 2010 bis 2015;\nWERTUNG:1;E;2;JG;2000;2001;;Jg. 2010-2015;\n",
+       "Jg. 2010-2015 (2)|Jg. 2010-2015|", 1},
+      {"gleiche Jahrgänge",
+       "WERTUNG:1;E;1;JG;2010;2015;M;Jahrgänge 2010 bis 2015 männlich;\n"
+       "WERTUNG:1;E;2;JG;2010;2015;W;Jahrgänge 2010 bis 2015 weiblich;\n"
+       "WERTUNG:1;E;3;JG;0;2009;X;Jahrgänge 2009 und älter;\nWERTUNG:1;E;4;JG;2016;0;X;Jahrgänge 2016 und jünger;\n",
+       "Jg. 2010-2015|Jg. 2010-2015 (2)|Jg. bis 2009|Jg. ab 2016|", 4},
+      {"gleicher langer Name", "WERTUNG:1;E;1;JG;2010;2015;M;Jahrgänge 2010 bis 2015;\nWERTUNG:1;E;2;JG;2010;2015;W;Jahrgänge 2010 bis 2015;\n",
+       "Jg. 2010-2015|", 1},
       {"Zeichen außerhalb von Windows-1252", "WERTUNG:1;E;1;JG;0;9999;;Łódź-Pokal;\n", "?ód?-Pokal|", 1},
       {"mehr als 20", zwanzig, "", 1},
       {"ohne Wertung", "", "", 1},
@@ -185,6 +199,11 @@ TEST(Veranstaltungsdateien, AltersklassenDerStaffelnAusDenWertungsnamen) {
   }
   const Veranstaltungsdateien ohne = Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\n"), 'E');
   EXPECT_EQ(ohne.Hinweise.at(0), "Line 5: the relay event 1 E has no ranking; no team can be entered for it.");
+  const Veranstaltungsdateien lang =
+      Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:1;E;1;AK;80+;;;Masters Altersklasse 80+;\n"), 'E');
+  EXPECT_EQ(lang.Hinweise.at(0),
+            "Line 6: the rating's name is longer than the 20 characters of a team's age class; its teams are entered "
+            "under AK 80+.");
 }
 
 TEST(Veranstaltungsdateien, Meldegelder) {
