@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,11 +9,13 @@
 
 #include "Beispiele.h"
 #include "Fehlerinjektion.h"
+#include "Meldeszenario.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "dsv7/Definitionsdatei.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Meldeordner.h"
+#include "transfer/Meldestand.h"
 
 using namespace dsv7;
 namespace fs = std::filesystem;
@@ -236,6 +239,29 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
       EXPECT_EQ(fehler.Zeile(), f.zeile) << f.fall;
       EXPECT_EQ(Namen(i.basis.Pfad()), std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7"}) << f.fall;
     }
+  }
+}
+
+// The transfer finds the kept list by the one rule whatever its version, with the fees the
+// fee file cannot hold; a FIFO under its name is refused, never waited for.
+TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
+  Import i(Format8Beispiel());
+  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {});
+  EXPECT_EQ(FindeDefinitionsdatei(i.ziel), fs::path(i.ziel) / "Wettkampfdefinitionsliste.DSV8");
+  SchreibeMeldungen(i.ziel, Meldeszenario{});
+  const transfer::Meldestand stand = transfer::LadeMeldestand(i.ziel, 'D');
+  ASSERT_TRUE(stand.Definition);
+  EXPECT_EQ(stand.Definition->Version, 8);
+  EXPECT_EQ(GebuehrenDer(*stand.Definition).Teilnehmer, 150);
+  EXPECT_EQ(GebuehrenDer(*stand.Definition).Abschnitt, 300);
+  basis::Loesche(i.ziel + "/Wettkampfdefinitionsliste.DSV8");
+  ASSERT_EQ(::mkfifo((i.ziel + "/wettkampfdefinitionsliste.dsv7").c_str(), 0600), 0);
+  try {
+    transfer::LadeMeldestand(i.ziel, 'D');
+    ADD_FAILURE() << "gelesen";
+  } catch (const basis::Dateifehler& e) {
+    EXPECT_EQ(e.Datei(), i.ziel + "/wettkampfdefinitionsliste.dsv7");
+    EXPECT_EQ(e.code(), basis::Dateiproblem::KeineNormaleDatei);
   }
 }
 
