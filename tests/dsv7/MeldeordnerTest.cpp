@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,11 +9,13 @@
 
 #include "Beispiele.h"
 #include "Fehlerinjektion.h"
+#include "Meldeszenario.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "dsv7/Definitionsdatei.h"
 #include "dsv7/Fehlertexte.h"
-#include "meet/Dateinamen.h"
+#include "meet/Meldeordner.h"
+#include "meldestand/Meldestand.h"
 #include "ordnerbau/Meldeordneranlage.h"
 
 using namespace dsv7;
@@ -114,6 +117,10 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
       {true, "Kontoinhaber fehlt im Format 8", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;;\n" + Wettkampf1, 8),
        5, "Zeile 5: Im Element BANKVERBINDUNG fehlt der Kontoinhaber, den das Format 8 verlangt; das Programm braucht ihn "
        "nicht."},
+      {true, "LASTSCHRIFT im Format 7", Kurzliste("LASTSCHRIFT:J;\n" + Wettkampf1), 5,
+       "Zeile 5: LASTSCHRIFT gibt es erst im Format 8; in dieser Liste des Formats 7 wird es überlesen."},
+      {true, "Kontoinhaber im Format 7", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;\n" + Wettkampf1), 5,
+       "Zeile 5: BANKVERBINDUNG/Kontoinhaber gibt es erst im Format 8; in dieser Liste des Formats 7 wird es überlesen."},
       {true, "unbekanntes Element", Kurzliste(Wettkampf1 + "WETTKAMPFX:1;\n"), 6,
        "Zeile 6: Ein Element WETTKAMPFX kennt die Wettkampfdefinitionsliste nicht; es wird überlesen."},
       {true, "Leerzeilen nach DATEIENDE", MitCrLf(Kurzliste(Wettkampf1)) + "\r\n\r\n", 7,
@@ -157,11 +164,6 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
        "Zeile 1: Die Liste ist im Format 6 geschrieben; gelesen werden die Formate 7 und 8."},
       {false, "Format 9", Kurzliste(Wettkampf1, 9), 1,
        "Zeile 1: Die Liste ist im Format 9 geschrieben; gelesen werden die Formate 7 und 8."},
-      {false, "LASTSCHRIFT im Format 7", Kurzliste("LASTSCHRIFT:J;\n" + Wettkampf1), 5,
-       "Zeile 5: LASTSCHRIFT gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 geschrieben."},
-      {false, "Kontoinhaber im Format 7", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;\n" + Wettkampf1), 5,
-       "Zeile 5: BANKVERBINDUNG/Kontoinhaber gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 "
-       "geschrieben."},
       {false, "Kicks im Format 7", Kurzliste("WETTKAMPF:1;E;1;;25;S;KB;W;KG;;;\n"), 5,
        "Zeile 5: WETTKAMPF/Ausübung 'KB' gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 "
        "geschrieben."},
@@ -238,6 +240,29 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
       EXPECT_EQ(fehler.Zeile(), f.zeile) << f.fall;
       EXPECT_EQ(Namen(i.basis.Pfad()), std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7"}) << f.fall;
     }
+  }
+}
+
+// The transfer finds the kept list by the one rule whatever its version, with the fees the
+// fee file cannot hold; a FIFO under its name is refused, never waited for.
+TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
+  Import i(Format8Beispiel());
+  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {});
+  EXPECT_EQ(FindeDefinitionsdatei(i.ziel), fs::path(i.ziel) / "Wettkampfdefinitionsliste.DSV8");
+  SchreibeMeldungen(i.ziel, Meldeszenario{});
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(i.ziel), 'D');
+  ASSERT_TRUE(stand.Definition);
+  EXPECT_EQ(stand.Definition->Version, 8);
+  EXPECT_EQ(GebuehrenDer(*stand.Definition).Teilnehmer, 150);
+  EXPECT_EQ(GebuehrenDer(*stand.Definition).Abschnitt, 300);
+  basis::Loesche(i.ziel + "/Wettkampfdefinitionsliste.DSV8");
+  ASSERT_EQ(::mkfifo((i.ziel + "/wettkampfdefinitionsliste.dsv7").c_str(), 0600), 0);
+  try {
+    meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(i.ziel), 'D');
+    ADD_FAILURE() << "gelesen";
+  } catch (const basis::Dateifehler& e) {
+    EXPECT_EQ(e.Datei(), i.ziel + "/wettkampfdefinitionsliste.dsv7");
+    EXPECT_EQ(e.code(), basis::Dateiproblem::KeineNormaleDatei);
   }
 }
 
