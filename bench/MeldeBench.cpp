@@ -350,11 +350,11 @@ class Lauf {
     if (!dialog_) {
       dialog_ = std::make_unique<TMeldeDialog>(ordner_.Meldeordner(), App()->Hinweisdialog().Funktion(),
                                                [this](const std::string& thema) {
-                                                 steuerelemente::ZeigeHilfe(ordner_.Meldeordner(), 'D', thema);
+                                                 steuerelemente::ZeigeHilfe(ordner_.Meldeordner(), Sprache::Deutsch, thema);
                                                });
       dialog_->SetzeModus(TMeldeDialog::Modus::Einzel);
       dialog_->Scalieren();
-      dialog_->SetzeSprache('D');
+      dialog_->SetzeSprache(Sprache::Deutsch);
     }
     App()->Ruhe();
     const double ms = App()->Miss([&] { dialog_->show(); });

@@ -85,7 +85,7 @@ double Millisekunden(Uhr::time_point seit) {
 
 // What transfer-export does after its checks: load the folder, write, pack.
 std::string Transfer(const std::string& ordner) {
-  const Meldestand stand = LadeMeldestand(meet::Meldeordner::Oeffne(ordner), 'D');
+  const Meldestand stand = LadeMeldestand(meet::Meldeordner::Oeffne(ordner), basis::Sprache::Deutsch);
   return transfer::FuehreTransferDurch(stand, 0, 0, [](int, int, const Seitenplan&) {}).Archiv;
 }
 

@@ -48,7 +48,7 @@ void PruefePlan(const meldestand::Meldestand& stand, const meldestand::Seitenpla
   Pruefe(starts == gemeldet);
 }
 
-void Transfer(const std::string& ordner, char sprache) {
+void Transfer(const std::string& ordner, basis::Sprache sprache) {
   const meldestand::Meldestand stand = meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(ordner), sprache);
   PruefePlan(stand, meldestand::PlaneMeldeliste(stand));
   const std::string archiv = transfer::FuehreTransferDurch(stand, 1, 0, [](int, int, const meldestand::Seitenplan&) {}).Archiv;
@@ -73,7 +73,7 @@ void PruefeOrdner(const std::string& ordner) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 1) return 0;
   const std::string& ordner = LeererProgrammordner();
-  const char sprache = "DEFX"[daten[0] & 3];
+  const basis::Sprache sprache = basis::SpracheAus("DEFX"[daten[0] & 3]);
   LegeOrdnerAn(ZerlegeOrdner(daten + 1, groesse - 1));
   Erwartet([&] { Transfer(ordner, sprache); });
   PruefeOrdner(ordner);

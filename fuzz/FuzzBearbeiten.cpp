@@ -66,7 +66,7 @@ void Meldungen(const Meldeordner& o, std::string_view datei) {
     if (sortiert[n].SatzNr != static_cast<std::int16_t>(n)) std::abort();
 }
 
-void Kampfrichter(const Meldeordner& o, char sprache) {
+void Kampfrichter(const Meldeordner& o, Sprache sprache) {
   const std::string pfad = o.Datei(Dateiname::Kampfrichter);
   std::size_t position = 0;
   AngabenSpeichern(pfad, position, {"Neu", 2, {true, false, true}}, sprache, Ja);
@@ -88,7 +88,7 @@ void Verein(const Meldeordner& o) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 1) return 0;
   const std::string& ordner = LeererProgrammordner();
-  const char sprache = "DEFX"[daten[0] & 3];
+  const Sprache sprache = basis::SpracheAus("DEFX"[daten[0] & 3]);
   LegeOrdnerAn(ZerlegeOrdner(daten + 1, groesse - 1));
   // The meet title record as start-up reads it; without one, the empty record.
   Meldeordner o(ordner, {});

@@ -38,7 +38,7 @@ bool Lesbar(const std::string& text) {
 
 // A club entered for the first events of the meet, whatever they are.
 meldestand::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const ordnerbau::Veranstaltungsdateien& dateien,
-                                      char sprache) {
+                                      Sprache sprache) {
   meldestand::Meldestand d;
   d.Sprache = sprache;
   d.Definition = liste;
@@ -62,7 +62,7 @@ meldestand::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, con
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 1) return 0;
-  const char sprache = "DEFD"[daten[0] & 3];
+  const Sprache sprache = basis::SpracheAus("DEFD"[daten[0] & 3]);
   const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
   dsv7::Definitionsliste liste;
   try {

@@ -44,7 +44,7 @@ void Veranstaltung(const Meldeordner& o) {
   NullzeitGespeichert(v.ZeitMitStunden);
 }
 
-void Wettkaempfe(const Meldeordner& o, char sprache) {
+void Wettkaempfe(const Meldeordner& o, Sprache sprache) {
   const Wettkampfliste liste = Wettkampfliste::Lies(o.Datei(Dateiname::Wettkaempfe));
   Datumsbereich(liste);
   for (std::size_t n = 1; n < liste.Anzahl(); ++n) {
@@ -84,7 +84,7 @@ void Vereine(const Meldeordner& o) {
 Hinweisergebnis Ok(const Hinweis&) { return ErgebnisOK; }
 
 // The entry dialog's model opening every listed entry and building its rows.
-void Erfassung(const Meldeordner& o, Meldeart art, char sprache) {
+void Erfassung(const Meldeordner& o, Meldeart art, Sprache sprache) {
   const auto modell = Meldeerfassung::Oeffne(o, art, sprache, 2024, Ok);
   for (std::size_t i = 0; i < modell->Namen().Anzahl(); ++i) {
     const Personenangaben angaben = modell->Lade(modell->Namen()[i].SatzNr);
@@ -96,7 +96,7 @@ void Erfassung(const Meldeordner& o, Meldeart art, char sprache) {
 // The readers of the entry dialog, then the sorted rewrite at its close: afterwards the
 // live records are numbered 1 .. n behind record 0.
 template <class Satz>
-void Meldungen(const Meldeordner& o, std::string_view datei, char sprache) {
+void Meldungen(const Meldeordner& o, std::string_view datei, Sprache sprache) {
   const std::string pfad = o.Datei(datei);
   for (const Satz& s : LiesAlleSaetze<Satz>(pfad))
     for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit, o.ZeitMitStunden());
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const Meldeordner o(LeererProgrammordner(), veranstaltung);
   const std::size_t datei = daten[0] % AnzahlFuzzdateien;
   const auto art = static_cast<Fuzzart>(daten[0] / AnzahlFuzzdateien % AnzahlFuzzarten);
-  const char sprache = "DEFX"[(daten[1] >> 1) & 3];
+  const Sprache sprache = basis::SpracheAus("DEFX"[(daten[1] >> 1) & 3]);
   LegeFuzzdateiAn(Fuzzdateien[datei], art, std::string_view(reinterpret_cast<const char*>(daten + 2), groesse - 2));
   Erwartet([&] {
     switch (datei) {

@@ -20,7 +20,7 @@ QString FehlerBeimOeffnen(QWidget* dialog, const meet::Meldeordner& ordner) {
   try {
     dialog->show();
   } catch (const std::exception& fehler) {
-    return qttext::AlsQString(fehlermeldung::Fehlermeldung(fehler, 'D', ordner.Ordner()));
+    return qttext::AlsQString(fehlermeldung::Fehlermeldung(fehler, basis::Sprache::Deutsch, ordner.Ordner()));
   }
   return {};
 }
@@ -67,7 +67,7 @@ void Verteilung(const std::string& ordner) {
     std::ofstream(ordner + "/" + name.toStdString()) << "x";
 }
 
-basis::Hilfefunktion Testhilfe(const meet::Meldeordner& ordner, char sprache) {
+basis::Hilfefunktion Testhilfe(const meet::Meldeordner& ordner, basis::Sprache sprache) {
   return [&ordner, sprache](const std::string& thema) { steuerelemente::ZeigeHilfe(ordner, sprache, thema); };
 }
 

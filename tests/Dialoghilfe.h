@@ -32,7 +32,7 @@ basis::Hinweisfunktion Testhinweise();
 
 // The help function of the dialogs under test, as the shell's: the topic in the meet
 // folder's help file of the language.
-basis::Hilfefunktion Testhilfe(const meet::Meldeordner& ordner, char sprache = 'D');
+basis::Hilfefunktion Testhilfe(const meet::Meldeordner& ordner, basis::Sprache sprache = basis::Sprache::Deutsch);
 
 // While it lives, answers each message with the next result of its script and notes its
 // text as shown; a message beyond the script is noted and answered OK.

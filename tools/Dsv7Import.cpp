@@ -30,15 +30,15 @@ namespace {
 
 struct Auftrag {
   std::string liste, ordner;
-  char sprache = 'D';
+  Sprache sprache = Sprache::Deutsch;
   bool oeffnen = false;
   bool hilfe = false;
   bool falsch = false;
 };
 
-const char* Aufruf(char sprache) {
+const char* Aufruf(Sprache sprache) {
   switch (sprache) {
-    case 'E':
+    case Sprache::Englisch:
       return "Usage: dsv7-import [--sprache D|E|F] DEFINITION-LIST FOLDER\n"
              "       dsv7-import [--sprache D|E|F] --oeffnen DEFINITION-LIST [FOLDER]\n"
              "  makes the meet folder FOLDER (which must not exist) from the organizer's definition list\n"
@@ -47,7 +47,7 @@ const char* Aufruf(char sprache) {
              "             else a new one (without FOLDER beside the list, named after it)\n"
              "  --sprache  language of the messages (default D)\n"
              "  --help  this help\n";
-    case 'F':
+    case Sprache::Franzoesisch:
       return "Usage : dsv7-import [--sprache D|E|F] LISTE-DE-DEFINITION DOSSIER\n"
              "        dsv7-import [--sprache D|E|F] --oeffnen LISTE-DE-DEFINITION [DOSSIER]\n"
              "  crée le dossier DOSSIER (qui ne doit pas exister) à partir de la liste de définition de l'organisateur\n"
@@ -78,7 +78,7 @@ Auftrag LiesAufruf(int argc, char** argv) {
     if (IstHilfe(arg)) {
       a.hilfe = true;
     } else if (arg == "--sprache" && i + 1 < argc && IstSprache(argv[i + 1])) {
-      a.sprache = argv[++i][0];
+      a.sprache = SpracheAus(argv[++i][0]);
     } else if (arg == "--oeffnen") {
       a.oeffnen = true;
     } else if (IstOption(arg)) {

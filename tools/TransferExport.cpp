@@ -69,7 +69,7 @@ const Text Aufruf{
 
 struct Auftrag {
   std::string ordner;
-  char sprache = 'D';
+  Sprache sprache = Sprache::Deutsch;
   bool bestaetigt = false;
   bool pdf = false;
   int format = 0;  // asked for; 0 none
@@ -79,7 +79,7 @@ struct Auftrag {
   bool falsch = false;
 };
 
-std::string In(char sprache, const Text& t) { return sprache == 'E' ? t.e : sprache == 'F' ? t.f : t.d; }
+std::string In(Sprache sprache, const Text& t) { return sprache == Sprache::Englisch ? t.e : sprache == Sprache::Franzoesisch ? t.f : t.d; }
 
 std::optional<int> Kopienzahl(const char* text) {
   char* ende = nullptr;
@@ -99,7 +99,7 @@ Auftrag LiesAufruf(int argc, char** argv) {
       a.bestaetigt = true;
     } else if (arg == "--sprache" && i + 1 < argc && std::strlen(argv[i + 1]) == 1 &&
                std::strchr("DEF", argv[i + 1][0])) {
-      a.sprache = argv[++i][0];
+      a.sprache = SpracheAus(argv[++i][0]);
     } else if (arg == "--pdf") {
       a.pdf = true;
     } else if (arg == "--dsv7") {
@@ -125,12 +125,12 @@ int Fehler(const std::string& win1252) {
   return 1;
 }
 
-int Fehler(char sprache, const Text& text, const std::string& zusatz = "") {
+int Fehler(Sprache sprache, const Text& text, const std::string& zusatz = "") {
   return Fehler(Win1252(In(sprache, text)) + zusatz);
 }
 
 // The program's own start-up checks, short of those about its own files.
-int PruefeOrdner(const std::string& ordner, char sprache) {
+int PruefeOrdner(const std::string& ordner, Sprache sprache) {
   if (const std::string fehlende = FehlendeMeetdateien(ordner); !fehlende.empty())
     return Fehler(sprache,
                   {"im Ordner fehlen Dateien des Veranstalters: ", "files of the organizer are missing from the folder: ",
@@ -143,7 +143,7 @@ int PruefeOrdner(const std::string& ordner, char sprache) {
 // Format 8 where nobody asked for a format: without a definition list the events come from
 // the event records, and where the format cannot express them the transfer goes on without
 // the list, which is said.
-int Vorgabeformat(const meldestand::Meldestand& stand, char sprache) {
+int Vorgabeformat(const meldestand::Meldestand& stand, Sprache sprache) {
   if (stand.Definition) return 0;
   try {
     vereinsmeldeliste::SchreibeVereinsmeldeliste(stand, 8);

@@ -58,24 +58,25 @@ const Beschriftung* BeschriftungFuer(Schalterart art) {
   return art >= SchalterartOK && art <= SchalterartAlle ? &tabelle[art - 1] : nullptr;
 }
 
-std::string Schalterbeschriftung(Schalterart art, char sprache, int platz) {
+std::string Schalterbeschriftung(Schalterart art, Sprache sprache, int platz) {
   const Beschriftung* b = BeschriftungFuer(art);
   if (!b) return {};
   switch (sprache) {
-    case 'D': return Win1252(b->d);
-    case 'E': return Win1252(b->e);
-    case 'F': return Win1252(platz == 0 ? b->f1 : b->f);
+    case Sprache::Deutsch: return Win1252(b->d);
+    case Sprache::Englisch: return Win1252(b->e);
+    case Sprache::Franzoesisch: return Win1252(platz == 0 ? b->f1 : b->f);
+    case Sprache::Keine: break;
   }
   return {};
 }
 
-std::string Titel(Hinweissymbol symbol, char sprache) {
-  if (sprache != 'D' && sprache != 'E' && sprache != 'F') return {};
+std::string Titel(Hinweissymbol symbol, Sprache sprache) {
+  if (sprache != Sprache::Deutsch && sprache != Sprache::Englisch && sprache != Sprache::Franzoesisch) return {};
   switch (symbol) {
-    case Hinweissymbol::Frage: return sprache == 'D' ? "Frage" : "Question";
-    case Hinweissymbol::Fehler: return sprache == 'D' ? "Fehler" : sprache == 'E' ? "Error" : "Faute";
+    case Hinweissymbol::Frage: return sprache == Sprache::Deutsch ? "Frage" : "Question";
+    case Hinweissymbol::Fehler: return sprache == Sprache::Deutsch ? "Fehler" : sprache == Sprache::Englisch ? "Error" : "Faute";
     case Hinweissymbol::Auskunft: return "Information";
-    case Hinweissymbol::Warnung: return sprache == 'D' ? "Warnung" : sprache == 'E' ? "Warning" : "Avertissement";
+    case Hinweissymbol::Warnung: return sprache == Sprache::Deutsch ? "Warnung" : sprache == Sprache::Englisch ? "Warning" : "Avertissement";
   }
   return {};
 }

@@ -27,7 +27,7 @@ std::string FeldOderFragezeichen(const std::string& text) {
   return t.empty() ? OffenesFeld : t;
 }
 
-const std::string& Telefonfehler(char sprache) {
+const std::string& Telefonfehler(Sprache sprache) {
   static const std::string d = Win1252(
       "Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
       "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )");
@@ -40,7 +40,7 @@ const std::string& Telefonfehler(char sprache) {
   return NachSprache(sprache, d, e, f);
 }
 
-const std::string& Andere(char sprache) {
+const std::string& Andere(Sprache sprache) {
   static const std::string d = "andere", e = "other", f = "autre";
   return NachSprache(sprache, d, e, f);
 }
@@ -75,7 +75,7 @@ Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
   return {"0000", false};
 }
 
-bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis) {
+bool TelefonInternational(const std::string& nummer, Sprache sprache, const Hinweisfunktion& hinweis) {
   if (Kopie(Trimme(Gekuerzt(nummer, Vereinsfeldbreite)), 1, 1) == "+") return false;
   hinweis({.Text = Telefonfehler(sprache), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
   return true;
@@ -83,11 +83,11 @@ bool TelefonInternational(const std::string& nummer, char sprache, const Hinweis
 
 std::string FaxVorgabe(const std::string& fax) { return Trimme(fax).empty() ? OffenesFeld : fax; }
 
-bool FaxAbgelehnt(const std::string& fax, char sprache, const Hinweisfunktion& hinweis) {
+bool FaxAbgelehnt(const std::string& fax, Sprache sprache, const Hinweisfunktion& hinweis) {
   return fax != OffenesFeld && TelefonInternational(fax, sprache, hinweis);
 }
 
-int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, char sprache) {
+int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, Sprache sprache) {
   const std::string gesucht = "( " + code + " )";
   for (std::size_t i = 0; i < liste.size(); ++i)
     if (liste[i].find(gesucht) != std::string::npos) return static_cast<int>(i);
@@ -97,7 +97,7 @@ int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, c
   return static_cast<int>(liste.size()) - 1;
 }
 
-int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& code, char sprache) {
+int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& code, Sprache sprache) {
   const int position = PositionAusVerbandscode(code);
   // A "#" code the table does not know is kept like an unlisted nation code, so that
   // storing the club again does not change it.

@@ -6,19 +6,19 @@ using namespace basis;
 
 namespace club {
 
-std::unique_ptr<Vereinserfassung> Vereinserfassung::Oeffne(const meet::Meldeordner& ordner, char sprache,
+std::unique_ptr<Vereinserfassung> Vereinserfassung::Oeffne(const meet::Meldeordner& ordner, Sprache sprache,
                                                            Hinweisfunktion hinweis) {
   return std::unique_ptr<Vereinserfassung>(new Vereinserfassung(ordner, sprache, std::move(hinweis)));
 }
 
-Vereinserfassung::Vereinserfassung(const meet::Meldeordner& ordner, char sprache, Hinweisfunktion hinweis)
+Vereinserfassung::Vereinserfassung(const meet::Meldeordner& ordner, Sprache sprache, Hinweisfunktion hinweis)
     : pfad_(ordner.Datei(meet::Dateiname::Verein)),
       sprache_(sprache),
       hinweis_(std::move(hinweis)),
       gespeichert_(LiesMeldendenVerein(pfad_)),
       verbandsliste_(club::Verbandsliste(sprache)) {}
 
-void Vereinserfassung::SetzeSprache(char sprache) {
+void Vereinserfassung::SetzeSprache(Sprache sprache) {
   sprache_ = sprache;
   verbandsliste_ = club::Verbandsliste(sprache);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
+#include "basis/Sprache.h"
 #include "club/MeldenderVerein.h"
 #include "meet/Meldeordner.h"
 
@@ -20,7 +21,7 @@ class Vereinserfassung {
  public:
   // Reads record 1 of the meet folder's club file. Messages go through hinweis in the
   // language.
-  static std::unique_ptr<Vereinserfassung> Oeffne(const meet::Meldeordner& ordner, char sprache,
+  static std::unique_ptr<Vereinserfassung> Oeffne(const meet::Meldeordner& ordner, basis::Sprache sprache,
                                                   basis::Hinweisfunktion hinweis);
 
   // The entering club as the opening read it; nothing before the first save.
@@ -28,7 +29,7 @@ class Vereinserfassung {
   // The items of the federation list, in the order of the dialog.
   const std::vector<std::string>& Verbandsliste() const { return verbandsliste_; }
   // The list in another language; an item added for a nation code goes with it.
-  void SetzeSprache(char sprache);
+  void SetzeSprache(basis::Sprache sprache);
   // The position of a stored code, or of a nation code typed in the prompt; a nation code
   // the list does not hold gets its item at the end (in place of one added before).
   int Verbandsposition(const std::string& code);
@@ -42,10 +43,10 @@ class Vereinserfassung {
   void Speichere(const Vereinseingaben& eingaben);
 
  private:
-  Vereinserfassung(const meet::Meldeordner& ordner, char sprache, basis::Hinweisfunktion hinweis);
+  Vereinserfassung(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis);
 
   const std::filesystem::path pfad_;  // M_Verein.dat
-  char sprache_;
+  basis::Sprache sprache_;
   const basis::Hinweisfunktion hinweis_;
   std::optional<VereinsDatensatz> gespeichert_;
   std::vector<std::string> verbandsliste_;

@@ -9,7 +9,7 @@
 
 namespace dialoge {
 
-TDruckereinrichtung::TDruckereinrichtung(QPrinter* drucker, char sprache, QWidget* parent)
+TDruckereinrichtung::TDruckereinrichtung(QPrinter* drucker, basis::Sprache sprache, QWidget* parent)
     : QPrintDialog(drucker, parent) {
   setObjectName("Druckereinrichtung");
   setWindowTitle(qttext::AusUtf8(basis::NachSprache<std::string>(sprache, "Druckereinrichtung", "Printer set-up",

@@ -5,13 +5,14 @@
 // queue's own settings in the system have them.
 
 #include <QPrintDialog>
+#include "basis/Sprache.h"
 
 namespace dialoge {
 
 class TDruckereinrichtung : public QPrintDialog {
   Q_OBJECT
  public:
-  TDruckereinrichtung(QPrinter* drucker, char sprache, QWidget* parent);
+  TDruckereinrichtung(QPrinter* drucker, basis::Sprache sprache, QWidget* parent);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

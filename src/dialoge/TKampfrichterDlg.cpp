@@ -62,11 +62,11 @@ const Dialogtexte Franzoesisch{
     {"groupe 1 (Chronometreur, Juge d'arrivée, Juge de Virage)", "groupe 2 (Juge de nage, Starter, Contrôlle de Depart)",
      "groupe 3 (Plot de départ, Responsable du protocole)", "groupe 4 (Juge arbitre)"}};
 
-const Dialogtexte& Texte(char sprache) { return NachSprache(sprache, Deutsch, Englisch, Franzoesisch); }
+const Dialogtexte& Texte(Sprache sprache) { return NachSprache(sprache, Deutsch, Englisch, Franzoesisch); }
 
 }  // namespace
 
-TKampfrichterDlg::TKampfrichterDlg(const meet::Meldeordner& ordner, char sprache, Hinweisfunktion hinweis,
+TKampfrichterDlg::TKampfrichterDlg(const meet::Meldeordner& ordner, Sprache sprache, Hinweisfunktion hinweis,
                                    Hilfefunktion hilfe, QWidget* parent)
     : QDialog(parent), ordner_(ordner), sprache_(sprache), hinweis_(std::move(hinweis)), hilfe_(std::move(hilfe)) {
   setObjectName("KampfrichterDlg");

@@ -27,7 +27,7 @@ class TTabListBox;
 class TKampfrichterDlg : public QDialog {
   Q_OBJECT
  public:
-  TKampfrichterDlg(const meet::Meldeordner& ordner, char sprache, basis::Hinweisfunktion hinweis,
+  TKampfrichterDlg(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis,
                    basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   // Common scaling, then the texts of the language.
   void Scalieren();
@@ -67,7 +67,7 @@ class TKampfrichterDlg : public QDialog {
   QPushButton* HelpBtn;
 
   const meet::Meldeordner& ordner_;
-  const char sprache_;
+  const basis::Sprache sprache_;
   const basis::Hinweisfunktion hinweis_;
   const basis::Hilfefunktion hilfe_;
   std::unique_ptr<officials::Kampfrichtererfassung> modell_;  // opened as the dialog first shows

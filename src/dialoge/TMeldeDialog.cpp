@@ -45,7 +45,7 @@ constexpr int Zeilenhoehe = 50;
 constexpr int Zeilenbreite = 584;
 
 // One of three program texts (UTF-8 literals) for the language, as shown in a widget.
-QString Text3(char sprache, const char* d, const char* e, const char* f) {
+QString Text3(Sprache sprache, const char* d, const char* e, const char* f) {
   return qttext::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 
@@ -264,7 +264,7 @@ void TMeldeDialog::SetzeTabulatoren() {
 void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
 
 // The texts of the language; no language chosen yet leaves them as they are.
-void TMeldeDialog::SetzeSprache(char s) {
+void TMeldeDialog::SetzeSprache(Sprache s) {
   sprache_ = s;
   if (!BekannteSprache(s)) return;
   const auto T = [s](const char* d, const char* e, const char* f) { return Text3(s, d, e, f); };

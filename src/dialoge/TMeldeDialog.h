@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Sprache.h"
 #include "entries/Meldeerfassung.h"
 #include "meet/Meldeordner.h"
 #include "steuerelemente/Angabenfeld.h"
@@ -36,7 +37,7 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
                QWidget* parent = nullptr);
   ~TMeldeDialog() override;
   void Scalieren();
-  void SetzeSprache(char sprache);
+  void SetzeSprache(basis::Sprache sprache);
   using Modus = entries::Meldeart;
   void SetzeModus(Modus modus);
 
@@ -106,7 +107,7 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   const basis::Hinweisfunktion hinweis_;
   const meet::Meldeordner& ordner_;
   const basis::Hilfefunktion hilfe_;
-  char sprache_ = 0;
+  basis::Sprache sprache_ = basis::Sprache::Keine;
   Modus modus_ = Modus::Einzel;
   std::unique_ptr<entries::Meldeerfassung> modell_;
   std::vector<std::string> wkGezeigt_;  // the event list items the lists hold

@@ -41,7 +41,7 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
 
 void TSchwimmverband::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TSchwimmverband::SetzeSprache(char sprache) {
+void TSchwimmverband::SetzeSprache(Sprache sprache) {
   static const std::string d = Win1252("Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:");
   static const std::string e = "Please, indicate the 3-figure nations contraction of the FINA:";
   static const std::string f = "Ecrivez s.v.p. l'abr\xE9viation nationale (en trois lettres) de la FINA:";

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <string>
+#include "basis/Sprache.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,7 @@ class TSchwimmverband : public QDialog {
  public:
   explicit TSchwimmverband(QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache(char sprache);
+  void SetzeSprache(basis::Sprache sprache);
   // The letters typed, in capitals (Windows-1252).
   std::string Kuerzel() const;
 

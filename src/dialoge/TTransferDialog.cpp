@@ -62,7 +62,7 @@ const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n
                          "Ce caractère ne peut pas être enregistré !",
                          "Le club autorise le prélèvement des droits d'inscription."};
 
-const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
+const Sprachtexte& Texte(Sprache sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -198,7 +198,7 @@ void TTransferDialog::Scalieren() {
   hoehe_ = height();
 }
 
-void TTransferDialog::SetzeSprache(char sprache) {
+void TTransferDialog::SetzeSprache(Sprache sprache) {
   sprache_ = sprache;
   const Sprachtexte& t = Texte(sprache_);
   SchalterAbbruch->setText(qttext::AusUtf8(t.Abbruch));

@@ -45,7 +45,7 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
                   QWidget* parent = nullptr);
   ~TTransferDialog() override;
   void Scalieren();
-  void SetzeSprache(char sprache);
+  void SetzeSprache(basis::Sprache sprache);
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
   void setVisible(bool sichtbar) override;
@@ -77,7 +77,7 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
 
   const meet::Meldeordner& ordner_;
   const basis::Hinweisfunktion hinweis_;
-  char sprache_ = 0;
+  basis::Sprache sprache_ = basis::Sprache::Keine;
   std::optional<meldestand::Meldestand> stand_;  // loaded: the summary stands and OK may run
   std::string gewaehlt_;  // the printer chosen in the set-up; empty: the system's default
   std::string drucker_;   // the printer the copies go to; empty: PDF files in Export

@@ -48,7 +48,7 @@ const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:"
                          "Aucun programme de mél n'est installé sur cet ordinateur.", "Copier l'adresse",
                          "dans le presse-papiers ?"};
 
-const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
+const Sprachtexte& Texte(Sprache sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
 // The archive's path as the system names it (its bytes are not Windows-1252), with the
 // system's folder separators.
@@ -150,7 +150,7 @@ QLabel* TVersandadresse::Beschriftung(const char* name, int x, int y) {
 
 void TVersandadresse::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TVersandadresse::SetzeSprache(char sprache) {
+void TVersandadresse::SetzeSprache(Sprache sprache) {
   sprache_ = sprache;
   const Sprachtexte& t = Texte(sprache_);
   setWindowTitle(qttext::AusUtf8(t.Titel));

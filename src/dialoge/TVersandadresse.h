@@ -24,7 +24,7 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
  public:
   TVersandadresse(basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache(char sprache);
+  void SetzeSprache(basis::Sprache sprache);
 
   // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
   // path, and names the club's entry list beside it with its format when there is one.
@@ -51,7 +51,7 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   QFrame* RahmeneMail;
   QPushButton *SchaltereMail, *SchalterOK, *SchalterHilfe;
   const basis::Hinweisfunktion hinweis_;
-  char sprache_ = 0;
+  basis::Sprache sprache_ = basis::Sprache::Keine;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool nachTransfer_ = false;  // the next showing waits
   bool wartet_ = false;

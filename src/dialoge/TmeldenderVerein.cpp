@@ -54,7 +54,7 @@ const Sprachtexte TexteF{
     "Ne peut pas être choisi !",
     "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )"};
 
-const Sprachtexte& Texte(char sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
+const Sprachtexte& Texte(Sprache sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
 
 // The background of a required control that still keeps OK disabled.
 const QColor FehltFarbe(255, 200, 200);
@@ -177,11 +177,11 @@ QLineEdit* TmeldenderVerein::Feld(const char* name, int x, int y, int breite) {
 
 void TmeldenderVerein::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TmeldenderVerein::SetzeSprache(char sprache) {
+void TmeldenderVerein::SetzeSprache(Sprache sprache) {
   if (BekannteSprache(sprache)) SetzeTexte(sprache);
 }
 
-void TmeldenderVerein::SetzeTexte(char sprache) {
+void TmeldenderVerein::SetzeTexte(Sprache sprache) {
   sprache_ = sprache;
   const Sprachtexte& t = Texte(sprache);
   setWindowTitle(qttext::AusUtf8(t.Titel));

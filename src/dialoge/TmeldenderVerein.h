@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "basis/Sprache.h"
 #include "club/Vereinserfassung.h"
 #include "meet/Meldeordner.h"
 #include "steuerelemente/Dauerdialog.h"
@@ -27,7 +28,7 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
   TmeldenderVerein(const meet::Meldeordner& ordner, basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe,
                    QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache(char sprache);
+  void SetzeSprache(basis::Sprache sprache);
   void setVisible(bool sichtbar) override;
 
  protected:
@@ -36,7 +37,7 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
 
  private:
   void FormActivate();
-  void SetzeTexte(char sprache);
+  void SetzeTexte(basis::Sprache sprache);
   void VerbandChange();
   void SetzeSchalterOK();
   QWidget* Steuerelement(club::Vereinsfeld feld) const;
@@ -63,7 +64,7 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
   const meet::Meldeordner& ordner_;
   const basis::Hinweisfunktion hinweis_;
   const basis::Hilfefunktion hilfe_;
-  char sprache_ = 0;
+  basis::Sprache sprache_ = basis::Sprache::Keine;
   std::unique_ptr<club::Vereinserfassung> modell_;  // the club of the last opening
   std::vector<club::Vereinsfeld> fehlend_;        // what keeps OK disabled
   bool fuellt_ = true;  // controls being built or filled from the record: no checks

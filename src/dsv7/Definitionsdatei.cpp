@@ -14,7 +14,7 @@ namespace dsv7 {
 
 namespace {
 
-[[noreturn]] void Wirf(Textart art, const std::filesystem::path& pfad, char sprache, const std::string& wert = "") {
+[[noreturn]] void Wirf(Textart art, const std::filesystem::path& pfad, Sprache sprache, const std::string& wert = "") {
   throw std::runtime_error(Text(art, sprache, {PfadAlsUtf8(pfad), wert}));
 }
 
@@ -35,7 +35,7 @@ std::filesystem::path FindeDefinitionsdatei(const std::filesystem::path& ordner)
   return {};
 }
 
-std::string Listentext(std::string bytes, const std::filesystem::path& pfad, char sprache) {
+std::string Listentext(std::string bytes, const std::filesystem::path& pfad, Sprache sprache) {
   if (bytes.size() > GroessteListe) Wirf(Textart::ListeZuGross, pfad, sprache, Megabyte(GroessteListe));
   if (!bytes.starts_with("PK")) return bytes;
   archiv::Entpackt entpackt = archiv::EinzigeDatei(bytes, GroessteListe);
@@ -49,7 +49,7 @@ std::string Listentext(std::string bytes, const std::filesystem::path& pfad, cha
   Wirf(Textart::ListeZuGross, pfad, sprache, Megabyte(GroessteListe));
 }
 
-Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, Lage lage, char sprache) {
+Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, Lage lage, Sprache sprache) {
   try {
     std::optional<std::string> bytes = LiesHoechstens(pfad, GroessteListe, lage);
     if (!bytes) Wirf(Textart::ListeZuGross, pfad, sprache, Megabyte(GroessteListe));
@@ -61,12 +61,12 @@ Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, Lage la
   }
 }
 
-std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, char sprache) {
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, Sprache sprache) {
   const std::filesystem::path pfad = FindeDefinitionsdatei(ordner);
   if (pfad.empty()) return std::nullopt;
   return LiesDefinitionsdatei(pfad, Lage::ImOrdner, sprache).Liste;
 }
 
-void ZuWenigSpeicher(const std::filesystem::path& pfad, char sprache) { Wirf(Textart::ZuWenigSpeicher, pfad, sprache); }
+void ZuWenigSpeicher(const std::filesystem::path& pfad, Sprache sprache) { Wirf(Textart::ZuWenigSpeicher, pfad, sprache); }
 
 }  // namespace dsv7

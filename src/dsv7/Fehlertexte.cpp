@@ -231,9 +231,9 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
 
 }  // namespace
 
-std::string Text(Textart art, char sprache, const std::vector<std::string>& werte) {
+std::string Text(Textart art, basis::Sprache sprache, const std::vector<std::string>& werte) {
   const Dreisprachig& t = Tabelle().at(art);
-  const std::string vorlage = sprache == 'E' ? t.Englisch : sprache == 'F' ? t.Franzoesisch : t.Deutsch;
+  const std::string vorlage = sprache == basis::Sprache::Englisch ? t.Englisch : sprache == basis::Sprache::Franzoesisch ? t.Franzoesisch : t.Deutsch;
   std::string text;
   for (std::size_t i = 0; i < vorlage.size(); ++i) {
     const char c = vorlage[i];
@@ -247,13 +247,13 @@ std::string Text(Textart art, char sprache, const std::vector<std::string>& wert
   return text;
 }
 
-std::string MitZeile(int zeile, char sprache, const std::string& text) {
+std::string MitZeile(int zeile, basis::Sprache sprache, const std::string& text) {
   const std::string nummer = std::to_string(zeile);
-  return (sprache == 'E' ? "Line " + nummer + ": " : sprache == 'F' ? "Ligne " + nummer + " : " : "Zeile " + nummer + ": ") +
+  return (sprache == basis::Sprache::Englisch ? "Line " + nummer + ": " : sprache == basis::Sprache::Franzoesisch ? "Ligne " + nummer + " : " : "Zeile " + nummer + ": ") +
          text;
 }
 
-void WirfFormatfehler(int zeile, char sprache, Textart art, const std::vector<std::string>& werte) {
+void WirfFormatfehler(int zeile, basis::Sprache sprache, Textart art, const std::vector<std::string>& werte) {
   throw Formatfehler(zeile, MitZeile(zeile, sprache, Text(art, sprache, werte)));
 }
 
@@ -297,13 +297,13 @@ std::vector<std::string> Hinweisliste::Texte() const {
       texte.push_back(MitZeile(e.Zeilen[0], sprache_, e.Text));
       continue;
     }
-    std::string zeilen = sprache_ == 'E' ? "Lines " : sprache_ == 'F' ? "Lignes " : "Zeilen ";
+    std::string zeilen = sprache_ == basis::Sprache::Englisch ? "Lines " : sprache_ == basis::Sprache::Franzoesisch ? "Lignes " : "Zeilen ";
     for (std::size_t i = 0; i < e.Zeilen.size(); ++i) zeilen += (i ? ", " : "") + std::to_string(e.Zeilen[i]);
     if (e.Anzahl > e.Zeilen.size()) {
       const std::string weitere = std::to_string(e.Anzahl - e.Zeilen.size());
-      zeilen += sprache_ == 'E' ? " and " + weitere + " more" : sprache_ == 'F' ? " et " + weitere + " autres" : " und " + weitere + " weitere";
+      zeilen += sprache_ == basis::Sprache::Englisch ? " and " + weitere + " more" : sprache_ == basis::Sprache::Franzoesisch ? " et " + weitere + " autres" : " und " + weitere + " weitere";
     }
-    texte.push_back(zeilen + (sprache_ == 'F' ? " : " : ": ") + e.Text);
+    texte.push_back(zeilen + (sprache_ == basis::Sprache::Franzoesisch ? " : " : ": ") + e.Text);
   }
   return texte;
 }

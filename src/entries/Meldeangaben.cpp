@@ -14,7 +14,7 @@ namespace {
 char Grossbuchstabe(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 }  // namespace
 
-std::string Jahrgangstext(const meet::WettkampfDatensatz& wk, char sprache) {
+std::string Jahrgangstext(const meet::WettkampfDatensatz& wk, Sprache sprache) {
   const bool offenOben = wk.JahrgangBis == "u.j.";
   const bool offenUnten = wk.JahrgangVon == Win1252("u.ä.");
   if (offenOben && offenUnten)
@@ -26,13 +26,13 @@ std::string Jahrgangstext(const meet::WettkampfDatensatz& wk, char sprache) {
   return wk.JahrgangVon + " - " + wk.JahrgangBis;
 }
 
-std::string Gebuehrtext(const Real48& gebuehr, char sprache) {
+std::string Gebuehrtext(const Real48& gebuehr, Sprache sprache) {
   std::string text = Trimme(MitZweiDezimalen(gebuehr, 8));
-  if (sprache != 'E') std::replace(text.begin(), text.end(), '.', ',');
+  if (sprache != Sprache::Englisch) std::replace(text.begin(), text.end(), '.', ',');
   return text;
 }
 
-Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const Real48& gebuehr, char sprache, bool staffel,
+Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const Real48& gebuehr, Sprache sprache, bool staffel,
                           char geschlecht) {
   const std::string wort = Geschlechtswort(geschlecht ? geschlecht : Grossbuchstabe(wk.WkArt), sprache);
   return {meet::Titel(wk, sprache), staffel ? wort : wort + "\t\t" + Jahrgangstext(wk, sprache),

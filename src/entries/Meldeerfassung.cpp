@@ -16,7 +16,7 @@ namespace entries {
 
 namespace {
 
-std::string W(char sprache, const char* d, const char* e, const char* f) {
+std::string W(Sprache sprache, const char* d, const char* e, const char* f) {
   return Win1252(NachSprache<const char*>(sprache, d, e, f));
 }
 
@@ -38,7 +38,7 @@ std::string Feldzeit(const std::string& anzeige, const std::string& bisher, bool
 }
 
 // What the folder's definition list, where it keeps one, admits beyond the records' kinds.
-Geschlechterzulassung Zulassung(const meet::Wettkampfliste& wettkaempfe, const meet::Meldeordner& ordner, char sprache) {
+Geschlechterzulassung Zulassung(const meet::Wettkampfliste& wettkaempfe, const meet::Meldeordner& ordner, Sprache sprache) {
   const auto definition = dsv7::BewahrteDefinition(ordner.Ordner(), sprache);
   return definition ? Geschlechterzulassung(wettkaempfe, *definition) : Geschlechterzulassung();
 }
@@ -79,7 +79,7 @@ struct Regeln<EinzelDatensatz> {
   static Meldender Person(const Personenangaben& a, const std::vector<std::string>&) {
     return {false, a.Geschlecht, a.Jahrgang, KeineAltersklasse};
   }
-  static std::string Titel(char s) {
+  static std::string Titel(Sprache s) {
     return W(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
   }
   static int Zeilengrenze(const meet::Meldeordner& ordner) { return ordner.Veranstaltung().Meldezahl; }
@@ -117,7 +117,7 @@ struct Regeln<StaffelDatensatz> {
   static Meldender Person(const Personenangaben& a, const std::vector<std::string>& klassen) {
     return {true, a.Geschlecht, "", a.Altersklasse < 0 ? KeineAltersklasse : Klasse(a, klassen)};
   }
-  static std::string Titel(char s) {
+  static std::string Titel(Sprache s) {
     return W(s, "Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
   }
   static int Zeilengrenze(const meet::Meldeordner&) { return 0; }
@@ -144,7 +144,7 @@ class Erfassung final : public Meldeerfassung {
   using R = Regeln<Satz>;
 
  public:
-  Erfassung(const meet::Meldeordner& ordner, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+  Erfassung(const meet::Meldeordner& ordner, Sprache sprache, int aktuellesJahr, Hinweisfunktion hinweis)
       : Meldeerfassung(ordner, R::Art, sprache, aktuellesJahr, std::move(hinweis)),
         pfad_(ordner.Datei(R::Datei)),
         zeilengrenze_(R::Zeilengrenze(ordner)),
@@ -216,14 +216,14 @@ bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr) {
   return AlsGanzzahl(Kopie(jahrgang, 1, JahrgangBreite), jahr) && jahr >= ErsterJahrgang && jahr <= aktuellesJahr;
 }
 
-std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(const meet::Meldeordner& ordner, Meldeart art, char sprache,
+std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(const meet::Meldeordner& ordner, Meldeart art, Sprache sprache,
                                                       int aktuellesJahr, Hinweisfunktion hinweis) {
   if (art == Meldeart::Staffel)
     return std::make_unique<Erfassung<StaffelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
   return std::make_unique<Erfassung<EinzelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
 }
 
-Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, char sprache, int aktuellesJahr,
+Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, Sprache sprache, int aktuellesJahr,
                                Hinweisfunktion hinweis)
     : art_(art),
       sprache_(sprache),
@@ -237,7 +237,7 @@ Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, ch
       zulassung_(Zulassung(wettkaempfe_, ordner, sprache)),
       geschlechter_(art == Meldeart::Staffel ? "MWX" : zulassung_.Divers() ? "MWD" : "MW") {}
 
-Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {
+Meldeerfassung::Meldetexte Meldeerfassung::Texte(Sprache s, int jahr) {
   const std::string bis = std::to_string(jahr);
   Meldetexte t;
   t.Jahrgang = NachSprache<std::string>(s, "Der Jahrgang muss zwischen 1900 und " + bis + " liegen.",

@@ -61,7 +61,7 @@ class Meldeerfassung {
   // Reads the meet's events and fees and the entry file of the kind from the meet folder.
   // Questions and messages go through hinweis in the language; the year check uses the
   // current year given.
-  static std::unique_ptr<Meldeerfassung> Oeffne(const meet::Meldeordner& ordner, Meldeart art, char sprache,
+  static std::unique_ptr<Meldeerfassung> Oeffne(const meet::Meldeordner& ordner, Meldeart art, basis::Sprache sprache,
                                                 int aktuellesJahr, basis::Hinweisfunktion hinweis);
   virtual ~Meldeerfassung() = default;
 
@@ -132,7 +132,7 @@ class Meldeerfassung {
   void SetzeZeit(int k, const std::string& anzeige);
 
  protected:
-  Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, char sprache, int aktuellesJahr,
+  Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, basis::Sprache sprache, int aktuellesJahr,
                  basis::Hinweisfunktion hinweis);
 
   // What the kind's record adds.
@@ -151,10 +151,10 @@ class Meldeerfassung {
   struct Meldetexte {
     std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName;
   };
-  static Meldetexte Texte(char sprache, int aktuellesJahr);
+  static Meldetexte Texte(basis::Sprache sprache, int aktuellesJahr);
 
   const Meldeart art_;
-  const char sprache_;
+  const basis::Sprache sprache_;
   const bool mitStunden_;  // the meet's time form
   const int aktuellesJahr_;
   const basis::Hinweisfunktion hinweis_;

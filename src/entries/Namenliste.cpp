@@ -18,12 +18,12 @@ std::string Ohne(std::string text, char zeichen) {
 }
 
 // Both kinds through one name.
-Namensteile Teile(const EinzelDatensatz& satz, char) { return NamensteileVon(satz); }
-Namensteile Teile(const StaffelDatensatz& satz, char sprache) { return NamensteileVon(satz, sprache); }
+Namensteile Teile(const EinzelDatensatz& satz, Sprache) { return NamensteileVon(satz); }
+Namensteile Teile(const StaffelDatensatz& satz, Sprache sprache) { return NamensteileVon(satz, sprache); }
 
 }  // namespace
 
-std::string NeuerNameEintrag(char sprache) {
+std::string NeuerNameEintrag(Sprache sprache) {
   return NachSprache<std::string>(sprache, " ### neuer Name ###", " ### new name ###", " ### nom nouveau ###");
 }
 
@@ -34,16 +34,16 @@ Namensteile NamensteileVon(const EinzelDatensatz& satz) {
   return {" " + satz.Familienname.substr(raute + 1) + ", " + satz.Vorname + ", " + vorn, 68};
 }
 
-Namensteile NamensteileVon(const StaffelDatensatz& satz, char sprache) {
+Namensteile NamensteileVon(const StaffelDatensatz& satz, Sprache sprache) {
   const std::string mannschaft = NachSprache<std::string>(sprache, " Mannschaft ", " Team ", Win1252(" Équipe "));
   return {mannschaft + std::to_string(satz.StaffelNummer) + ", " + satz.Altersklasse + ", " +
               Geschlechtswort(satz.Geschlecht, sprache),
           80};
 }
 
-Namenliste::Namenliste(const std::vector<EinzelDatensatz>& saetze, char sprache) : sprache_(sprache) { Baue(saetze); }
+Namenliste::Namenliste(const std::vector<EinzelDatensatz>& saetze, Sprache sprache) : sprache_(sprache) { Baue(saetze); }
 
-Namenliste::Namenliste(const std::vector<StaffelDatensatz>& saetze, char sprache) : sprache_(sprache) { Baue(saetze); }
+Namenliste::Namenliste(const std::vector<StaffelDatensatz>& saetze, Sprache sprache) : sprache_(sprache) { Baue(saetze); }
 
 template <class Satz>
 void Namenliste::Baue(const std::vector<Satz>& saetze) {
@@ -131,7 +131,7 @@ std::string VornameAus(const std::string& vornameFeld) {
   return raute == std::string::npos ? vornameFeld : vornameFeld.substr(raute + 1);
 }
 
-std::string Geschlechtswort(char geschlecht, char sprache) {
+std::string Geschlechtswort(char geschlecht, Sprache sprache) {
   switch (geschlecht) {
     case 'M': return NachSprache<std::string>(sprache, Win1252("männlich"), "male", "masculin");
     case 'W': return NachSprache<std::string>(sprache, "weiblich", "female", Win1252("féminin"));

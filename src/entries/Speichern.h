@@ -17,7 +17,7 @@ namespace entries {
 struct Speicherfragen {
   std::string Geaendert;     // record changed: save?
   std::string GleicherName;  // same name exists: save?
-  char Sprache = 0;          // of the buttons
+  basis::Sprache Sprache = basis::Sprache::Keine;  // of the buttons
 };
 
 // The record at the position as the file holds it; a position the file does not reach is

@@ -6,7 +6,7 @@ using namespace basis;
 
 namespace entries {
 
-std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, char sprache,
+std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, Sprache sprache,
                            const Hinweisfunktion& hinweis, const Hilfefunktion& hilfe) {
   const FormatierteZeit zeit = ZeitFormatieren(ziffern, mitStunden);
   gueltig = zeit.gueltig;

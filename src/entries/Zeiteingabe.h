@@ -5,12 +5,13 @@
 #include <string>
 
 #include "basis/Hinweis.h"
+#include "basis/Sprache.h"
 
 namespace entries {
 
 // digits -> display text; an invalid time is reported through the message dialog
 // ("Syntax-Error !", OK and Help), after which the help topic "Zeiteingabe" opens.
-std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, char sprache,
+std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, basis::Sprache sprache,
                            const basis::Hinweisfunktion& hinweis, const basis::Hilfefunktion& hilfe);
 
 }  // namespace entries

@@ -17,7 +17,7 @@ struct Text {
   const char *d, *e, *f;  // UTF-8
 };
 
-std::string In(char sprache, const Text& t) { return sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e; }
+std::string In(Sprache sprache, const Text& t) { return sprache == Sprache::Deutsch ? t.d : sprache == Sprache::Franzoesisch ? t.f : t.e; }
 
 // "%" in a text stands for the name.
 std::string Mit(std::string text, const std::string& name) {
@@ -194,7 +194,7 @@ std::string MitName(const std::string& vorlage, const std::string& name) {
   return Mit(text, InDerMitteGekuerzt(Win1252(name), platz));
 }
 
-std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
+std::string Dateimeldung(const Dateifehler& fehler, Sprache sprache, const std::filesystem::path& meldeordner) {
   const Ursache ursache = UrsacheVon(fehler);
   // A file named without a meet folder (the list a folder is made from) is missing from no folder.
   const Erklaerung erklaerung =
@@ -212,7 +212,7 @@ std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::fil
 }
 
 // What befell the printer; "%" stands for its name.
-std::string Druckkopf(const Druckfehler& fehler, char sprache) {
+std::string Druckkopf(const Druckfehler& fehler, Sprache sprache) {
   const Text kopf[] = {
       {"Der Drucker „%“ lässt sich nicht öffnen.", "The printer \"%\" cannot be opened.",
        "L'imprimante « % » ne peut pas être ouverte."},
@@ -229,7 +229,7 @@ std::string Druckkopf(const Druckfehler& fehler, char sprache) {
   return In(sprache, kopf[static_cast<int>(fehler.Wie())]);
 }
 
-std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+std::string Druckmeldung(const Druckfehler& fehler, Sprache sprache) {
   return MitName(Druckkopf(fehler, sprache) + "\n" +
                      In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
                                   "Transfer noch einmal.",
@@ -241,7 +241,7 @@ std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
 
 }  // namespace
 
-std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner) {
+std::string Fehlermeldung(const std::exception& fehler, Sprache sprache, const std::filesystem::path& meldeordner) {
   if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
   if (const auto* druck = dynamic_cast<const Druckfehler*>(&fehler)) return Druckmeldung(*druck, sprache);
   return Win1252(In(sprache, {"Der Schritt konnte nicht ausgeführt werden:", "The step could not be carried out:",
@@ -249,7 +249,7 @@ std::string Fehlermeldung(const std::exception& fehler, char sprache, const std:
                  "\n" + fehler.what());
 }
 
-std::string Ersatzdruckmeldung(const Druckfehler& fehler, char sprache) {
+std::string Ersatzdruckmeldung(const Druckfehler& fehler, Sprache sprache) {
   std::string text = MitName(
       Druckkopf(fehler, sprache) + "\n" +
           In(sprache, {"Die nicht gedruckten Kopien liegen als PDF-Dateien im Ordner Export. Prüfen Sie den Drucker in "

@@ -10,9 +10,9 @@ using namespace basis;
 
 namespace meldestand {
 
-std::string Betragstext(const Real48& betrag, char sprache) {
+std::string Betragstext(const Real48& betrag, Sprache sprache) {
   std::string text = Gekuerzt(MitZweiDezimalen(betrag, 10), 16);
-  if (sprache == 'D' || sprache == 'F') std::replace(text.begin(), text.end(), '.', ',');
+  if (sprache == Sprache::Deutsch || sprache == Sprache::Franzoesisch) std::replace(text.begin(), text.end(), '.', ',');
   return text;
 }
 
@@ -41,7 +41,7 @@ std::vector<std::string> Mannschaftshinweis(const Meldezahlen& z) {
           "nicht enthalten / not included / non compris"};
 }
 
-std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
+std::array<std::string, 6> Angaben(const Meldezahlen& z, Sprache sprache) {
   if (!BekannteSprache(sprache)) return {};
   const auto text = [sprache](const char* d, const char* e, const char* f) {
     return Win1252(NachSprache<std::string>(sprache, d, e, f));
@@ -57,7 +57,7 @@ std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
               " Euro"};
 }
 
-const std::array<std::string, 5>& Versicherungstexte(char sprache) {
+const std::array<std::string, 5>& Versicherungstexte(Sprache sprache) {
   static const std::array<std::string, 5> deutsch{
       Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"),
       "Alle gemeldeten Aktiven und Mannschaften",

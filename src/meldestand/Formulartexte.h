@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "basis/Real48.h"
+#include "basis/Sprache.h"
 #include "meldestand/Meldestand.h"
 
 namespace meldestand {
 
-// The total with two decimals in a field of 10, a decimal comma for 'D' and 'F'.
-std::string Betragstext(const basis::Real48& betrag, char sprache);
+// The total with two decimals in a field of 10, a decimal comma in German and French.
+std::string Betragstext(const basis::Real48& betrag, basis::Sprache sprache);
 // An amount of the entry form, printed and RTF alike: two decimals and a decimal point in
 // every language, in a field of 10, then " Euro".
 std::string Formularbetrag(const basis::Real48& betrag);
@@ -31,9 +32,9 @@ std::vector<Gebuehrenzeile> Gebuehrenzeilen(const Meldezahlen& zahlen);
 std::vector<std::string> Mannschaftshinweis(const Meldezahlen& zahlen);
 
 // The six lines of the summary memo; six empty lines for an unknown language.
-std::array<std::string, 6> Angaben(const Meldezahlen& zahlen, char sprache);
+std::array<std::string, 6> Angaben(const Meldezahlen& zahlen, basis::Sprache sprache);
 
 // The captions of the declaration labels Versicherung1 .. Versicherung5.
-const std::array<std::string, 5>& Versicherungstexte(char sprache);
+const std::array<std::string, 5>& Versicherungstexte(basis::Sprache sprache);
 
 }  // namespace meldestand

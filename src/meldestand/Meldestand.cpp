@@ -59,7 +59,7 @@ const meet::WettkampfDatensatz& Meldestand::Wettkampf(const entries::Meldung& sl
   return *w;
 }
 
-Meldestand LadeMeldestand(const meet::Meldeordner& ordner, char sprache) {
+Meldestand LadeMeldestand(const meet::Meldeordner& ordner, Sprache sprache) {
   const auto pfad = [&](std::string_view name) { return ordner.Datei(name); };
   Meldestand s;
   s.Ordner = ordner.Ordner();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basis/Real48.h"
+#include "basis/Sprache.h"
 #include "club/Verein.h"
 #include "dsv7/Definitionsliste.h"
 #include "entries/Meldedatensaetze.h"
@@ -24,7 +25,7 @@ namespace meldestand {
 
 struct Meldestand {
   std::filesystem::path Ordner;  // the meet folder, whole
-  char Sprache = 'D';  // of the declarations and the messages
+  basis::Sprache Sprache = basis::Sprache::Deutsch;  // of the declarations and the messages
   meet::VeranstaltungsDatensatz Veranstaltung;  // with the time form of the entry times
   meet::Wettkampfliste Wettkaempfe;             // record 0 included, as read
   meet::Meldegeldliste Meldegelder;
@@ -52,7 +53,7 @@ struct Meldestand {
 // need (record 0 of the meet files, club record 1), or a slot of an entered swimmer or team
 // naming an event or fee that is not there throws Dateifehler about that meet file. A
 // missing Bemerk.Dat is one empty line of remarks.
-Meldestand LadeMeldestand(const meet::Meldeordner& ordner, char sprache);
+Meldestand LadeMeldestand(const meet::Meldeordner& ordner, basis::Sprache sprache);
 
 // Whether a slot holds a start.
 inline bool HaeltStart(const entries::Meldung& slot) { return slot.WkNum > 0; }

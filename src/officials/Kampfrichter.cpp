@@ -18,19 +18,19 @@ namespace {
 constexpr std::size_t MaxTabwerte = 50;
 constexpr std::size_t MaxAbschnitte = 255;
 
-std::string Text(char sprache, const char* d, const char* e, const char* f) {
+std::string Text(Sprache sprache, const char* d, const char* e, const char* f) {
   return Win1252(NachSprache<const char*>(sprache, d, e, f));
 }
 
 // Yes or No, in the language, from its three texts.
-bool Bejaht(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
+bool Bejaht(const Hinweisfunktion& hinweis, Sprache sprache, const char* d, const char* e, const char* f) {
   return hinweis({.Text = Text(sprache, d, e, f),
                   .Schalter = {SchalterartJa, SchalterartNein},
                   .Symbol = Hinweissymbol::Frage,
                   .Sprache = sprache}) == ErgebnisJa;
 }
 
-void Fehler(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
+void Fehler(const Hinweisfunktion& hinweis, Sprache sprache, const char* d, const char* e, const char* f) {
   hinweis({.Text = Text(sprache, d, e, f), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
 }
 
@@ -54,7 +54,7 @@ std::vector<const meet::WettkampfDatensatz*> Abschnittsanfaenge(const meet::Wett
   return anfaenge;
 }
 
-std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, char sprache) {
+std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, Sprache sprache) {
   const std::string vorsatz = Text(sprache, "Abschnitt ", "section ", "section ");
   const std::string tag = Text(sprache, "\tam   ", "\tat   ", "\tle   ");
   std::vector<std::string> zeilen;
@@ -81,26 +81,26 @@ std::optional<std::vector<int>> LiesTabwerte(std::string_view text) {
   return werte;
 }
 
-std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, char sprache) {
+std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, Sprache sprache) {
   return std::to_string(ausgewaehlt) + Text(sprache, " von ", " of ", " sur ") +
          std::to_string(alle) + "\n" +
          Text(sprache, "Abschnitt(en) ausgewählt", "section(s) selected", "section(s) choisi(s)");
 }
 
-std::string NeuerEintrag(char sprache) {
+std::string NeuerEintrag(Sprache sprache) {
   return Text(sprache, " ### neuer Name ###", " ### new name ###", " ### nom nouveau ###");
 }
 
-std::string NeuerName(char sprache) { return Text(sprache, "neuer Name", "new name", "nom nouveau"); }
+std::string NeuerName(Sprache sprache) { return Text(sprache, "neuer Name", "new name", "nom nouveau"); }
 
 bool IstNeuerName(const std::string& name) {
-  for (char sprache : {'D', 'E', 'F'})
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})
     if (name == NeuerName(sprache)) return true;
   return false;
 }
 
 bool IstNeuerEintrag(std::string_view text) {
-  for (char sprache : {'D', 'E', 'F'})
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})
     if (text == NeuerEintrag(sprache)) return true;
   return false;
 }
@@ -132,7 +132,7 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
 }
 
 bool AngabenSpeichern(const std::filesystem::path& pfad, std::size_t& position, const Kampfrichterangaben& angaben,
-                      char sprache, const Hinweisfunktion& hinweis) {
+                      Sprache sprache, const Hinweisfunktion& hinweis) {
   if (!Bejaht(hinweis, sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
               "Data has been changed.\n\nSave data ?", "Les dates ont été changées.\n\nEntreposer les dates ?"))
     return true;
@@ -160,7 +160,7 @@ bool AngabenSpeichern(const std::filesystem::path& pfad, std::size_t& position, 
   return true;
 }
 
-bool LoescheKampfrichter(const std::filesystem::path& pfad, std::size_t position, char sprache,
+bool LoescheKampfrichter(const std::filesystem::path& pfad, std::size_t position, Sprache sprache,
                          const Hinweisfunktion& hinweis) {
   if (!Bejaht(hinweis, sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
               "Faut-il enlever cet arbitre ?"))

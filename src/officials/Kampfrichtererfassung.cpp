@@ -6,12 +6,12 @@ using namespace basis;
 
 namespace officials {
 
-std::unique_ptr<Kampfrichtererfassung> Kampfrichtererfassung::Oeffne(const meet::Meldeordner& ordner, char sprache,
+std::unique_ptr<Kampfrichtererfassung> Kampfrichtererfassung::Oeffne(const meet::Meldeordner& ordner, Sprache sprache,
                                                                      Hinweisfunktion hinweis) {
   return std::unique_ptr<Kampfrichtererfassung>(new Kampfrichtererfassung(ordner, sprache, std::move(hinweis)));
 }
 
-Kampfrichtererfassung::Kampfrichtererfassung(const meet::Meldeordner& ordner, char sprache, Hinweisfunktion hinweis)
+Kampfrichtererfassung::Kampfrichtererfassung(const meet::Meldeordner& ordner, Sprache sprache, Hinweisfunktion hinweis)
     : pfad_(ordner.Datei(meet::Dateiname::Kampfrichter)),
       sprache_(sprache),
       hinweis_(std::move(hinweis)),

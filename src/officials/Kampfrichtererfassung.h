@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
+#include "basis/Sprache.h"
 #include "meet/Meldeordner.h"
 #include "officials/Kampfrichter.h"
 
@@ -20,7 +21,7 @@ class Kampfrichtererfassung {
  public:
   // Reads Kari.Dat and WkTitel.Dat of the meet folder. Questions and messages go through
   // hinweis in the language.
-  static std::unique_ptr<Kampfrichtererfassung> Oeffne(const meet::Meldeordner& ordner, char sprache,
+  static std::unique_ptr<Kampfrichtererfassung> Oeffne(const meet::Meldeordner& ordner, basis::Sprache sprache,
                                                        basis::Hinweisfunktion hinweis);
 
   // The lines of the sections list (Abschnittszeilen).
@@ -40,10 +41,10 @@ class Kampfrichtererfassung {
   void Loesche();
 
  private:
-  Kampfrichtererfassung(const meet::Meldeordner& ordner, char sprache, basis::Hinweisfunktion hinweis);
+  Kampfrichtererfassung(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis);
 
   const std::filesystem::path pfad_;  // Kari.Dat
-  const char sprache_;
+  const basis::Sprache sprache_;
   const basis::Hinweisfunktion hinweis_;
   const std::vector<std::string> abschnitte_;
   std::vector<KampfrichterDatensatz> saetze_;  // record 0 included

@@ -51,12 +51,12 @@ bool OrdnerKamDazwischen(const Dateifehler& fehler) {
   return fehler.Schritt() == Dateischritt::Umbenennen && fehler.code() == std::errc::file_exists;
 }
 
-[[noreturn]] void Wirf(Textart art, char sprache, const std::filesystem::path& pfad = {}) {
+[[noreturn]] void Wirf(Textart art, Sprache sprache, const std::filesystem::path& pfad = {}) {
   throw std::runtime_error(Text(art, sprache, {PfadAlsUtf8(pfad)}));
 }
 
 // The folder to be made, given as the user may write it ("Meldungen/Adorf/").
-std::filesystem::path Zielordner(const std::filesystem::path& ziel, char sprache) {
+std::filesystem::path Zielordner(const std::filesystem::path& ziel, Sprache sprache) {
   if (ziel.empty()) Wirf(Textart::KeinOrdnerAngegeben, sprache);
   const std::filesystem::path ordner = ziel.has_filename() ? ziel : ziel.parent_path();
   if (Belegt(ordner)) Wirf(Textart::OrdnerBesteht, sprache, ordner);
@@ -75,7 +75,7 @@ std::filesystem::path Nebenordner(const std::filesystem::path& liste) {
 }  // namespace
 
 GeoeffneterOrdner LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& zielAngabe,
-                                    char sprache, const std::vector<Verweis>& verweise) {
+                                    Sprache sprache, const std::vector<Verweis>& verweise) {
   if (quelle.empty()) Wirf(Textart::KeineListeAngegeben, sprache);
   const std::filesystem::path ziel = Zielordner(zielAngabe, sprache);
   const Definitionsdatei liste = LiesDefinitionsdatei(quelle, Lage::Nutzerdatei, sprache);
@@ -101,7 +101,7 @@ GeoeffneterOrdner LegeMeldeordnerAn(const std::filesystem::path& quelle, const s
   return {ziel, dateien.Hinweise};
 }
 
-GeoeffneterOrdner OeffneMeldeordner(const std::filesystem::path& liste, const std::filesystem::path& ziel, char sprache,
+GeoeffneterOrdner OeffneMeldeordner(const std::filesystem::path& liste, const std::filesystem::path& ziel, Sprache sprache,
                                     const std::vector<Verweis>& verweise) {
   if (liste.empty()) Wirf(Textart::KeineListeAngegeben, sprache);
   const std::filesystem::path eigener = liste.parent_path();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "basis/Sprache.h"
 
 namespace ordnerbau {
 
@@ -29,14 +30,14 @@ struct GeoeffneterOrdner {
 // is no fault. The folder is built under a new name beside ziel and renamed into place
 // only when complete, so a failure leaves no half folder behind; a failed file step there
 // is a Dateifehler about ziel.
-GeoeffneterOrdner LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& ziel, char sprache,
+GeoeffneterOrdner LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& ziel, basis::Sprache sprache,
                                     const std::vector<Verweis>& verweise);
 
 // The meet folder in which to work on a list, as the launcher opens it: for the copy a
 // meet folder keeps, that folder; else ziel, or without one the folder beside the list
 // named after it. A folder that keeps the same list is used as it is; one that does not
 // is refused (std::runtime_error); where there is none, it is made (LegeMeldeordnerAn).
-GeoeffneterOrdner OeffneMeldeordner(const std::filesystem::path& liste, const std::filesystem::path& ziel, char sprache,
+GeoeffneterOrdner OeffneMeldeordner(const std::filesystem::path& liste, const std::filesystem::path& ziel, basis::Sprache sprache,
                                     const std::vector<Verweis>& verweise);
 
 }  // namespace ordnerbau

@@ -17,7 +17,7 @@ TProgramm::TProgramm(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void TProgramm::SetzeFehlertext(Fehlertext text) {
-  fehlertext_ = text ? std::move(text) : [](const std::exception& fehler) { return Fehlermeldung(fehler, 0, {}); };
+  fehlertext_ = text ? std::move(text) : [](const std::exception& fehler) { return Fehlermeldung(fehler, basis::Sprache::Keine, {}); };
 }
 
 bool TProgramm::notify(QObject* empfaenger, QEvent* ereignis) {

@@ -72,7 +72,7 @@ bool ArialVorhanden() {
   return ersatz.compare("Liberation Sans", Qt::CaseInsensitive) == 0 || ersatz.compare("Arimo", Qt::CaseInsensitive) == 0;
 }
 
-QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
+QString Hinweistext(Sprache sprache, const char* d, const char* e, const char* f) {
   return qttext::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
 }
 }  // namespace
@@ -210,7 +210,7 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  hinweisdialog_->Zeige({.Text = text, .Symbol = Hinweissymbol::Fehler, .Sprache = 'E'});
+  hinweisdialog_->Zeige({.Text = text, .Symbol = Hinweissymbol::Fehler, .Sprache = basis::Sprache::Englisch});
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis) {
@@ -231,7 +231,7 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
   try {
     meet::PruefeMeldeordner(verzeichnis);
   } catch (const Dateifehler& fehler) {
-    Startmeldung(Fehlermeldung(fehler, 'E', verzeichnis), true);
+    Startmeldung(Fehlermeldung(fehler, basis::Sprache::Englisch, verzeichnis), true);
     return false;
   }
   return true;
@@ -279,7 +279,7 @@ void THauptbildschirm::FormActivate() {
     // Without its meet the program has nothing to work on: it says why and ends, rather
     // than leave a screen without flags and Exit.
     BeendeStart();
-    Startmeldung(Fehlermeldung(fehler, 'E', ordner), true);
+    Startmeldung(Fehlermeldung(fehler, basis::Sprache::Englisch, ordner), true);
     close();
     return;
   }
@@ -326,22 +326,22 @@ void THauptbildschirm::ScaliereAlleFormulare() {
   for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->Scalieren();
 }
 
-void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
+void THauptbildschirm::Waehle(basis::Sprache sprache, TFahne* fahne) {
   for (TFahne* f : fahnen_) f->SetzeGesenkt(f == fahne);
   sprache_ = sprache;
   Sprachenwahl();
 }
 
-void THauptbildschirm::DeutschClick() { Waehle('D', fahnen_[0]); }
-void THauptbildschirm::EnglischClick() { Waehle('E', fahnen_[1]); }
-void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
+void THauptbildschirm::DeutschClick() { Waehle(basis::Sprache::Deutsch, fahnen_[0]); }
+void THauptbildschirm::EnglischClick() { Waehle(basis::Sprache::Englisch, fahnen_[1]); }
+void THauptbildschirm::FranzoesischClick() { Waehle(basis::Sprache::Franzoesisch, fahnen_[2]); }
 
 // Qt's own dialogs (the printer set-up) speak the chosen language too, from Qt's own
 // translations; without them they stay English.
 void THauptbildschirm::LadeQtTexte() {
   QCoreApplication::removeTranslator(&qtTexte_);
-  if (sprache_ != 'D' && sprache_ != 'F') return;
-  if (qtTexte_.load(sprache_ == 'D' ? "qtbase_de" : "qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (sprache_ != basis::Sprache::Deutsch && sprache_ != basis::Sprache::Franzoesisch) return;
+  if (qtTexte_.load(sprache_ == basis::Sprache::Deutsch ? "qtbase_de" : "qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTexte_);
 }
 
@@ -349,7 +349,7 @@ void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
   LadeQtTexte();
   for (QLabel* l : aufforderungen_) l->hide();
-  const char s = sprache_;
+  const basis::Sprache s = sprache_;
   verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
   meldungen_s_->Image()->setToolTip(Hinweistext(s, " Eingabe von Einzel-Meldungen ",
                                                 " Entering for individual events ", " Annonces particulières "));

@@ -54,7 +54,7 @@ class THauptbildschirm : public QWidget {
 
   // The meet folder opened at start-up and the language the user chose (0 before).
   const meet::Meldeordner& Meldeordner() const { return ordner_; }
-  char Sprache() const { return sprache_; }
+  basis::Sprache Sprache() const { return sprache_; }
 
   TAboutBoxTrans& Infodialog() { return *info_; }
   dialoge::TmeldenderVerein& Vereinsdialog() { return *verein_; }
@@ -67,7 +67,7 @@ class THauptbildschirm : public QWidget {
  private:
   void LegeSteuerelementeAn();
   steuerelemente::TBildschalter* Schalter(const char* name, const char* datei, QRect ort);
-  void Waehle(char sprache, steuerelemente::TFahne* fahne);
+  void Waehle(basis::Sprache sprache, steuerelemente::TFahne* fahne);
   bool PruefeVerteilung(const std::filesystem::path& verzeichnis);
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
@@ -82,7 +82,7 @@ class THauptbildschirm : public QWidget {
   basis::Hilfefunktion Hilfe();       // help in the meet folder's file of the language
 
   meet::Meldeordner ordner_;
-  char sprache_ = 0;
+  basis::Sprache sprache_ = basis::Sprache::Keine;
   TAboutBoxTrans* info_;
   std::unique_ptr<THinweisTrans> hinweisdialog_;  // parentless: a window of its own
   dialoge::TVersandadresse* versand_;

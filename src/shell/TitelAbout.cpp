@@ -151,7 +151,7 @@ TAboutBoxTrans::TAboutBoxTrans(Hilfefunktion hilfe, QWidget* parent) : Dauerdial
 
 void TAboutBoxTrans::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TAboutBoxTrans::SetzeSprache(char s) {
+void TAboutBoxTrans::SetzeSprache(Sprache s) {
   if (!BekannteSprache(s)) return;
   auto text = [s](const char* d, const char* e, const char* f) {
     return qttext::AusUtf8(NachSprache<const char*>(s, d, e, f));

@@ -32,7 +32,7 @@ class TAboutBoxTrans : public steuerelemente::Dauerdialog {
  public:
   explicit TAboutBoxTrans(basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache(char sprache);
+  void SetzeSprache(basis::Sprache sprache);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

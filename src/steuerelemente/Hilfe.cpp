@@ -63,8 +63,8 @@ class Hilfefenster : public QTextBrowser {
 QPointer<Hilfefenster> fenster;
 std::string geladen;  // path of the help file shown
 
-std::string Hilfedatei(const meet::Meldeordner& ordner, char sprache) {
-  return ordner.Datei(std::string("Trans-") + (sprache ? sprache : 'E') + ".hlp");
+std::string Hilfedatei(const meet::Meldeordner& ordner, Sprache sprache) {
+  return ordner.Datei(std::string("Trans-") + (BekannteSprache(sprache) ? Buchstabe(sprache) : 'E') + ".hlp");
 }
 
 Hilfefenster& Fenster() {
@@ -96,7 +96,7 @@ void Lade(QTextBrowser& browser, const std::string& datei) {
 
 }  // namespace
 
-void ZeigeHilfe(const meet::Meldeordner& ordner, char sprache, const std::string& thema) {
+void ZeigeHilfe(const meet::Meldeordner& ordner, Sprache sprache, const std::string& thema) {
   Hilfefenster& browser = Fenster();
   browser.setFont(QFont("Arial", std::max(1, Skaliert(Schriftgroesse))));
   Lade(browser, Hilfedatei(ordner, sprache));

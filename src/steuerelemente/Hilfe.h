@@ -15,7 +15,7 @@ namespace steuerelemente {
 
 // Opens the topic (for example "Einzelmeldungen") in the help file of the language in the
 // meet folder; without a language, in the English one.
-void ZeigeHilfe(const meet::Meldeordner& ordner, char sprache, const std::string& thema);
+void ZeigeHilfe(const meet::Meldeordner& ordner, basis::Sprache sprache, const std::string& thema);
 
 // A dialog's Help button opens its topic through hilfe, and so does F1 in the dialog while
 // the button is there to press. A click leaves the focus in the field the user was in; the

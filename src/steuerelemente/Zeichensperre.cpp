@@ -14,14 +14,14 @@ namespace steuerelemente {
 
 namespace {
 
-const char* SemikolonText(char sprache) {
+const char* SemikolonText(Sprache sprache) {
   return NachSprache<const char*>(
       sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
       "The character \";\" is not allowed here,\nit separates the fields of the entry file !",
       "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !");
 }
 
-const char* ZeichensatzText(char sprache) {
+const char* ZeichensatzText(Sprache sprache) {
   return NachSprache<const char*>(
       sprache,
       "Dieses Zeichen kann nicht gespeichert werden !\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes.",
@@ -44,7 +44,7 @@ std::pair<qsizetype, qsizetype> Eingefuegt(const QString& alt, const QString& ne
 // that keeps the text the edit is judged against.
 class Zeichensperre : public QObject {
  public:
-  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis, std::function<char()> sprache)
+  Zeichensperre(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis, std::function<basis::Sprache()> sprache)
       : QObject(feld),
         feld_(feld),
         inhalt_(inhalt),
@@ -90,14 +90,14 @@ class Zeichensperre : public QObject {
   QLineEdit* feld_;
   Feldinhalt inhalt_;
   const Hinweisfunktion hinweis_;
-  const std::function<char()> sprache_;
+  const std::function<basis::Sprache()> sprache_;
   QString bisher_;
   bool meldungAnstehend_ = false;
 };
 
 }  // namespace
 
-void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis, std::function<char()> sprache) {
+void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, Hinweisfunktion hinweis, std::function<basis::Sprache()> sprache) {
   new Zeichensperre(feld, inhalt, std::move(hinweis), std::move(sprache));
 }
 

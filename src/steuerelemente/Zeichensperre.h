@@ -19,6 +19,6 @@ enum class Feldinhalt {
 };
 
 void SperreUngeeigneteZeichen(QLineEdit* feld, Feldinhalt inhalt, basis::Hinweisfunktion hinweis,
-                              std::function<char()> sprache);
+                              std::function<basis::Sprache()> sprache);
 
 }  // namespace steuerelemente

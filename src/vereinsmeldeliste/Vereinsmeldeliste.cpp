@@ -94,7 +94,7 @@ bool LiesStrecke(const std::string& text, bool staffel, std::string& anzahl, std
          (staffel ? NurZiffern(anzahl) && Ziffernwert(anzahl) >= 2 && Ziffernwert(anzahl) <= 99 : anzahl.empty());
 }
 
-Attribute WettkampfAusSatz(const meet::WettkampfDatensatz& w, char sprache, int format) {
+Attribute WettkampfAusSatz(const meet::WettkampfDatensatz& w, Sprache sprache, int format) {
   const std::string nummer = Trimme(w.WkNr);
   const bool staffel = w.WkArt == 'm' || w.WkArt == 'w' || w.WkArt == 'x';
   const bool einzel = w.WkArt == 'M' || w.WkArt == 'W' || w.WkArt == 'X';

@@ -19,7 +19,7 @@ namespace {
 
 const std::string Ordner = "/home/verein/Meldung_Frühjahr";
 
-std::string Meldung(const std::exception& fehler, char sprache) { return Utf8(Fehlermeldung(fehler, sprache, Ordner)); }
+std::string Meldung(const std::exception& fehler, Sprache sprache) { return Utf8(Fehlermeldung(fehler, sprache, Ordner)); }
 
 TEST(Fehlermeldung, DieHauptfehlerInDenDreiSprachen) {
   const struct {
@@ -77,10 +77,10 @@ TEST(Fehlermeldung, DieHauptfehlerInDenDreiSprachen) {
        "conservé."},
   };
   for (const auto& f : faelle) {
-    EXPECT_EQ(Meldung(f.fehler, 'D'), f.deutsch);
-    EXPECT_EQ(Meldung(f.fehler, 'E'), f.englisch);
-    EXPECT_EQ(Meldung(f.fehler, 'F'), f.franzoesisch);
-    EXPECT_EQ(Meldung(f.fehler, 0), f.englisch);  // before a language is chosen
+    EXPECT_EQ(Meldung(f.fehler, Sprache::Deutsch), f.deutsch);
+    EXPECT_EQ(Meldung(f.fehler, Sprache::Englisch), f.englisch);
+    EXPECT_EQ(Meldung(f.fehler, Sprache::Franzoesisch), f.franzoesisch);
+    EXPECT_EQ(Meldung(f.fehler, Sprache::Keine), f.englisch);  // before a language is chosen
   }
 }
 
@@ -103,7 +103,7 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::OrdnerAnlegen, {ENAMETOOLONG, std::generic_category()}, "Der Pfad ist länger, als das System"},
   };
   for (const auto& f : faelle) {
-    const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), 'D');
+    const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), Sprache::Deutsch);
     EXPECT_NE(meldung.find(std::string("\n") + f.ursache), std::string::npos) << meldung;
   }
 }
@@ -111,36 +111,36 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
 // A file the user names outside any meet folder (the definition list) is not said to be
 // missing from one.
 TEST(Fehlermeldung, OhneMeldeordnerFehltDieDateiNurEinfach) {
-  EXPECT_EQ(Utf8(Fehlermeldung(Dateifehler(Dateischritt::Oeffnen, "/tmp/2027-03-14-Adorf-Wk.DSV8", {ENOENT, std::generic_category()}), 'D', "")),
+  EXPECT_EQ(Utf8(Fehlermeldung(Dateifehler(Dateischritt::Oeffnen, "/tmp/2027-03-14-Adorf-Wk.DSV8", {ENOENT, std::generic_category()}), Sprache::Deutsch, "")),
             "Die Datei „/tmp/2027-03-14-Adorf-Wk.DSV8“ kann nicht gelesen werden.\nEs gibt sie nicht.\nBitte prüfen Sie "
             "Namen und Ort.\n\n(No such file or directory)");
 }
 
 TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {
-  EXPECT_TRUE(Meldung(Dateifehler(Dateischritt::OrdnerPruefen, Ordner, {EROFS, std::generic_category()}), 'E')
+  EXPECT_TRUE(Meldung(Dateifehler(Dateischritt::OrdnerPruefen, Ordner, {EROFS, std::generic_category()}), Sprache::Englisch)
                   .starts_with("Nothing can be saved in the folder \"/home/verein/Meldung_Frühjahr\".\nThe folder may"));
-  EXPECT_EQ(Meldung(Druckfehler(Druckfehler::Art::Abschluss, "Büro-Drucker"), 'D'),
+  EXPECT_EQ(Meldung(Druckfehler(Druckfehler::Art::Abschluss, "Büro-Drucker"), Sprache::Deutsch),
             "Der Drucker „Büro-Drucker“ konnte den Druck nicht abschließen.\nBitte prüfen Sie den Drucker (eingeschaltet, "
             "Papier, verbunden) und starten Sie den Transfer noch einmal.");
-  EXPECT_EQ(Meldung(std::range_error("Betrag außerhalb des Zahlenbereichs"), 'F'),
+  EXPECT_EQ(Meldung(std::range_error("Betrag außerhalb des Zahlenbereichs"), Sprache::Franzoesisch),
             "L'étape n'a pas pu être exécutée :\nBetrag außerhalb des Zahlenbereichs");
 }
 
 // A printer that took no job while the transfer went on: what happened, where the copies
 // are and what to do, then the print system's words while they fit.
 TEST(Fehlermeldung, DruckerOhneAuftragNenntDiePdfKopien) {
-  const auto meldung = [](const Druckfehler& f, char sprache) { return Utf8(Ersatzdruckmeldung(f, sprache)); };
-  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::NimmtNichtAn, "Büro"), 'D'),
+  const auto meldung = [](const Druckfehler& f, Sprache sprache) { return Utf8(Ersatzdruckmeldung(f, sprache)); };
+  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::NimmtNichtAn, "Büro"), Sprache::Deutsch),
             "Der Drucker „Büro“ nimmt keine Aufträge an.\nDie nicht gedruckten Kopien liegen als PDF-Dateien im Ordner "
             "Export. Prüfen Sie den Drucker in den Einstellungen des Systems und drucken Sie sie von dort.");
-  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::Fehlt, "Büro"), 'E'),
+  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::Fehlt, "Büro"), Sprache::Englisch),
             "The printer \"Büro\" no longer exists.\nThe copies not printed are PDF files in the folder Export. Check "
             "the printer in the system's settings and print them from there.");
   const std::string system = "Destination \"Büro\" is not accepting jobs.";
-  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), 'F')
+  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), Sprache::Franzoesisch)
                   .starts_with("L'imprimante « Büro » n'a pas pris un travail.\nLes copies non imprimées"));
-  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), 'D').ends_with("\n\n(" + system + ")"));
-  for (char sprache : {'D', 'E', 'F'}) {
+  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), Sprache::Deutsch).ends_with("\n\n(" + system + ")"));
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch}) {
     const std::string lang =
         Ersatzdruckmeldung(Druckfehler(Druckfehler::Art::Abgelehnt, std::string(127, 'B'), system), sprache);
     EXPECT_EQ(lang.size(), LaengsteMeldung) << Utf8(lang);  // the longest name the system allows gives up its middle
@@ -154,7 +154,7 @@ TEST(Fehlermeldung, DruckerOhneAuftragNenntDiePdfKopien) {
 // text goes first when even that does not make room.
 TEST(Fehlermeldung, PasstInDenMeldedialog) {
   const std::string lang = "Liste_der_Meldungen_-_" + std::string(120, 'X') + "(001).rtf";
-  for (char sprache : {'D', 'E', 'F'}) {
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch}) {
     const std::string meldung =
         Fehlermeldung(Dateifehler(Dateischritt::Schreiben, Ordner + "/Export/" + lang, {ENOSPC, std::generic_category()}),
                       sprache, Ordner);
@@ -165,7 +165,7 @@ TEST(Fehlermeldung, PasstInDenMeldedialog) {
   }
   // the folder at start-up, at the longest path the program accepts
   const std::string ordner = "/" + std::string(67, 'o');
-  for (char sprache : {'D', 'E', 'F'})
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})
     EXPECT_LE(Fehlermeldung(Dateifehler(Dateischritt::OrdnerPruefen, ordner, {EROFS, std::generic_category()}), sprache,
                             ordner)
                   .find(ordner),

@@ -33,7 +33,7 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
   LegeSatzdateiAn(pfad, gebuehren);
 }
 
-meldestand::Meldestand Geladen(const Testordner& ordner, char sprache) {
+meldestand::Meldestand Geladen(const Testordner& ordner, Sprache sprache) {
   return meldestand::LadeMeldestand(ordner.Meldeordner(), sprache);
 }
 

@@ -27,7 +27,7 @@ inline void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze);
 
 // The folder as the transfer loads it.
-meldestand::Meldestand Geladen(const Testordner& ordner, char sprache = 'D');
+meldestand::Meldestand Geladen(const Testordner& ordner, basis::Sprache sprache = basis::Sprache::Deutsch);
 
 // A transfer that prints nothing.
 inline const transfer::Druckfunktion OhneDruck = [](int, int, const meldestand::Seitenplan&) {};

@@ -66,7 +66,7 @@ class Bedienung : public ::testing::Test {
     e.Telefon = "+49 241 1";
     e.ID = "4711";
     e.Verbandsposition = PositionNordrheinWestfalen;
-    e.Verbandseintrag = Verbandsliste('D')[PositionNordrheinWestfalen];
+    e.Verbandseintrag = Verbandsliste(Sprache::Deutsch)[PositionNordrheinWestfalen];
     SpeichereMeldendenVerein(ordner_.Datei("M_Verein.dat"), VereinsdatensatzAus(e));
   }
 
@@ -236,8 +236,8 @@ TEST_F(Bedienung, Verein) {
   ASSERT_EQ(saetze.size(), 2u);
   const VereinsDatensatz& v = saetze[1];
   EXPECT_EQ(v.Vereinsname, "SC Neptun");
-  std::vector<std::string> verbaende = Verbandsliste('D');
-  EXPECT_EQ(VerbandspositionFuer(verbaende, v.Verband, 'D'), PositionNordrheinWestfalen) << v.Verband;
+  std::vector<std::string> verbaende = Verbandsliste(Sprache::Deutsch);
+  EXPECT_EQ(VerbandspositionFuer(verbaende, v.Verband, Sprache::Deutsch), PositionNordrheinWestfalen) << v.Verband;
   EXPECT_EQ(v.ID, "4711");
   EXPECT_EQ(v.Partner, "Erika Muster");
   EXPECT_EQ(v.Strasse, "Hauptstr. 1");

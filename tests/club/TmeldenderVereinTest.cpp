@@ -105,7 +105,7 @@ class TmeldenderVereinTest : public QObject {
   void init() {
     ordner_ = std::make_unique<Testordner>(KleineVeranstaltung());
     dialog_ = std::make_unique<TmeldenderVerein>(ordner_->Meldeordner(), Testhinweise(), Testhilfe(ordner_->Meldeordner()));
-    dialog_->SetzeSprache('D');
+    dialog_->SetzeSprache(Sprache::Deutsch);
     Oeffne();
   }
   void cleanup() {
@@ -307,7 +307,7 @@ class TmeldenderVereinTest : public QObject {
     QCOMPARE(Feld(Satz1(), 43, 3), std::string("\x03QQQ"));
 
     dialog_ = std::make_unique<TmeldenderVerein>(ordner_->Meldeordner(), Testhinweise(), Testhilfe(ordner_->Meldeordner()));
-    dialog_->SetzeSprache('E');
+    dialog_->SetzeSprache(Sprache::Englisch);
     Oeffne();
     QCOMPARE(Verband()->count(), 70);
     QCOMPARE(Verband()->currentIndex(), 69);
@@ -330,7 +330,7 @@ class TmeldenderVereinTest : public QObject {
     s.Verband = "AUT";
     s.ID = "0000";
     SchreibeSatz(ordner_->Datei("M_Verein.dat"), 1, s);
-    dialog_->SetzeSprache(sprache);
+    dialog_->SetzeSprache(SpracheAus(sprache));
     Oeffne();
     QCOMPARE(Verband()->currentText(), eintrag);
     QCOMPARE(Verband()->count(), 69);
@@ -437,13 +437,13 @@ class TmeldenderVereinTest : public QObject {
   }
 
   void SpracheSetztTexteUndListe() {
-    dialog_->SetzeSprache('F');
+    dialog_->SetzeSprache(Sprache::Franzoesisch);
     QCOMPARE(dialog_->windowTitle(), QString("association inscriptant"));
     QCOMPARE(C<QLabel>("LabelVerein")->text(), QString(" Nom de l'association"));
     QCOMPARE(C<QPushButton>("SchalterAbbruch")->text(), AlsQString(Win1252("Arrêter")));
     QCOMPARE(Verband()->itemText(47), QString("Lettonie  ( LAT )"));
     QCOMPARE(C<QComboBox>("Land")->count(), 55);
-    dialog_->SetzeSprache(0);  // no language: nothing changes
+    dialog_->SetzeSprache(Sprache::Keine);  // no language: nothing changes
     QCOMPARE(C<QPushButton>("SchalterHilfe")->text(), QString("Appui"));
   }
 };

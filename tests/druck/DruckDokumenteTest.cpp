@@ -84,7 +84,7 @@ void SchreibeMeldungen(const Testordner& ordner) {
 
 // The folder as loaded, with two lines of remarks; German declarations.
 Meldestand Stand(const Testordner& ordner) {
-  Meldestand stand = LadeMeldestand(ordner.Meldeordner(), 'D');
+  Meldestand stand = LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
   stand.Bemerkungen = {"Erste Zeile der Bemerkungen", "Zweite\tZeile"};
   return stand;
 }

@@ -95,7 +95,7 @@ class MeldelistePlanTest : public QObject {
   void einPlanFuerBeideListen() {
     Testordner ordner(KleineVeranstaltung());
     SchreibeSzenario(ordner, Sechsundachtzig());
-    const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), 'D');
+    const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
     const meldestand::Seitenplan plan = meldestand::PlaneMeldeliste(stand);
     const int seitenzahl = static_cast<int>(plan.Seiten.size());
     QCOMPARE(seitenzahl, 9);

@@ -55,7 +55,7 @@ TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
   Import i;
   const std::string programm = i.basis.Datei("Transfer-Programm");
   basis::ErsetzeDatei(programm, "#!");
-  const auto hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Transfer", programm}}).Hinweise;
+  const auto hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {{"Transfer", programm}}).Hinweise;
   EXPECT_TRUE(hinweise.empty());
   EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{"M_Verein.dat", "MeldGeld.Dat", "Transfer", "Veranst.Tit",
                                                       "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
@@ -70,7 +70,7 @@ TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
 TEST(Meldeordner, NichtsGeschriebenBeiFehlerhafterListeOderBestehendemOrdner) {
   {
     Import i(Ersetzt(Definitionsbeispiel(), "WERTUNG:5;E;7;", "WERTUNG:9;E;7;"));
-    EXPECT_THROW(LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {}), Formatfehler);
+    EXPECT_THROW(LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {}), Formatfehler);
     EXPECT_EQ(Namen(i.basis.Pfad()), std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7"});
   }
   for (const bool datei : {false, true}) {
@@ -78,7 +78,7 @@ TEST(Meldeordner, NichtsGeschriebenBeiFehlerhafterListeOderBestehendemOrdner) {
     if (datei) basis::ErsetzeDatei(i.ziel, "meins");
     else basis::LegeOrdnerAn(i.ziel);
     try {
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'E', {});
+      LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Englisch, {});
       ADD_FAILURE();
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(std::string(e.what()), "The folder " + i.ziel + " exists already; it is not overwritten.");
@@ -230,7 +230,7 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
   for (const auto& f : faelle) {
     Import i(f.liste);
     try {
-      const std::vector<std::string> hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {}).Hinweise;
+      const std::vector<std::string> hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {}).Hinweise;
       EXPECT_TRUE(f.gelesen) << f.fall;
       EXPECT_EQ(hinweise, std::vector<std::string>{f.text}) << f.fall;
       EXPECT_TRUE(fs::exists(i.ziel + "/WkTitel.Dat")) << f.fall;
@@ -247,10 +247,10 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
 // fee file cannot hold; a FIFO under its name is refused, never waited for.
 TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
   Import i(Format8Beispiel());
-  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {});
+  LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {});
   EXPECT_EQ(FindeDefinitionsdatei(i.ziel), fs::path(i.ziel) / "Wettkampfdefinitionsliste.DSV8");
   SchreibeMeldungen(i.ziel, Meldeszenario{});
-  const meldestand::Meldestand stand = meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(i.ziel), 'D');
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(i.ziel), basis::Sprache::Deutsch);
   ASSERT_TRUE(stand.Definition);
   EXPECT_EQ(stand.Definition->Version, 8);
   EXPECT_EQ(GebuehrenDer(*stand.Definition).Teilnehmer, 150);
@@ -258,7 +258,7 @@ TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
   basis::Loesche(i.ziel + "/Wettkampfdefinitionsliste.DSV8");
   ASSERT_EQ(::mkfifo((i.ziel + "/wettkampfdefinitionsliste.dsv7").c_str(), 0600), 0);
   try {
-    meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(i.ziel), 'D');
+    meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(i.ziel), basis::Sprache::Deutsch);
     ADD_FAILURE() << "gelesen";
   } catch (const basis::Dateifehler& e) {
     EXPECT_EQ(e.Datei(), i.ziel + "/wettkampfdefinitionsliste.dsv7");
@@ -269,7 +269,7 @@ TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
 TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   Import i;
   Fehlerinjektion::Zaehle();
-  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+  LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
   const long operationen = Fehlerinjektion::Operationen();
   Fehlerinjektion::Aus();
   const std::vector<std::string> vollstaendig = Namen(i.ziel);
@@ -278,7 +278,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   for (long n = 1; n <= operationen; ++n) {
     Fehlerinjektion::Scharf(n, ENOSPC);
     try {
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+      LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
     } catch (const basis::Dateifehler& e) {
       ++gemeldet;
       // the file the user knows: the list read, or the folder, never the name it is built under
@@ -300,7 +300,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
     const pid_t kind = fork();
     if (kind == 0) {
       Fehlerinjektion::Toete(n);
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+      LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
       _exit(0);
     }
     int status = 0;

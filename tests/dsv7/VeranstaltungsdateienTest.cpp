@@ -12,7 +12,7 @@ using namespace ordnerbau;
 
 namespace {
 
-Veranstaltungsdateien Dateien(const std::string& liste, char sprache = 'D') {
+Veranstaltungsdateien Dateien(const std::string& liste, basis::Sprache sprache = basis::Sprache::Deutsch) {
   return BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache));
 }
 
@@ -198,10 +198,10 @@ TEST(Veranstaltungsdateien, AltersklassenDerStaffelnAusDenWertungsnamen) {
     }
     EXPECT_EQ(d.Hinweise.size(), f.hinweise) << f.fall;
   }
-  const Veranstaltungsdateien ohne = Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\n"), 'E');
+  const Veranstaltungsdateien ohne = Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\n"), basis::Sprache::Englisch);
   EXPECT_EQ(ohne.Hinweise.at(0), "Line 5: the relay event 1 E has no ranking; no team can be entered for it.");
   const Veranstaltungsdateien lang =
-      Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:1;E;1;AK;80+;;;Masters Altersklasse 80+;\n"), 'E');
+      Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:1;E;1;AK;80+;;;Masters Altersklasse 80+;\n"), basis::Sprache::Englisch);
   EXPECT_EQ(lang.Hinweise.at(0),
             "Line 6: the rating's name is longer than the 20 characters of a team's age class; its teams are entered "
             "under AK 80+.");

@@ -27,7 +27,7 @@ class Importordner {
   explicit Importordner(const std::string& liste) {
     const std::string quelle = basis_.Datei("liste.DSV7");
     basis::ErsetzeDatei(quelle, liste);
-    LegeMeldeordnerAn(quelle, Pfad(), 'D', {});
+    LegeMeldeordnerAn(quelle, Pfad(), basis::Sprache::Deutsch, {});
   }
   std::string Pfad() const { return basis_.Datei("Meldeordner"); }
   meet::Meldeordner Meldeordner() const { return meet::Meldeordner::Oeffne(Pfad()); }
@@ -111,7 +111,7 @@ TEST(Vereinsmeldeliste, DiePruefungBestaetigtDasBeispielUndFindetSeineFehler) {
 TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 7);
+  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 7);
   EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   // The meet, the club and its officials as the example gives them (the example's
@@ -173,7 +173,7 @@ TEST(Vereinsmeldeliste, Format8FuerEinenVereinImOrdnerEinerListeImFormat8) {
   s.staffel = {
       StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Geschlecht = 'M', .Meldungen = {{ordner.WkNum("4"), " 4:30,04"}}})};
   SchreibeMeldungen(ordner.Pfad(), s);
-  meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), 'D');
+  meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch);
   ASSERT_TRUE(stand.Definition->Lastschrift);
   stand.Lastschrift = true;  // the club's answer in the transfer dialog
   const Meldeliste liste = SchreibeVereinsmeldeliste(stand, Meldelistenformat(stand, 7));
@@ -212,7 +212,7 @@ TEST(Vereinsmeldeliste, OhneDefinitionAusDenWettkampfsaetzen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 7);
+  const Meldeliste liste = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 7);
   EXPECT_EQ(liste.Dateiname, "2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   EXPECT_EQ(liste.Inhalt, CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
@@ -270,7 +270,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     SchreibeMeldungen(ordner, s);
     if (f.wettkampf.empty()) {
       try {
-        SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'E'), f.format);
+        SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Englisch), f.format);
         ADD_FAILURE() << f.fall;
       } catch (const NichtDarstellbar& e) {
         EXPECT_EQ(std::string(e.what()), "The entry list in format " + std::to_string(f.format) +
@@ -279,7 +279,7 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
             << f.fall;
       }
     } else {
-      const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), f.format).Inhalt;
+      const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), f.format).Inhalt;
       EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
       EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
     }
@@ -336,7 +336,7 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 7).Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 7).Inhalt;
     const std::vector<std::string> zeilen = ZeilenMit(inhalt, {"VEREIN", "ANSPRECHPARTNER", "PNMELDUNG", "STARTPN"});
     for (const std::string& z : f.zeilen) EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << f.fall << ": " << z;
     EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "") << f.fall;
@@ -367,7 +367,7 @@ TEST(Vereinsmeldeliste, ZeitenVonEinerStundeUndMehr) {
     s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = starts})};
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 7).Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 7).Inhalt;
     EXPECT_EQ(ZeilenMit(inhalt, {"STARTPN"}), erwartet) << mitStunden;
   }
 }
@@ -393,7 +393,7 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
       StaffelSatz({.StaffelNummer = 5, .Altersklasse = "Jg. 2010-2015", .Meldungen = {{ordner.WkNum("3"), " 2:40,00"}}}),
       StaffelSatz({.StaffelNummer = 6, .Altersklasse = "Jg. 2010-2012", .Meldungen = {{ordner.WkNum("3"), " 2:50,00"}}})};
   SchreibeMeldungen(ordner.Pfad(), s);
-  const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 7).Inhalt;
+  const std::string inhalt = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 7).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
                                       "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;",
@@ -420,11 +420,11 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
   const transfer::Transferergebnis ergebnis =
-      transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 0, 0, OhneDruck);
+      transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 0, 0, OhneDruck);
   const std::string& archiv = ergebnis.Archiv;
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(ergebnis.Meldeliste, lose);
-  const std::string erwartet = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 7).Inhalt;
+  const std::string erwartet = SchreibeVereinsmeldeliste(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 7).Inhalt;
   EXPECT_EQ(Inhalt(lose), erwartet);
   std::FILE* liste = popen(("unzip -Z1 '" + archiv + "'").c_str(), "r");
   std::string eintraege;
@@ -442,8 +442,8 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   // Without a definition list in the folder the transfer writes none, unless asked to.
   basis::Loesche(ordner.Datei(Definitionsdateiname(7)));
   basis::Loesche(lose);
-  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 0, 0, OhneDruck).Meldeliste, "");
+  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 0, 0, OhneDruck).Meldeliste, "");
   EXPECT_FALSE(basis::DateiExistiert(lose));
-  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), 'D'), 0, 7, OhneDruck).Meldeliste, lose);
+  EXPECT_EQ(transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner.Meldeordner(), basis::Sprache::Deutsch), 0, 7, OhneDruck).Meldeliste, lose);
   EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

@@ -25,11 +25,11 @@ class VersandFormat7Test : public QObject {
  private slots:
   void NenntDieListeInDerSpracheDesNutzers() {
     const struct {
-      char sprache;
+      Sprache sprache;
       QString anweisung, format7;
-    } faelle[] = {{'D', "Bitte senden Sie die Datei", "oder die Meldeliste im Format 8:"},
-                  {'E', "Please send the file", "or the entry list in format 8:"},
-                  {'F', "Envoyez le fichier s.v.p.", "ou la liste d'inscription au format 8 :"}};
+    } faelle[] = {{Sprache::Deutsch, "Bitte senden Sie die Datei", "oder die Meldeliste im Format 8:"},
+                  {Sprache::Englisch, "Please send the file", "or the entry list in format 8:"},
+                  {Sprache::Franzoesisch, "Envoyez le fichier s.v.p.", "ou la liste d'inscription au format 8 :"}};
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
       TVersandadresse versand(Testhinweise(), Testhilfe(ordner.Meldeordner()));
@@ -46,7 +46,7 @@ class VersandFormat7Test : public QObject {
     Testordner basis;
     const std::string quelle = basis.Datei("liste.DSV7"), ordner = basis.Datei("Duisburg");
     ErsetzeDatei(quelle, Definitionsbeispiel());
-    ordnerbau::LegeMeldeordnerAn(quelle, ordner, 'D', {});
+    ordnerbau::LegeMeldeordnerAn(quelle, ordner, Sprache::Deutsch, {});
     const Meldeordner meldeordner = Meldeordner::Oeffne(ordner);
     Meldeszenario s;
     s.kampfrichter.clear();
@@ -54,7 +54,7 @@ class VersandFormat7Test : public QObject {
     SchreibeMeldungen(ordner, s);
     ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
     TVersandadresse versand(Testhinweise(), Testhilfe(meldeordner));
-    versand.SetzeSprache('D');
+    versand.SetzeSprache(Sprache::Deutsch);
     versand.WartezeitMs = 200;
     TTransferDialog dialog(meldeordner, Testhinweise(), Testhilfe(meldeordner));
     QObject::connect(&dialog, &TTransferDialog::Uebertragen, &versand, &TVersandadresse::ZeigeNachTransfer);
@@ -67,7 +67,7 @@ class VersandFormat7Test : public QObject {
       titel = versand.findChild<QTextEdit*>("MemoTitel")->toPlainText();
       ok->click();
     });
-    dialog.SetzeSprache('D');
+    dialog.SetzeSprache(Sprache::Deutsch);
     dialog.show();
     for (int n = 1; n <= 3; ++n) dialog.findChild<QCheckBox*>(QString("CheckVersicherung%1").arg(n))->click();
     dialog.findChild<QPushButton*>("SchalterOK")->click();

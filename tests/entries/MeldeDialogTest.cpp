@@ -62,7 +62,7 @@ class MeldeDialogTest : public QObject {
     dlg = std::make_unique<TMeldeDialog>(ordner->Meldeordner(), Testhinweise(), Testhilfe(ordner->Meldeordner()));
     dlg->Scalieren();
     dlg->SetzeModus(modus);
-    dlg->SetzeSprache('D');
+    dlg->SetzeSprache(Sprache::Deutsch);
     dlg->show();
     dlg->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -454,7 +454,7 @@ class MeldeDialogTest : public QObject {
     QVERIFY(!dlg->isVisible());
 
     Datei("EMeldung.Dat", EinzelVorlageBytes() + adler + zander);
-    dlg->SetzeSprache('E');
+    dlg->SetzeSprache(Sprache::Englisch);
     dlg->show();
     dlg->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
@@ -486,7 +486,7 @@ class MeldeDialogTest : public QObject {
     dlg = std::make_unique<TMeldeDialog>(ordner->Meldeordner(), Testhinweise(), Testhilfe(ordner->Meldeordner()));
     dlg->Scalieren();
     dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
-    dlg->SetzeSprache('E');
+    dlg->SetzeSprache(Sprache::Englisch);
     dlg->show();
     QCOMPARE(dlg->windowTitle(), QString("Entering for individual events"));
     QCOMPARE(E<QComboBox>("ComboAktiver")->itemText(0), QString(" ### new name ###"));

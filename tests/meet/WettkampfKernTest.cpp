@@ -96,9 +96,9 @@ TEST(Wettkaempfe, TitelNachSprache) {
   wk.TitelE = "100 m Backstroke";
   wk.TitelF = "100 m dos";
   const WettkampfDatensatz s = AlsDatensatz(wk);
-  EXPECT_EQ(Titel(s, 'D'), Win1252("100 m Rücken"));
-  EXPECT_EQ(Titel(s, 'E'), "100 m Backstroke");
-  EXPECT_EQ(Titel(s, 'F'), "100 m dos");
+  EXPECT_EQ(Titel(s, Sprache::Deutsch), Win1252("100 m Rücken"));
+  EXPECT_EQ(Titel(s, Sprache::Englisch), "100 m Backstroke");
+  EXPECT_EQ(Titel(s, Sprache::Franzoesisch), "100 m dos");
 }
 
 }  // namespace

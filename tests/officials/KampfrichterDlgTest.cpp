@@ -50,7 +50,7 @@ class KampfrichterDlgTest : public QObject {
   TTabListBox* Liste() { return Element<TTabListBox>("Einsaetze"); }
   QLineEdit* Name() { return Element<QLineEdit>("EditName"); }
 
-  void Oeffne(char sprache) {
+  void Oeffne(Sprache sprache) {
     dlg = std::make_unique<TKampfrichterDlg>(ordner->Meldeordner(), sprache, Testhinweise(),
                                              Testhilfe(ordner->Meldeordner(), sprache));
     dlg->Scalieren();
@@ -93,7 +93,7 @@ class KampfrichterDlgTest : public QObject {
     const std::size_t ende = SatzAnzahl<KampfrichterDatensatz>(ordner->Datei("Kari.Dat"));
     SchreibeSatz(ordner->Datei("Kari.Dat"), ende, KampfrichterSatz("Özdemir", 1, {1}));  // Ö, sorted with O
     SchreibeSatz(ordner->Datei("Kari.Dat"), ende + 1, KampfrichterSatz("albrecht", 1, {1}));
-    Oeffne('D');
+    Oeffne(Sprache::Deutsch);
     QCOMPARE(dlg->windowTitle(), " Kampfrichter ");
     QCOMPARE(Eintraege(), QStringList({" ### neuer Name ###", "Albers", "albrecht", "Meier", QString::fromUtf8("Özdemir")}));
     QCOMPARE(Namen()->currentIndex(), -1);
@@ -105,7 +105,7 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void NeuerKampfrichterWirdBeimWechselGespeichert() {
-    Oeffne('D');
+    Oeffne(Sprache::Deutsch);
     Waehle(" ### neuer Name ###");
     QCOMPARE(Name()->text(), "neuer Name");
     QCOMPARE(Name()->selectedText(), "neuer Name");  // typing replaces the placeholder
@@ -134,7 +134,7 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void PlatzhalternameWirdAuchAufEnglischVerweigert() {
-    Oeffne('E');
+    Oeffne(Sprache::Englisch);
     Waehle("Meier");
     Tippe("neuer Name");
     Antwortgeber antworten({ErgebnisJa, ErgebnisOK});
@@ -147,7 +147,7 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void SchliessenSpeichertAnOrtUndStelle() {
-    Oeffne('D');
+    Oeffne(Sprache::Deutsch);
     Waehle("Albers");
     Klicke(0);
     Antwortgeber antworten({ErgebnisJa});
@@ -162,7 +162,7 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void VerweigertesSchliessenLaesstDenDialogOffen() {
-    Oeffne('D');
+    Oeffne(Sprache::Deutsch);
     Waehle("Meier");
     Klicke(0);  // no section left
     Antwortgeber antworten({ErgebnisJa, ErgebnisOK});
@@ -178,7 +178,7 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void UnzulaessigeZeichenImNamen() {
-    Oeffne('D');
+    Oeffne(Sprache::Deutsch);
     Waehle("Meier");
     Name()->end(false);
     for (const QString& zeichen : {QString(";"), QString::fromUtf8("Ł")}) {
@@ -194,7 +194,7 @@ class KampfrichterDlgTest : public QObject {
   }
 
   void LoeschenKehrtZumPlatzhalterZurueck() {
-    Oeffne('D');
+    Oeffne(Sprache::Deutsch);
     Waehle("Albers");
     Antwortgeber antworten({ErgebnisJa});
     Element<QPushButton>("SchalterLoeschen")->click();

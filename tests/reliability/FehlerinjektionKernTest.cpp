@@ -297,7 +297,7 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
 
 // The transfer with one printed copy; an entry list (format 7 or 8) stays loose in Export.
 void Transfer(const Meldeordner& o, int format) {
-  const Meldestand stand = LadeMeldestand(o, 'D');
+  const Meldestand stand = LadeMeldestand(o, Sprache::Deutsch);
   transfer::FuehreTransferDurch(stand, 1, format, [](int, int, const Seitenplan&) {});
 }
 
@@ -368,14 +368,14 @@ const Schreibpfad Pfade[] = {
     {"Kampfrichter neu", false, Arbeitsstand,
      [](const Meldeordner& o) {
        std::size_t position = 0;
-       AngabenSpeichern(o.Datei(Dateiname::Kampfrichter), position, {"Ute Lang", 3, {true, true}}, 'D', Antworte);
+       AngabenSpeichern(o.Datei(Dateiname::Kampfrichter), position, {"Ute Lang", 3, {true, true}}, Sprache::Deutsch, Antworte);
      }},
     {"Kampfrichter geändert", true, Arbeitsstand,
      [](const Meldeordner& o) {
        std::size_t position = 2;
-       AngabenSpeichern(o.Datei(Dateiname::Kampfrichter), position, {"Hans Gross", 4, {false, true}}, 'D', Antworte);
+       AngabenSpeichern(o.Datei(Dateiname::Kampfrichter), position, {"Hans Gross", 4, {false, true}}, Sprache::Deutsch, Antworte);
      }},
-    {"Kampfrichter löschen", false, Arbeitsstand, [](const Meldeordner& o) { LoescheKampfrichter(o.Datei(Dateiname::Kampfrichter), 1, 'D', Antworte); }},
+    {"Kampfrichter löschen", false, Arbeitsstand, [](const Meldeordner& o) { LoescheKampfrichter(o.Datei(Dateiname::Kampfrichter), 1, Sprache::Deutsch, Antworte); }},
     {"Bemerkungen", false, Arbeitsstand,
      [](const Meldeordner& o) {
        SchreibeBemerkungen(o.Ordner(), {"Neue Zeile", "Zweite"});

@@ -34,7 +34,7 @@ Meldeszenario GrosseMeldung() {
 
 // The list pages of the folder, written into its Export.
 std::vector<std::string> SchreibeListe(const Testordner& ordner) {
-  const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), 'D');
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
   const std::vector<std::string> seiten = rtf::Meldeliste(stand, meldestand::PlaneMeldeliste(stand));
   std::vector<std::string> dateien;
   for (std::size_t n = 0; n < seiten.size(); ++n) {
@@ -146,7 +146,7 @@ TEST(Meldeliste, SectionsOnFurtherLines) {
 TEST(Meldeliste, ReadsNoFile) {
   Testordner ordner(KleineVeranstaltung());
   SchreibeSzenario(ordner, GrosseMeldung());
-  const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), 'D');
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
   Fehlerinjektion::Zaehle();
   const auto seiten = rtf::Meldeliste(stand, meldestand::PlaneMeldeliste(stand));
   EXPECT_EQ(Fehlerinjektion::Operationen(), 0);

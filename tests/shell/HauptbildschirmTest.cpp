@@ -264,7 +264,7 @@ class HauptbildschirmTest : public QObject {
                        " )\n(  " + programm + "  Trans-D.hlp  Trans-F.hlp   )");
     QCOMPARE(titel, "Error");
     QCOMPARE(schalter, "OK");
-    QCOMPARE(h.Sprache(), '\0');
+    QCOMPARE(h.Sprache(), basis::Sprache::Keine);
     QVERIFY(!Sichtbar(&h, "PanelExit"));
   }
 };

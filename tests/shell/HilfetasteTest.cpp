@@ -47,23 +47,23 @@ class HilfetasteTest : public QObject {
     hilfe << "</body></html>";
     hilfe.close();
     const meet::Meldeordner& o = ordner.Meldeordner();
-    const basis::Hilfefunktion englisch = Testhilfe(o, 'E');
+    const basis::Hilfefunktion englisch = Testhilfe(o, basis::Sprache::Englisch);
 
     shell::TAboutBoxTrans info(englisch);
     dialoge::TmeldenderVerein verein(o, Testhinweise(), englisch);
     dialoge::TMeldeDialog einzel(o, Testhinweise(), englisch), staffel(o, Testhinweise(), englisch);
     einzel.SetzeModus(entries::Meldeart::Einzel);
     staffel.SetzeModus(entries::Meldeart::Staffel);
-    dialoge::TKampfrichterDlg kampfrichter(o, 'E', Testhinweise(), englisch);
+    dialoge::TKampfrichterDlg kampfrichter(o, basis::Sprache::Englisch, Testhinweise(), englisch);
     kampfrichter.Scalieren();
     dialoge::TVersandadresse versand(Testhinweise(), englisch);
     dialoge::TTransferDialog transfer(o, Testhinweise(), englisch);
-    info.SetzeSprache('E');
-    verein.SetzeSprache('E');
-    einzel.SetzeSprache('E');
-    staffel.SetzeSprache('E');
-    versand.SetzeSprache('E');
-    transfer.SetzeSprache('E');
+    info.SetzeSprache(basis::Sprache::Englisch);
+    verein.SetzeSprache(basis::Sprache::Englisch);
+    einzel.SetzeSprache(basis::Sprache::Englisch);
+    staffel.SetzeSprache(basis::Sprache::Englisch);
+    versand.SetzeSprache(basis::Sprache::Englisch);
+    transfer.SetzeSprache(basis::Sprache::Englisch);
     QDialog* dialoge[] = {&info, &verein, &einzel, &staffel, &kampfrichter, &transfer, &versand};
     for (std::size_t i = 0; i < std::size(dialoge); ++i) {
       QDialog* dialog = dialoge[i];

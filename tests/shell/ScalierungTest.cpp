@@ -89,7 +89,7 @@ class ScalierungTest : public QObject {
     seite += "<a name=\"Kampfrichter\"></a><h1>Arbitres</h1>";
     for (int i = 0; i < 200; ++i) seite += "<p>ligne</p>";
     std::ofstream(ordner.Datei("trans-f.HLP")) << seite << "</body></html>";
-    ZeigeHilfe(ordner.Meldeordner(), 'F', "Kampfrichter");
+    ZeigeHilfe(ordner.Meldeordner(), basis::Sprache::Franzoesisch, "Kampfrichter");
     auto fenster = QApplication::topLevelWidgets();
     QTextBrowser* hilfe = nullptr;
     for (QWidget* w : fenster)
@@ -99,7 +99,7 @@ class ScalierungTest : public QObject {
     QCOMPARE(hilfe->windowTitle(), "Appui");
     QVERIFY(hilfe->toPlainText().contains("Arbitres"));
     QTRY_VERIFY(hilfe->verticalScrollBar()->value() > 0);
-    ZeigeHilfe(ordner.Meldeordner(), 'F', "Uebersicht");
+    ZeigeHilfe(ordner.Meldeordner(), basis::Sprache::Franzoesisch, "Uebersicht");
     QTRY_VERIFY(hilfe->verticalScrollBar()->value() < 10);  // the anchor stands at the top
     int anzahl = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) anzahl += w->objectName() == "Hilfe";

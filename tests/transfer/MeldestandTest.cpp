@@ -42,7 +42,7 @@ TEST(Meldestand, LiestJedeDateiEinmal) {
   SchreibeMeldungen(ordner, s);
   SchreibeBemerkungen(ordner.Pfad(), {"Bus"});
   Fehlerinjektion::Zaehle();
-  const Meldestand stand = Geladen(ordner, 'F');
+  const Meldestand stand = Geladen(ordner, Sprache::Franzoesisch);
   std::vector<std::string> geoeffnet;
   for (const auto& e : Fehlerinjektion::Protokoll())
     if (e.aufruf == Fehlerinjektion::Aufruf::Oeffnen) geoeffnet.push_back(fs::path(e.pfad).filename().string());
@@ -51,7 +51,7 @@ TEST(Meldestand, LiestJedeDateiEinmal) {
   EXPECT_EQ(geoeffnet, (std::vector<std::string>{"Bemerk.Dat", "EMeldung.Dat", "Kari.Dat", "M_Verein.dat", "MeldGeld.Dat",
                                                  "SMeldung.Dat", "Veranst.Tit", "WkTitel.Dat"}));
   EXPECT_EQ(stand.Ordner, ordner.Pfad());
-  EXPECT_EQ(stand.Sprache, 'F');
+  EXPECT_EQ(stand.Sprache, basis::Sprache::Franzoesisch);
   EXPECT_EQ(stand.Veranstaltung.Bezeichnung, "Bezirksmeisterschaften 2001");
   EXPECT_EQ(stand.Wettkaempfe.Anzahl(), 4u);
   EXPECT_EQ(stand.Empfaenger.Vereinsname, Musterempfaenger().Vereinsname);

@@ -56,11 +56,11 @@ class TransferDialogTest : public QObject {
   void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
 
   void AngabenMitBetragImFeld() {
-    for (char sprache : {'D', 'E'}) {
+    for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
       Aufbau a(sprache);
       const QString zeilen = a.Teil<QTextEdit>("MemoAngaben")->toPlainText();
       QCOMPARE(zeilen.split('\n').size(), 6);
-      QCOMPARE(zeilen.split('\n')[5], sprache == 'D' ? QString("Meldegeld:        12,50 Euro")
+      QCOMPARE(zeilen.split('\n')[5], sprache == Sprache::Deutsch ? QString("Meldegeld:        12,50 Euro")
                                                      : QString("Entering-Fee:        12.50 Euro"));
       QCOMPARE(a.Teil<QPlainTextEdit>("MemoBemerkungen")->toPlainText(), QString("alte Bemerkung"));
       QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 1);
@@ -152,7 +152,7 @@ class TransferDialogTest : public QObject {
   // properties), no colour or two sides; the copies it shows and takes are the dialog's,
   // and its button says that it chooses, not that it prints.
   void DruckereinrichtungBietetNurWasGilt() {
-    Aufbau a('F');
+    Aufbau a(Sprache::Franzoesisch);
     a.Teil<QSpinBox>("Kopien")->setValue(2);
     Antworten antworten;
     antworten.einrichtungKopien = 4;
@@ -206,7 +206,7 @@ class TransferDialogTest : public QObject {
       QVERIFY2(DateiExistiert(a.ordner->Datei("Export/") + pdf), pdf);  // no print system: PDF files
     QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), Win1252("Grüße\r\n"));
     // the declarations of the language chosen, in the form the archive holds
-    QCOMPARE(a.dialog.Geladen()->Sprache, 'D');
+    QCOMPARE(a.dialog.Geladen()->Sprache, basis::Sprache::Deutsch);
     const std::string bogen = Entpackt(basis + ".Zip", "Meldebogen_-_SVBeispiel09.rtf");
     QVERIFY(bogen.find("Alle gemeldeten Aktiven und Mannschaften") != std::string::npos);
   }
@@ -273,7 +273,7 @@ class TransferDialogTest : public QObject {
       club::VereinsDatensatz empfaenger = Musterempfaenger();
       empfaenger.eMail = f.adresse;
       TVersandadresse versand(Testhinweise(), Testhilfe(ordner.Meldeordner()));
-      versand.SetzeSprache('E');
+      versand.SetzeSprache(Sprache::Englisch);
       const std::string archiv = ordner.Pfad() + "/Export/010513-Ort-Me-SCMoewe.Zip";
       versand.Fuelle(empfaenger, archiv);
       versand.show();
@@ -297,7 +297,7 @@ class TransferDialogTest : public QObject {
   void VersandPfadBehaeltGrossUndKleinUndUmlaute() {
     Testordner ordner(KleineVeranstaltung());
     TVersandadresse versand(Testhinweise(), Testhilfe(ordner.Meldeordner()));
-    versand.SetzeSprache('D');
+    versand.SetzeSprache(Sprache::Deutsch);
     versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
     QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
              QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));
@@ -310,7 +310,7 @@ class TransferDialogTest : public QObject {
     club::VereinsDatensatz empfaenger = Musterempfaenger();
     empfaenger.eMail = "meldung@verein.de";
     TVersandadresse versand(Testhinweise(), Testhilfe(ordner.Meldeordner()));
-    versand.SetzeSprache('E');
+    versand.SetzeSprache(Sprache::Englisch);
     versand.Fuelle(empfaenger, ordner.Pfad() + "/Export/a.Zip");
     versand.show();
     QDesktopServices::unsetUrlHandler("mailto");

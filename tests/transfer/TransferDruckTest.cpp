@@ -49,7 +49,7 @@ class TransferDruckTest : public QObject {
   // on A4 though the queue's paper is Letter; no PDF files. A copy written without a
   // printer is the same drawing, moved by the difference of the margins.
   void KopienSindAuftraegeDesDruckers() {
-    Aufbau a('D', ZweiListenseiten);
+    Aufbau a(basis::Sprache::Deutsch, ZweiListenseiten);
     QCOMPARE(a.Teil<QLabel>("Druckername")->text(), QString("Buero"));
     a.Teil<QSpinBox>("Kopien")->setValue(2);
     const std::size_t vorher = system_->Gedruckt().size();
@@ -117,14 +117,14 @@ class TransferDruckTest : public QObject {
   void ZustandDesDruckers() {
     const struct {
       void (Testdrucksystem::*aendere)();
-      char sprache;
+      Sprache sprache;
       const char* name;
-    } faelle[] = {{&Testdrucksystem::HalteAn, 'D', "Buero: angehalten"},
-                  {&Testdrucksystem::HalteAn, 'E', "Buero: paused"},
-                  {&Testdrucksystem::HalteAn, 'F', "Buero: en pause"},
-                  {&Testdrucksystem::LehneAb, 'D', "Buero: weist Aufträge ab"},
-                  {&Testdrucksystem::LehneAb, 'E', "Buero: rejecting jobs"},
-                  {&Testdrucksystem::Entferne, 'D', "kein Drucker: PDF-Dateien im Ordner Export"}};
+    } faelle[] = {{&Testdrucksystem::HalteAn, Sprache::Deutsch, "Buero: angehalten"},
+                  {&Testdrucksystem::HalteAn, Sprache::Englisch, "Buero: paused"},
+                  {&Testdrucksystem::HalteAn, Sprache::Franzoesisch, "Buero: en pause"},
+                  {&Testdrucksystem::LehneAb, Sprache::Deutsch, "Buero: weist Aufträge ab"},
+                  {&Testdrucksystem::LehneAb, Sprache::Englisch, "Buero: rejecting jobs"},
+                  {&Testdrucksystem::Entferne, Sprache::Deutsch, "kein Drucker: PDF-Dateien im Ordner Export"}};
     for (const auto& f : faelle) {
       system_->Bereit();
       Aufbau a(f.sprache);

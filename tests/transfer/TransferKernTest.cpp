@@ -103,10 +103,10 @@ TEST(Meldegeld, StartOhneGebuehrensatzBrichtAb) {
 TEST(Meldegeld, Betragstexte) {
   const struct {
     long double betrag;
-    char sprache;
+    Sprache sprache;
     const char* text;
-  } faelle[] = {{12.5L, 'D', "     12,50"}, {12.5L, 'E', "     12.50"}, {12.5L, 'F', "     12,50"},
-                {0, 'D', "      0,00"},    {1234567.891L, 'D', "1234567,89"}, {12345678.5L, 'E', "12345678.50"}};
+  } faelle[] = {{12.5L, Sprache::Deutsch, "     12,50"}, {12.5L, Sprache::Englisch, "     12.50"}, {12.5L, Sprache::Franzoesisch, "     12,50"},
+                {0, Sprache::Deutsch, "      0,00"},    {1234567.891L, Sprache::Deutsch, "1234567,89"}, {12345678.5L, Sprache::Englisch, "12345678.50"}};
   for (const auto& f : faelle) EXPECT_EQ(Betragstext(Real48::Aus(f.betrag), f.sprache), f.text) << f.text;
 }
 
@@ -119,22 +119,22 @@ TEST(Meldegeld, AngabenNachSprache) {
                                            "1 Staffelmeldungen", "", "Meldegeld:        12,50 Euro"};
   const std::array<std::string, 6> englisch{"The Entering-File will be created for", "", "1 individual entries",
                                             "1 relay-entries", "", "Entering-Fee:        12.50 Euro"};
-  EXPECT_EQ(Angaben(z, 'D'), deutsch);
-  EXPECT_EQ(Angaben(z, 'E'), englisch);
-  EXPECT_EQ(Angaben(z, 'X'), (std::array<std::string, 6>{}));
+  EXPECT_EQ(Angaben(z, Sprache::Deutsch), deutsch);
+  EXPECT_EQ(Angaben(z, Sprache::Englisch), englisch);
+  EXPECT_EQ(Angaben(z, Sprache::Keine), (std::array<std::string, 6>{}));
   // A team fee of team competitions is named, and left out of the total.
   meldestand::Meldezahlen mitMannschaft = z;
   mitMannschaft.Mannschaftmeldegeld = Real48::Aus(50);
-  EXPECT_EQ(Angaben(mitMannschaft, 'D')[4], "zzgl. Mannschaftmeldegeld");
-  EXPECT_EQ(Angaben(mitMannschaft, 'F')[4], Win1252("plus droits d'équipe"));
-  EXPECT_EQ(Angaben(mitMannschaft, 'E')[5], englisch[5]);
+  EXPECT_EQ(Angaben(mitMannschaft, Sprache::Deutsch)[4], "zzgl. Mannschaftmeldegeld");
+  EXPECT_EQ(Angaben(mitMannschaft, Sprache::Franzoesisch)[4], Win1252("plus droits d'équipe"));
+  EXPECT_EQ(Angaben(mitMannschaft, Sprache::Englisch)[5], englisch[5]);
 }
 
 TEST(Versicherungen, DreiSprachenInWindows1252) {
-  EXPECT_EQ(Versicherungstexte('D')[0], Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"));
-  EXPECT_EQ(Versicherungstexte('E')[4], " do have the license requirements of their association");
-  EXPECT_EQ(Versicherungstexte('F')[1], "Les participants et \xE9quipes inscrits");
-  EXPECT_EQ(Versicherungstexte('F')[2].substr(0, 35), " doivent prouver leur \xE9tat de sant\xE9");
+  EXPECT_EQ(Versicherungstexte(Sprache::Deutsch)[0], Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"));
+  EXPECT_EQ(Versicherungstexte(Sprache::Englisch)[4], " do have the license requirements of their association");
+  EXPECT_EQ(Versicherungstexte(Sprache::Franzoesisch)[1], "Les participants et \xE9quipes inscrits");
+  EXPECT_EQ(Versicherungstexte(Sprache::Franzoesisch)[2].substr(0, 35), " doivent prouver leur \xE9tat de sant\xE9");
 }
 
 TEST(Bemerkungen, HoechstensZehnZeilenZuNeunzigZeichen) {

@@ -56,7 +56,7 @@ std::string Entpackt(const std::string& archiv, const std::string& name) {
   return inhalt;
 }
 
-Aufbau::Aufbau(char sprache, const std::function<void(Meldeszenario&)>& aendere) {
+Aufbau::Aufbau(basis::Sprache sprache, const std::function<void(Meldeszenario&)>& aendere) {
   // the shipping dialog follows the transfer, as the shell has it
   QObject::connect(&dialog, &TTransferDialog::Uebertragen, &versand, &TVersandadresse::ZeigeNachTransfer);
   szenario.veranstaltung.Pauschale = 0;  // the fees 5 and 7.5 of the two starts: 12.5

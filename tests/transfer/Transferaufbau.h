@@ -55,7 +55,7 @@ struct Aufbau {
   meet::Meldeordner meldeordner;  // as the shell's, opened once the folder is written
   dialoge::TVersandadresse versand{Testhinweise(), Testhilfe(meldeordner)};
   dialoge::TTransferDialog dialog{meldeordner, Testhinweise(), Testhilfe(meldeordner)};
-  explicit Aufbau(char sprache = 'D', const std::function<void(Meldeszenario&)>& aendere = {});
+  explicit Aufbau(basis::Sprache sprache = basis::Sprache::Deutsch, const std::function<void(Meldeszenario&)>& aendere = {});
   template <class T = QWidget>
   T* Teil(const char* name) {
     return Steuerelement<T>(&dialog, name);
