@@ -28,6 +28,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const struct {
+  Dreisprachig Aufruf{
+      "Aufruf: dsv7-import [--sprache D|E|F] DEFINITIONSLISTE ORDNER\n"
+      "        dsv7-import [--sprache D|E|F] --oeffnen DEFINITIONSLISTE [ORDNER]\n"
+      "  legt den Meldeordner ORDNER (den es noch nicht geben darf) aus der Wettkampfdefinitionsliste\n"
+      "  im Format 7 oder 8 an (.DSV7, .DSV8, gepackt .DSV8z)\n"
+      "  --oeffnen  der Ordner zur Liste, wie der Starter sie öffnet: der früher aus ihr angelegte,\n"
+      "             sonst ein neuer (ohne ORDNER neben der Liste, nach ihr benannt)\n"
+      "  --sprache  Sprache der Meldungen (Vorgabe D)\n"
+      "  --help  diese Hilfe\n",
+      "Usage: dsv7-import [--sprache D|E|F] DEFINITION-LIST FOLDER\n"
+      "       dsv7-import [--sprache D|E|F] --oeffnen DEFINITION-LIST [FOLDER]\n"
+      "  makes the meet folder FOLDER (which must not exist) from the organizer's definition list\n"
+      "  of format 7 or 8 (.DSV7, .DSV8, packed .DSV8z)\n"
+      "  --oeffnen  the folder for the list as the launcher opens it: the one made from it before,\n"
+      "             else a new one (without FOLDER beside the list, named after it)\n"
+      "  --sprache  language of the messages (default D)\n"
+      "  --help  this help\n",
+      "Usage : dsv7-import [--sprache D|E|F] LISTE-DE-DEFINITION DOSSIER\n"
+      "        dsv7-import [--sprache D|E|F] --oeffnen LISTE-DE-DEFINITION [DOSSIER]\n"
+      "  crée le dossier DOSSIER (qui ne doit pas exister) à partir de la liste de définition de l'organisateur\n"
+      "  au format 7 ou 8 (.DSV7, .DSV8, compressée .DSV8z)\n"
+      "  --oeffnen  le dossier de la liste tel que le lanceur l'ouvre : celui créé auparavant à partir\n"
+      "             d'elle, sinon un nouveau (sans DOSSIER à côté de la liste, nommé d'après elle)\n"
+      "  --sprache  langue des messages (D par défaut)\n"
+      "  --help  cette aide\n"};
+} Texte;
+
 struct Auftrag {
   std::string liste, ordner;
   Sprache sprache = Sprache::Deutsch;
@@ -35,38 +63,6 @@ struct Auftrag {
   bool hilfe = false;
   bool falsch = false;
 };
-
-const char* Aufruf(Sprache sprache) {
-  switch (sprache) {
-    case Sprache::Englisch:
-      return "Usage: dsv7-import [--sprache D|E|F] DEFINITION-LIST FOLDER\n"
-             "       dsv7-import [--sprache D|E|F] --oeffnen DEFINITION-LIST [FOLDER]\n"
-             "  makes the meet folder FOLDER (which must not exist) from the organizer's definition list\n"
-             "  of format 7 or 8 (.DSV7, .DSV8, packed .DSV8z)\n"
-             "  --oeffnen  the folder for the list as the launcher opens it: the one made from it before,\n"
-             "             else a new one (without FOLDER beside the list, named after it)\n"
-             "  --sprache  language of the messages (default D)\n"
-             "  --help  this help\n";
-    case Sprache::Franzoesisch:
-      return "Usage : dsv7-import [--sprache D|E|F] LISTE-DE-DEFINITION DOSSIER\n"
-             "        dsv7-import [--sprache D|E|F] --oeffnen LISTE-DE-DEFINITION [DOSSIER]\n"
-             "  crée le dossier DOSSIER (qui ne doit pas exister) à partir de la liste de définition de l'organisateur\n"
-             "  au format 7 ou 8 (.DSV7, .DSV8, compressée .DSV8z)\n"
-             "  --oeffnen  le dossier de la liste tel que le lanceur l'ouvre : celui créé auparavant à partir\n"
-             "             d'elle, sinon un nouveau (sans DOSSIER à côté de la liste, nommé d'après elle)\n"
-             "  --sprache  langue des messages (D par défaut)\n"
-             "  --help  cette aide\n";
-    default:
-      return "Aufruf: dsv7-import [--sprache D|E|F] DEFINITIONSLISTE ORDNER\n"
-             "        dsv7-import [--sprache D|E|F] --oeffnen DEFINITIONSLISTE [ORDNER]\n"
-             "  legt den Meldeordner ORDNER (den es noch nicht geben darf) aus der Wettkampfdefinitionsliste\n"
-             "  im Format 7 oder 8 an (.DSV7, .DSV8, gepackt .DSV8z)\n"
-             "  --oeffnen  der Ordner zur Liste, wie der Starter sie öffnet: der früher aus ihr angelegte,\n"
-             "             sonst ein neuer (ohne ORDNER neben der Liste, nach ihr benannt)\n"
-             "  --sprache  Sprache der Meldungen (Vorgabe D)\n"
-             "  --help  diese Hilfe\n";
-  }
-}
 
 bool IstSprache(const char* text) { return std::strlen(text) == 1 && std::strchr("DEF", text[0]); }
 
@@ -124,7 +120,7 @@ fs::path Absolut(const std::string& argument) {
 
 int main(int argc, char** argv) {
   const Auftrag auftrag = LiesAufruf(argc, argv);
-  if (auftrag.hilfe || auftrag.falsch) return ZeigeAufruf(Aufruf(auftrag.sprache), !auftrag.falsch);
+  if (auftrag.hilfe || auftrag.falsch) return ZeigeAufruf(Texte.Aufruf.In(auftrag.sprache), !auftrag.falsch);
   const fs::path liste = Absolut(auftrag.liste);
   try {
     const fs::path ordner = Absolut(auftrag.ordner);

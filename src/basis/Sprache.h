@@ -17,15 +17,20 @@ constexpr char Buchstabe(Sprache sprache) { return static_cast<char>(sprache); }
 // Whether a language is chosen; the dialogs leave their texts empty otherwise.
 constexpr bool BekannteSprache(Sprache sprache) { return sprache != Sprache::Keine; }
 
+// The one of three things (the per-language lists, the fields of a record) that belongs to
+// the language; the German one where none is chosen.
+template <class T>
+constexpr const T& NachSprache(Sprache sprache, const T& deutsch, const T& englisch, const T& franzoesisch) {
+  return sprache == Sprache::Englisch ? englisch : sprache == Sprache::Franzoesisch ? franzoesisch : deutsch;
+}
+
 // A text in the three languages (UTF-8).
 struct Dreisprachig {
   const char* Deutsch;
   const char* Englisch;
   const char* Franzoesisch;
   // The text in the language; the German one where none is chosen.
-  constexpr const char* In(Sprache sprache) const {
-    return sprache == Sprache::Englisch ? Englisch : sprache == Sprache::Franzoesisch ? Franzoesisch : Deutsch;
-  }
+  constexpr const char* In(Sprache sprache) const { return NachSprache(sprache, Deutsch, Englisch, Franzoesisch); }
 };
 
 }  // namespace basis

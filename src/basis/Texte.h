@@ -4,18 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "basis/Sprache.h"
-
 namespace basis {
 
 // Where a text stands on its line or at its point.
 enum class Ausrichtung { Links, Mitte, Rechts };
-
-// The language-dependent choice among three texts; for no language the German one.
-template <class T>
-const T& NachSprache(Sprache sprache, const T& deutsch, const T& englisch, const T& franzoesisch) {
-  return sprache == Sprache::Englisch ? englisch : sprache == Sprache::Franzoesisch ? franzoesisch : deutsch;
-}
 
 // The text without leading and trailing blanks (only code 32; tabs stay).
 std::string Trimme(std::string_view text);

@@ -4,16 +4,23 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "basis/Texte.h"
+#include "basis/Sprache.h"
 #include "qttext/QtText.h"
 
 namespace dialoge {
 
+namespace {
+
+const struct {
+  basis::Dreisprachig Titel{"Druckereinrichtung", "Printer set-up", "Configuration de l'imprimante"};
+} Texte;
+
+}  // namespace
+
 TDruckereinrichtung::TDruckereinrichtung(QPrinter* drucker, basis::Sprache sprache, QWidget* parent)
     : QPrintDialog(drucker, parent) {
   setObjectName("Druckereinrichtung");
-  setWindowTitle(qttext::AusUtf8(basis::NachSprache<std::string>(sprache, "Druckereinrichtung", "Printer set-up",
-                                                                 "Configuration de l'imprimante")));
+  setWindowTitle(qttext::AusUtf8(Texte.Titel.In(sprache)));
   // No file of the user's choice, no range of pages, no sorting of copies, no paper: the
   // last also takes the printer's properties with it.
   setOption(PrintToFile, false);

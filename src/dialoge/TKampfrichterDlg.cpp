@@ -30,39 +30,29 @@ namespace dialoge {
 
 namespace {
 
-struct Dialogtexte {
-  const char* Titel;
-  const char* Angaben;
-  const char* Name;
-  const char* Lizenz;
-  const char* Einsaetze;
-  const char* Abschnitte;
-  const char* Loeschen;
-  const char* Hinweis;
-  const char* Ende;
-  const char* Hilfe;
-  std::array<const char*, 4> Gruppen;
-};
-
-const Dialogtexte Deutsch{
-    " Kampfrichter ", " Angaben ", "Name", "Lizenz", "mögliche Einsätze", "0 von 0 Abschnitt(en) ausgewählt",
-    "Löschen", "Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !", "Ende", "Hilfe",
-    {"Gruppe 1 (Zeitnehmer, Zielrichter, Wenderichter)", "Gruppe 2 (Schwimmrichter, Starter, Startordner)",
-     "Gruppe 3 (Auswerter, Protokollführer)", "Gruppe 4 (Schiedsrichter)"}};
-
-const Dialogtexte Englisch{
-    " Officials ", " Information ", "Name", "Licence", "Possible applications", "0 of 0 section(s) selected",
-    "Delete", "To safe the official,\nplease press the choose key\nor end key!", "End", "Help",
-    {"group 1 (Time Keeper, Finish line judge, Turn judge)", "group 2 (Swimming judge, Starter, Start controller)",
-     "group 3 (Plotter, Record Keeper)", "group 4 (Arbitrator)"}};
-
-const Dialogtexte Franzoesisch{
-    " Arbitres ", " Identité ", "nom", "licence", "Possibilté de remplacement", "0 sur 0 section(s) choisi(s)",
-    "Effacer", "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !", "Fin", "Appui",
-    {"groupe 1 (Chronometreur, Juge d'arrivée, Juge de Virage)", "groupe 2 (Juge de nage, Starter, Contrôlle de Depart)",
-     "groupe 3 (Plot de départ, Responsable du protocole)", "groupe 4 (Juge arbitre)"}};
-
-const Dialogtexte& Texte(Sprache sprache) { return NachSprache(sprache, Deutsch, Englisch, Franzoesisch); }
+const struct {
+  Dreisprachig Titel{" Kampfrichter ", " Officials ", " Arbitres "};
+  Dreisprachig Angaben{" Angaben ", " Information ", " Identité "};
+  Dreisprachig Name{"Name", "Name", "nom"};
+  Dreisprachig Lizenz{"Lizenz", "Licence", "licence"};
+  Dreisprachig Einsaetze{"mögliche Einsätze", "Possible applications", "Possibilté de remplacement"};
+  Dreisprachig Abschnitte{"0 von 0 Abschnitt(en) ausgewählt", "0 of 0 section(s) selected",
+                          "0 sur 0 section(s) choisi(s)"};
+  Dreisprachig Loeschen{"Löschen", "Delete", "Effacer"};
+  Dreisprachig Hinweis{"Zum Speichern\neinen neuen Kampfrichter wählen\noder Ende drücken !",
+                       "To safe the official,\nplease press the choose key\nor end key!",
+                       "Pour valider,\nveuillez indiquer un nouvel officiel\nou appuyer sur fin !"};
+  Dreisprachig Ende{"Ende", "End", "Fin"};
+  Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+  std::array<Dreisprachig, 4> Gruppen{
+      {{"Gruppe 1 (Zeitnehmer, Zielrichter, Wenderichter)", "group 1 (Time Keeper, Finish line judge, Turn judge)",
+        "groupe 1 (Chronometreur, Juge d'arrivée, Juge de Virage)"},
+       {"Gruppe 2 (Schwimmrichter, Starter, Startordner)", "group 2 (Swimming judge, Starter, Start controller)",
+        "groupe 2 (Juge de nage, Starter, Contrôlle de Depart)"},
+       {"Gruppe 3 (Auswerter, Protokollführer)", "group 3 (Plotter, Record Keeper)",
+        "groupe 3 (Plot de départ, Responsable du protocole)"},
+       {"Gruppe 4 (Schiedsrichter)", "group 4 (Arbitrator)", "groupe 4 (Juge arbitre)"}}};
+} Texte;
 
 }  // namespace
 
@@ -138,21 +128,21 @@ void TKampfrichterDlg::Scalieren() {
 
 void TKampfrichterDlg::SetzeSprache() {
   if (!BekannteSprache(sprache_)) return;
-  const Dialogtexte& t = Texte(sprache_);
-  setWindowTitle(qttext::AusUtf8(t.Titel));
-  GruppeKampfrichter->setTitle(qttext::AusUtf8(t.Titel));
-  GruppeAngaben->setTitle(qttext::AusUtf8(t.Angaben));
-  Label1->setText(qttext::AusUtf8(t.Name));
-  Label2->setText(qttext::AusUtf8(t.Lizenz));
-  Label3->setText(qttext::AusUtf8(t.Einsaetze));
-  AbschnittLabel->setText(qttext::AusUtf8(t.Abschnitte));
-  SchalterLoeschen->setText(qttext::AusUtf8(t.Loeschen));
-  MemoHinweis->setText(qttext::AusUtf8(t.Hinweis));
-  SchalterOK->setText(qttext::AusUtf8(t.Ende));
-  HelpBtn->setText(qttext::AusUtf8(t.Hilfe));
+  const auto t = [this](const Dreisprachig& text) { return qttext::AusUtf8(text.In(sprache_)); };
+  setWindowTitle(t(Texte.Titel));
+  GruppeKampfrichter->setTitle(t(Texte.Titel));
+  GruppeAngaben->setTitle(t(Texte.Angaben));
+  Label1->setText(t(Texte.Name));
+  Label2->setText(t(Texte.Lizenz));
+  Label3->setText(t(Texte.Einsaetze));
+  AbschnittLabel->setText(t(Texte.Abschnitte));
+  SchalterLoeschen->setText(t(Texte.Loeschen));
+  MemoHinweis->setText(t(Texte.Hinweis));
+  SchalterOK->setText(t(Texte.Ende));
+  HelpBtn->setText(t(Texte.Hilfe));
   const int gruppe = ComboGruppe->currentIndex();
   ComboGruppe->clear();
-  for (const char* g : t.Gruppen) ComboGruppe->addItem(qttext::AusUtf8(g));
+  for (const Dreisprachig& g : Texte.Gruppen) ComboGruppe->addItem(t(g));
   ComboGruppe->setCurrentIndex(std::max(gruppe, 0));
 }
 

@@ -40,14 +40,28 @@ namespace dialoge {
 
 namespace {
 
+const struct {
+  Dreisprachig Familientext{"Familienname", "Surname", "nom de famille"};
+  Dreisprachig StaffelNummerText{"Staffel-Nummer", "Relay No", "Équipe-No"};
+  Dreisprachig AltersklasseText{"Altersklasse", "Age cathegory", "classe de l'âge"};
+  Dreisprachig VornameText{"Vorname", "First Name", "prénom"};
+  Dreisprachig NamenzusatzText{"Namenzusatz", "Name prefix", "supplément au nom"};
+  Dreisprachig JahrgangText{"Jahrgang", "Year", "l'année"};
+  Dreisprachig GeschlechtText{"Geschlecht", "Sex", "sexe"};
+  Dreisprachig LabelWk{"Wk-Nr.", "Event-No", "No de compétition"};
+  Dreisprachig LabelMeldezeit{"Meldezeit", "Enter Time", "temps d'annonce"};
+  Dreisprachig LabelNamenwahl{"Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"};
+  Dreisprachig SchalterEnde{"Ende", "End", "Fin"};
+  Dreisprachig SchalterHilfe{"Hilfe", "Help", "Appui"};
+  Dreisprachig SchalterLoeschen{"Löschen", "Delete", "Effacer"};
+  Dreisprachig Hinweis1{"\nEs existieren mehrere Meldungen zur selben Wk-Nr. !",
+                        "\nThere are more entries for the same event!",
+                        "\nIl existent plusieurs inscriptions pour le même numéro !"};
+} Texte;
+
 // Design coordinates (a 640 x 414 screen); Scalieren fits them to the real one.
 constexpr int Zeilenhoehe = 50;
 constexpr int Zeilenbreite = 584;
-
-// One of three program texts (UTF-8 literals) for the language, as shown in a widget.
-QString Text3(Sprache sprache, const char* d, const char* e, const char* f) {
-  return qttext::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
-}
 
 // The name list. Qt sizes a popup list by measuring the text of every item, the longest
 // wait of the list with thousands of names. This popup is as wide as the list (a name
@@ -267,26 +281,24 @@ void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
 void TMeldeDialog::SetzeSprache(Sprache s) {
   sprache_ = s;
   if (!BekannteSprache(s)) return;
-  const auto T = [s](const char* d, const char* e, const char* f) { return Text3(s, d, e, f); };
-  Familientext->setText(T("Familienname", "Surname", "nom de famille"));
-  StaffelNummerText->setText(T("Staffel-Nummer", "Relay No", "Équipe-No"));
-  AltersklasseText->setText(T("Altersklasse", "Age cathegory", "classe de l'âge"));
-  VornameText->setText(T("Vorname", "First Name", "prénom"));
-  NamenzusatzText->setText(T("Namenzusatz", "Name prefix", "supplément au nom"));
-  JahrgangText->setText(T("Jahrgang", "Year", "l'année"));
-  GeschlechtText->setText(T("Geschlecht", "Sex", "sexe"));
+  const auto t = [s](const Dreisprachig& text) { return qttext::AusUtf8(text.In(s)); };
+  Familientext->setText(t(Texte.Familientext));
+  StaffelNummerText->setText(t(Texte.StaffelNummerText));
+  AltersklasseText->setText(t(Texte.AltersklasseText));
+  VornameText->setText(t(Texte.VornameText));
+  NamenzusatzText->setText(t(Texte.NamenzusatzText));
+  JahrgangText->setText(t(Texte.JahrgangText));
+  GeschlechtText->setText(t(Texte.GeschlechtText));
   WkPassText->setText("ID");
-  LabelWk->setText(T("Wk-Nr.", "Event-No", "No de compétition"));
-  LabelMeldezeit->setText(T("Meldezeit", "Enter Time", "temps d'annonce"));
-  LabelNamenwahl->setText(T("Bitte wählen Sie einen Namen:", "Please select a name:", "Choisissez un nom s.v.p.:"));
-  SchalterEnde->setText(T("Ende", "End", "Fin"));
-  SchalterHilfe->setText(T("Hilfe", "Help", "Appui"));
-  SchalterLoeschen->setText(T("Löschen", "Delete", "Effacer"));
+  LabelWk->setText(t(Texte.LabelWk));
+  LabelMeldezeit->setText(t(Texte.LabelMeldezeit));
+  LabelNamenwahl->setText(t(Texte.LabelNamenwahl));
+  SchalterEnde->setText(t(Texte.SchalterEnde));
+  SchalterHilfe->setText(t(Texte.SchalterHilfe));
+  SchalterLoeschen->setText(t(Texte.SchalterLoeschen));
   SchalterOK->setText("OK");
 
-  Hinweis1->setPlainText(T("\nEs existieren mehrere Meldungen zur selben Wk-Nr. !",
-                           "\nThere are more entries for the same event!",
-                           "\nIl existent plusieurs inscriptions pour le même numéro !"));
+  Hinweis1->setPlainText(t(Texte.Hinweis1));
   QTextCursor alles(Hinweis1->document());
   alles.select(QTextCursor::Document);
   QTextBlockFormat mittig;

@@ -14,6 +14,16 @@ using namespace basis;
 
 namespace dialoge {
 
+namespace {
+
+const struct {
+  Dreisprachig Aufforderung{"Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:",
+                            "Please, indicate the 3-figure nations contraction of the FINA:",
+                            "Ecrivez s.v.p. l'abréviation nationale (en trois lettres) de la FINA:"};
+} Texte;
+
+}  // namespace
+
 TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
   setObjectName("Schwimmverband");
   setWindowTitle("Schwimmverband");
@@ -42,10 +52,7 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
 void TSchwimmverband::Scalieren() { steuerelemente::Scalieren(this); }
 
 void TSchwimmverband::SetzeSprache(Sprache sprache) {
-  static const std::string d = Win1252("Bitte geben Sie das 3-stellige Nationen-Kürzel der FINA an:");
-  static const std::string e = "Please, indicate the 3-figure nations contraction of the FINA:";
-  static const std::string f = "Ecrivez s.v.p. l'abr\xE9viation nationale (en trois lettres) de la FINA:";
-  Label1->setText(qttext::AlsQString(NachSprache(sprache, d, e, f)));
+  Label1->setText(qttext::AusUtf8(Texte.Aufforderung.In(sprache)));
   SchalterOK->setText("OK");
 }
 

@@ -38,31 +38,28 @@ namespace dialoge {
 
 namespace {
 
-struct Sprachtexte {
-  const char *Abbruch, *Hilfe, *Drucker, *Kopien, *NameAnschluss, *Bemerkungen, *Zeile1, *Zeile3, *Zeile4, *Zeile6,
-      *PdfDrucker, *Angehalten, *NimmtNichtAn, *Zeichen, *Lastschrift;
-};
-
-const Sprachtexte TexteD{"Abbruch", "Hilfe", " Drucker ", " Kopien", " Name &\n Anschluss", " Bemerkungen ",
-                         "Die Meldedatei wird erstellt für", "x Einzelmeldungen", "x Staffeldungen",
-                         "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export", "angehalten",
-                         "weist Aufträge ab",
-                         "Dieses Zeichen kann nicht gespeichert werden !",
-                         "Der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen."};
-const Sprachtexte TexteE{"Cancel", "Help", " Printer ", " Copies", " Name &\n Connection", " Comments ",
-                         "The Entering-File will be created for", "x idividual entries", "x relay-entries",
-                         "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export", "paused",
-                         "rejecting jobs",
-                         "This character can't be stored !",
-                         "The club allows the entry fee to be collected by direct debit."};
-const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n Raccordement", " Remarques ",
-                         "le fichier des inscriptions est aménaget pour", "x inscriptions particulaires",
-                         "x inscriptions des relais", "Droits d'annonces: x,xx Euro",
-                         "pas d'imprimeur: fichiers PDF dans le dossier Export", "en pause", "refuse les travaux",
-                         "Ce caractère ne peut pas être enregistré !",
-                         "Le club autorise le prélèvement des droits d'inscription."};
-
-const Sprachtexte& Texte(Sprache sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
+const struct {
+  Dreisprachig Abbruch{"Abbruch", "Cancel", "Arrêter"};
+  Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+  Dreisprachig Drucker{" Drucker ", " Printer ", " Imprimeur "};
+  Dreisprachig Kopien{" Kopien", " Copies", " Copie"};
+  Dreisprachig NameAnschluss{" Name &\n Anschluss", " Name &\n Connection", " Nom &\n Raccordement"};
+  Dreisprachig Bemerkungen{" Bemerkungen ", " Comments ", " Remarques "};
+  Dreisprachig Zeile1{"Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+                      "le fichier des inscriptions est aménaget pour"};
+  Dreisprachig Zeile3{"x Einzelmeldungen", "x idividual entries", "x inscriptions particulaires"};
+  Dreisprachig Zeile4{"x Staffeldungen", "x relay-entries", "x inscriptions des relais"};
+  Dreisprachig Zeile6{"Meldegeld: x,xx Euro", "Entering-Fee: x,xx Euro", "Droits d'annonces: x,xx Euro"};
+  Dreisprachig PdfDrucker{"kein Drucker: PDF-Dateien im Ordner Export", "no printer: PDF files in the folder Export",
+                          "pas d'imprimeur: fichiers PDF dans le dossier Export"};
+  Dreisprachig Angehalten{"angehalten", "paused", "en pause"};
+  Dreisprachig NimmtNichtAn{"weist Aufträge ab", "rejecting jobs", "refuse les travaux"};
+  Dreisprachig Zeichen{"Dieses Zeichen kann nicht gespeichert werden !", "This character can't be stored !",
+                       "Ce caractère ne peut pas être enregistré !"};
+  Dreisprachig Lastschrift{"Der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen.",
+                           "The club allows the entry fee to be collected by direct debit.",
+                           "Le club autorise le prélèvement des droits d'inscription."};
+} Texte;
 
 void SetzeFarbe(QWidget* w, Qt::GlobalColor farbe) {
   QPalette p = w->palette();
@@ -200,18 +197,19 @@ void TTransferDialog::Scalieren() {
 
 void TTransferDialog::SetzeSprache(Sprache sprache) {
   sprache_ = sprache;
-  const Sprachtexte& t = Texte(sprache_);
-  SchalterAbbruch->setText(qttext::AusUtf8(t.Abbruch));
-  SchalterHilfe->setText(qttext::AusUtf8(t.Hilfe));
-  GruppeDrucker->setTitle(qttext::AusUtf8(t.Drucker));
-  Label6->setText(qttext::AusUtf8(t.Kopien));
+  const auto t = [&](const Dreisprachig& text) { return text.In(sprache_); };
+  SchalterAbbruch->setText(qttext::AusUtf8(t(Texte.Abbruch)));
+  SchalterHilfe->setText(qttext::AusUtf8(t(Texte.Hilfe)));
+  GruppeDrucker->setTitle(qttext::AusUtf8(t(Texte.Drucker)));
+  Label6->setText(qttext::AusUtf8(t(Texte.Kopien)));
   Label6->adjustSize();
-  Label7->setText(qttext::AusUtf8(t.NameAnschluss));
-  GruppeBemerkungen->setTitle(qttext::AusUtf8(t.Bemerkungen));
-  CheckLastschrift->setText(qttext::AusUtf8(t.Lastschrift));
+  Label7->setText(qttext::AusUtf8(t(Texte.NameAnschluss)));
+  GruppeBemerkungen->setTitle(qttext::AusUtf8(t(Texte.Bemerkungen)));
+  CheckLastschrift->setText(qttext::AusUtf8(t(Texte.Lastschrift)));
   std::array<std::string, 6> zeilen{};
   if (BekannteSprache(sprache_))
-    zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
+    zeilen = {Win1252(t(Texte.Zeile1)), "", Win1252(t(Texte.Zeile3)),
+              Win1252(t(Texte.Zeile4)), "", Win1252(t(Texte.Zeile6))};
   SetzeZeilen(MemoAngaben, zeilen);
   const auto& versicherungen = Versicherungstexte(sprache_);
   for (std::size_t i = 0; i < Versicherung.size(); ++i) {
@@ -283,9 +281,7 @@ void TTransferDialog::MemoBemerkungenChange() {
   if (!qttext::PasstIn1252(text)) {
     MemoBemerkungen->setPlainText(bemerkungen_);
     MemoBemerkungen->moveCursor(QTextCursor::End);
-    hinweis_({.Text = Win1252(Texte(sprache_).Zeichen),
-              .Symbol = Hinweissymbol::Warnung,
-              .Sprache = sprache_});
+    hinweis_({.Text = Win1252(Texte.Zeichen.In(sprache_)), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache_});
     return;
   }
   const std::vector<std::string> zeilen = Bemerkungszeilen();
@@ -334,12 +330,12 @@ void TTransferDialog::SchalterSetupClick() {
 void TTransferDialog::ZeigeDrucker() {
   if (!gewaehlt_.empty() && druck::ZustandVon(gewaehlt_) == druck::Druckerzustand::Fehlt) gewaehlt_.clear();
   drucker_ = gewaehlt_.empty() ? druck::Standarddrucker() : gewaehlt_;
-  const Sprachtexte& t = Texte(sprache_);
-  if (drucker_.empty()) return Druckername->setText(qttext::AusUtf8(t.PdfDrucker));
+  const auto t = [&](const Dreisprachig& text) { return text.In(sprache_); };
+  if (drucker_.empty()) return Druckername->setText(qttext::AusUtf8(t(Texte.PdfDrucker)));
   QString name = qttext::AusUtf8(drucker_);
   const druck::Druckerzustand zustand = druck::ZustandVon(drucker_);
-  if (zustand == druck::Druckerzustand::Angehalten) name += ": " + qttext::AusUtf8(t.Angehalten);
-  if (zustand == druck::Druckerzustand::NimmtNichtAn) name += ": " + qttext::AusUtf8(t.NimmtNichtAn);
+  if (zustand == druck::Druckerzustand::Angehalten) name += ": " + qttext::AusUtf8(t(Texte.Angehalten));
+  if (zustand == druck::Druckerzustand::NimmtNichtAn) name += ": " + qttext::AusUtf8(t(Texte.NimmtNichtAn));
   Druckername->setText(name);
 }
 

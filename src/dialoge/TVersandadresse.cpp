@@ -28,27 +28,26 @@ namespace dialoge {
 
 namespace {
 
-struct Sprachtexte {
-  const char *Titel, *TeMail, *TDiskette, *Warten, *SchaltereMail, *Anweisung, *ErinnerungVorn, *ErinnerungHinten,
-      *Meldeliste, *Hilfe, *OhneMailprogramm, *KopierenVorn, *KopierenHinten;
-};
-
-const Sprachtexte TexteD{"Versandadresse", "via eMail an:", "per Diskette an:", " Bitte warten ! ", "jetzt eMail senden",
-                         "Bitte senden Sie die Datei", "Bitte vergessen Sie nicht, die Meldedatei",
-                         "an die eMail anzuhängen !", "oder die Meldeliste im Format %1:", "Hilfe",
-                         "Auf diesem Rechner ist kein eMail-Programm eingerichtet.", "Soll die Adresse",
-                         "in die Zwischenablage kopiert werden ?"};
-const Sprachtexte TexteE{"Shipping-Adress", "via eMail to:", "per diskette to:", " Please wait ! ", "send eMail now",
-                         "Please send the file", "Please don't forget to attach the file", "to your eMail !",
-                         "or the entry list in format %1:", "Help", "No eMail program is set up on this computer.",
-                         "Copy the address", "to the clipboard ?"};
-const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:", " Attendez, s.v.p. ! ",
-                         "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
-                         "à votre mél, s.v.p. !", "ou la liste d'inscription au format %1 :", "Appui",
-                         "Aucun programme de mél n'est installé sur cet ordinateur.", "Copier l'adresse",
-                         "dans le presse-papiers ?"};
-
-const Sprachtexte& Texte(Sprache sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
+const struct {
+  Dreisprachig Titel{"Versandadresse", "Shipping-Adress", "adresse d'expédition"};
+  Dreisprachig TeMail{"via eMail an:", "via eMail to:", "par eMail:"};
+  Dreisprachig TDiskette{"per Diskette an:", "per diskette to:", "par disquette:"};
+  Dreisprachig Warten{" Bitte warten ! ", " Please wait ! ", " Attendez, s.v.p. ! "};
+  Dreisprachig SchaltereMail{"jetzt eMail senden", "send eMail now", "Envoyéz le mél maintenant"};
+  Dreisprachig Anweisung{"Bitte senden Sie die Datei", "Please send the file", "Envoyez le fichier s.v.p."};
+  Dreisprachig ErinnerungVorn{"Bitte vergessen Sie nicht, die Meldedatei", "Please don't forget to attach the file",
+                              "N'oubliez pas d'attacher le fichier"};
+  Dreisprachig ErinnerungHinten{"an die eMail anzuhängen !", "to your eMail !", "à votre mél, s.v.p. !"};
+  Dreisprachig Meldeliste{"oder die Meldeliste im Format %1:", "or the entry list in format %1:",
+                          "ou la liste d'inscription au format %1 :"};
+  Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+  Dreisprachig OhneMailprogramm{"Auf diesem Rechner ist kein eMail-Programm eingerichtet.",
+                                "No eMail program is set up on this computer.",
+                                "Aucun programme de mél n'est installé sur cet ordinateur."};
+  Dreisprachig KopierenVorn{"Soll die Adresse", "Copy the address", "Copier l'adresse"};
+  Dreisprachig KopierenHinten{"in die Zwischenablage kopiert werden ?", "to the clipboard ?",
+                              "dans le presse-papiers ?"};
+} Texte;
 
 // The archive's path as the system names it (its bytes are not Windows-1252), with the
 // system's folder separators.
@@ -152,14 +151,14 @@ void TVersandadresse::Scalieren() { steuerelemente::Scalieren(this); }
 
 void TVersandadresse::SetzeSprache(Sprache sprache) {
   sprache_ = sprache;
-  const Sprachtexte& t = Texte(sprache_);
-  setWindowTitle(qttext::AusUtf8(t.Titel));
-  TeMail->setText(qttext::AusUtf8(t.TeMail));
-  TDiskette->setText(qttext::AusUtf8(t.TDiskette));
-  SchaltereMail->setText(qttext::AusUtf8(t.SchaltereMail));
-  SchalterHilfe->setText(qttext::AusUtf8(t.Hilfe));
-  Warten2->setText(qttext::AusUtf8(t.Warten));
-  Warten1->setText(qttext::AusUtf8(t.Warten));
+  const auto t = [&](const Dreisprachig& text) { return text.In(sprache_); };
+  setWindowTitle(qttext::AusUtf8(t(Texte.Titel)));
+  TeMail->setText(qttext::AusUtf8(t(Texte.TeMail)));
+  TDiskette->setText(qttext::AusUtf8(t(Texte.TDiskette)));
+  SchaltereMail->setText(qttext::AusUtf8(t(Texte.SchaltereMail)));
+  SchalterHilfe->setText(qttext::AusUtf8(t(Texte.Hilfe)));
+  Warten2->setText(qttext::AusUtf8(t(Texte.Warten)));
+  Warten1->setText(qttext::AusUtf8(t(Texte.Warten)));
   for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
   // Warten1 keeps its right edge just left of the OK button.
   const int rechts = SchalterOK->x() - steuerelemente::Skaliert(5);
@@ -175,11 +174,12 @@ void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std
                          "Fax:\t" + empfaenger.Fax});
   const QString pfad = AlsPfad(archivpfad);
   pfadtext_ = qttext::AlsWin1252(pfad);
-  QStringList zeilen{qttext::AusUtf8(Texte(sprache_).Anweisung), "", MitUmbruchstellen(pfad)};
+  QStringList zeilen{qttext::AusUtf8(Texte.Anweisung.In(sprache_)), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
   if (!meldelistenpfad.empty()) {
     zeilen.removeAt(1);
-    zeilen << qttext::AusUtf8(Texte(sprache_).Meldeliste).arg(meldelistenformat) << AlsPfad(meldelistenpfad.filename());
+    zeilen << qttext::AusUtf8(Texte.Meldeliste.In(sprache_)).arg(meldelistenformat)
+           << AlsPfad(meldelistenpfad.filename());
   }
   if (BekannteSprache(sprache_))
     MemoTitel->setPlainText(zeilen.join('\n'));
@@ -227,10 +227,11 @@ void TVersandadresse::reject() {
 
 void TVersandadresse::SchaltereMailClick() {
   if (BekannteSprache(sprache_)) {
-    const Sprachtexte& t = Texte(sprache_);
-    hinweis_({.Text = Win1252(t.ErinnerungVorn) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t.ErinnerungHinten),
-              .Symbol = Hinweissymbol::Warnung,
-              .Sprache = sprache_});
+    const auto t = [&](const Dreisprachig& text) { return text.In(sprache_); };
+    hinweis_(
+        {.Text = Win1252(t(Texte.ErinnerungVorn)) + "\n\n" + pfadtext_ + "\n\n\n" + Win1252(t(Texte.ErinnerungHinten)),
+         .Symbol = Hinweissymbol::Warnung,
+         .Sprache = sprache_});
   }
   const QString adresse = eMail->toPlainText().remove('\n');
   if (!QDesktopServices::openUrl(MailLink(adresse))) BieteAdresseAn(adresse);
@@ -239,12 +240,13 @@ void TVersandadresse::SchaltereMailClick() {
 // Without a mail program nothing would open: the user is told and gets the address for
 // the mail written elsewhere.
 void TVersandadresse::BieteAdresseAn(const QString& adresse) {
-  const Sprachtexte& t = Texte(sprache_);
-  const Hinweisergebnis antwort = hinweis_({.Text = Win1252(t.OhneMailprogramm) + "\n\n" + Win1252(t.KopierenVorn) + "\n" +
-                                                    qttext::AlsWin1252(adresse) + "\n" + Win1252(t.KopierenHinten),
-                                            .Schalter = {SchalterartJa, SchalterartNein},
-                                            .Symbol = Hinweissymbol::Frage,
-                                            .Sprache = sprache_});
+  const auto t = [&](const Dreisprachig& text) { return text.In(sprache_); };
+  const Hinweisergebnis antwort =
+      hinweis_({.Text = Win1252(t(Texte.OhneMailprogramm)) + "\n\n" + Win1252(t(Texte.KopierenVorn)) + "\n" +
+                        qttext::AlsWin1252(adresse) + "\n" + Win1252(t(Texte.KopierenHinten)),
+                .Schalter = {SchalterartJa, SchalterartNein},
+                .Symbol = Hinweissymbol::Frage,
+                .Sprache = sprache_});
   if (antwort == ErgebnisJa) QGuiApplication::clipboard()->setText(adresse);
 }
 

@@ -33,28 +33,25 @@ namespace {
 constexpr int LabelX = 8, LabelBreite = 130, FeldX = 144, FeldBreite = 288, Zeilenhoehe = 21;
 constexpr int Zeile(int n) { return 12 + 26 * n; }
 
-struct Sprachtexte {
-  const char *Titel, *Verein, *Verband, *SchalterVerband, *Partner, *Strasse, *PLZ, *Wohnort, *Land, *Telefon,
-      *Abbruch, *Hilfe, *Trenner, *Landesverband;
-};
-
-const Sprachtexte TexteD{
-    "meldender Verein", " Vereinsname", " Verband", "anderer Verband", " Ansprechpartner", " Strasse & Nr.",
-    " PLZ", " Wohnort", " Land", " Telefon", "Abbruch", "Hilfe",
-    "Dieser Wert kann nicht ausgewählt werden !",
-    "Bitte wählen Sie den betreffenden Landesschwimmverband aus !"};
-const Sprachtexte TexteE{
-    "Entering Club", " Name of Club", " Association", "other Association", " Person of Contact", " Street & No",
-    " Postcode", " Town", " Country", " Telephone", "Cancel", "Help",
-    "This item can't be chosen !",
-    "Please, select the concerning German national swimming Federation !\n(   DSV - ???   )"};
-const Sprachtexte TexteF{
-    "association inscriptant", " Nom de l'association", " Fédération", "autre Fédération",
-    " Nom de l'interlocuteur", " Rue & No", " Code postal", " Domicile", " Pays", " Téléphone", "Arrêter", "Appui",
-    "Ne peut pas être choisi !",
-    "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )"};
-
-const Sprachtexte& Texte(Sprache sprache) { return NachSprache(sprache, TexteD, TexteE, TexteF); }
+const struct {
+  Dreisprachig Titel{"meldender Verein", "Entering Club", "association inscriptant"};
+  Dreisprachig Verein{" Vereinsname", " Name of Club", " Nom de l'association"};
+  Dreisprachig Verband{" Verband", " Association", " Fédération"};
+  Dreisprachig SchalterVerband{"anderer Verband", "other Association", "autre Fédération"};
+  Dreisprachig Partner{" Ansprechpartner", " Person of Contact", " Nom de l'interlocuteur"};
+  Dreisprachig Strasse{" Strasse & Nr.", " Street & No", " Rue & No"};
+  Dreisprachig PLZ{" PLZ", " Postcode", " Code postal"};
+  Dreisprachig Wohnort{" Wohnort", " Town", " Domicile"};
+  Dreisprachig Land{" Land", " Country", " Pays"};
+  Dreisprachig Telefon{" Telefon", " Telephone", " Téléphone"};
+  Dreisprachig Abbruch{"Abbruch", "Cancel", "Arrêter"};
+  Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+  Dreisprachig Trenner{"Dieser Wert kann nicht ausgewählt werden !", "This item can't be chosen !",
+                       "Ne peut pas être choisi !"};
+  Dreisprachig Landesverband{"Bitte wählen Sie den betreffenden Landesschwimmverband aus !",
+                             "Please, select the concerning German national swimming Federation !\n(   DSV - ???   )",
+                             "Pour les équipes allemandes veuillez indiquer vorte région !\n(   DSV - ???   )"};
+} Texte;
 
 // The background of a required control that still keeps OK disabled.
 const QColor FehltFarbe(255, 200, 200);
@@ -183,19 +180,19 @@ void TmeldenderVerein::SetzeSprache(Sprache sprache) {
 
 void TmeldenderVerein::SetzeTexte(Sprache sprache) {
   sprache_ = sprache;
-  const Sprachtexte& t = Texte(sprache);
-  setWindowTitle(qttext::AusUtf8(t.Titel));
-  LabelVerein->setText(qttext::AusUtf8(t.Verein));
-  LabelVerband->setText(qttext::AusUtf8(t.Verband));
-  SchalterVerband->setText(qttext::AusUtf8(t.SchalterVerband));
-  LabelPartner->setText(qttext::AusUtf8(t.Partner));
-  LabelStrasse->setText(qttext::AusUtf8(t.Strasse));
-  LabelPLZ->setText(qttext::AusUtf8(t.PLZ));
-  LabelWohnort->setText(qttext::AusUtf8(t.Wohnort));
-  LabelLand->setText(qttext::AusUtf8(t.Land));
-  LabelTelefon->setText(qttext::AusUtf8(t.Telefon));
-  SchalterAbbruch->setText(qttext::AusUtf8(t.Abbruch));
-  SchalterHilfe->setText(qttext::AusUtf8(t.Hilfe));
+  const auto t = [&](const Dreisprachig& text) { return text.In(sprache); };
+  setWindowTitle(qttext::AusUtf8(t(Texte.Titel)));
+  LabelVerein->setText(qttext::AusUtf8(t(Texte.Verein)));
+  LabelVerband->setText(qttext::AusUtf8(t(Texte.Verband)));
+  SchalterVerband->setText(qttext::AusUtf8(t(Texte.SchalterVerband)));
+  LabelPartner->setText(qttext::AusUtf8(t(Texte.Partner)));
+  LabelStrasse->setText(qttext::AusUtf8(t(Texte.Strasse)));
+  LabelPLZ->setText(qttext::AusUtf8(t(Texte.PLZ)));
+  LabelWohnort->setText(qttext::AusUtf8(t(Texte.Wohnort)));
+  LabelLand->setText(qttext::AusUtf8(t(Texte.Land)));
+  LabelTelefon->setText(qttext::AusUtf8(t(Texte.Telefon)));
+  SchalterAbbruch->setText(qttext::AusUtf8(t(Texte.Abbruch)));
+  SchalterHilfe->setText(qttext::AusUtf8(t(Texte.Hilfe)));
   if (!modell_) return;  // the list comes with the first opening
   const int position = Verband->currentIndex();
   modell_->SetzeSprache(sprache);
@@ -251,7 +248,7 @@ void TmeldenderVerein::FormActivate() {
 void TmeldenderVerein::VerbandChange() {
   const int position = Verband->currentIndex();
   if (position == PositionTrenner) {
-    Meldung(Win1252(Texte(sprache_).Trenner), Hinweissymbol::Fehler);
+    Meldung(Win1252(Texte.Trenner.In(sprache_)), Hinweissymbol::Fehler);
     Verband->setFocus();
   }
   const Nummernfeld feld = NummernfeldFuer(position, {IDText(), EditID->isEnabled()});
@@ -341,7 +338,7 @@ void TmeldenderVerein::SchalterVerbandClick() {
   }
   if (code == "GER" || code == "DSV") {
     Verband->setCurrentIndex(0);
-    Meldung(Win1252(Texte(sprache_).Landesverband), Hinweissymbol::Auskunft);
+    Meldung(Win1252(Texte.Landesverband.In(sprache_)), Hinweissymbol::Auskunft);
   } else {
     WaehleFINAKuerzel(code);
   }

@@ -11,18 +11,22 @@ using namespace basis;
 namespace entries {
 
 namespace {
+
+const struct {
+  Dreisprachig AlleJahrgaenge{"alle Jahrgänge", "all years", "touts les annuels"};
+  Dreisprachig UndJuenger{" und jünger", " and younger", " et plus jeune"};
+  Dreisprachig UndAelter{" und älter", " and older", " et plus vieux"};
+} Texte;
+
 char Grossbuchstabe(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 }  // namespace
 
 std::string Jahrgangstext(const meet::WettkampfDatensatz& wk, Sprache sprache) {
   const bool offenOben = wk.JahrgangBis == "u.j.";
   const bool offenUnten = wk.JahrgangVon == Win1252("u.ä.");
-  if (offenOben && offenUnten)
-    return NachSprache<std::string>(sprache, Win1252("alle Jahrgänge"), "all years", "touts les annuels");
-  if (offenOben)
-    return wk.JahrgangVon + NachSprache<std::string>(sprache, Win1252(" und jünger"), " and younger", " et plus jeune");
-  if (offenUnten)
-    return wk.JahrgangBis + NachSprache<std::string>(sprache, Win1252(" und älter"), " and older", " et plus vieux");
+  if (offenOben && offenUnten) return Win1252(Texte.AlleJahrgaenge.In(sprache));
+  if (offenOben) return wk.JahrgangVon + Win1252(Texte.UndJuenger.In(sprache));
+  if (offenUnten) return wk.JahrgangBis + Win1252(Texte.UndAelter.In(sprache));
   return wk.JahrgangVon + " - " + wk.JahrgangBis;
 }
 

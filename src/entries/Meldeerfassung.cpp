@@ -16,9 +16,34 @@ namespace entries {
 
 namespace {
 
-std::string W(Sprache sprache, const char* d, const char* e, const char* f) {
-  return Win1252(NachSprache<const char*>(sprache, d, e, f));
-}
+const struct {
+  Dreisprachig JahrgangVorn{"Der Jahrgang muss zwischen 1900 und ", "The year must be between 1900 and ",
+                            "La génération annuelle doit être entre 1900 et "};
+  Dreisprachig JahrgangHinten{" liegen.", ".", "."};
+  Dreisprachig EinzelTitel{"Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières"};
+  Dreisprachig StaffelTitel{"Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais"};
+  Dreisprachig Fehlerhaft{"Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
+                          "Une inscription fausse sera annuete."};
+  Dreisprachig Geaendert{"Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
+                         "Les dates ont été changées.\n\nEntreposer les dates ?"};
+  Dreisprachig GleicherName{
+      "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
+      "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
+      "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?"};
+  Dreisprachig Gekuerzt{
+      "Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
+      "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
+      "Le supplément au nom et le prénom sont trop longs ensemble.\nLe prénom est entreposé comme:\n\n"};
+  Dreisprachig Loeschen{"Soll dieser Name mit allen Meldungen gelöscht werden ?",
+                        "Do you want to delete this name with all applications ?",
+                        "Le nom doit être annulé aves toutes les annonces ?"};
+  Dreisprachig Maennlich{" männlich", " male", " masculin"};
+  Dreisprachig Weiblich{" weiblich", " female", " féminin"};
+  Dreisprachig Divers{" divers", " diverse", " divers"};
+} Texte;
+
+// A text of the table as the records and messages hold it (Windows-1252).
+std::string W(Sprache sprache, const Dreisprachig& text) { return Win1252(text.In(sprache)); }
 
 bool Ausgefuellt(const std::string& text) {
   const std::string t = Trimme(text);
@@ -79,9 +104,7 @@ struct Regeln<EinzelDatensatz> {
   static Meldender Person(const Personenangaben& a, const std::vector<std::string>&) {
     return {false, a.Geschlecht, a.Jahrgang, KeineAltersklasse};
   }
-  static std::string Titel(Sprache s) {
-    return W(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
-  }
+  static std::string Titel(Sprache s) { return W(s, Texte.EinzelTitel); }
   static int Zeilengrenze(const meet::Meldeordner& ordner) { return ordner.Veranstaltung().Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
   static int Speichere(const std::filesystem::path& p, EinzelDatensatz& s, std::vector<EinzelDatensatz>& b,
@@ -117,9 +140,7 @@ struct Regeln<StaffelDatensatz> {
   static Meldender Person(const Personenangaben& a, const std::vector<std::string>& klassen) {
     return {true, a.Geschlecht, "", a.Altersklasse < 0 ? KeineAltersklasse : Klasse(a, klassen)};
   }
-  static std::string Titel(Sprache s) {
-    return W(s, "Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
-  }
+  static std::string Titel(Sprache s) { return W(s, Texte.StaffelTitel); }
   static int Zeilengrenze(const meet::Meldeordner&) { return 0; }
   static const char* Hilfethema() { return "Staffelmeldungen"; }
   static int Speichere(const std::filesystem::path& p, StaffelDatensatz& s, std::vector<StaffelDatensatz>& b,
@@ -230,38 +251,30 @@ Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, Sp
       mitStunden_(ordner.ZeitMitStunden()),
       aktuellesJahr_(aktuellesJahr),
       hinweis_(std::move(hinweis)),
-      texte_(Texte(sprache, aktuellesJahr)),
+      texte_(TexteIn(sprache, aktuellesJahr)),
       wettkaempfe_(meet::Wettkampfliste::Lies(ordner.Datei(meet::Dateiname::Wettkaempfe))),
       gebuehren_(meet::Meldegeldliste::Lies(ordner.Datei(meet::Dateiname::Meldegeld))),
       altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}),
       zulassung_(Zulassung(wettkaempfe_, ordner, sprache)),
-      geschlechter_(art == Meldeart::Staffel ? "MWX" : zulassung_.Divers() ? "MWD" : "MW") {}
+      geschlechter_(art == Meldeart::Staffel ? "MWX"
+                    : zulassung_.Divers()    ? "MWD"
+                                             : "MW") {}
 
-Meldeerfassung::Meldetexte Meldeerfassung::Texte(Sprache s, int jahr) {
+Meldeerfassung::Meldetexte Meldeerfassung::TexteIn(Sprache s, int jahr) {
   const std::string bis = std::to_string(jahr);
   Meldetexte t;
-  t.Jahrgang = NachSprache<std::string>(s, "Der Jahrgang muss zwischen 1900 und " + bis + " liegen.",
-                                        "The year must be between 1900 and " + bis + ".",
-                                        Win1252("La génération annuelle doit être entre 1900 et ") + bis + ".");
-  t.Fehlerhaft = W(s, "Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
-                   "Une inscription fausse sera annuete.");
-  t.Geaendert = W(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
-                  "Les dates ont été changées.\n\nEntreposer les dates ?");
-  t.GleicherName = W(s, "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
-                     "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
-                     "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?");
-  t.Gekuerzt = W(s, "Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
-                 "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
-                 "Le supplément au nom et le prénom sont trop longs ensemble.\nLe prénom est entreposé comme:\n\n");
-  t.Loeschen = W(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
-                 "Do you want to delete this name with all applications ?",
-                 "Le nom doit être annulé aves toutes les annonces ?");
+  t.Jahrgang = W(s, Texte.JahrgangVorn) + bis + W(s, Texte.JahrgangHinten);
+  t.Fehlerhaft = W(s, Texte.Fehlerhaft);
+  t.Geaendert = W(s, Texte.Geaendert);
+  t.GleicherName = W(s, Texte.GleicherName);
+  t.Gekuerzt = W(s, Texte.Gekuerzt);
+  t.Loeschen = W(s, Texte.Loeschen);
   return t;
 }
 
 std::vector<std::string> Meldeerfassung::Geschlechter() const {
-  std::vector<std::string> liste{W(sprache_, " männlich", " male", " masculin"), W(sprache_, " weiblich", " female", " féminin")};
-  if (geschlechter_.size() > 2) liste.push_back(art_ == Meldeart::Staffel ? " mixed" : W(sprache_, " divers", " diverse", " divers"));
+  std::vector<std::string> liste{W(sprache_, Texte.Maennlich), W(sprache_, Texte.Weiblich)};
+  if (geschlechter_.size() > 2) liste.push_back(art_ == Meldeart::Staffel ? " mixed" : W(sprache_, Texte.Divers));
   return liste;
 }
 

@@ -151,7 +151,7 @@ class Meldeerfassung {
   struct Meldetexte {
     std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName;
   };
-  static Meldetexte Texte(basis::Sprache sprache, int aktuellesJahr);
+  static Meldetexte TexteIn(basis::Sprache sprache, int aktuellesJahr);
 
   const Meldeart art_;
   const basis::Sprache sprache_;

@@ -12,6 +12,14 @@ namespace entries {
 
 namespace {
 
+const struct {
+  Dreisprachig NeuerName{" ### neuer Name ###", " ### new name ###", " ### nom nouveau ###"};
+  Dreisprachig Mannschaft{" Mannschaft ", " Team ", " Équipe "};
+  Dreisprachig Maennlich{"männlich", "male", "masculin"};
+  Dreisprachig Weiblich{"weiblich", "female", "féminin"};
+  Dreisprachig Divers{"divers", "diverse", "divers"};
+} Texte;
+
 std::string Ohne(std::string text, char zeichen) {
   text.erase(std::remove(text.begin(), text.end(), zeichen), text.end());
   return text;
@@ -23,9 +31,7 @@ Namensteile Teile(const StaffelDatensatz& satz, Sprache sprache) { return Namens
 
 }  // namespace
 
-std::string NeuerNameEintrag(Sprache sprache) {
-  return NachSprache<std::string>(sprache, " ### neuer Name ###", " ### new name ###", " ### nom nouveau ###");
-}
+std::string NeuerNameEintrag(Sprache sprache) { return Win1252(Texte.NeuerName.In(sprache)); }
 
 Namensteile NamensteileVon(const EinzelDatensatz& satz) {
   const auto raute = satz.Familienname.rfind('#');
@@ -35,7 +41,7 @@ Namensteile NamensteileVon(const EinzelDatensatz& satz) {
 }
 
 Namensteile NamensteileVon(const StaffelDatensatz& satz, Sprache sprache) {
-  const std::string mannschaft = NachSprache<std::string>(sprache, " Mannschaft ", " Team ", Win1252(" Équipe "));
+  const std::string mannschaft = Win1252(Texte.Mannschaft.In(sprache));
   return {mannschaft + std::to_string(satz.StaffelNummer) + ", " + satz.Altersklasse + ", " +
               Geschlechtswort(satz.Geschlecht, sprache),
           80};
@@ -133,10 +139,13 @@ std::string VornameAus(const std::string& vornameFeld) {
 
 std::string Geschlechtswort(char geschlecht, Sprache sprache) {
   switch (geschlecht) {
-    case 'M': return NachSprache<std::string>(sprache, Win1252("männlich"), "male", "masculin");
-    case 'W': return NachSprache<std::string>(sprache, "weiblich", "female", Win1252("féminin"));
+    case 'M':
+      return Win1252(Texte.Maennlich.In(sprache));
+    case 'W':
+      return Win1252(Texte.Weiblich.In(sprache));
     case 'X': return "mixed";
-    case 'D': return NachSprache<std::string>(sprache, "divers", "diverse", "divers");
+    case 'D':
+      return Win1252(Texte.Divers.In(sprache));
     default: return "";
   }
 }

@@ -9,7 +9,7 @@ using namespace basis;
 namespace meet {
 
 std::string Titel(const WettkampfDatensatz& wk, Sprache sprache) {
-  return Trimme(sprache == Sprache::Englisch ? wk.BezeichnungE : sprache == Sprache::Franzoesisch ? wk.BezeichnungF : wk.BezeichnungD);
+  return Trimme(NachSprache(sprache, wk.BezeichnungD, wk.BezeichnungE, wk.BezeichnungF));
 }
 
 std::string StreckeAusTitel(const std::string& titelD) {

@@ -10,6 +10,34 @@ using namespace basis;
 
 namespace meldestand {
 
+namespace {
+
+const struct {
+  Dreisprachig Meldedatei{"Die Meldedatei wird erstellt für", "The Entering-File will be created for",
+                          "le fichier des inscriptions est aménaget pour"};
+  Dreisprachig Einzelmeldungen{" Einzelmeldungen", " individual entries", " inscriptions particulaires"};
+  Dreisprachig Staffelmeldungen{" Staffelmeldungen", " relay-entries", " inscriptions des relais"};
+  Dreisprachig Mannschaftmeldegeld{"zzgl. Mannschaftmeldegeld", "plus team entry fee", "plus droits d'équipe"};
+  Dreisprachig Meldegeld{"Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   "};
+  std::array<Dreisprachig, 5> Versicherungen{{
+      {"Versicherung gemäß deutscher Wettkampf-Bestimmungen :", "Declaration according to german competition-rules :",
+       "Déclaration conforme aux règles des competitions allemandes :"},
+      {"Alle gemeldeten Aktiven und Mannschaften", "All entered competitors and teams",
+       "Les participants et équipes inscrits"},
+      {" können ihre Sportgesundheit durch ein gültiges ( < 1 Jahr ) ärztliches Attest nachweisen.",
+       " are able to prove their sports health status with a valid ( < 1 year ) doctors certificate.",
+       " doivent prouver leur état de santé sportive par un certificat médical valable ( < 1 an )."},
+      {" besitzen Startrecht für den meldenden Verein bzw. die meldende Startgemeinschaft.",
+       " are allowed to represent their entering club or club-associaton.",
+       " ont le droit de départ pour l'association / la collectivité de départ qui fait l'inscription."},
+      {" haben die Lizenzbestimmungen ihres Verbandes erfüllt.",
+       " do have the license requirements of their association",
+       " ont rempli les règlements de licence de leur fédération."},
+  }};
+} Texte;
+
+}  // namespace
+
 std::string Betragstext(const Real48& betrag, Sprache sprache) {
   std::string text = Gekuerzt(MitZweiDezimalen(betrag, 10), 16);
   if (sprache == Sprache::Deutsch || sprache == Sprache::Franzoesisch) std::replace(text.begin(), text.end(), '.', ',');
@@ -43,40 +71,19 @@ std::vector<std::string> Mannschaftshinweis(const Meldezahlen& z) {
 
 std::array<std::string, 6> Angaben(const Meldezahlen& z, Sprache sprache) {
   if (!BekannteSprache(sprache)) return {};
-  const auto text = [sprache](const char* d, const char* e, const char* f) {
-    return Win1252(NachSprache<std::string>(sprache, d, e, f));
-  };
-  return {text("Die Meldedatei wird erstellt für", "The Entering-File will be created for",
-               "le fichier des inscriptions est aménaget pour"),
+  const auto text = [sprache](const Dreisprachig& t) { return Win1252(t.In(sprache)); };
+  return {text(Texte.Meldedatei),
           "",
-          std::to_string(z.AnzahlEinzelstarts) +
-              text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
-          std::to_string(z.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
-          z.Mannschaftmeldegeld ? text("zzgl. Mannschaftmeldegeld", "plus team entry fee", "plus droits d'équipe") : "",
-          text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") + Betragstext(z.MeldegeldGesamt, sprache) +
-              " Euro"};
+          std::to_string(z.AnzahlEinzelstarts) + text(Texte.Einzelmeldungen),
+          std::to_string(z.AnzahlStaffelstarts) + text(Texte.Staffelmeldungen),
+          z.Mannschaftmeldegeld ? text(Texte.Mannschaftmeldegeld) : "",
+          text(Texte.Meldegeld) + Betragstext(z.MeldegeldGesamt, sprache) + " Euro"};
 }
 
-const std::array<std::string, 5>& Versicherungstexte(Sprache sprache) {
-  static const std::array<std::string, 5> deutsch{
-      Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"),
-      "Alle gemeldeten Aktiven und Mannschaften",
-      Win1252(" können ihre Sportgesundheit durch ein gültiges ( < 1 Jahr ) ärztliches Attest nachweisen."),
-      Win1252(" besitzen Startrecht für den meldenden Verein bzw. die meldende Startgemeinschaft."),
-      Win1252(" haben die Lizenzbestimmungen ihres Verbandes erfüllt.")};
-  static const std::array<std::string, 5> englisch{
-      "Declaration according to german competition-rules :",
-      "All entered competitors and teams",
-      " are able to prove their sports health status with a valid ( < 1 year ) doctors certificate.",
-      " are allowed to represent their entering club or club-associaton.",
-      " do have the license requirements of their association"};
-  static const std::array<std::string, 5> franzoesisch{
-      Win1252("Déclaration conforme aux règles des competitions allemandes :"),
-      Win1252("Les participants et équipes inscrits"),
-      Win1252(" doivent prouver leur état de santé sportive par un certificat médical valable ( < 1 an )."),
-      Win1252(" ont le droit de départ pour l'association / la collectivité de départ qui fait l'inscription."),
-      Win1252(" ont rempli les règlements de licence de leur fédération.")};
-  return NachSprache(sprache, deutsch, englisch, franzoesisch);
+std::array<std::string, 5> Versicherungstexte(Sprache sprache) {
+  std::array<std::string, 5> texte;
+  for (std::size_t i = 0; i < texte.size(); ++i) texte[i] = Win1252(Texte.Versicherungen[i].In(sprache));
+  return texte;
 }
 
 }  // namespace meldestand

@@ -35,6 +35,6 @@ std::vector<std::string> Mannschaftshinweis(const Meldezahlen& zahlen);
 std::array<std::string, 6> Angaben(const Meldezahlen& zahlen, basis::Sprache sprache);
 
 // The captions of the declaration labels Versicherung1 .. Versicherung5.
-const std::array<std::string, 5>& Versicherungstexte(basis::Sprache sprache);
+std::array<std::string, 5> Versicherungstexte(basis::Sprache sprache);
 
 }  // namespace meldestand

@@ -1,5 +1,6 @@
 #include "ordnerbau/Wettkampftitel.h"
 
+#include "basis/Sprache.h"
 #include "basis/Win1252.h"
 #include "meet/Wettkampf.h"
 
@@ -11,21 +12,25 @@ namespace {
 
 struct Worte {
   const char* Kennung;
-  const char *D, *E, *F;  // UTF-8
+  Dreisprachig Wort;
 };
 
 // The German stroke words are those the entry files look for; no exercise word holds one
 // (the kicks on the back are "rücklings", since "Rückenlage" would read as backstroke).
 const Worte Techniken[] = {
-    {"F", "Freistil", "Freestyle", "Nage libre"},     {"R", "Rücken", "Backstroke", "Dos"},
-    {"B", "Brust", "Breaststroke", "Brasse"},         {"S", "Schmetterling", "Butterfly", "Papillon"},
-    {"L", "Lagen", "Individual Medley", "4 nages"},   {"X", "Sonderform", "Special", "Forme spéciale"},
+    {"F", {"Freistil", "Freestyle", "Nage libre"}},   {"R", {"Rücken", "Backstroke", "Dos"}},
+    {"B", {"Brust", "Breaststroke", "Brasse"}},       {"S", {"Schmetterling", "Butterfly", "Papillon"}},
+    {"L", {"Lagen", "Individual Medley", "4 nages"}}, {"X", {"Sonderform", "Special", "Forme spéciale"}},
 };
 const Worte Ausuebungen[] = {
-    {"KB", "Kicks Bauchlage", "Kicks prone", "Ondulations ventrales"},
-    {"KR", "Kicks rücklings", "Kicks supine", "Ondulations dorsales"},
-    {"BE", "Beine", "Kick", "Jambes"}, {"AR", "Arme", "Arms", "Bras"},   {"ST", "Start", "Start", "Départ"},
-    {"WE", "Wende", "Turn", "Virage"}, {"GB", "Gleitübung", "Glide", "Glisse"}, {"X", "Sonderform", "Special", "Forme spéciale"},
+    {"KB", {"Kicks Bauchlage", "Kicks prone", "Ondulations ventrales"}},
+    {"KR", {"Kicks rücklings", "Kicks supine", "Ondulations dorsales"}},
+    {"BE", {"Beine", "Kick", "Jambes"}},
+    {"AR", {"Arme", "Arms", "Bras"}},
+    {"ST", {"Start", "Start", "Départ"}},
+    {"WE", {"Wende", "Turn", "Virage"}},
+    {"GB", {"Gleitübung", "Glide", "Glisse"}},
+    {"X", {"Sonderform", "Special", "Forme spéciale"}},
 };
 
 template <std::size_t N>
@@ -50,15 +55,16 @@ Titel Wettkampftitel(int anzahlStarter, int strecke, char technik, const std::st
   if (!t) t = Suche(Techniken, "X");
   const Worte* a = Suche(Ausuebungen, ausuebung);
   // A relay is a medley, not an individual medley.
-  const char* englisch = anzahlStarter > 1 && technik == 'L' ? "Medley" : t->E;
-  return {Titeltext(laenge, t->D, a ? a->D : nullptr), Titeltext(laenge, englisch, a ? a->E : nullptr),
-          Titeltext(laenge, t->F, a ? a->F : nullptr)};
+  const char* englisch = anzahlStarter > 1 && technik == 'L' ? "Medley" : t->Wort.Englisch;
+  return {Titeltext(laenge, t->Wort.Deutsch, a ? a->Wort.Deutsch : nullptr),
+          Titeltext(laenge, englisch, a ? a->Wort.Englisch : nullptr),
+          Titeltext(laenge, t->Wort.Franzoesisch, a ? a->Wort.Franzoesisch : nullptr)};
 }
 
 std::string AusuebungAusTitel(const std::string& titelD) {
   for (const Worte& a : Ausuebungen) {
     const bool eigeneTechnik = std::string(a.Kennung) == "X" && meet::LageAusTitel(titelD) == 'X';
-    if (!eigeneTechnik && titelD.find(Win1252(a.D)) != std::string::npos) return a.Kennung;
+    if (!eigeneTechnik && titelD.find(Win1252(a.Wort.Deutsch)) != std::string::npos) return a.Kennung;
   }
   return "GL";
 }

@@ -47,6 +47,23 @@ using namespace transfer;
 namespace shell {
 
 namespace {
+
+const struct {
+  // one in each language, beside its flag
+  Dreisprachig Aufforderung{"Bitte klicken Sie auf die deutsche Fahne.", "Please click on the Union Jack.",
+                            "Cliquez sur la tricolore, s.v.p."};
+  Dreisprachig Verein{" meldender Verein ", " Entering Club ", " association inscriptant "};
+  Dreisprachig Einzelmeldungen{" Eingabe von Einzel-Meldungen ", " Entering for individual events ",
+                               " Annonces particulières "};
+  Dreisprachig Staffelmeldungen{" Eingabe von Staffel-Meldungen ", " Entering for relay-events ",
+                                " Annonces des relais "};
+  Dreisprachig Kampfrichter{" Kampfrichter ", " Officials ", " Arbitres "};
+  Dreisprachig Transfer{" Meldedatei erstellen ", " Creating Entering-File ",
+                        " construire le fichier des inscriptions "};
+  Dreisprachig VereinZuerst{"Bitte geben Sie zuerst Ihren Verein ein", "Please enter your club first",
+                            "Entrez d'abord votre association, s.v.p."};
+} Texte;
+
 const QColor Blau(0, 0, 255);
 const QColor Marine(0, 0, 128);
 const QColor Gelb(255, 255, 0);
@@ -72,9 +89,6 @@ bool ArialVorhanden() {
   return ersatz.compare("Liberation Sans", Qt::CaseInsensitive) == 0 || ersatz.compare("Arimo", Qt::CaseInsensitive) == 0;
 }
 
-QString Hinweistext(Sprache sprache, const char* d, const char* e, const char* f) {
-  return qttext::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
-}
 }  // namespace
 
 THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
@@ -160,8 +174,8 @@ void THauptbildschirm::LegeSteuerelementeAn() {
       {"PanelFranzoesisch", "Franzoesisch", "frankreich"},
   };
   const char* labelnamen[3] = {"LabelDeutsch", "LabelEnglisch", "LabelFranzoesisch"};
-  const char* aufforderung[3] = {"Bitte klicken Sie auf die deutsche Fahne.", "Please click on the Union Jack.",
-                                 "Cliquez sur la tricolore, s.v.p."};
+  const char* aufforderung[3] = {Texte.Aufforderung.Deutsch, Texte.Aufforderung.Englisch,
+                                 Texte.Aufforderung.Franzoesisch};
   for (int i = 0; i < 3; ++i) {
     fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
     fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
@@ -350,14 +364,12 @@ void THauptbildschirm::Sprachenwahl() {
   LadeQtTexte();
   for (QLabel* l : aufforderungen_) l->hide();
   const basis::Sprache s = sprache_;
-  verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
-  meldungen_s_->Image()->setToolTip(Hinweistext(s, " Eingabe von Einzel-Meldungen ",
-                                                " Entering for individual events ", " Annonces particulières "));
-  staffel_s_->Image()->setToolTip(
-      Hinweistext(s, " Eingabe von Staffel-Meldungen ", " Entering for relay-events ", " Annonces des relais "));
-  kari_s_->Image()->setToolTip(Hinweistext(s, " Kampfrichter ", " Officials ", " Arbitres "));
-  transfer_s_->Image()->setToolTip(Hinweistext(s, " Meldedatei erstellen ", " Creating Entering-File ",
-                                               " construire le fichier des inscriptions "));
+  const auto t = [s](const Dreisprachig& text) { return qttext::AusUtf8(text.In(s)); };
+  verein_s_->Image()->setToolTip(t(Texte.Verein));
+  meldungen_s_->Image()->setToolTip(t(Texte.Einzelmeldungen));
+  staffel_s_->Image()->setToolTip(t(Texte.Staffelmeldungen));
+  kari_s_->Image()->setToolTip(t(Texte.Kampfrichter));
+  transfer_s_->Image()->setToolTip(t(Texte.Transfer));
   verein_->SetzeSprache(s);
   info_->SetzeSprache(s);
   transfer_->SetzeSprache(s);
@@ -365,11 +377,7 @@ void THauptbildschirm::Sprachenwahl() {
   for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->SetzeSprache(s);
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
-    Hinweise()({.Text = Win1252(NachSprache<const char*>(s, "Bitte geben Sie zuerst Ihren Verein ein",
-                                                         "Please enter your club first",
-                                                         "Entrez d'abord votre association, s.v.p.")),
-                .Symbol = Hinweissymbol::Auskunft,
-                .Sprache = s});
+    Hinweise()({.Text = Win1252(Texte.VereinZuerst.In(s)), .Symbol = Hinweissymbol::Auskunft, .Sprache = s});
     FuehreAus(*verein_);
     SetzeSchalter();
   }

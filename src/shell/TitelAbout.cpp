@@ -10,7 +10,6 @@
 #include <QTextEdit>
 
 #include "basis/Sprache.h"
-#include "basis/Texte.h"
 #include "basis/Version.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Bild.h"
@@ -23,6 +22,15 @@ using namespace steuerelemente;
 namespace shell {
 
 namespace {
+
+const struct {
+  Dreisprachig Dank{"Dank", "Thanks", "merci"};
+  Dreisprachig Produkt{"Orvalt-Transfer für %1", "Orvalt-Transfer for %1", "Orvalt-Transfer pour %1"};
+  Dreisprachig Helfer{"Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
+                      "Pour le développement ont pris fait et cause:"};
+  Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+} Texte;
+
 QLabel* Beschriftung(const QString& name, const QString& text, QRect ort, QWidget* eltern) {
   auto* l = new QLabel(text, eltern);
   l->setObjectName(name);
@@ -153,15 +161,11 @@ void TAboutBoxTrans::Scalieren() { steuerelemente::Scalieren(this); }
 
 void TAboutBoxTrans::SetzeSprache(Sprache s) {
   if (!BekannteSprache(s)) return;
-  auto text = [s](const char* d, const char* e, const char* f) {
-    return qttext::AusUtf8(NachSprache<const char*>(s, d, e, f));
-  };
-  seiten_->setTabText(1, text("Dank", "Thanks", "merci"));
-  produkt_->setText(text("Orvalt-Transfer für %1", "Orvalt-Transfer for %1", "Orvalt-Transfer pour %1").arg(Plattform()));
-  dankUeberschrift_->setText(text("Mit Rat und Tat halfen bei der Entwicklung:",
-                                  "In word and deed helped during development:",
-                                  "Pour le développement ont pris fait et cause:"));
-  hilfe_->setText(text("Hilfe", "Help", "Appui"));
+  const auto t = [s](const Dreisprachig& text) { return qttext::AusUtf8(text.In(s)); };
+  seiten_->setTabText(1, t(Texte.Dank));
+  produkt_->setText(t(Texte.Produkt).arg(Plattform()));
+  dankUeberschrift_->setText(t(Texte.Helfer));
+  hilfe_->setText(t(Texte.Hilfe));
 }
 
 void TAboutBoxTrans::showEvent(QShowEvent* ereignis) {

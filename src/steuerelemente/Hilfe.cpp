@@ -20,6 +20,8 @@ namespace steuerelemente {
 
 namespace {
 
+const struct { Dreisprachig Titel{"Hilfe", "Help", "Appui"}; } Texte;
+
 // The design font of the dialogs' texts, scaled as theirs is.
 constexpr int Schriftgroesse = 8;
 
@@ -100,7 +102,7 @@ void ZeigeHilfe(const meet::Meldeordner& ordner, Sprache sprache, const std::str
   Hilfefenster& browser = Fenster();
   browser.setFont(QFont("Arial", std::max(1, Skaliert(Schriftgroesse))));
   Lade(browser, Hilfedatei(ordner, sprache));
-  browser.setWindowTitle(qttext::AlsQString(NachSprache<std::string>(sprache, "Hilfe", "Help", "Appui")));
+  browser.setWindowTitle(qttext::AusUtf8(Texte.Titel.In(sprache)));
   browser.show();
   browser.raise();
   browser.activateWindow();

@@ -14,20 +14,16 @@ namespace steuerelemente {
 
 namespace {
 
-const char* SemikolonText(Sprache sprache) {
-  return NachSprache<const char*>(
-      sprache, "Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
-      "The character \";\" is not allowed here,\nit separates the fields of the entry file !",
-      "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !");
-}
-
-const char* ZeichensatzText(Sprache sprache) {
-  return NachSprache<const char*>(
-      sprache,
+const struct {
+  Dreisprachig Semikolon{"Das Zeichen \";\" ist hier nicht erlaubt,\nes trennt die Felder der Meldedatei !",
+                         "The character \";\" is not allowed here,\nit separates the fields of the entry file !",
+                         "Le caractère \";\" n'est pas permis ici,\nil sépare les champs du fichier d'inscription !"};
+  Dreisprachig Zeichensatz{
       "Dieses Zeichen kann nicht gespeichert werden !\n\nErlaubt sind die Zeichen\ndes westeuropäischen Zeichensatzes.",
       "This character can't be stored !\n\nOnly the characters of the\nWestern European character set are allowed.",
-      "Ce caractère ne peut pas être enregistré !\n\nSeuls sont permis les caractères\ndu jeu de caractères d'Europe occidentale.");
-}
+      "Ce caractère ne peut pas être enregistré !\n\nSeuls sont permis les caractères\ndu jeu de caractères d'Europe "
+      "occidentale."};
+} Texte;
 
 // The part of `neu` that an edit put in place of a part of `alt`: its start and length.
 std::pair<qsizetype, qsizetype> Eingefuegt(const QString& alt, const QString& neu) {
@@ -62,9 +58,9 @@ class Zeichensperre : public QObject {
     const char* grund = nullptr;
     for (QChar z : text.mid(vorn, laenge)) {
       if (inhalt_ == Feldinhalt::Meldedatei && z == ';')
-        grund = SemikolonText(sprache_());
+        grund = Texte.Semikolon.In(sprache_());
       else if (!qttext::PasstIn1252(QString(z)))
-        grund = grund ? grund : ZeichensatzText(sprache_());
+        grund = grund ? grund : Texte.Zeichensatz.In(sprache_());
       else
         behalten += z;
     }
