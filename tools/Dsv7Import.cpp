@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     return Fehler(Text(dsv7::Textart::ZuWenigSpeicher, auftrag.sprache, {PfadAlsUtf8(liste)}));
   } catch (const std::exception& e) {
-    return Fehler(e.what());  // a fault of the list or of the folder, said in the language already
+    return Fehler(Fehlertext(e, auftrag.sprache));  // a fault of the list or of the folder
   }
   return 0;
 }

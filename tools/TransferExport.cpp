@@ -153,7 +153,7 @@ int Vorgabeformat(const meldestand::Meldestand& stand, Sprache sprache) {
     vereinsmeldeliste::SchreibeVereinsmeldeliste(stand, 8);
     return 8;
   } catch (const vereinsmeldeliste::NichtDarstellbar& e) {
-    Fehler(Win1252(e.what()) + Win1252(Texte.UebrigeDateien.In(sprache)));
+    Fehler(Win1252(Fehlertext(e, sprache)) + Win1252(Texte.UebrigeDateien.In(sprache)));
     return 0;
   }
 }

@@ -18,17 +18,23 @@ constexpr zip_uint32_t Kompressionsstufe = 6;
 
 // libzip builds the archive in memory; it is saved through the file module like every
 // other file of the program.
-[[noreturn]] void ArchivFehler(const std::string& was, zip_error_t* fehler) {
-  const std::string text = "Zip-Archiv " + was + ": " + zip_error_strerror(fehler);
+[[noreturn]] void ArchivFehler(Archivfehler::Schritt schritt, const std::string& eintrag, zip_error_t* fehler) {
+  const std::string system = zip_error_strerror(fehler);
   zip_error_fini(fehler);
-  throw std::runtime_error(text);
+  throw Archivfehler(schritt, eintrag, system);
 }
 
-[[noreturn]] void ArchivFehler(const std::string& was, zip_t* archiv) {
+[[noreturn]] void ArchivFehler(Archivfehler::Schritt schritt, const std::string& eintrag, zip_t* archiv) {
   zip_error_t fehler;
   zip_error_init(&fehler);
   zip_error_set(&fehler, zip_error_code_zip(zip_get_error(archiv)), zip_error_code_system(zip_get_error(archiv)));
-  ArchivFehler(was, &fehler);
+  ArchivFehler(schritt, eintrag, &fehler);
+}
+
+std::string Wortlaut(Archivfehler::Schritt schritt, const std::string& eintrag, const std::string& system) {
+  const char* was[] = {"", "lesen", "anlegen", "schreiben"};
+  return "Zip-Archiv " + (schritt == Archivfehler::Schritt::Eintrag ? eintrag : was[static_cast<int>(schritt)]) + ": " +
+         system;
 }
 
 struct Verwerfen {
@@ -40,14 +46,14 @@ struct Freigeben {
 
 void FuegeHinzu(zip_t* archiv, const std::string& name, std::string_view inhalt) {
   zip_source_t* quelle = zip_source_buffer(archiv, inhalt.data(), inhalt.size(), 0);
-  if (!quelle) ArchivFehler(name, archiv);
+  if (!quelle) ArchivFehler(Archivfehler::Schritt::Eintrag, name, archiv);
   const zip_int64_t index = zip_file_add(archiv, name.c_str(), quelle, ZIP_FL_OVERWRITE | ZIP_FL_ENC_RAW);
   if (index < 0) {
     zip_source_free(quelle);
-    ArchivFehler(name, archiv);
+    ArchivFehler(Archivfehler::Schritt::Eintrag, name, archiv);
   }
   if (zip_set_file_compression(archiv, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, Kompressionsstufe) < 0)
-    ArchivFehler(name, archiv);
+    ArchivFehler(Archivfehler::Schritt::Eintrag, name, archiv);
 }
 
 // The bytes of the finished archive in the memory source.
@@ -55,11 +61,12 @@ std::string Bytes(zip_source_t* quelle) {
   zip_stat_t angaben;
   zip_stat_init(&angaben);
   if (zip_source_stat(quelle, &angaben) < 0 || !(angaben.valid & ZIP_STAT_SIZE) || zip_source_open(quelle) < 0)
-    ArchivFehler("lesen", zip_source_error(quelle));
+    ArchivFehler(Archivfehler::Schritt::Lesen, "", zip_source_error(quelle));
   std::string bytes(angaben.size, '\0');
   const zip_int64_t gelesen = zip_source_read(quelle, bytes.data(), bytes.size());
   zip_source_close(quelle);
-  if (gelesen != static_cast<zip_int64_t>(bytes.size())) ArchivFehler("lesen", zip_source_error(quelle));
+  if (gelesen != static_cast<zip_int64_t>(bytes.size()))
+    ArchivFehler(Archivfehler::Schritt::Lesen, "", zip_source_error(quelle));
   return bytes;
 }
 
@@ -79,6 +86,12 @@ std::optional<std::string> Eintrag(zip_t* archiv, zip_uint64_t index, zip_uint64
 }
 
 }  // namespace
+
+Archivfehler::Archivfehler(Schritt schritt, std::string eintrag, std::string system)
+    : std::runtime_error(Wortlaut(schritt, eintrag, system)),
+      schritt_(schritt),
+      eintrag_(std::move(eintrag)),
+      system_(std::move(system)) {}
 
 Entpackt EinzigeDatei(std::string_view bytes, std::uint64_t hoechstens) {
   Entpackt e;
@@ -120,16 +133,16 @@ void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<A
   zip_error_t fehler;
   zip_error_init(&fehler);
   std::unique_ptr<zip_source_t, Freigeben> speicher(zip_source_buffer_create(nullptr, 0, 0, &fehler));
-  if (!speicher) ArchivFehler("anlegen", &fehler);
+  if (!speicher) ArchivFehler(Archivfehler::Schritt::Anlegen, "", &fehler);
   zip_source_keep(speicher.get());  // stays when the archive is closed, to be read out
   std::unique_ptr<zip_t, Verwerfen> archiv(zip_open_from_source(speicher.get(), ZIP_TRUNCATE, &fehler));
   if (!archiv) {
     zip_source_free(speicher.get());  // the reference the archive would have taken
-    ArchivFehler("anlegen", &fehler);
+    ArchivFehler(Archivfehler::Schritt::Anlegen, "", &fehler);
   }
   zip_error_fini(&fehler);
   for (const Archivdatei& datei : dateien) FuegeHinzu(archiv.get(), datei.name, datei.inhalt);
-  if (zip_close(archiv.get()) < 0) ArchivFehler("schreiben", archiv.get());
+  if (zip_close(archiv.get()) < 0) ArchivFehler(Archivfehler::Schritt::Schreiben, "", archiv.get());
   archiv.release();  // closed: nothing left to discard
   ErsetzeDatei(archivpfad, Bytes(speicher.get()));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +26,25 @@ struct Entpackt {
 };
 Entpackt EinzigeDatei(std::string_view archiv, std::uint64_t hoechstens);
 
+// A step of the packing that failed in libzip: where (at an entry, or reading, making or
+// writing the archive) and libzip's own words. what() says it as the German message does
+// ("Zip-Archiv schreiben: ..."); fehlermeldung says it in the user's language.
+class Archivfehler : public std::runtime_error {
+ public:
+  enum class Schritt { Eintrag, Lesen, Anlegen, Schreiben };
+  Archivfehler(Schritt schritt, std::string eintrag, std::string system);
+  Schritt Wo() const { return schritt_; }
+  const std::string& Eintrag() const { return eintrag_; }  // the entry's name at Schritt::Eintrag
+  const std::string& System() const { return system_; }
+
+ private:
+  Schritt schritt_;
+  std::string eintrag_, system_;
+};
+
 // Saves a new archive of exactly these entries, in their order, under the path (written
 // beside it and renamed over an older archive); on any failure the older archive stays as
-// it was, and Dateifehler (a file step) or std::runtime_error (the packing) says why.
+// it was, and Dateifehler (a file step) or Archivfehler (the packing) says why.
 void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<Archivdatei>& dateien);
 
 }  // namespace archiv

@@ -15,7 +15,7 @@ namespace dsv7 {
 namespace {
 
 [[noreturn]] void Wirf(Textart art, const std::filesystem::path& pfad, Sprache sprache, const std::string& wert = "") {
-  throw std::runtime_error(Text(art, sprache, {PfadAlsUtf8(pfad), wert}));
+  throw Listenfehler(art, {PfadAlsUtf8(pfad), wert}, sprache);
 }
 
 std::string Megabyte(std::uint64_t bytes) { return std::to_string(bytes / (1024 * 1024)); }

@@ -252,8 +252,17 @@ std::string MitZeile(int zeile, basis::Sprache sprache, const std::string& text)
   return Texte.Zeile.In(sprache) + nummer + Texte.Doppelpunkt.In(sprache) + text;
 }
 
+Listenfehler::Listenfehler(Textart art, std::vector<std::string> werte, basis::Sprache sprache)
+    : Listenfehler(art, werte, Text(art, sprache, werte)) {}
+
+Listenfehler::Listenfehler(Textart art, std::vector<std::string> werte, const std::string& text)
+    : std::runtime_error(text), art_(art), werte_(std::move(werte)) {}
+
+Formatfehler::Formatfehler(int zeile, Textart art, std::vector<std::string> werte, basis::Sprache sprache)
+    : Listenfehler(art, werte, MitZeile(zeile, sprache, Text(art, sprache, werte))), zeile_(zeile) {}
+
 void WirfFormatfehler(int zeile, basis::Sprache sprache, Textart art, const std::vector<std::string>& werte) {
-  throw Formatfehler(zeile, MitZeile(zeile, sprache, Text(art, sprache, werte)));
+  throw Formatfehler(zeile, art, werte, sprache);
 }
 
 std::string Auszug(std::string_view utf8) {

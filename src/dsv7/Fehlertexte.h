@@ -103,10 +103,28 @@ class Hinweisliste {
   std::map<std::string, std::size_t> platz_;  // text -> its entry
 };
 
-// A list that cannot be read as it should: the message names the line.
-class Formatfehler : public std::runtime_error {
+// A fault the user reads about: of a list, of its file, of the meet folder made from it
+// or of the entry list written for it. It keeps its kind and values, from which
+// fehlermeldung says it in the user's language; what() says it in the language it was
+// raised in.
+class Listenfehler : public std::runtime_error {
  public:
-  Formatfehler(int zeile, const std::string& meldung) : std::runtime_error(meldung), zeile_(zeile) {}
+  Listenfehler(Textart art, std::vector<std::string> werte, basis::Sprache sprache);
+  Textart Art() const { return art_; }
+  const std::vector<std::string>& Werte() const { return werte_; }
+
+ protected:
+  Listenfehler(Textart art, std::vector<std::string> werte, const std::string& text);
+
+ private:
+  Textart art_;
+  std::vector<std::string> werte_;
+};
+
+// A list that cannot be read as it should: the message names the line.
+class Formatfehler : public Listenfehler {
+ public:
+  Formatfehler(int zeile, Textart art, std::vector<std::string> werte, basis::Sprache sprache);
   int Zeile() const { return zeile_; }
 
  private:

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 
+#include "archiv/Archiv.h"
 #include "basis/Dateifehler.h"
 #include "basis/Pfade.h"
 #include "basis/Win1252.h"
+#include "dsv7/Fehlertexte.h"
 
 using namespace basis;
 using transfer::Druckfehler;
@@ -129,6 +131,11 @@ const struct {
       "settings and print them from there.",
       "Les copies non imprimées sont des fichiers PDF dans le dossier Export. Vérifiez l'imprimante "
       "dans les réglages du système et imprimez-les de là."};
+  // the packing of the archive: where, then libzip's words
+  Dreisprachig Archiv{"Zip-Archiv ", "Zip archive ", "Archive Zip "};
+  Dreisprachig ArchivTrenner{": ", ": ", " : "};
+  Dreisprachig Archivschritte[3]{
+      {"lesen", "reading", "lecture"}, {"anlegen", "creating", "création"}, {"schreiben", "writing", "écriture"}};
   // any other error, before its own text
   Dreisprachig Schritt{"Der Schritt konnte nicht ausgeführt werden:", "The step could not be carried out:",
                        "L'étape n'a pas pu être exécutée :"};
@@ -287,7 +294,22 @@ std::string Druckmeldung(const Druckfehler& fehler, Sprache sprache) {
 std::string Fehlermeldung(const std::exception& fehler, Sprache sprache, const std::filesystem::path& meldeordner) {
   if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
   if (const auto* druck = dynamic_cast<const Druckfehler*>(&fehler)) return Druckmeldung(*druck, sprache);
-  return Win1252(In(sprache, Texte.Schritt) + "\n" + fehler.what());
+  return Win1252(In(sprache, Texte.Schritt) + "\n" + Fehlertext(fehler, sprache));
+}
+
+std::string Fehlertext(const std::exception& fehler, Sprache sprache) {
+  if (!BekannteSprache(sprache)) return fehler.what();
+  if (const auto* format = dynamic_cast<const dsv7::Formatfehler*>(&fehler))
+    return dsv7::MitZeile(format->Zeile(), sprache, dsv7::Text(format->Art(), sprache, format->Werte()));
+  if (const auto* liste = dynamic_cast<const dsv7::Listenfehler*>(&fehler))
+    return dsv7::Text(liste->Art(), sprache, liste->Werte());
+  if (const auto* zip = dynamic_cast<const archiv::Archivfehler*>(&fehler)) {
+    const std::string wo = zip->Wo() == archiv::Archivfehler::Schritt::Eintrag
+                               ? zip->Eintrag()
+                               : In(sprache, Texte.Archivschritte[static_cast<int>(zip->Wo()) - 1]);
+    return In(sprache, Texte.Archiv) + wo + In(sprache, Texte.ArchivTrenner) + zip->System();
+  }
+  return fehler.what();
 }
 
 std::string Ersatzdruckmeldung(const Druckfehler& fehler, Sprache sprache) {

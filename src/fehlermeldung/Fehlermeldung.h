@@ -24,6 +24,11 @@ inline constexpr std::size_t LaengsteMeldung = 255;
 // printer; any other error gives its own text after a line saying that the step failed.
 std::string Fehlermeldung(const std::exception& fehler, basis::Sprache sprache, const std::filesystem::path& meldeordner);
 
+// The error's own words, without the line Fehlermeldung puts before them: a typed error of
+// a list, a meet folder, an entry list or the archive in the language (as raised where none
+// is chosen), any other its own text. UTF-8.
+std::string Fehlertext(const std::exception& fehler, basis::Sprache sprache);
+
 // A printer that failed while the transfer went on: what went wrong, that the copies it did
 // not print are PDF files in Export, and what to do; then the print system's text where it
 // gave one and the message stays within LaengsteMeldung.

@@ -52,7 +52,7 @@ bool OrdnerKamDazwischen(const Dateifehler& fehler) {
 }
 
 [[noreturn]] void Wirf(Textart art, Sprache sprache, const std::filesystem::path& pfad = {}) {
-  throw std::runtime_error(Text(art, sprache, {PfadAlsUtf8(pfad)}));
+  throw Listenfehler(art, {PfadAlsUtf8(pfad)}, sprache);
 }
 
 // The folder to be made, given as the user may write it ("Meldungen/Adorf/").

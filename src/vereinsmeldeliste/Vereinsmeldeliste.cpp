@@ -106,8 +106,7 @@ Attribute WettkampfAusSatz(const meet::WettkampfDatensatz& w, Sprache sprache, i
   if (!NurZiffern(nummer) || Ziffernwert(nummer) == 0 || (!staffel && !einzel) || w.Abschnitt == 0 ||
       !IstDatum(w.Datum) || !LiesStrecke(meet::StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke) ||
       (kicks && (format < 8 || lage != 'S')))
-    throw NichtDarstellbar(Text(Textart::WettkampfNichtDarstellbar, sprache,
-                                  {Satzfeld(nummer), Satzfeld(w.BezeichnungD), std::to_string(format)}));
+    throw NichtDarstellbar({Satzfeld(nummer), Satzfeld(w.BezeichnungD), std::to_string(format)}, sprache);
   return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, lage), ausuebung,
           std::string(1, GrossBuchstabe1252(w.WkArt)), "", ""};
 }

@@ -2,10 +2,11 @@
 // The club's entry list (Vereinsmeldeliste) in format 7 or 8, UTF-8 with CR LF, written
 // from the loaded meet folder, and its file name by the standard's rule.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "dsv7/Fehlertexte.h"
 #include "meldestand/Meldestand.h"
 
 namespace vereinsmeldeliste {
@@ -19,10 +20,12 @@ struct Meldeliste {
   std::string Inhalt;  // UTF-8, CR LF
 };
 
-// An event record the entry list's format cannot express; the message names it.
-class NichtDarstellbar : public std::runtime_error {
+// An event record the entry list's format cannot express; the message names it (its
+// number, its German title and the format).
+class NichtDarstellbar : public dsv7::Listenfehler {
  public:
-  using std::runtime_error::runtime_error;
+  NichtDarstellbar(std::vector<std::string> werte, basis::Sprache sprache)
+      : Listenfehler(dsv7::Textart::WettkampfNichtDarstellbar, std::move(werte), sprache) {}
 };
 
 // The format the folder is answered in: that of the definition list it was made from;
