@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "archiv/Archiv.h"
 #include "basis/Dateifehler.h"
 #include "basis/Win1252.h"
+#include "dsv7/Fehlertexte.h"
 #include "fehlermeldung/Fehlermeldung.h"
 #include "transfer/Druckfehler.h"
 
@@ -124,6 +126,22 @@ TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {
             "Papier, verbunden) und starten Sie den Transfer noch einmal.");
   EXPECT_EQ(Meldung(std::range_error("Betrag außerhalb des Zahlenbereichs"), Sprache::Franzoesisch),
             "L'étape n'a pas pu être exécutée :\nBetrag außerhalb des Zahlenbereichs");
+}
+
+// The faults of a list and of the archive carry what they are, and are said in the user's
+// language whatever language they were raised in.
+TEST(Fehlermeldung, ListenUndArchivfehlerInDerSpracheDesNutzers) {
+  const dsv7::Formatfehler liste(5, dsv7::Textart::ElementFehlt, {"VERANSTALTUNG"}, Sprache::Deutsch);
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})
+    EXPECT_EQ(Fehlertext(liste, sprache),
+              dsv7::Formatfehler(5, dsv7::Textart::ElementFehlt, {"VERANSTALTUNG"}, sprache).what());
+  EXPECT_EQ(Fehlertext(liste, Sprache::Keine), liste.what());
+  const archiv::Archivfehler zip(archiv::Archivfehler::Schritt::Schreiben, "", "No space left on device");
+  EXPECT_EQ(Fehlertext(zip, Sprache::Deutsch), zip.what());
+  EXPECT_EQ(Meldung(zip, Sprache::Englisch),
+            "The step could not be carried out:\nZip archive writing: No space left on device");
+  EXPECT_EQ(Fehlertext(archiv::Archivfehler(archiv::Archivfehler::Schritt::Eintrag, "a.rtf", "x"), Sprache::Franzoesisch),
+            "Archive Zip a.rtf : x");
 }
 
 // A printer that took no job while the transfer went on: what happened, where the copies
