@@ -1,6 +1,7 @@
 #include "basis/Datei.h"
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -226,14 +227,17 @@ std::vector<std::string> NormaleDateien(const fs::path& ordner) {
   return namen;
 }
 
+// The folder's own listing, also where the exact name is there: a file system that ignores
+// case (Windows) finds any spelling, and the file goes by the one it has.
 fs::path FindeDatei(const fs::path& ordner, std::string_view name) {
-  const fs::path genau = ordner / PfadAusUtf8(name);
-  if (Belegt(genau)) return genau;
+  std::optional<fs::path> aehnlich;
   std::error_code code;
   for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
-    if (GleichOhneGrossKlein(PfadAlsUtf8(it->path().filename()), name)) return it->path();
+    const std::string eintrag = PfadAlsUtf8(it->path().filename());
+    if (eintrag == name) return it->path();
+    if (!aehnlich && GleichOhneGrossKlein(eintrag, name)) aehnlich = it->path();
   }
-  return genau;
+  return aehnlich.value_or(ordner / PfadAusUtf8(name));
 }
 
 }  // namespace basis

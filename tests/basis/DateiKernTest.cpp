@@ -4,7 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <system_error>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "Fehlerinjektion.h"
 #include "Testordner.h"
@@ -20,7 +22,7 @@ using namespace club;
 namespace {
 
 void SchreibeBytes(const std::string& pfad, std::size_t anzahl, char zeichen = 'x') {
-  std::ofstream(pfad, std::ios::binary) << std::string(anzahl, zeichen);
+  std::ofstream(PfadAusUtf8(pfad), std::ios::binary) << std::string(anzahl, zeichen);
 }
 
 TEST(Datensatzdatei, KurzesEndstueckIstKeinSatz) {
@@ -76,12 +78,13 @@ TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
     EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
     EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
   }
-  if (geteuid() != 0) {  // root may write anywhere
-    const std::string pfad = ordner.Datei("M_Verein.dat");
-    SchreibeBytes(pfad, 380);
-    std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
-    EXPECT_THROW(SchreibeSatz(pfad, 1, VereinsDatensatz{}), std::system_error);
-  }
+#ifndef _WIN32
+  if (geteuid() == 0) return;  // root may write anywhere
+#endif
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  SchreibeBytes(pfad, 380);
+  std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
+  EXPECT_THROW(SchreibeSatz(pfad, 1, VereinsDatensatz{}), std::system_error);
 }
 
 TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
@@ -107,11 +110,14 @@ TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
   const std::function<void(const std::string&)> ziele[] = {
       [](const std::string& z) { fs::create_directory(z); },
       [](const std::string& z) { SchreibeBytes(z, 3); },
-      [](const std::string& z) { fs::create_symlink("/nirgends", z); }};
+#ifndef _WIN32  // std::filesystem makes no links on Windows
+      [](const std::string& z) { fs::create_symlink("/nirgends", z); },
+#endif
+  };
   for (const auto& lege : ziele) {
     Testordner ordner;
     const std::string ziel = ordner.Datei("Meet");
-    const std::string bau = LegeBauordnerAn(ziel);
+    const std::string bau = LegeBauordnerAn(ziel).string();
     SchreibeBytes(bau + "/Veranst.Tit", 5);
     lege(ziel);
     const fs::file_type vorher = fs::symlink_status(ziel).type();
@@ -139,16 +145,17 @@ TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
 // names its file in that same text.
 TEST(Programmordner, NameMitUmlautInUtf8) {
   Testordner ordner;
-  const std::string utf8 = ordner.Pfad() + "/Meldung_\xC3\xBC" "ber";
+  const std::string utf8 = ordner.Datei("Meldung_\xC3\xBC" "ber");
+  const auto darin = [&](const char* name) { return PfadAlsUtf8(PfadAusUtf8(utf8) / name); };
   LegeOrdnerAn(PfadAusUtf8(utf8));
-  SchreibeBytes(utf8 + "/WKTITEL.DAT", 10);
-  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(utf8 + "/");
-  EXPECT_EQ(PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
+  SchreibeBytes(darin("WKTITEL.DAT"), 10);
+  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(PfadAusUtf8(utf8 + "/"));
+  EXPECT_EQ(PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), darin("WKTITEL.DAT"));
   try {
     LiesGanzeDatei(meet::Pfad("Kari.Dat"));
     ADD_FAILURE() << "a missing file was read";
   } catch (const Dateifehler& fehler) {
-    EXPECT_EQ(fehler.Datei(), utf8 + "/Kari.Dat");
+    EXPECT_EQ(fehler.Datei(), darin("Kari.Dat"));
   }
 }
 

@@ -27,7 +27,7 @@ void SchreibeMeldungen(const std::string& ordner, const Meldeszenario& s) {
 }
 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
-  const std::string pfad = FindeDatei(ordner.Pfad(), "MeldGeld.Dat");
+  const std::string pfad = FindeDatei(ordner.Pfad(), "MeldGeld.Dat").string();
   std::vector<MeldegeldDatensatz> gebuehren = LiesAlleSaetze<MeldegeldDatensatz>(pfad);
   gebuehren.resize(saetze);
   LegeSatzdateiAn(pfad, gebuehren);

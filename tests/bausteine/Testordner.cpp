@@ -4,6 +4,7 @@
 #include <random>
 
 #include "basis/Datei.h"
+#include "basis/Pfade.h"
 #include "meet/Anwendung.h"
 
 using namespace basis;
@@ -28,6 +29,10 @@ Testordner::~Testordner() {
   std::error_code egal;
   fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, egal);
   fs::remove_all(pfad_, egal);
+}
+
+std::string Testordner::Datei(const std::string& name) const {
+  return PfadAlsUtf8((fs::path(pfad_) / PfadAusUtf8(name)).make_preferred());
 }
 
 std::string Inhalt(const std::string& pfad) { return LiesGanzeDatei(pfad); }

@@ -18,7 +18,8 @@ class Testordner {
   Testordner& operator=(const Testordner&) = delete;
 
   const std::string& Pfad() const { return pfad_; }
-  std::string Datei(const std::string& name) const { return pfad_ + "/" + name; }
+  // The path of a file in the folder (name in UTF-8, "/" between its parts), as the system writes it.
+  std::string Datei(const std::string& name) const;
 
  private:
   std::string pfad_;

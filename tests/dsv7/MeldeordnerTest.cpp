@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "Beispiele.h"
 #include "Fehlerinjektion.h"
+#include "Kindprozess.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "dsv7/Fehlertexte.h"
@@ -28,6 +28,24 @@ std::vector<std::string> Namen(const std::string& ordner) {
   std::sort(namen.begin(), namen.end());
   return namen;
 }
+
+// A help file the import links in that is not there.
+const std::vector<Verweis> OhneHilfe{{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}};
+
+// In a process of its own: the import from the list to the folder (the argument's lines),
+// killed before file call n (its first line).
+const bool ImportAngemeldet = MeldeKindschrittAn("Import", [](const std::string& argument) {
+  std::istringstream zeilen(argument);
+  long n = 0;
+  std::string quelle, ziel;
+  zeilen >> n;
+  zeilen.ignore();
+  std::getline(zeilen, quelle);
+  std::getline(zeilen, ziel);
+  Fehlerinjektion::Toete(n);
+  LegeMeldeordnerAn(quelle, ziel, 'D', OhneHilfe);
+  return 0;
+});
 
 struct Import {
   Testordner basis;
@@ -78,7 +96,7 @@ TEST(Meldeordner, NichtsGeschriebenBeiFehlerhafterListeOderBestehendemOrdner) {
 TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   Import i;
   Fehlerinjektion::Zaehle();
-  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', OhneHilfe);
   const long operationen = Fehlerinjektion::Operationen();
   Fehlerinjektion::Aus();
   const std::vector<std::string> vollstaendig = Namen(i.ziel);
@@ -87,7 +105,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   for (long n = 1; n <= operationen; ++n) {
     Fehlerinjektion::Scharf(n, ENOSPC);
     try {
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', OhneHilfe);
     } catch (const basis::Dateifehler& e) {
       ++gemeldet;
       // the file the user knows: the list read, or the folder, never the name it is built under
@@ -106,14 +124,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   // Killed before any of its operations, the import leaves the folder whole or not at all.
   long ganz = 0;
   for (long n = 1; n <= operationen + 1; ++n) {
-    const pid_t kind = fork();
-    if (kind == 0) {
-      Fehlerinjektion::Toete(n);
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
+    LaufeImKind("Import", std::to_string(n) + "\n" + i.quelle + "\n" + i.ziel);
     if (fs::exists(i.ziel)) {
       ++ganz;
       EXPECT_EQ(Namen(i.ziel), vollstaendig) << "getötet vor Operation " << n;
@@ -122,6 +133,6 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
     for (const auto& e : fs::directory_iterator(i.basis.Pfad()))
       if (e.path() != i.quelle) fs::remove_all(e.path());
   }
-  std::printf("Import: %ld Dateioperationen, %ld Fehler gemeldet; %ld Abbrüche (SIGKILL): %ld ganz, %ld ohne Ordner\n",
+  std::printf("Import: %ld Dateioperationen, %ld Fehler gemeldet; %ld Abbrüche: %ld ganz, %ld ohne Ordner\n",
               operationen, gemeldet, operationen + 1, ganz, operationen + 1 - ganz);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Beispiele.h"
+#include "Linuxprogramme.h"
 #include "Meldelistenpruefung.h"
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
@@ -307,11 +308,12 @@ TEST(Vereinsmeldeliste, Dateiname) {
 }
 
 TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
   const transfer::Transferergebnis ergebnis =
       transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck);
-  const std::string& archiv = ergebnis.Archiv;
+  const std::string archiv = ergebnis.Archiv.string();
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(ergebnis.Format7Datei, lose);
   const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Fehlerinjektion.h"
+#include "Linuxprogramme.h"
 #include "Rtfordner.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
@@ -68,6 +69,7 @@ class Meldebogen : public ::testing::Test {
 }  // namespace
 
 TEST_F(Meldebogen, OpensInLibreOfficeWithTheTextsWhereTheyBelong) {
+  BRAUCHT_LINUXPROGRAMM("soffice");
   const std::string rtf = Schreibe();
   const auto pdf = MitLibreOffice({rtf}, "pdf", ".pdf", ordner.Pfad());
   int seiten = 0;

@@ -1,7 +1,9 @@
 // Start-up checks, the scale pair and the working files of a fresh meet folder.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -81,6 +83,12 @@ TEST(Startpruefung, MeldeordnerMitRegulaerenDateien) {
     std::error_code code;
   } faelle[] = {
       {"vollständig", [](const Testordner&) {}, "", {}},
+      {"Ordner", [](const Testordner& o) {
+         Loesche(o.Datei("M_Verein.dat"));
+         fs::create_directory(o.Datei("M_Verein.dat"));
+       },
+       "M_Verein.dat", Dateiproblem::KeineNormaleDatei},
+#ifndef _WIN32  // links and FIFOs of POSIX systems; the Windows tests have their own
       {"Verweis im Ordner",
        [](const Testordner& o) {
          fs::rename(o.Datei("Veranst.Tit"), o.Datei("echt.tit"));
@@ -99,16 +107,12 @@ TEST(Startpruefung, MeldeordnerMitRegulaerenDateien) {
          mkfifo(o.Datei("MeldGeld.Dat").c_str(), 0644);
        },
        "MeldGeld.Dat", Dateiproblem::KeineNormaleDatei},
-      {"Ordner", [](const Testordner& o) {
-         Loesche(o.Datei("M_Verein.dat"));
-         fs::create_directory(o.Datei("M_Verein.dat"));
-       },
-       "M_Verein.dat", Dateiproblem::KeineNormaleDatei},
       {"Gerät", [](const Testordner& o) {
          Loesche(o.Datei("WkTitel.Dat"));
          fs::create_symlink("/dev/zero", o.Datei("WkTitel.Dat"));
        },
        "WkTitel.Dat", Dateiproblem::AusserhalbDesOrdners},
+#endif
   };
   for (const auto& f : faelle) {
     Testordner ordner(KleineVeranstaltung());
@@ -198,7 +202,9 @@ TEST(Arbeitsdateien, VorhandeneBleibenUnberuehrt) {
   LegeArbeitsdateienAn({"neu"});
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "");
   EXPECT_EQ(Inhalt(ordner.Datei("kari.dat")), "alt");
+#ifndef _WIN32  // where case counts, no second file beside it
   EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Dat")));
+#endif
 }
 
 TEST(Arbeitsdateien, SchalterFolgenDenSaetzen) {

@@ -182,7 +182,9 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
     ErsetzeDatei(ordner.Datei("Export/") + alt, "alt");
   const char* bleiben[] = {"Meldebogen_x.pdf", "Meldebogen_.pdf", "Meldeliste_2.pdf.alt", "meldebogen_3.pdf", "Brief.pdf"};
   for (const char* name : bleiben) ErsetzeDatei(ordner.Datei("Export/") + name, "bleibt");
+#ifndef _WIN32  // std::filesystem makes no links on Windows
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
+#endif
 
   transfer::FuehreTransferDurch(Geladen(ordner), 1, false, [&](int k, int, const transfer::Seitenplan&) {
     ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldebogenDruck, k)), "neu");
@@ -193,10 +195,13 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
   EXPECT_FALSE(fs::exists(ordner.Datei("Export/Meldebogen_2.pdf")));
   EXPECT_FALSE(fs::exists(ordner.Datei("Export/Meldeliste_12.pdf")));
   for (const char* name : bleiben) EXPECT_EQ(Inhalt(ordner.Datei("Export/") + name), "bleibt") << name;
+#ifndef _WIN32
   EXPECT_TRUE(fs::is_symlink(ordner.Datei("Export/Meldeliste_7.pdf")));
+#endif
   EXPECT_EQ(Inhalt(draussen.Datei("fremd.pdf")), "fremd");
 }
 
+#ifndef _WIN32  // links of POSIX systems; the Windows tests put a junction in place of Export
 // Export as a link, or a link where a document goes, is refused; nothing outside changes.
 TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
   namespace fs = std::filesystem;
@@ -241,3 +246,4 @@ TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
     EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << f.fall;
   }
 }
+#endif
