@@ -77,6 +77,8 @@ class Stoerdateisystem : public Dateisystem {
   std::error_code SichereOrdner(const std::filesystem::path& pfad) override {
     return Scheitert(Aufruf::OrdnerSichern, pfad) ? Fehler() : echt_.SichereOrdner(pfad);
   }
+  // Looking, which changes nothing, is neither counted nor made to fail.
+  std::filesystem::file_type Art(const std::filesystem::path& pfad) override { return echt_.Art(pfad); }
 
  private:
   // Counts the call; true when it is the one to fail. Before the one to kill, the process ends.

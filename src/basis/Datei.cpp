@@ -36,10 +36,8 @@ fs::path Verlaengert(const fs::path& pfad, std::string_view anhang) {
   return lang;
 }
 
-fs::file_type ArtOhneVerweis(const fs::path& pfad) {
-  std::error_code egal;  // a name that cannot be looked at is not_found or none, and opening it reports why
-  return fs::symlink_status(pfad, egal).type();
-}
+// A name that cannot be looked at is not_found or none, and opening it reports why.
+fs::file_type ArtOhneVerweis(const fs::path& pfad) { return System().Art(pfad); }
 
 // The path to open: links followed, and for Lage::ImOrdner still inside the folder the
 // path names, so a link can never lead a read out of the meet folder.
@@ -222,7 +220,7 @@ std::vector<std::string> NormaleDateien(const fs::path& ordner) {
   std::vector<std::string> namen;
   std::error_code code;
   for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code))
-    if (it->symlink_status(code).type() == fs::file_type::regular) namen.push_back(PfadAlsUtf8(it->path().filename()));
+    if (ArtOhneVerweis(it->path()) == fs::file_type::regular) namen.push_back(PfadAlsUtf8(it->path().filename()));
   Pruefe(code, Dateischritt::Lesen, ordner);
   return namen;
 }

@@ -13,7 +13,8 @@ namespace dsv7 {
 // list of format 7 repeats its sections and events.
 inline constexpr std::string_view Definitionsdatei = "Wettkampfdefinitionsliste.DSV7";
 
-// A symbolic link the folder gets: its name there and the file it points to.
+// A symbolic link the folder gets (on Windows, without the right to make one, a hard
+// link): its name there and the file it points to, in UTF-8.
 struct Verweis {
   std::string Name, Ziel;
 };

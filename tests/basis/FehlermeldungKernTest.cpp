@@ -96,6 +96,8 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::Schreiben, {EDQUOT, std::generic_category()}, "Der Datenträger ist voll."},
 #endif
       {Dateischritt::Lesen, {EIO, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
+      {Dateischritt::Umbenennen, {EBUSY, std::generic_category()}, "Ein anderes Programm hat sie geöffnet."},
+      {Dateischritt::Umbenennen, Dateiproblem::NurLesbar, "Sie ist schreibgeschützt."},
       {Dateischritt::Schreiben, {ENOENT, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
       {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Sie ist ein Verweis (Link) aus dem Meldeordner hinaus"},
       {Dateischritt::OrdnerAnlegen, Dateiproblem::KeinOrdner, "Unter dem Namen steht eine Datei, kein Ordner."},

@@ -29,21 +29,19 @@ std::vector<std::string> Namen(const std::string& ordner) {
   return namen;
 }
 
-// A help file the import links in that is not there.
-const std::vector<Verweis> OhneHilfe{{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}};
-
 // In a process of its own: the import from the list to the folder (the argument's lines),
-// killed before file call n (its first line).
+// with the help file of the third line, killed before file call n (its first line).
 const bool ImportAngemeldet = MeldeKindschrittAn("Import", [](const std::string& argument) {
   std::istringstream zeilen(argument);
   long n = 0;
-  std::string quelle, ziel;
+  std::string quelle, ziel, hilfe;
   zeilen >> n;
   zeilen.ignore();
   std::getline(zeilen, quelle);
   std::getline(zeilen, ziel);
+  std::getline(zeilen, hilfe);
   Fehlerinjektion::Toete(n);
-  LegeMeldeordnerAn(quelle, ziel, 'D', OhneHilfe);
+  LegeMeldeordnerAn(quelle, ziel, 'D', {{"Trans-D.hlp", hilfe}});
   return 0;
 });
 
@@ -64,7 +62,10 @@ TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
   EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{"M_Verein.dat", "MeldGeld.Dat", "Transfer", "Veranst.Tit",
                                                       "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
   EXPECT_EQ(Inhalt(i.ziel + "/Wettkampfdefinitionsliste.DSV7"), Definitionsbeispiel());
+#ifndef _WIN32  // on Windows the same file's second name, where a link is not allowed
   EXPECT_EQ(fs::read_symlink(i.ziel + "/Transfer"), programm);
+#endif
+  EXPECT_EQ(Inhalt(i.ziel + "/Transfer"), "#!");
   EXPECT_EQ(fs::file_size(i.ziel + "/WkTitel.Dat"), 7u * 774);
   EXPECT_EQ(fs::file_size(i.ziel + "/MeldGeld.Dat"), 7u * 6);
   EXPECT_EQ(fs::file_size(i.ziel + "/M_Verein.dat"), 380u);
@@ -94,9 +95,12 @@ TEST(Meldeordner, NichtsGeschriebenBeiFehlerhafterListeOderBestehendemOrdner) {
 }
 
 TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
+  const Testordner installiert;  // made first: the list's folder becomes the program folder
+  basis::ErsetzeDatei(installiert.Datei("Trans-D.hlp"), "<html>");
+  const std::vector<Verweis> hilfe{{"Trans-D.hlp", installiert.Datei("Trans-D.hlp")}};
   Import i;
   Fehlerinjektion::Zaehle();
-  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', OhneHilfe);
+  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', hilfe);
   const long operationen = Fehlerinjektion::Operationen();
   Fehlerinjektion::Aus();
   const std::vector<std::string> vollstaendig = Namen(i.ziel);
@@ -105,7 +109,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   for (long n = 1; n <= operationen; ++n) {
     Fehlerinjektion::Scharf(n, ENOSPC);
     try {
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', OhneHilfe);
+      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', hilfe);
     } catch (const basis::Dateifehler& e) {
       ++gemeldet;
       // the file the user knows: the list read, or the folder, never the name it is built under
@@ -124,7 +128,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   // Killed before any of its operations, the import leaves the folder whole or not at all.
   long ganz = 0;
   for (long n = 1; n <= operationen + 1; ++n) {
-    LaufeImKind("Import", std::to_string(n) + "\n" + i.quelle + "\n" + i.ziel);
+    LaufeImKind("Import", std::to_string(n) + "\n" + i.quelle + "\n" + i.ziel + "\n" + hilfe[0].Ziel);
     if (fs::exists(i.ziel)) {
       ++ganz;
       EXPECT_EQ(Namen(i.ziel), vollstaendig) << "getötet vor Operation " << n;
