@@ -17,7 +17,7 @@ class Testordner {
   Testordner(const Testordner&) = delete;
   Testordner& operator=(const Testordner&) = delete;
 
-  const std::string& Pfad() const { return pfad_; }
+  const std::string& Pfad() const { return pfad_; }  // UTF-8
   // The path of a file in the folder (name in UTF-8, "/" between its parts), as the system writes it.
   std::string Datei(const std::string& name) const;
 

@@ -65,7 +65,7 @@ TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
 #ifndef _WIN32  // on Windows the same file's second name, where a link is not allowed
   EXPECT_EQ(fs::read_symlink(i.ziel + "/Transfer"), programm);
 #endif
-  EXPECT_EQ(Inhalt(i.ziel + "/Transfer"), "#!");
+  EXPECT_EQ(basis::LiesGanzeDatei(i.ziel + "/Transfer", basis::Lage::Beliebig), "#!");
   EXPECT_EQ(fs::file_size(i.ziel + "/WkTitel.Dat"), 7u * 774);
   EXPECT_EQ(fs::file_size(i.ziel + "/MeldGeld.Dat"), 7u * 6);
   EXPECT_EQ(fs::file_size(i.ziel + "/M_Verein.dat"), 380u);
