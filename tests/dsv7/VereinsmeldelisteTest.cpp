@@ -302,6 +302,7 @@ TEST(Vereinsmeldeliste, Dateiname) {
       {"01.01.2024", "Wuppertal-Süd", "TSV Straß/Wörth", "2024-01-01-Wupperta-TSVStrassWoerth-Me.DSV7"},
       {"01.01.2024", "Bad Kötzting", "../../etc", "2024-01-01-BadKoetz-etc-Me.DSV7"},
       {"01.01.2024", "Genève", "Club Nautique", "2024-01-01-Genve-ClubNautique-Me.DSV7"},
+      {"1:.0/.20|*", "Aux.", "Con", "20-0-1-Aux-Con-Me.DSV7"},  // a damaged event record's date
   };
   for (const auto& f : faelle)
     EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein)), f.name) << f.ort;
