@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The core on Windows: builds the Qt-free core and its GoogleTest programs with the MinGW-w64
-# cross compiler in build-windows and runs them there under Wine. The libraries they need
-# are built for Windows from Debian's sources once and kept in build-windows/bibliotheken:
-# GoogleTest from the googletest package, libzip from its source package (the version of
-# the installed libzip-dev); zlib comes built in libz-mingw-w64-dev.
+# cross compiler in build-windows and runs them there under Wine (scripts/wine.sh: no
+# display, Wine's folder in build-windows/wine). The libraries they need are built for
+# Windows from Debian's sources once and kept in build-windows/bibliotheken: GoogleTest
+# from the googletest package, libzip from its source package (the version of the
+# installed libzip-dev); zlib comes built in libz-mingw-w64-dev. Another library slots in
+# the same way: debian_quellen for its sources, baue_bibliothek for a CMake build. (SQLite's
+# Debian sources build with configure: there the amalgamation, made on this machine with
+# "make sqlite3.c", is what the cross compiler gets, with the same cache stamp.)
 # Arguments go to ctest (-R Datei). WINDOWS_BAUORDNER chooses the build folder.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,18 +38,20 @@ baue_bibliothek() {
   echo "$stand" >"$bibliotheken/.$name"
 }
 
-# The sources of a Debian source package, in the version of the installed binary package
-# built from it, unpacked with Debian's patches into the sources folder. Prints the folder.
+# The sources of the Debian source package an installed binary package was built from, in
+# that version (the Linux build's), unpacked with Debian's patches into the sources
+# folder. Prints the folder.
 debian_quellen() {
-  local paket=$1 version
-  version=$(dpkg-query -W -f='${source:Version}' "$paket")
-  local ordner=$quellen/$paket-$version
+  local quelle version
+  quelle=$(dpkg-query -W -f='${source:Package}' "$1")
+  version=$(dpkg-query -W -f='${source:Version}' "$1")
+  local ordner=$quellen/$quelle-$version
   if [ ! -d "$ordner" ]; then
     local laden=$quellen/laden
     rm -rf "$laden" && mkdir -p "$laden"
-    (cd "$laden" && apt-get source -q --download-only "$(dpkg-query -W -f='${source:Package}' "$paket")=$version" >&2)
+    (cd "$laden" && apt-get source -q --download-only "$quelle=$version" >&2)
     dpkg-source -x "$laden"/*.dsc "$ordner" >&2
-    rm -rf "$laden"
+    rm -rf "$laden" "$quellen"/*.orig.tar.*
   fi
   echo "$ordner"
 }
