@@ -82,7 +82,9 @@ fi
 
 cmake --build "$bau"
 
-if ! bash "$quelle/scripts/wine.sh" "$bau/wine" wineboot --init; then
+# Wine's folder made or brought up to date, and every process of that work ended, before
+# the tests start processes of their own.
+if ! bash "$quelle/scripts/wine.sh" "$bau/wine" wineboot --init || ! WINEPREFIX="$bau/wine" wineserver -w; then
   echo "Wine startet nicht: die Windows-Tests können nicht laufen" >&2
   exit 1
 fi
