@@ -5,7 +5,6 @@
 // message goes to stderr in the language of --sprache.
 
 #include <QGuiApplication>
-#include <QPrinter>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -144,10 +143,9 @@ int Exportiere(const Auftrag& a) {
 
   transfer::Transferergebnis ergebnis;
   if (a.pdf) {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
+    druck::Kopiendruck pdf("");
     ergebnis = transfer::FuehreTransferDurch(stand, a.kopien, a.dsv7, [&](int k, int n, const transfer::Seitenplan& plan) {
-      druck::DruckeKopie(drucker, k, n, stand, plan);
+      pdf.DruckeKopie(k, n, stand, plan);
     });
   } else {
     ergebnis = transfer::FuehreTransferDurch(stand, 0, a.dsv7, [](int, int, const transfer::Seitenplan&) {});

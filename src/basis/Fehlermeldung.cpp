@@ -172,12 +172,26 @@ std::string Anzeigename(const std::string& pfad, const std::filesystem::path& me
   return PfadAlsUtf8(relativ.generic_u8string());
 }
 
+// The system's own words (UTF-8) close the message where they still fit.
+void HaengeSystemtextAn(std::string& meldung, const std::string& system) {
+  const std::string zusatz = "\n\n(" + Win1252(system) + ")";
+  if (!system.empty() && meldung.size() + zusatz.size() <= LaengsteMeldung) meldung += zusatz;
+}
+
 // A name too long for the message keeps its beginning and its end.
 std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   if (name.size() <= laenge) return name;
   const std::string mitte = "...";
   const std::size_t rest = laenge > mitte.size() ? laenge - mitte.size() : 0;
   return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
+}
+
+// The message (UTF-8, "%" for the name) in Windows-1252, the name shortened to leave it
+// within LaengsteMeldung.
+std::string MitName(const std::string& vorlage, const std::string& name) {
+  const std::string text = Win1252(vorlage);
+  const std::size_t platz = LaengsteMeldung > text.size() ? LaengsteMeldung - (text.size() - 1) : 0;
+  return Mit(text, InDerMitteGekuerzt(Win1252(name), platz));
 }
 
 std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
@@ -188,36 +202,44 @@ std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::fil
   if (Schreibend(fehler.Schritt()) && fehler.Schritt() != Dateischritt::OrdnerPruefen)
     vorlage += "\n" + In(sprache, {"Gespeichertes bleibt erhalten.", "What was saved is kept.",
                                    "Ce qui est enregistré est conservé."});
-  vorlage = Win1252(vorlage);
-  const std::size_t platz = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - 1) : 0;
-  std::string text = Mit(vorlage, InDerMitteGekuerzt(Win1252(Anzeigename(fehler.Datei(), meldeordner)), platz));
+  std::string text = MitName(vorlage, Anzeigename(fehler.Datei(), meldeordner));
   // The program's own refusals are said in full above; the system's text is for the rest.
-  if (fehler.code().category() != Dateiproblemkategorie()) {
-    const std::string system = "\n\n(" + Win1252(fehler.code().message()) + ")";
-    if (text.size() + system.size() <= LaengsteMeldung) text += system;
-  }
+  if (fehler.code().category() != Dateiproblemkategorie()) HaengeSystemtextAn(text, fehler.code().message());
   return text;
 }
 
-std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+// What befell the printer; "%" stands for its name.
+std::string Druckkopf(const Druckfehler& fehler, char sprache) {
   const Text kopf[] = {
       {"Der Drucker „%“ lässt sich nicht öffnen.", "The printer \"%\" cannot be opened.",
        "L'imprimante « % » ne peut pas être ouverte."},
       {"Der Drucker „%“ hat eine Seite nicht angenommen.", "The printer \"%\" did not accept a page.",
        "L'imprimante « % » n'a pas accepté une page."},
       {"Der Drucker „%“ konnte den Druck nicht abschließen.", "The printer \"%\" could not finish printing.",
-       "L'imprimante « % » n'a pas pu terminer l'impression."}};
-  return Win1252(Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), fehler.Drucker()) + "\n" +
-                 In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
-                              "Transfer noch einmal.",
-                              "Please check the printer (switched on, paper, connected) and start the transfer again.",
-                              "Veuillez vérifier l'imprimante (allumée, papier, connectée) et relancer le transfert."}));
+       "L'imprimante « % » n'a pas pu terminer l'impression."},
+      {"Den Drucker „%“ gibt es nicht mehr.", "The printer \"%\" no longer exists.",
+       "L'imprimante « % » n'existe plus."},
+      {"Der Drucker „%“ nimmt keine Aufträge an.", "The printer \"%\" does not accept jobs.",
+       "L'imprimante « % » n'accepte pas de travaux."},
+      {"Der Drucker „%“ hat einen Auftrag nicht angenommen.", "The printer \"%\" did not take a job.",
+       "L'imprimante « % » n'a pas pris un travail."}};
+  return In(sprache, kopf[static_cast<int>(fehler.Wie())]);
+}
+
+std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+  return MitName(Druckkopf(fehler, sprache) + "\n" +
+                     In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
+                                  "Transfer noch einmal.",
+                                  "Please check the printer (switched on, paper, connected) and start the transfer again.",
+                                  "Veuillez vérifier l'imprimante (allumée, papier, connectée) et relancer le "
+                                  "transfert."}),
+                 fehler.Drucker());
 }
 
 }  // namespace
 
-Druckfehler::Druckfehler(Art art, std::string drucker)
-    : std::runtime_error("Druckauftrag auf " + drucker), art_(art), drucker_(std::move(drucker)) {}
+Druckfehler::Druckfehler(Art art, std::string drucker, std::string system)
+    : std::runtime_error("Druckauftrag auf " + drucker), art_(art), drucker_(std::move(drucker)), system_(std::move(system)) {}
 
 std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner) {
   if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
@@ -225,6 +247,20 @@ std::string Fehlermeldung(const std::exception& fehler, char sprache, const std:
   return Win1252(In(sprache, {"Der Schritt konnte nicht ausgeführt werden:", "The step could not be carried out:",
                               "L'étape n'a pas pu être exécutée :"}) +
                  "\n" + fehler.what());
+}
+
+std::string Ersatzdruckmeldung(const Druckfehler& fehler, char sprache) {
+  std::string text = MitName(
+      Druckkopf(fehler, sprache) + "\n" +
+          In(sprache, {"Die nicht gedruckten Kopien liegen als PDF-Dateien im Ordner Export. Prüfen Sie den Drucker in "
+                       "den Einstellungen des Systems und drucken Sie sie von dort.",
+                       "The copies not printed are PDF files in the folder Export. Check the printer in the system's "
+                       "settings and print them from there.",
+                       "Les copies non imprimées sont des fichiers PDF dans le dossier Export. Vérifiez l'imprimante "
+                       "dans les réglages du système et imprimez-les de là."}),
+      fehler.Drucker());
+  HaengeSystemtextAn(text, fehler.System());
+  return text;
 }
 
 }  // namespace basis

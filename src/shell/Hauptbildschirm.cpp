@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTextEdit>
@@ -320,8 +321,19 @@ void THauptbildschirm::DeutschClick() { Waehle('D', fahnen_[0]); }
 void THauptbildschirm::EnglischClick() { Waehle('E', fahnen_[1]); }
 void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
 
+// Qt's own dialogs (the printer set-up) speak the chosen language too, from Qt's own
+// translations; without them they stay English.
+void THauptbildschirm::LadeQtTexte() {
+  QCoreApplication::removeTranslator(&qtTexte_);
+  const char sprache = meet::Anwendung().Sprache;
+  if (sprache != 'D' && sprache != 'F') return;
+  if (qtTexte_.load(sprache == 'D' ? "qtbase_de" : "qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexte_);
+}
+
 void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
+  LadeQtTexte();
   for (QLabel* l : aufforderungen_) l->hide();
   const char s = meet::Anwendung().Sprache;
   verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
@@ -338,6 +350,11 @@ void THauptbildschirm::Sprachenwahl() {
   versand_->SetzeSprache();
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
+    Hinweise()({.Text = Win1252(NachSprache<const char*>(s, "Bitte geben Sie zuerst Ihren Verein ein",
+                                                         "Please enter your club first",
+                                                         "Entrez d'abord votre association, s.v.p.")),
+                .Symbol = Hinweissymbol::Auskunft,
+                .Sprache = s});
     FuehreAus(*verein_);
     SetzeSchalter();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The main screen: start-up, the language flags and the picture buttons of the tasks.
 
+#include <QTranslator>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -70,6 +71,7 @@ class THauptbildschirm : public QWidget {
   void ZeigeVeranstaltung();
   void ZentriereFlaeche();
   void BeendeStart();
+  void LadeQtTexte();
 
   void Meldungen(bool staffel);
   void Kampfrichter();
@@ -92,6 +94,7 @@ class THauptbildschirm : public QWidget {
                 *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
   bool aktiviert_ = false;
   bool startLaeuft_ = false;
+  QTranslator qtTexte_;  // Qt's own texts in the chosen language
 };
 
 }  // namespace shell

@@ -7,17 +7,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QTextEdit>
 
 #include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
+#include "druck/Drucksystem.h"
 #include "druck/Kopiendruck.h"
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
@@ -26,6 +24,7 @@
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "transfer/BlinkLabel.h"
+#include "transfer/TDruckereinrichtung.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
@@ -36,21 +35,23 @@ namespace {
 
 struct Sprachtexte {
   const char *Abbruch, *Hilfe, *Drucker, *Kopien, *NameAnschluss, *Bemerkungen, *Zeile1, *Zeile3, *Zeile4, *Zeile6,
-      *PdfDrucker, *Zeichen;
+      *PdfDrucker, *Angehalten, *NimmtNichtAn, *Zeichen;
 };
 
 const Sprachtexte TexteD{"Abbruch", "Hilfe", " Drucker ", " Kopien", " Name &\n Anschluss", " Bemerkungen ",
                          "Die Meldedatei wird erstellt für", "x Einzelmeldungen", "x Staffeldungen",
-                         "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export",
+                         "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export", "angehalten",
+                         "weist Aufträge ab",
                          "Dieses Zeichen kann nicht gespeichert werden !"};
 const Sprachtexte TexteE{"Cancel", "Help", " Printer ", " Copies", " Name &\n Connection", " Comments ",
                          "The Entering-File will be created for", "x idividual entries", "x relay-entries",
-                         "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export",
+                         "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export", "paused",
+                         "rejecting jobs",
                          "This character can't be stored !"};
 const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n Raccordement", " Remarques ",
                          "le fichier des inscriptions est aménaget pour", "x inscriptions particulaires",
                          "x inscriptions des relais", "Droits d'annonces: x,xx Euro",
-                         "pas d'imprimeur: fichiers PDF dans le dossier Export",
+                         "pas d'imprimeur: fichiers PDF dans le dossier Export", "en pause", "refuse les travaux",
                          "Ce caractère ne peut pas être enregistré !"};
 
 const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
@@ -70,16 +71,11 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 }  // namespace
 
 TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinweis, QWidget* parent)
-    : Dauerdialog(parent),
-      versand_(versand),
-      hinweis_(std::move(hinweis)),
-      drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
+    : Dauerdialog(parent), versand_(versand), hinweis_(std::move(hinweis)) {
   setObjectName("TransferDialog");
   setWindowTitle("Transfer");
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(513, 402);
-  // Without an installed printer the documents go to PDF files.
-  if (QPrinterInfo::defaultPrinter().isNull()) drucker_->setOutputFormat(QPrinter::PdfFormat);
 
   GruppeAngaben = Gruppe("GruppeAngaben", this, 16, 8, 209, 105);
   MemoAngaben = new QTextEdit(GruppeAngaben);
@@ -211,25 +207,21 @@ std::vector<std::string> TTransferDialog::Bemerkungszeilen() const {
   return zeilen;
 }
 
-void TTransferDialog::showEvent(QShowEvent* ereignis) {
-  QDialog::showEvent(ereignis);
-  if (!ereignis->spontaneous()) FormActivate();
+// Every opening loads the meet folder before the window shows: a folder that cannot be
+// read (or counted) leaves the dialog closed, and the error goes to the caller.
+void TTransferDialog::setVisible(bool sichtbar) {
+  if (sichtbar && !isVisible()) FormActivate();
+  Dauerdialog::setVisible(sichtbar);
 }
 
 void TTransferDialog::FormActivate() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const shell::Sanduhr sanduhr;
   stand_.reset();
-  Meldezahlen zahlen;
+  Meldestand stand = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
+  const Meldezahlen zahlen = ZaehleMeldungen(stand);
   QStringList zeilen;
-  try {
-    stand_ = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
-    zahlen = ZaehleMeldungen(*stand_);
-    for (const std::string& zeile : stand_->Bemerkungen) zeilen << druck::AlsQString(zeile);
-  } catch (const std::exception& fehler) {
-    QApplication::restoreOverrideCursor();
-    ZeigeFehler(fehler);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
+  for (const std::string& zeile : stand.Bemerkungen) zeilen << druck::AlsQString(zeile);
+  stand_ = std::move(stand);
   MemoBemerkungen->setPlainText(zeilen.join('\n'));
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   SetzeZeilen(MemoAngaben, Angaben(zahlen, meet::Anwendung().Sprache));
@@ -237,7 +229,6 @@ void TTransferDialog::FormActivate() {
   Kopien->setValue(1);
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
   CheckVersicherung1Click();
-  QApplication::restoreOverrideCursor();
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
@@ -292,26 +283,32 @@ bool TTransferDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
   return true;
 }
 
-// The set-up offers only what the transfer honours: the documents go to the printer's
-// paper or, without a printer, to their PDF files in Export, so no printing to a file of
-// the user's choice; and no page range. The copies chosen there become the dialog's
-// copies, which the transfer prints one by one as form, list, form, list.
+// Every opening starts from a fresh printer of the one shown, so nothing chosen in an
+// earlier set-up stays; the copies chosen there become the dialog's copies, which the
+// transfer prints one by one as form, list, form, list.
 void TTransferDialog::SchalterSetupClick() {
-  drucker_->setCopyCount(Kopien->value());  // before the set-up reads the printer's settings
-  QPrintDialog einrichtung(drucker_.get(), this);
-  einrichtung.setOption(QAbstractPrintDialog::PrintToFile, false);
-  einrichtung.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  einrichtung.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+  QPrinter drucker(QPrinter::HighResolution);
+  druck::RichteDruckerEin(drucker, drucker_);
+  drucker.setCopyCount(Kopien->value());
+  TDruckereinrichtung einrichtung(&drucker, this);
   const bool bestaetigt = einrichtung.exec() == QDialog::Accepted;
-  const int kopien = bestaetigt ? drucker_->copyCount() : 1;
-  drucker_->setCopyCount(1);
+  if (bestaetigt && drucker.outputFormat() == QPrinter::NativeFormat) gewaehlt_ = drucker.printerName().toStdString();
   ZeigeDrucker();
-  Kopien->setValue(kopien);
+  Kopien->setValue(bestaetigt ? drucker.copyCount() : 1);
 }
 
+// The printer is looked up anew each time: the one chosen while the system still has it,
+// else the system's default, named with its state when it would not print at once.
 void TTransferDialog::ZeigeDrucker() {
-  const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
-  Druckername->setText(pdf ? druck::AusUtf8(Texte().PdfDrucker) : drucker_->printerName());
+  if (!gewaehlt_.empty() && druck::ZustandVon(gewaehlt_) == druck::Druckerzustand::Fehlt) gewaehlt_.clear();
+  drucker_ = gewaehlt_.empty() ? druck::Standarddrucker() : gewaehlt_;
+  const Sprachtexte& t = Texte();
+  if (drucker_.empty()) return Druckername->setText(druck::AusUtf8(t.PdfDrucker));
+  QString name = druck::AusUtf8(drucker_);
+  const druck::Druckerzustand zustand = druck::ZustandVon(drucker_);
+  if (zustand == druck::Druckerzustand::Angehalten) name += ": " + druck::AusUtf8(t.Angehalten);
+  if (zustand == druck::Druckerzustand::NimmtNichtAn) name += ": " + druck::AusUtf8(t.NimmtNichtAn);
+  Druckername->setText(name);
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
@@ -319,6 +316,11 @@ void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
   hinweis_({.Text = Fehlermeldung(fehler, sprache, meet::Anwendung().Programmordner),
             .Symbol = Hinweissymbol::Fehler,
             .Sprache = sprache});
+}
+
+void TTransferDialog::ZeigeDruckausfall(const Druckfehler& ausfall) {
+  const char sprache = meet::Anwendung().Sprache;
+  hinweis_({.Text = Ersatzdruckmeldung(ausfall, sprache), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache});
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {
@@ -333,9 +335,12 @@ void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(true);
   try {
     stand_->Bemerkungen = Bemerkungszeilen();
+    druck::Kopiendruck kopien(drucker_);
     const Transferergebnis ergebnis = FuehreTransferDurch(
         *stand_, Kopien->value(), false,
-        [this](int k, int n, const Seitenplan& plan) { druck::DruckeKopie(*drucker_, k, n, *stand_, plan); },
+        [&](int k, int n, const Seitenplan& plan) {
+          if (const auto ausfall = kopien.DruckeKopie(k, n, *stand_, plan)) ZeigeDruckausfall(*ausfall);
+        },
         [this](int erledigt, int gesamt) {
           Fortschritt->setMaximum(gesamt);
           Fortschritt->setValue(erledigt);

@@ -13,6 +13,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QString;
 class QTextEdit;
 
 namespace transfer {
@@ -39,13 +40,14 @@ class TVersandadresse : public shell::Dauerdialog {
  private:
   void Warte();
   void SchaltereMailClick();
+  void BieteAdresseAn(const QString& adresse);
   QTextEdit* Memo(const char* name, int x, int y, int breite, int hoehe);
   QLabel* Beschriftung(const char* name, int x, int y);
 
   QTextEdit *MemoTitel, *eMail, *Diskette;
   QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
   QFrame* RahmeneMail;
-  QPushButton *SchaltereMail, *SchalterOK;
+  QPushButton *SchaltereMail, *SchalterOK, *SchalterHilfe;
   const basis::Hinweisfunktion hinweis_;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;

@@ -118,6 +118,30 @@ TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {
             "L'étape n'a pas pu être exécutée :\nBetrag außerhalb des Zahlenbereichs");
 }
 
+// A printer that took no job while the transfer went on: what happened, where the copies
+// are and what to do, then the print system's words while they fit.
+TEST(Fehlermeldung, DruckerOhneAuftragNenntDiePdfKopien) {
+  const auto meldung = [](const Druckfehler& f, char sprache) { return Utf8(Ersatzdruckmeldung(f, sprache)); };
+  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::NimmtNichtAn, "Büro"), 'D'),
+            "Der Drucker „Büro“ nimmt keine Aufträge an.\nDie nicht gedruckten Kopien liegen als PDF-Dateien im Ordner "
+            "Export. Prüfen Sie den Drucker in den Einstellungen des Systems und drucken Sie sie von dort.");
+  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::Fehlt, "Büro"), 'E'),
+            "The printer \"Büro\" no longer exists.\nThe copies not printed are PDF files in the folder Export. Check "
+            "the printer in the system's settings and print them from there.");
+  const std::string system = "Destination \"Büro\" is not accepting jobs.";
+  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), 'F')
+                  .starts_with("L'imprimante « Büro » n'a pas pris un travail.\nLes copies non imprimées"));
+  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), 'D').ends_with("\n\n(" + system + ")"));
+  for (char sprache : {'D', 'E', 'F'}) {
+    const std::string lang =
+        Ersatzdruckmeldung(Druckfehler(Druckfehler::Art::Abgelehnt, std::string(127, 'B'), system), sprache);
+    EXPECT_EQ(lang.size(), LaengsteMeldung) << Utf8(lang);  // the longest name the system allows gives up its middle
+    EXPECT_NE(lang.find("BBB...BBB"), std::string::npos) << Utf8(lang);
+    EXPECT_TRUE(lang.ends_with(Win1252("de là.")) || lang.ends_with("from there.") || lang.ends_with("von dort."))
+        << Utf8(lang);
+  }
+}
+
 // The message dialog shows 255 characters: a long name gives up its middle, the system's
 // text goes first when even that does not make room.
 TEST(Fehlermeldung, PasstInDenMeldedialog) {

@@ -247,9 +247,8 @@ class DruckDokumenteTest : public QObject {
     SchreibeMeldungen();
     const transfer::Meldestand stand = Stand();
     LegeOrdnerAn(Exportordner(stand.Ordner));
-    QPrinter drucker;
-    RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
-    for (int k = 1; k <= 3; ++k) druck::DruckeKopie(drucker, k, 3, stand, transfer::PlaneMeldeliste(stand));
+    druck::Kopiendruck pdf("");
+    for (int k = 1; k <= 3; ++k) pdf.DruckeKopie(k, 3, stand, transfer::PlaneMeldeliste(stand));
 
     QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
     const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -264,16 +263,19 @@ class DruckDokumenteTest : public QObject {
                                           "Meldeliste"}));
   }
 
-  // A copy saved as PDF in Export has the pages the printer gets: every word at its place.
+  // A copy saved as PDF in Export has the pages the printer gets, on A4 at the printer's
+  // resolution: every word at its place.
   void pdfInExportWieAufDemDrucker() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
     const transfer::Meldestand stand = Stand();
     const transfer::Seitenplan plan = transfer::PlaneMeldeliste(stand);
     LegeOrdnerAn(Exportordner(stand.Ordner));
-    QPrinter drucker;
-    RichteTestdruckerEin(drucker, pdfs_.filePath("direkt.pdf"));
-    druck::DruckeKopie(drucker, 1, 1, stand, plan);
+    druck::Kopiendruck("").DruckeKopie(1, 1, stand, plan);
+    QPrinter drucker(QPrinter::HighResolution);
+    druck::RichteDruckerEin(drucker, "");
+    drucker.setOutputFileName(pdfs_.filePath("direkt.pdf"));
+    QCOMPARE(drucker.resolution(), 1200);
     druck::DruckeMeldeliste(drucker, 1, 1, stand, plan);
     const auto direkt = LiesPdfSeiten(pdfs_.filePath("direkt.pdf"));
     const auto export_ = LiesPdfSeiten(QString::fromStdString(Exportpfad(stand.Ordner, "Meldeliste_1.pdf")));
@@ -293,11 +295,10 @@ class DruckDokumenteTest : public QObject {
     SchreibeMeldungen();
     const transfer::Meldestand stand = Stand();
     LegeOrdnerAn(Exportordner(stand.Ordner));
-    QPrinter drucker;
-    RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
+    druck::Kopiendruck pdf("");
     Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
     try {
-      druck::DruckeKopie(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+      pdf.DruckeKopie(1, 1, stand, transfer::PlaneMeldeliste(stand));
       QFAIL("a full disk was not reported");
     } catch (const Dateifehler& e) {
       QCOMPARE(e.Datei(), Exportpfad(stand.Ordner, "Meldebogen_1.pdf"));

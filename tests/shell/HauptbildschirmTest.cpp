@@ -94,10 +94,15 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Anwendung().SkalierungZaehler, 800);  // 800 x 600 offscreen: the width limits
     QCOMPARE(Anwendung().SkalierungNenner, 640);
 
-    // no club yet: the club dialog opens at once
+    // no club yet: the program asks for it and opens the club dialog at once
+    QString meldung;
     bool vereinsdialog = false;
-    AmNaechstenDialog([&](QWidget* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    AmNaechstenDialog([&](QWidget* d) {
+      meldung = Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText().trimmed();
+      AmNaechstenDialog([&](QWidget* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    });
     Klicke(&h, "Deutsch");
+    QCOMPARE(meldung, "Bitte geben Sie zuerst Ihren Verein ein");
     QVERIFY(vereinsdialog);
     for (const char* datei : {"EMeldung.Dat", "SMeldung.Dat", "Bemerk.Dat", "Kari.Dat"})
       QVERIFY2(DateiExistiert(ordner.Datei(datei)), datei);
@@ -141,6 +146,7 @@ class HauptbildschirmTest : public QObject {
     QList<QStringList> deutsch;
     for (QWidget* d : dialoge) deutsch << Beschriftungen(d);
     QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Hilfe");
+    QCOMPARE(Steuerelement<QLabel>(&h.Infodialog(), "ProductName")->text(), QString::fromUtf8("Orvalt-Transfer für Linux"));
     h.FranzoesischClick();
     for (int i = 0; i < 4; ++i) QVERIFY2(Beschriftungen(dialoge[i]) != deutsch[i], dialoge[i]->metaObject()->className());
     QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Appui");
