@@ -20,6 +20,13 @@ for programm in "$compiler" wine apt-get dpkg-source; do
   command -v "$programm" >/dev/null || { echo "$programm fehlt (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
+# Runs the command with its output in the log, which is shown when it fails.
+still() {
+  local log=$1
+  shift
+  "$@" >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+}
+
 # Builds a library with CMake into the library folder, unless the same version was built
 # there with the same compiler and options before. Arguments: name, version, source
 # folder, CMake options.
@@ -30,11 +37,12 @@ baue_bibliothek() {
   stand="$version $($compiler -dumpversion) $*"
   [ "$(cat "$bibliotheken/.$name" 2>/dev/null)" = "$stand" ] && return
   echo "-- $name $version für Windows"
-  rm -rf "$quellen/$name-bau"
-  cmake -S "$ordner" -B "$quellen/$name-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeugkette" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$bibliotheken" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
-  cmake --build "$quellen/$name-bau" >/dev/null
-  cmake --install "$quellen/$name-bau" >/dev/null
+  local bauordner=$quellen/$name-bau log=$quellen/$name.log
+  rm -rf "$bauordner" "$log"
+  still "$log" cmake -S "$ordner" -B "$bauordner" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeugkette" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$bibliotheken" -DBUILD_SHARED_LIBS=OFF "$@"
+  still "$log" cmake --build "$bauordner"
+  still "$log" cmake --install "$bauordner"
   echo "$stand" >"$bibliotheken/.$name"
 }
 
