@@ -112,12 +112,12 @@ void LoescheAbzweigung(const fs::path& pfad) {
 
 // A meet folder under the test's own, made the program folder, with the entries of the
 // small example; venue, club name and the date of every event as the case gives them.
-struct Meldeordner {
+struct Fallordner {
   const Testordner draussen;  // made first: the meet folder's becomes the program folder
   const Testordner basis;
   const fs::path pfad;
 
-  Meldeordner(const std::string& unterordner, const char* ort, const char* verein, const char* datum)
+  Fallordner(const std::string& unterordner, const char* ort, const char* verein, const char* datum)
       : pfad(PfadAusUtf8(basis.Pfad()) / PfadAusUtf8(unterordner)) {
     fs::path weg = PfadAusUtf8(basis.Pfad());
     for (const fs::path& teil : PfadAusUtf8(unterordner)) LegeOrdnerAn(weg /= teil);
@@ -144,8 +144,8 @@ void SpeichereUndUebertrage() {
 
 // What a case puts in the way, and takes away again.
 struct Hindernis {
-  std::function<void(const Meldeordner&)> stelle = [](const Meldeordner&) {};
-  std::function<void(const Meldeordner&)> nimm = [](const Meldeordner&) {};
+  std::function<void(const Fallordner&)> stelle = [](const Fallordner&) {};
+  std::function<void(const Fallordner&)> nimm = [](const Fallordner&) {};
 };
 
 HANDLE offen = INVALID_HANDLE_VALUE;
@@ -165,19 +165,19 @@ TEST(Windows, SpeichernUndTransferUeberallWoWindowsAndersIst) {
     const char* datei;       // the file the refusal names
   } faelle[] = {
       {"M_Verein.dat von einem anderen Programm geöffnet", "", "Wuppertal", "SV Neptun", "14.03.2027",
-       {[](const Meldeordner& m) {
+       {[](const Fallordner& m) {
           offen = CreateFileW(Systempfad(m.Datei("M_Verein.dat")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, 0, nullptr);
         },
-        [](const Meldeordner&) { CloseHandle(offen); }},
+        [](const Fallordner&) { CloseHandle(offen); }},
        std::make_error_code(std::errc::device_or_resource_busy), "M_Verein.dat"},
       {"M_Verein.dat schreibgeschützt", "", "Wuppertal", "SV Neptun", "14.03.2027",
-       {[](const Meldeordner& m) { SetFileAttributesW(Systempfad(m.Datei("M_Verein.dat")).c_str(), FILE_ATTRIBUTE_READONLY); },
-        [](const Meldeordner& m) { SetFileAttributesW(Systempfad(m.Datei("M_Verein.dat")).c_str(), FILE_ATTRIBUTE_NORMAL); }},
+       {[](const Fallordner& m) { SetFileAttributesW(Systempfad(m.Datei("M_Verein.dat")).c_str(), FILE_ATTRIBUTE_READONLY); },
+        [](const Fallordner& m) { SetFileAttributesW(Systempfad(m.Datei("M_Verein.dat")).c_str(), FILE_ATTRIBUTE_NORMAL); }},
        Dateiproblem::NurLesbar, "M_Verein.dat"},
       {"Export als Abzweigung nach draußen", "", "Wuppertal", "SV Neptun", "14.03.2027",
-       {[](const Meldeordner& m) { LegeAbzweigungAn(m.Draussen(), m.Export()); },
-        [](const Meldeordner& m) { LoescheAbzweigung(m.Export()); }},
+       {[](const Fallordner& m) { LegeAbzweigungAn(m.Draussen(), m.Export()); },
+        [](const Fallordner& m) { LoescheAbzweigung(m.Export()); }},
        Dateiproblem::Verweis, "Export"},
       {"Ordnerpfad länger als MAX_PATH", tief, "Wuppertal", "SV Neptun", "14.03.2027", {}, {}, ""},
       {"Umlaute und Zeichen jenseits von Windows-1252", "Meldung_Frühjahr_Łódź_Ωμέγα_\xF0\x9F\x8F\x8A", "Wuppertal",
@@ -186,7 +186,7 @@ TEST(Windows, SpeichernUndTransferUeberallWoWindowsAndersIst) {
       {"Gerätenamen", "", "NUL", "COM1", "14.03.2027", {}, {}, ""},
   };
   for (const auto& f : faelle) {
-    const Meldeordner m(f.unterordner, f.ort, f.verein, f.datum);
+    const Fallordner m(f.unterordner, f.ort, f.verein, f.datum);
     ASSERT_GT(Systempfad(m.Datei("M_Verein.dat")).size(), f.unterordner == tief ? MAX_PATH : 0) << f.fall;
     const std::string vorher = LiesGanzeDatei(m.Datei("M_Verein.dat"));
     f.hindernis.stelle(m);
