@@ -63,6 +63,9 @@ class Sicherungsuhr : public Dateisystem {
   qint64 Gesamt() const { return gesamt_; }  // ns in flushes so far
 
   std::error_code OeffneZumLesen(const std::filesystem::path& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
+  std::error_code OeffneNutzerdatei(const std::filesystem::path& p, Dateigriff& g) override {
+    return echt_.OeffneNutzerdatei(p, g);
+  }
   std::error_code LegeNeuAn(const std::filesystem::path& p, Dateigriff& g) override { return echt_.LegeNeuAn(p, g); }
   std::error_code Groesse(Dateigriff g, std::uint64_t& n) override { return echt_.Groesse(g, n); }
   std::error_code Lies(Dateigriff g, std::uint64_t pos, void* z, std::size_t n, std::size_t& gelesen) override {
@@ -86,6 +89,7 @@ class Sicherungsuhr : public Dateisystem {
     return Gemessen([&] { return sichern_ ? echt_.SichereOrdner(p) : std::error_code{}; });
   }
   std::filesystem::file_type Art(const std::filesystem::path& p) override { return echt_.Art(p); }
+  bool PfadMoeglich(const std::filesystem::path& p) override { return echt_.PfadMoeglich(p); }
 
  private:
   template <class Schritt>

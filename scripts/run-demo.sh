@@ -2,7 +2,7 @@
 # Builds the program and its tools, writes the demo meet folder unless it is there already,
 # and starts the program in it through the launcher of the source tree. An existing demo
 # folder is used as it is, with everything entered in it.
-# DEMO_ORDNER chooses the folder (its path must stay within 68 characters);
+# DEMO_ORDNER chooses the folder (any path the system takes);
 # DEMO_STUNDEN=1 writes a meet whose entry times carry hours; DEMO_NEU=1 writes the folder
 # afresh, deleting what was entered in it.
 set -euo pipefail

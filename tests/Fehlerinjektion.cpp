@@ -32,6 +32,12 @@ class Stoerdateisystem : public Dateisystem {
     if (!code) pfade_[griff] = pfad;
     return code;
   }
+  std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    if (Scheitert(Aufruf::Oeffnen, pfad)) return Fehler();
+    const std::error_code code = echt_.OeffneNutzerdatei(pfad, griff);
+    if (!code) pfade_[griff] = pfad;
+    return code;
+  }
   std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
     if (Scheitert(Aufruf::Anlegen, pfad)) return Fehler();
     const std::error_code code = echt_.LegeNeuAn(pfad, griff);
@@ -79,6 +85,7 @@ class Stoerdateisystem : public Dateisystem {
   }
   // Looking, which changes nothing, is neither counted nor made to fail.
   std::filesystem::file_type Art(const std::filesystem::path& pfad) override { return echt_.Art(pfad); }
+  bool PfadMoeglich(const std::filesystem::path& pfad) override { return echt_.PfadMoeglich(pfad); }
 
  private:
   // Counts the call; true when it is the one to fail. Before the one to kill, the process ends.

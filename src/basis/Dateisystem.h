@@ -25,6 +25,11 @@ class Dateisystem {
   // followed, and opening never waits (a FIFO); anything but a regular file is refused
   // with Dateiproblem::KeineNormaleDatei.
   virtual std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
+  // A file the user names himself, for reading from its start to its end: links are
+  // followed wherever they lead, and a pipe or a terminal will do as well as a regular file
+  // (/dev/stdin); Lies then reads on where it stopped, whatever the position. A folder is
+  // refused with Dateiproblem::KeineNormaleDatei.
+  virtual std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
   // A new file for writing; refused (file_exists) when anything, a link too, has the name.
   virtual std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
   virtual std::error_code Groesse(Dateigriff griff, std::uint64_t& groesse) = 0;
@@ -51,6 +56,8 @@ class Dateisystem {
   // What has the name, a link not followed (on Windows a junction is one too): not_found
   // where nothing has it, none where it cannot be looked at.
   virtual std::filesystem::file_type Art(const std::filesystem::path& pfad) = 0;
+  // Whether the system can take the path at all, or finds it too long (whatever is there).
+  virtual bool PfadMoeglich(const std::filesystem::path& pfad) = 0;
 };
 
 #ifdef _WIN32

@@ -112,6 +112,19 @@ class Windowsdateisystem : public Dateisystem {
     return {};
   }
 
+  std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    const std::wstring name = Systempfad(pfad);
+    const DWORD art = GetFileAttributesW(name.c_str());
+    if (art != INVALID_FILE_ATTRIBUTES && (art & FILE_ATTRIBUTE_DIRECTORY))
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    // Without FILE_FLAG_OPEN_REPARSE_POINT a link leads to its file; a pipe opens too.
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Fehler();
+    griff = Griff(handle);
+    return {};
+  }
+
   std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
     // CREATE_NEW refuses any existing name, a link too.
     const HANDLE handle = CreateFileW(Systempfad(pfad).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -140,7 +153,8 @@ class Windowsdateisystem : public Dateisystem {
       DWORD n = 0;
       const DWORD wunsch = static_cast<DWORD>(std::min(anzahl - gelesen, Stueck));
       if (!ReadFile(Griff(griff), weiter + gelesen, wunsch, &n, &stelle)) {
-        if (GetLastError() == ERROR_HANDLE_EOF) return {};
+        // a pipe ends when its writer closes it; it reads on whatever the offset says
+        if (GetLastError() == ERROR_HANDLE_EOF || GetLastError() == ERROR_BROKEN_PIPE) return {};
         return Fehler();
       }
       if (n == 0) return {};
@@ -220,6 +234,18 @@ class Windowsdateisystem : public Dateisystem {
     }
     if (IstVerweis(name, art)) return std::filesystem::file_type::symlink;
     return (art & FILE_ATTRIBUTE_DIRECTORY) ? std::filesystem::file_type::directory : std::filesystem::file_type::regular;
+  }
+
+  // Windows' own limits in the long-path form, which Wine does not report: at most 32767
+  // UTF-16 units in all, 255 in a part.
+  bool PfadMoeglich(const std::filesystem::path& pfad) override {
+    const std::wstring name = Systempfad(pfad);
+    if (name.size() > 32767) return false;
+    for (std::size_t anfang = 0, ende = 0; ende != std::wstring::npos; anfang = ende + 1) {
+      ende = name.find(L'\\', anfang);
+      if ((ende == std::wstring::npos ? name.size() : ende) - anfang > 255) return false;
+    }
+    return true;
   }
 };
 

@@ -23,8 +23,8 @@ std::string Mit(std::string text, const std::string& name) {
 }
 
 enum class Ursache {
-  Fehlt, ZuKurz, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht, Schreibgeschuetzt, NurLesbar,
-  InBenutzung, Voll, Datentraeger
+  Fehlt, GibtEsNicht, ZuKurz, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht, Schreibgeschuetzt,
+  NurLesbar, InBenutzung, Voll, PfadZuLang, Datentraeger
 };
 
 struct Erklaerung {
@@ -50,6 +50,10 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
                "Please put it back: the organizer's files come from the organizer, your own from your backup.",
                "Veuillez le remettre : les fichiers de l'organisateur viennent de lui, les vôtres de votre "
                "sauvegarde."}};
+    case Ursache::GibtEsNicht:
+      return {{"Es gibt sie nicht.", "It does not exist.", "Il n'existe pas."},
+              {"Bitte prüfen Sie Namen und Ort.", "Please check its name and place.",
+               "Veuillez vérifier son nom et son emplacement."}};
     case Ursache::ZuKurz:
       return {{"Sie ist beschädigt oder zu kurz.", "It is damaged or too short.", "Il est endommagé ou trop court."},
               Ersatz};
@@ -102,6 +106,11 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
       return {{"Der Datenträger ist voll.", "The disk is full.", "Le disque est plein."},
               {"Bitte schaffen Sie dort Platz und versuchen Sie es noch einmal.",
                "Please make room on it and try again.", "Veuillez y faire de la place et réessayer."}};
+    case Ursache::PfadZuLang:
+      return {{"Der Pfad ist länger, als das System ihn annimmt.", "The path is longer than the system accepts.",
+               "Le chemin est plus long que ce que le système accepte."},
+              {"Bitte wählen Sie einen Ordner mit kürzerem Pfad.", "Please choose a folder with a shorter path.",
+               "Veuillez choisir un dossier au chemin plus court."}};
     case Ursache::Datentraeger:
       break;
   }
@@ -129,6 +138,7 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
   const bool schreibend = Schreibend(fehler.Schritt());
   if (code == std::errc::no_space_on_device) return Ursache::Voll;
   if (code == std::errc::device_or_resource_busy) return Ursache::InBenutzung;
+  if (code == std::errc::filename_too_long) return Ursache::PfadZuLang;
 #ifdef EDQUOT
   if (code == std::error_code(EDQUOT, std::generic_category())) return Ursache::Voll;
 #endif
@@ -195,7 +205,10 @@ std::string MitName(const std::string& vorlage, const std::string& name) {
 }
 
 std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
-  const Erklaerung erklaerung = ErklaerungFuer(UrsacheVon(fehler));
+  const Ursache ursache = UrsacheVon(fehler);
+  // A file named without a meet folder (the list a folder is made from) is missing from no folder.
+  const Erklaerung erklaerung =
+      ErklaerungFuer(ursache == Ursache::Fehlt && meldeordner.empty() ? Ursache::GibtEsNicht : ursache);
   std::string vorlage = In(sprache, Kopf(fehler.Schritt())) + "\n" + In(sprache, erklaerung.was) + "\n" +
                         In(sprache, erklaerung.rat);
   // A failed save loses nothing; the check of the folder at start saves nothing.

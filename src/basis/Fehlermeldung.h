@@ -30,8 +30,9 @@ inline constexpr std::size_t LaengsteMeldung = 255;
 
 // The message (Windows-1252, lines separated by line feeds) in 'D', 'E' or 'F'; any other
 // letter gives English, as before a language is chosen. A file error names the file under
-// its real name (relative to the meet folder where it lies inside it), says in plain words
-// what is wrong with it and what to do, and ends with the system's own text where the
+// its real name (relative to the meet folder where it lies inside it; without a meet folder,
+// a file that is missing is missing from none), says in plain words what is wrong with it
+// and what to do, and ends with the system's own text where the
 // system gave one and the message stays within LaengsteMeldung. A print error names the
 // printer; any other error gives its own text after a line saying that the step failed.
 std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner);

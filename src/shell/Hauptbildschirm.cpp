@@ -202,13 +202,14 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
   const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
   const std::string programm =
       PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  // Before the files: in a folder the system cannot take they would seem missing.
+  if (PfadZuLang(verzeichnis)) {
+    Startmeldung(PfadZuLangText(text), true);
+    return false;
+  }
   const std::string fehlende = FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
     Startmeldung(FehlendeDateienText(text, fehlende), true);
-    return false;
-  }
-  if (PfadZuLang(PfadAlsUtf8(verzeichnis))) {
-    Startmeldung(PfadZuLangText(text), true);
     return false;
   }
   // Before anyone types: a folder that cannot be worked in ends the program here.

@@ -35,24 +35,27 @@ namespace {
 
 struct Sprachtexte {
   const char *Abbruch, *Hilfe, *Drucker, *Kopien, *NameAnschluss, *Bemerkungen, *Zeile1, *Zeile3, *Zeile4, *Zeile6,
-      *PdfDrucker, *Angehalten, *NimmtNichtAn, *Zeichen;
+      *PdfDrucker, *Angehalten, *NimmtNichtAn, *Zeichen, *Lastschrift;
 };
 
 const Sprachtexte TexteD{"Abbruch", "Hilfe", " Drucker ", " Kopien", " Name &\n Anschluss", " Bemerkungen ",
                          "Die Meldedatei wird erstellt für", "x Einzelmeldungen", "x Staffeldungen",
                          "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export", "angehalten",
                          "weist Aufträge ab",
-                         "Dieses Zeichen kann nicht gespeichert werden !"};
+                         "Dieses Zeichen kann nicht gespeichert werden !",
+                         "Der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen."};
 const Sprachtexte TexteE{"Cancel", "Help", " Printer ", " Copies", " Name &\n Connection", " Comments ",
                          "The Entering-File will be created for", "x idividual entries", "x relay-entries",
                          "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export", "paused",
                          "rejecting jobs",
-                         "This character can't be stored !"};
+                         "This character can't be stored !",
+                         "The club allows the entry fee to be collected by direct debit."};
 const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n Raccordement", " Remarques ",
                          "le fichier des inscriptions est aménaget pour", "x inscriptions particulaires",
                          "x inscriptions des relais", "Droits d'annonces: x,xx Euro",
                          "pas d'imprimeur: fichiers PDF dans le dossier Export", "en pause", "refuse les travaux",
-                         "Ce caractère ne peut pas être enregistré !"};
+                         "Ce caractère ne peut pas être enregistré !",
+                         "Le club autorise le prélèvement des droits d'inscription."};
 
 const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
 
@@ -135,6 +138,9 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinwe
         Blinkend(("Versicherung" + std::to_string(i + 3)).c_str(), GruppeBemerkungen, 25, 136 + 16 * i, false);
   }
 
+  CheckLastschrift = shell::Neu<QCheckBox>(this, "CheckLastschrift", 24, 328, 465, 18);
+  CheckLastschrift->hide();
+
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
   GruppeOK->setTitle(" Transfer ");
   const auto schalter = [this](const char* name, const char* bild, int x) {
@@ -157,6 +163,8 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinwe
 
   MemoBemerkungen->setPlainText("");
   SetzeSprache();
+  okOben_ = GruppeOK->y();
+  hoehe_ = height();
 }
 
 TTransferDialog::~TTransferDialog() = default;
@@ -178,7 +186,11 @@ BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget* eltern, int x, 
   return l;
 }
 
-void TTransferDialog::Scalieren() { shell::Scalieren(this); }
+void TTransferDialog::Scalieren() {
+  shell::Scalieren(this);
+  okOben_ = GruppeOK->y();
+  hoehe_ = height();
+}
 
 void TTransferDialog::SetzeSprache() {
   const Sprachtexte& t = Texte();
@@ -189,6 +201,7 @@ void TTransferDialog::SetzeSprache() {
   Label6->adjustSize();
   Label7->setText(druck::AusUtf8(t.NameAnschluss));
   GruppeBemerkungen->setTitle(druck::AusUtf8(t.Bemerkungen));
+  CheckLastschrift->setText(druck::AusUtf8(t.Lastschrift));
   std::array<std::string, 6> zeilen{};
   if (BekannteSprache(meet::Anwendung().Sprache))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
@@ -227,8 +240,20 @@ void TTransferDialog::FormActivate() {
   SetzeZeilen(MemoAngaben, Angaben(zahlen, meet::Anwendung().Sprache));
   ZeigeDrucker();
   Kopien->setValue(1);
+  ZeigeLastschrift();
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
   CheckVersicherung1Click();
+}
+
+// The club's answer to a meet that collects its fees by direct debit, unticked at every
+// opening as the declarations are; the dialog makes room for its line.
+void TTransferDialog::ZeigeLastschrift() {
+  const bool gefragt = stand_ && stand_->Definition && stand_->Definition->Lastschrift;
+  CheckLastschrift->setChecked(false);
+  CheckLastschrift->setVisible(gefragt);
+  const int zeile = gefragt ? shell::Gerundet(24) : 0;
+  GruppeOK->move(GruppeOK->x(), okOben_ + zeile);
+  setFixedSize(width(), hoehe_ + zeile);
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
@@ -335,9 +360,10 @@ void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(true);
   try {
     stand_->Bemerkungen = Bemerkungszeilen();
+    stand_->Lastschrift = CheckLastschrift->isChecked();
     druck::Kopiendruck kopien(drucker_);
     const Transferergebnis ergebnis = FuehreTransferDurch(
-        *stand_, Kopien->value(), false,
+        *stand_, Kopien->value(), 0,
         [&](int k, int n, const Seitenplan& plan) {
           if (const auto ausfall = kopien.DruckeKopie(k, n, *stand_, plan)) ZeigeDruckausfall(*ausfall);
         },
@@ -346,7 +372,7 @@ void TTransferDialog::SchalterOKClick() {
           Fortschritt->setValue(erledigt);
           QApplication::processEvents();  // the dialog is disabled: this only repaints
         });
-    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Format7Datei);
+    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Meldeliste, ergebnis.Meldelistenformat);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
     ZeigeFortschritt(false);

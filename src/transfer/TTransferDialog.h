@@ -57,6 +57,7 @@ class TTransferDialog : public shell::Dauerdialog {
   void SchalterSetupClick();
   void SchalterOKClick();
   void ZeigeFortschritt(bool laeuft);
+  void ZeigeLastschrift();
   void ZeigeDrucker();
   void ZeigeFehler(const std::exception& fehler);
   void ZeigeDruckausfall(const basis::Druckfehler& ausfall);
@@ -80,6 +81,10 @@ class TTransferDialog : public shell::Dauerdialog {
   QPlainTextEdit* MemoBemerkungen;
   std::array<BlinkLabel*, 5> Versicherung{};
   std::array<QCheckBox*, 3> CheckVersicherung{};
+  // Where the meet collects its fees by direct debit: whether the club allows it. The
+  // dialog grows by its line; the places it grows from, as scaled.
+  QCheckBox* CheckLastschrift;
+  int okOben_ = 0, hoehe_ = 0;
   QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
   QProgressBar* Fortschritt;  // in place of the buttons while a transfer runs
 };

@@ -30,21 +30,21 @@ namespace {
 
 struct Sprachtexte {
   const char *Titel, *TeMail, *TDiskette, *Warten, *SchaltereMail, *Anweisung, *ErinnerungVorn, *ErinnerungHinten,
-      *Format7, *Hilfe, *OhneMailprogramm, *KopierenVorn, *KopierenHinten;
+      *Meldeliste, *Hilfe, *OhneMailprogramm, *KopierenVorn, *KopierenHinten;
 };
 
 const Sprachtexte TexteD{"Versandadresse", "via eMail an:", "per Diskette an:", " Bitte warten ! ", "jetzt eMail senden",
                          "Bitte senden Sie die Datei", "Bitte vergessen Sie nicht, die Meldedatei",
-                         "an die eMail anzuhängen !", "oder die Meldeliste im Format 7:", "Hilfe",
+                         "an die eMail anzuhängen !", "oder die Meldeliste im Format %1:", "Hilfe",
                          "Auf diesem Rechner ist kein eMail-Programm eingerichtet.", "Soll die Adresse",
                          "in die Zwischenablage kopiert werden ?"};
 const Sprachtexte TexteE{"Shipping-Adress", "via eMail to:", "per diskette to:", " Please wait ! ", "send eMail now",
                          "Please send the file", "Please don't forget to attach the file", "to your eMail !",
-                         "or the entry list in format 7:", "Help", "No eMail program is set up on this computer.",
+                         "or the entry list in format %1:", "Help", "No eMail program is set up on this computer.",
                          "Copy the address", "to the clipboard ?"};
 const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:", " Attendez, s.v.p. ! ",
                          "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
-                         "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :", "Appui",
+                         "à votre mél, s.v.p. !", "ou la liste d'inscription au format %1 :", "Appui",
                          "Aucun programme de mél n'est installé sur cet ordinateur.", "Copier l'adresse",
                          "dans le presse-papiers ?"};
 
@@ -167,7 +167,7 @@ void TVersandadresse::SetzeSprache() {
 }
 
 void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
-                             const std::filesystem::path& format7pfad) {
+                             const std::filesystem::path& meldelistenpfad, int meldelistenformat) {
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
@@ -176,9 +176,9 @@ void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std
   pfadtext_ = druck::AlsWin1252(pfad);
   QStringList zeilen{druck::AusUtf8(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
-  if (!format7pfad.empty()) {
+  if (!meldelistenpfad.empty()) {
     zeilen.removeAt(1);
-    zeilen << druck::AusUtf8(Texte().Format7) << AlsPfad(format7pfad.filename());
+    zeilen << druck::AusUtf8(Texte().Meldeliste).arg(meldelistenformat) << AlsPfad(meldelistenpfad.filename());
   }
   if (BekannteSprache(meet::Anwendung().Sprache))
     MemoTitel->setPlainText(zeilen.join('\n'));

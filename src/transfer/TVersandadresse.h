@@ -26,9 +26,9 @@ class TVersandadresse : public shell::Dauerdialog {
   void SetzeSprache();
 
   // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
-  // path, and names the entry list of format 7 beside it when there is one.
+  // path, and names the club's entry list beside it with its format when there is one.
   void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
-              const std::filesystem::path& format7pfad = {});
+              const std::filesystem::path& meldelistenpfad = {}, int meldelistenformat = 0);
   // Set by the transfer just before it shows the dialog: the first showing then waits.
   bool NachTransfer = false;
   int WartezeitMs = 20000;

@@ -28,6 +28,29 @@ std::string Betragstext(const Real48& betrag, char sprache) {
 
 std::string Formularbetrag(const Real48& betrag) { return MitZweiDezimalen(betrag, 10) + " Euro"; }
 
+std::vector<Gebuehrenzeile> Gebuehrenzeilen(const Meldezahlen& z) {
+  std::vector<Gebuehrenzeile> posten{
+      {std::to_string(z.AnzahlEinzelstarts), "Einzelmeldungen", "individual entries / inscriptions individuelles",
+       z.MeldegeldEinzel},
+      {std::to_string(z.AnzahlStaffelstarts), "Staffelmeldungen", "relay-entries / inscriptions de relais",
+       z.MeldegeldStaffel},
+      {"1", "Pauschale", "flat-rate / somme forfaitaire", z.Pauschale()}};
+  if (z.Teilnehmer)
+    posten.push_back({std::to_string(z.Teilnehmer->Anzahl), "Teilnehmermeldegeld",
+                      "fee per swimmer / droit par participant", z.Teilnehmer->Meldegeld});
+  if (z.Abschnitte)
+    posten.push_back({std::to_string(z.Abschnitte->Anzahl), "Abschnittspauschale",
+                      "fee per section / forfait par partie", z.Abschnitte->Meldegeld});
+  return posten;
+}
+
+std::vector<std::string> Mannschaftshinweis(const Meldezahlen& z) {
+  if (!z.Mannschaftmeldegeld) return {};
+  return {"Mannschaftmeldegeld: " + Trimme(Formularbetrag(*z.Mannschaftmeldegeld)) + " je Mannschaft",
+          Win1252("team entry fee per team / droits d'inscription par équipe"),
+          "nicht enthalten / not included / non compris"};
+}
+
 std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
   if (!BekannteSprache(sprache)) return {};
   const auto text = [sprache](const char* d, const char* e, const char* f) {
@@ -39,7 +62,7 @@ std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
           std::to_string(z.AnzahlEinzelstarts) +
               text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
           std::to_string(z.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
-          "",
+          z.Mannschaftmeldegeld ? text("zzgl. Mannschaftmeldegeld", "plus team entry fee", "plus droits d'équipe") : "",
           text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") + Betragstext(z.MeldegeldGesamt, sprache) +
               " Euro"};
 }
@@ -111,7 +134,7 @@ std::vector<Dokument> Listenseiten(const Meldestand& stand, const Seitenplan& pl
 
 }  // namespace
 
-Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
+Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int format, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt) {
   const int gesamt = 5 + kopien;
   int erledigt = 0;
@@ -130,11 +153,12 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   };
   Lege({MeldedateiName(basisname), Meldedatei(stand)});
   Transferergebnis ergebnis;
-  std::optional<dsv7::Meldeliste> liste7;
-  if (format7 || stand.Definition) {
-    liste7 = dsv7::SchreibeVereinsmeldeliste(stand);
-    ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
-    ErsetzeDatei(ergebnis.Format7Datei, liste7->Inhalt);  // it stays
+  std::optional<dsv7::Meldeliste> liste;
+  if (const int listenformat = dsv7::Meldelistenformat(stand, format)) {
+    liste = dsv7::SchreibeVereinsmeldeliste(stand, listenformat);
+    ergebnis.Meldeliste = Exportpfad(ordner, liste->Dateiname);
+    ergebnis.Meldelistenformat = listenformat;
+    ErsetzeDatei(ergebnis.Meldeliste, liste->Inhalt);  // it stays
   }
   Erledigt();
   Lege({MeldebogenName(vereinsteil), rtf::Meldebogen(stand)});
@@ -149,8 +173,8 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   }
   std::vector<Archivdatei> archivdateien;
   for (const Dokument& d : dokumente) archivdateien.push_back({d.name, d.inhalt});
-  // Many organizers take the format-7 list itself, so it also stays beside the archive.
-  if (liste7) archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
+  // Many organizers take the entry list itself, so it also stays beside the archive.
+  if (liste) archivdateien.push_back({liste->Dateiname, liste->Inhalt});
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
   SchreibeArchiv(ergebnis.Archiv, archivdateien);
   for (const Dokument& d : dokumente) Loesche(Exportpfad(ordner, d.name));

@@ -24,6 +24,19 @@ std::string Betragstext(const basis::Real48& betrag, char sprache);
 // every language, in a field of 10, then " Euro".
 std::string Formularbetrag(const basis::Real48& betrag);
 
+// The rows of starts and fees of the entry form, printed and RTF alike: count, caption in
+// German and in English and French, amount. The starts, the flat fee, and the fees per
+// swimmer and per section where the meet charges them.
+struct Gebuehrenzeile {
+  std::string Anzahl;
+  const char *Deutsch, *EnglischFranzoesisch;  // Windows-1252
+  basis::Real48 Betrag;
+};
+std::vector<Gebuehrenzeile> Gebuehrenzeilen(const Meldezahlen& zahlen);
+// The note of a team fee the total leaves out, in three lines (German; English and French;
+// "not included"); none without such a fee.
+std::vector<std::string> Mannschaftshinweis(const Meldezahlen& zahlen);
+
 // The six lines of the summary memo; six empty lines for an unknown language.
 std::array<std::string, 6> Angaben(const Meldezahlen& zahlen, char sprache);
 
@@ -45,21 +58,22 @@ using Druckfunktion = std::function<void(int k, int n, const Seitenplan& plan)>;
 using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
 
 struct Transferergebnis {
-  std::filesystem::path Archiv;        // its path
-  std::filesystem::path Format7Datei;  // the entry list of format 7 left in Export, or empty
+  std::filesystem::path Archiv;      // its path
+  std::filesystem::path Meldeliste;  // the club's entry list left in Export, or empty
+  int Meldelistenformat = 0;         // its format, 7 or 8
 };
 
 // OK of the transfer dialog on the loaded folder: the Export folder, the entry file, the
-// entry form and the list pages under their final names (and the entry list of format 7
-// where the folder was made from a definition list or format7 asks for it: it goes into
-// the archive last and stays loose in Export), the printed copies (the PDF files of earlier
-// copies go first), the archive (then the loose files go), the remarks of the loaded meet
-// into Bemerk.Dat.
+// entry form and the list pages under their final names (and the club's entry list in the
+// format of dsv7::Meldelistenformat, where the folder was made from a definition list or
+// `format` asks for one: it goes into the archive last and stays loose in Export), the
+// printed copies (the PDF files of earlier copies go first), the archive (then the loose
+// files go), the remarks of the loaded meet into Bemerk.Dat.
 // Any failure throws and leaves what was written so far; the loose files are deleted
 // only once the archive is complete.
 // The steps are counted for `fortschritt`: the entry file, the form, the list, one per
 // copy, the archive and the remarks.
-Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
+Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int format, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt = {});
 
 }  // namespace transfer

@@ -101,11 +101,21 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::Schreiben, {ENOENT, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
       {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Sie ist ein Verweis (Link) aus dem Meldeordner hinaus"},
       {Dateischritt::OrdnerAnlegen, Dateiproblem::KeinOrdner, "Unter dem Namen steht eine Datei, kein Ordner."},
+      {Dateischritt::Oeffnen, {ENAMETOOLONG, std::generic_category()}, "Der Pfad ist länger, als das System ihn annimmt."},
+      {Dateischritt::OrdnerAnlegen, {ENAMETOOLONG, std::generic_category()}, "Der Pfad ist länger, als das System"},
   };
   for (const auto& f : faelle) {
     const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), 'D');
     EXPECT_NE(meldung.find(std::string("\n") + f.ursache), std::string::npos) << meldung;
   }
+}
+
+// A file the user names outside any meet folder (the definition list) is not said to be
+// missing from one.
+TEST(Fehlermeldung, OhneMeldeordnerFehltDieDateiNurEinfach) {
+  EXPECT_EQ(Utf8(Fehlermeldung(Dateifehler(Dateischritt::Oeffnen, "/tmp/2027-03-14-Adorf-Wk.DSV8", {ENOENT, std::generic_category()}), 'D', "")),
+            "Die Datei „/tmp/2027-03-14-Adorf-Wk.DSV8“ kann nicht gelesen werden.\nEs gibt sie nicht.\nBitte prüfen Sie "
+            "Namen und Ort.\n\n(No such file or directory)");
 }
 
 TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {

@@ -2,6 +2,7 @@
 // A temporary meet folder for one test; it becomes the program folder and is removed
 // afterwards.
 
+#include <cstddef>
 #include <string>
 
 #include "Musterordner.h"
@@ -24,6 +25,14 @@ class Testordner {
  private:
   std::string pfad_;
 };
+
+// The longest path the system takes: PATH_MAX bytes on Linux, 32767 UTF-16 units in
+// Windows' long-path form.
+#ifdef _WIN32
+inline constexpr std::size_t Pfadgrenze = 32767;
+#else
+inline constexpr std::size_t Pfadgrenze = 4096;
+#endif
 
 // The bytes of a file, for byte-for-byte comparisons.
 std::string Inhalt(const std::string& pfad);

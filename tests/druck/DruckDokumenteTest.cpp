@@ -181,6 +181,45 @@ class DruckDokumenteTest : public QObject {
     QVERIFY(!HatTinte(bild, 150, 1153, 655, 1190, 695));
   }
 
+  // The fees per swimmer and per section take two rows more, which the boxes above give
+  // up; the team fee is a note beside the total, which leaves it out.
+  void meldebogenMitGebuehrenJeSchwimmerUndAbschnitt() {
+    Testordner ordner(Veranstaltung());
+    SchreibeMeldungen();
+    const QString datei = pdfs_.filePath("bogen-pauschalen.pdf");
+    QPrinter drucker;
+    RichteTestdruckerEin(drucker, datei, 300);
+    transfer::Meldestand stand = Stand();
+    stand.Teilnehmermeldegeld = Real48::Aus(3);
+    stand.Abschnittspauschale = Real48::Aus(10);
+    stand.Mannschaftmeldegeld = Real48::Aus(50);
+    druck::DruckeMeldebogen(drucker, 1, 1, stand);
+
+    const auto seiten = LiesPdfSeiten(datei);
+    QCOMPARE(seiten.size(), std::size_t{1});
+    PruefeStellen(seiten[0], {
+        {QString::fromUtf8("an / to / à"), 200, 310, L},
+        {"Tel.:", 1300, 800, L},
+        {"Bezirksmeisterschaften 2001", 600, 1000, L},
+        {"Einzelmeldungen", 1000, 1515, L},
+        {"60", 970, 1515, R},
+        {"300.00 Euro", 2200, 1515, R},
+        {"Pauschale", 1000, 1705, L},
+        {"Teilnehmermeldegeld", 1000, 1800, L},
+        {"fee per swimmer / droit par participant", 1000, 1845, L},
+        {"3", 970, 1800, R},
+        {"9.00 Euro", 2200, 1800, R},
+        {"Abschnittspauschale", 1000, 1895, L},
+        {"2", 970, 1895, R},
+        {"20.00 Euro", 2200, 1895, R},
+        {"346.50 Euro", 2200, 2055, R},
+        {"Mannschaftmeldegeld: 50.00 Euro je Mannschaft", 600, 2010, L},
+        {"nicht enthalten / not included / non compris", 600, 2095, L},
+        {"Erste Zeile der Bemerkungen", 150, 2360, L},
+        {"Datum / Date / Date", 500, 3200, M},
+    });
+  }
+
   void meldelisteBrichtUmUndWiederholtDieNamenszeile() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();

@@ -302,10 +302,10 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
   return b;
 }
 
-// The transfer with one printed copy; the entry list of format 7 stays loose in Export.
-void Transfer(bool format7) {
+// The transfer with one printed copy; an entry list (format 7 or 8) stays loose in Export.
+void Transfer(int format) {
   const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
-  transfer::FuehreTransferDurch(stand, 1, format7, [](int, int, const transfer::Seitenplan&) {});
+  transfer::FuehreTransferDurch(stand, 1, format, [](int, int, const transfer::Seitenplan&) {});
 }
 
 const Schreibpfad Pfade[] = {
@@ -387,8 +387,8 @@ const Schreibpfad Pfade[] = {
      [] {
        SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"});
      }},
-    {"Transfer", false, Arbeitsstand, [] { Transfer(false); }},
-    {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(true); }},
+    {"Transfer", false, Arbeitsstand, [] { Transfer(0); }},
+    {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(7); }},
 };
 
 TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {

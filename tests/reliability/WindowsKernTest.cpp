@@ -2,7 +2,7 @@
 // file another program holds open, a file marked read-only, a junction where Export
 // should be, a folder deeper than MAX_PATH, names beyond Windows-1252 in the path, and
 // names Windows refuses or changes. Each case runs a save of the club and a whole
-// transfer (with the entry list of format 7) on a meet folder; a refused step names its
+// transfer (with the entry list of format 8) on a meet folder; a refused step names its
 // file and what stands in the way, leaves every file as it was and no new file behind,
 // and succeeds once the obstacle is gone. The program's own calls and the listings here
 // are Windows' own (UTF-16); this file is built only for Windows.
@@ -139,7 +139,7 @@ struct Fallordner {
 void SpeichereUndUebertrage() {
   club::SpeichereMeldendenVerein(meet::Pfad(meet::Dateiname::Verein),
                                  LiesSatz<club::VereinsDatensatz>(meet::Pfad(meet::Dateiname::Verein), 1));
-  transfer::FuehreTransferDurch(transfer::LadeMeldestand(meet::Anwendung().Programmordner, 'D'), 0, true, OhneDruck);
+  transfer::FuehreTransferDurch(transfer::LadeMeldestand(meet::Anwendung().Programmordner, 'D'), 0, 8, OhneDruck);
 }
 
 // What a case puts in the way, and takes away again.
@@ -202,13 +202,13 @@ TEST(Windows, SpeichernUndTransferUeberallWoWindowsAndersIst) {
       SpeichereUndUebertrage();
     }
     EXPECT_EQ(Namen(m.Draussen()), std::set<std::string>{}) << f.fall;
-    // Export holds the archive and the entry list of format 7 under the very names the
+    // Export holds the archive and the entry list of format 8 under the very names the
     // program gave them.
     const transfer::Meldestand stand = transfer::LadeMeldestand(m.pfad, 'D');
     const std::string basisname = transfer::Basisname(stand);
     EXPECT_EQ(Namen(m.Export()),
               (std::set<std::string>{transfer::ArchivName(basisname),
-                                     dsv7::Meldelistenname(f.datum, Win1252(f.ort), Win1252(f.verein))}))
+                                     dsv7::Meldelistenname(f.datum, Win1252(f.ort), Win1252(f.verein), 8)}))
         << f.fall;
     EXPECT_EQ(Reste(m.pfad), 0) << f.fall;
   }

@@ -60,14 +60,18 @@ TEST(Startpruefung, Meldungstexte) {
   EXPECT_EQ(ArialFehltText(), "The Windows-Font ARIAL was not found.\n\nPlease install this font.");
 }
 
-TEST(Startpruefung, PfadlaengeBis68Zeichen) {
-  EXPECT_FALSE(PfadZuLang(std::string(68, 'a')));
-  EXPECT_TRUE(PfadZuLang(std::string(69, 'a')));
+// No limit of the program's own (it once had 68 characters): only the system's.
+TEST(Startpruefung, PfadlaengeWieDasSystemSieNimmt) {
   EXPECT_FALSE(PfadZuLang("/"));
+  EXPECT_FALSE(PfadZuLang("/home/verein/Downloads/" + std::string(69, 'a')));
   std::string umlaute;
-  for (int i = 0; i < 68; ++i) umlaute += "ö";  // 136 bytes of UTF-8
-  EXPECT_FALSE(PfadZuLang(umlaute));
-  EXPECT_TRUE(PfadZuLang(umlaute + "\u20ac"));  // the euro sign, three bytes
+  for (int i = 0; i < 120; ++i) umlaute += "ö";  // 240 bytes of UTF-8
+  EXPECT_FALSE(PfadZuLang("/home/verein/Downloads/" + umlaute + "/" + umlaute + "/" + umlaute));
+  const Testordner ordner;
+  EXPECT_TRUE(PfadZuLang(ordner.Datei(std::string(300, 'a'))));  // a name beyond the system's 255 bytes
+  std::string tief = "/home";
+  while (tief.size() + 100 < Pfadgrenze) tief += "/" + std::string(200, 'b');
+  EXPECT_TRUE(PfadZuLang(tief));  // no room for the files in it
 }
 
 // The organizer's files must be regular files inside the folder (a link to one inside

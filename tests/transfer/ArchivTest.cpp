@@ -93,11 +93,11 @@ TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const transfer::Meldestand viele = Geladen(ordner);
-  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, false, OhneDruck).Archiv.string();
+  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, 0, OhneDruck).Archiv.string();
   EXPECT_EQ(Eintraege(archiv).size(), 2u + transfer::PlaneMeldeliste(viele).Seiten.size());
   ASSERT_GT(Eintraege(archiv).size(), 3u);
   SchreibeMeldungen(ordner, Meldeszenario{});
-  transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+  transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
   EXPECT_EQ(Eintraege(archiv), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
                                                           "Meldebogen_-_SVBeispiel09.rtf",
                                                           "Liste_der_Meldungen_-_SVBeispiel09(001).rtf"}));
@@ -116,7 +116,7 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   std::vector<std::pair<int, int>> gedruckt;
   std::vector<int> fortschritt;
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
-      stand, 3, false,
+      stand, 3, 0,
       [&](int k, int n, const transfer::Seitenplan& plan) {
         EXPECT_TRUE(DateiExistiert(dsv));  // printed before packing
         EXPECT_EQ(plan.Seiten.size(), 1u);
@@ -127,7 +127,7 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
         fortschritt.push_back(erledigt);
       });
   EXPECT_EQ(ergebnis.Archiv, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip"));
-  EXPECT_EQ(ergebnis.Format7Datei, "");
+  EXPECT_EQ(ergebnis.Meldeliste, "");
   EXPECT_EQ(gedruckt, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
   EXPECT_EQ(fortschritt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
@@ -147,7 +147,7 @@ TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
   stand.Bemerkungen = {"neu"};
   LegeOrdnerAn(Exportordner(ordner.Pfad()));
   LegeOrdnerAn(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.Zip"));  // the archive cannot take its place
-  EXPECT_THROW(transfer::FuehreTransferDurch(stand, 1, false, OhneDruck), std::system_error);
+  EXPECT_THROW(transfer::FuehreTransferDurch(stand, 1, 0, OhneDruck), std::system_error);
   EXPECT_TRUE(DateiExistiert(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV")));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "alt\r\n");
 }

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Beispiele.h"
 #include "Dialoghilfe.h"
 #include "Transferaufbau.h"
 #include "Meldeszenario.h"
@@ -206,6 +207,36 @@ class TransferDialogTest : public QObject {
     QCOMPARE(a.dialog.Geladen()->Sprache, 'D');
     const std::string bogen = Entpackt(basis + ".Zip", "Meldebogen_-_SVBeispiel09.rtf");
     QVERIFY(bogen.find("Alle gemeldeten Aktiven und Mannschaften") != std::string::npos);
+  }
+
+  // Where the meet collects its fees by direct debit, the club's answer: a line of its
+  // own, unticked at every opening, and J or N in the entry list. Elsewhere no such line.
+  void LastschriftNurWoDieVeranstaltungSieEinzieht() {
+    Aufbau a;
+    auto* lastschrift = a.Teil<QCheckBox>("CheckLastschrift");
+    const int hoehe = a.dialog.height(), okOben = a.Teil("GruppeOK")->y();
+    QVERIFY(lastschrift->isHidden());
+    a.dialog.hide();
+    ErsetzeDatei(a.ordner->Datei("Wettkampfdefinitionsliste.DSV8"),
+                 Kurzliste("LASTSCHRIFT:J;\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\n"
+                           "WETTKAMPF:3;E;1;4;50;L;GL;X;SW;;;\nWERTUNG:3;E;1;JG;0;9999;;offen;\n",
+                           8));
+    for (bool erlaubt : {true, false}) {
+      a.dialog.show();
+      QVERIFY(!lastschrift->isHidden());
+      QVERIFY(!lastschrift->isChecked());
+      QCOMPARE(lastschrift->text(), QString("Der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen."));
+      QCOMPARE(a.dialog.height(), hoehe + 24);
+      QCOMPARE(a.Teil("GruppeOK")->y(), okOben + 24);
+      QVERIFY(lastschrift->geometry().bottom() < a.Teil("GruppeOK")->y());
+      for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
+      if (erlaubt) lastschrift->click();
+      Antworten antworten;
+      a.Teil<QPushButton>("SchalterOK")->click();
+      QVERIFY(antworten.versandGezeigt);
+      const std::string liste = Inhalt(a.ordner->Datei("Export/2002-03-09-Musterst-SVBeispiel09-Me.DSV8"));
+      QVERIFY(liste.find(erlaubt ? ";GER;J;\r\n" : ";GER;N;\r\n") != std::string::npos);
+    }
   }
 
   void FehlgeschlagenerTransferLaesstDenDialogBenutzbar() {
