@@ -306,7 +306,10 @@ void PruefeAnzahl(const Element& e, const Elementart& art, int version, Hinweisl
     if (e.Attribute[i].empty()) {
       leere = true;
     } else if (i < art.Attribute.size()) {
-      WirfFormatfehler(e.Zeile, sprache, Textart::InhaltDesFormats8, {e.Name + "/" + std::string(art.Attribute[i])});
+      // A format-8 value the folder never reads (the account holder) costs nothing in format 7.
+      if (art.Genutzt)
+        WirfFormatfehler(e.Zeile, sprache, Textart::InhaltDesFormats8, {e.Name + "/" + std::string(art.Attribute[i])});
+      hinweise.Neu(e.Zeile, Textart::InhaltDesFormats8Ueberlesen, {e.Name + "/" + std::string(art.Attribute[i])});
     } else if (art.Genutzt) {
       WirfFormatfehler(e.Zeile, sprache, Textart::ZuVieleAttribute, {e.Name, std::to_string(anzahl)});
     } else {
@@ -363,7 +366,11 @@ Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache) {
       continue;
     }
     // FORMAT comes first, so the version is known for every later element.
-    if (d.Version < 8 && !art->InSieben()) WirfFormatfehler(e.Zeile, sprache, Textart::InhaltDesFormats8, {e.Name});
+    // An element of format 8 alone (LASTSCHRIFT) has nothing to say to a format-7 entry list.
+    if (d.Version < 8 && !art->InSieben()) {
+      hinweise.Neu(e.Zeile, Textart::InhaltDesFormats8Ueberlesen, {e.Name});
+      continue;
+    }
     PruefeAnzahl(e, *art, d.Version, hinweise, sprache);
     const auto [erste, neu] = gesehen.emplace(art->Name, e.Zeile);
     if (art->Einmal && !neu)

@@ -22,6 +22,7 @@ enum class Textart {
   FalscheListe,
   FalscheVersion,
   InhaltDesFormats8,
+  InhaltDesFormats8Ueberlesen,
   KicksNurSchmetterling,
   ElementFehlt,
   ElementDoppelt,

@@ -138,6 +138,10 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
       {true, "Kontoinhaber fehlt im Format 8", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;;\n" + Wettkampf1, 8),
        5, "Zeile 5: Im Element BANKVERBINDUNG fehlt der Kontoinhaber, den das Format 8 verlangt; das Programm braucht ihn "
        "nicht."},
+      {true, "LASTSCHRIFT im Format 7", Kurzliste("LASTSCHRIFT:J;\n" + Wettkampf1), 5,
+       "Zeile 5: LASTSCHRIFT gibt es erst im Format 8; in dieser Liste des Formats 7 wird es überlesen."},
+      {true, "Kontoinhaber im Format 7", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;\n" + Wettkampf1), 5,
+       "Zeile 5: BANKVERBINDUNG/Kontoinhaber gibt es erst im Format 8; in dieser Liste des Formats 7 wird es überlesen."},
       {true, "unbekanntes Element", Kurzliste(Wettkampf1 + "WETTKAMPFX:1;\n"), 6,
        "Zeile 6: Ein Element WETTKAMPFX kennt die Wettkampfdefinitionsliste nicht; es wird überlesen."},
       {true, "Leerzeilen nach DATEIENDE", MitCrLf(Kurzliste(Wettkampf1)) + "\r\n\r\n", 7,
@@ -181,11 +185,6 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
        "Zeile 1: Die Liste ist im Format 6 geschrieben; gelesen werden die Formate 7 und 8."},
       {false, "Format 9", Kurzliste(Wettkampf1, 9), 1,
        "Zeile 1: Die Liste ist im Format 9 geschrieben; gelesen werden die Formate 7 und 8."},
-      {false, "LASTSCHRIFT im Format 7", Kurzliste("LASTSCHRIFT:J;\n" + Wettkampf1), 5,
-       "Zeile 5: LASTSCHRIFT gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 geschrieben."},
-      {false, "Kontoinhaber im Format 7", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;\n" + Wettkampf1), 5,
-       "Zeile 5: BANKVERBINDUNG/Kontoinhaber gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 "
-       "geschrieben."},
       {false, "Kicks im Format 7", Kurzliste("WETTKAMPF:1;E;1;;25;S;KB;W;KG;;;\n"), 5,
        "Zeile 5: WETTKAMPF/Ausübung 'KB' gibt es erst im Format 8, die Liste ist nach FORMAT aber im Format 7 "
        "geschrieben."},

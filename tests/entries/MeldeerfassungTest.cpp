@@ -538,7 +538,9 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
       for (const auto& e : Fehlerinjektion::Protokoll()) geschrieben += e.aufruf == Fehlerinjektion::Aufruf::Umbenennen;
       Fehlerinjektion::Aus();
       EXPECT_EQ(geschrieben, ergebnis == ErgebnisAbbruch ? 0 : 1);
-      if (ergebnis == ErgebnisAbbruch) EXPECT_TRUE(m->Offen());
+      if (ergebnis == ErgebnisAbbruch) {
+        EXPECT_TRUE(m->Offen());
+      }
       return std::pair{ergebnis, Datei("EMeldung.Dat")};
     };
     const auto vorher = verlasse(false);
@@ -546,7 +548,9 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
     EXPECT_EQ(beendet.first, f.ergebnis);
     EXPECT_EQ(beendet.first, vorher.first);
     EXPECT_EQ(beendet.second, vorher.second);
-    if (f.ergebnis == ErgebnisAbbruch) EXPECT_EQ(beendet.second, anfang);
+    if (f.ergebnis == ErgebnisAbbruch) {
+      EXPECT_EQ(beendet.second, anfang);
+    }
   }
 }
 
