@@ -91,6 +91,8 @@ class Sicherungsuhr : public Dateisystem {
   std::error_code SichereOrdner(const std::filesystem::path& p) override {
     return Gemessen([&] { return sichern_ ? echt_.SichereOrdner(p) : std::error_code{}; });
   }
+  std::filesystem::file_type Art(const std::filesystem::path& p) override { return echt_.Art(p); }
+  bool PfadMoeglich(const std::filesystem::path& p) override { return echt_.PfadMoeglich(p); }
 
  private:
   template <class Schritt>

@@ -1,6 +1,7 @@
 #include "basis/Datei.h"
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -35,10 +36,8 @@ fs::path Verlaengert(const fs::path& pfad, std::string_view anhang) {
   return lang;
 }
 
-fs::file_type ArtOhneVerweis(const fs::path& pfad) {
-  std::error_code egal;  // a name that cannot be looked at is not_found or none, and opening it reports why
-  return fs::symlink_status(pfad, egal).type();
-}
+// A name that cannot be looked at is not_found or none, and opening it reports why.
+fs::file_type ArtOhneVerweis(const fs::path& pfad) { return System().Art(pfad); }
 
 // The path to open: links followed, and for Lage::ImOrdner still inside the folder the
 // path names, so a link can never lead a read out of the meet folder.
@@ -184,11 +183,7 @@ std::optional<std::string> LiesHoechstens(const fs::path& pfad, std::uint64_t ho
   return inhalt;
 }
 
-bool PfadMoeglich(const fs::path& pfad) {
-  std::error_code code;
-  static_cast<void>(fs::symlink_status(pfad, code));
-  return code != std::errc::filename_too_long;
-}
+bool PfadMoeglich(const fs::path& pfad) { return System().PfadMoeglich(pfad); }
 
 void ErsetzeDatei(const fs::path& pfad, std::string_view inhalt, Sicherung sicherung) {
   PruefeZiel(Dateischritt::Schreiben, pfad);
@@ -253,19 +248,22 @@ std::vector<std::string> NormaleDateien(const fs::path& ordner) {
   std::vector<std::string> namen;
   std::error_code code;
   for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code))
-    if (it->symlink_status(code).type() == fs::file_type::regular) namen.push_back(PfadAlsUtf8(it->path().filename()));
+    if (ArtOhneVerweis(it->path()) == fs::file_type::regular) namen.push_back(PfadAlsUtf8(it->path().filename()));
   Pruefe(code, Dateischritt::Lesen, ordner);
   return namen;
 }
 
+// The folder's own listing, also where the exact name is there: a file system that ignores
+// case (Windows) finds any spelling, and the file goes by the one it has.
 fs::path FindeDatei(const fs::path& ordner, std::string_view name) {
-  const fs::path genau = ordner / PfadAusUtf8(name);
-  if (Belegt(genau)) return genau;
+  std::optional<fs::path> aehnlich;
   std::error_code code;
   for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
-    if (GleichOhneGrossKlein(PfadAlsUtf8(it->path().filename()), name)) return it->path();
+    const std::string eintrag = PfadAlsUtf8(it->path().filename());
+    if (eintrag == name) return it->path();
+    if (!aehnlich && GleichOhneGrossKlein(eintrag, name)) aehnlich = it->path();
   }
-  return genau;
+  return aehnlich.value_or(ordner / PfadAusUtf8(name));
 }
 
 }  // namespace basis

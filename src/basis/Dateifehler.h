@@ -28,6 +28,7 @@ enum class Dateiproblem {
   KeinOrdner,            // a file where a folder should be
   Verweis,               // a symbolic link where the program would write
   AusserhalbDesOrdners,  // a link leading out of the file's folder
+  NurLesbar,             // a file marked read-only (Windows), which the program does not replace
 };
 
 const std::error_category& Dateiproblemkategorie();

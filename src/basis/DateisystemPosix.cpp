@@ -129,6 +129,23 @@ class Posixdateisystem : public Dateisystem {
     ::close(nummer);
     return code;
   }
+
+  std::filesystem::file_type Art(const std::filesystem::path& pfad) override {
+    struct stat angaben {};
+    if (::lstat(pfad.c_str(), &angaben) != 0)
+      return errno == ENOENT || errno == ENOTDIR ? std::filesystem::file_type::not_found : std::filesystem::file_type::none;
+    if (S_ISREG(angaben.st_mode)) return std::filesystem::file_type::regular;
+    if (S_ISDIR(angaben.st_mode)) return std::filesystem::file_type::directory;
+    if (S_ISLNK(angaben.st_mode)) return std::filesystem::file_type::symlink;
+    if (S_ISFIFO(angaben.st_mode)) return std::filesystem::file_type::fifo;
+    if (S_ISSOCK(angaben.st_mode)) return std::filesystem::file_type::socket;
+    return S_ISBLK(angaben.st_mode) ? std::filesystem::file_type::block : std::filesystem::file_type::character;
+  }
+
+  bool PfadMoeglich(const std::filesystem::path& pfad) override {
+    struct stat angaben {};
+    return ::lstat(pfad.c_str(), &angaben) == 0 || errno != ENAMETOOLONG;
+  }
 };
 
 }  // namespace

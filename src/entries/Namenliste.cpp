@@ -139,13 +139,10 @@ std::string VornameAus(const std::string& vornameFeld) {
 
 std::string Geschlechtswort(char geschlecht, Sprache sprache) {
   switch (geschlecht) {
-    case 'M':
-      return Win1252(Texte.Maennlich.In(sprache));
-    case 'W':
-      return Win1252(Texte.Weiblich.In(sprache));
+    case 'M': return Win1252(Texte.Maennlich.In(sprache));
+    case 'W': return Win1252(Texte.Weiblich.In(sprache));
     case 'X': return "mixed";
-    case 'D':
-      return Win1252(Texte.Divers.In(sprache));
+    case 'D': return Win1252(Texte.Divers.In(sprache));
     default: return "";
   }
 }

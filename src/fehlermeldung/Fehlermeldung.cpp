@@ -89,6 +89,15 @@ const struct {
       {"Bitte kopieren Sie den Meldeordner an einen beschreibbaren Ort und starten Sie das Programm dort.",
        "Please copy the meet folder to a writable place and start the program there.",
        "Veuillez copier le dossier de la compétition là où l'on peut écrire et y démarrer le programme."}};
+  Erklaerung NurLesbar{{"Sie ist schreibgeschützt.", "It is marked read-only.", "Il est en lecture seule."},
+                       {"Bitte nehmen Sie in ihren Eigenschaften den Haken bei „Schreibgeschützt“ weg und versuchen Sie "
+                        "es noch einmal.",
+                        "Please clear \"Read-only\" in its properties and try again.",
+                        "Veuillez décocher « Lecture seule » dans ses propriétés et réessayer."}};
+  Erklaerung InBenutzung{{"Ein anderes Programm hat sie geöffnet.", "Another program has it open.",
+                          "Un autre programme l'a ouvert."},
+                         {"Bitte schließen Sie sie dort und versuchen Sie es noch einmal.",
+                          "Please close it there and try again.", "Veuillez le fermer dans ce programme et réessayer."}};
   Erklaerung Voll{{"Der Datenträger ist voll.", "The disk is full.", "Le disque est plein."},
                   {"Bitte schaffen Sie dort Platz und versuchen Sie es noch einmal.",
                    "Please make room on it and try again.", "Veuillez y faire de la place et réessayer."}};
@@ -153,36 +162,26 @@ std::string Mit(std::string text, const std::string& name) {
 }
 
 enum class Ursache {
-  Fehlt, GibtEsNicht, ZuKurz, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht, Schreibgeschuetzt, Voll,
-  PfadZuLang, Datentraeger
+  Fehlt, GibtEsNicht, ZuKurz, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht, Schreibgeschuetzt,
+  NurLesbar, InBenutzung, Voll, PfadZuLang, Datentraeger
 };
 
 const Erklaerung& ErklaerungFuer(Ursache ursache) {
   switch (ursache) {
-    case Ursache::Fehlt:
-      return Texte.Fehlt;
-    case Ursache::GibtEsNicht:
-      return Texte.GibtEsNicht;
-    case Ursache::ZuKurz:
-      return Texte.ZuKurz;
-    case Ursache::KeineNormaleDatei:
-      return Texte.KeineNormaleDatei;
-    case Ursache::KeinOrdner:
-      return Texte.KeinOrdner;
-    case Ursache::Verweis:
-      return Texte.Verweis;
-    case Ursache::Ausserhalb:
-      return Texte.Ausserhalb;
-    case Ursache::KeinLeserecht:
-      return Texte.KeinLeserecht;
-    case Ursache::Schreibgeschuetzt:
-      return Texte.Schreibgeschuetzt;
-    case Ursache::Voll:
-      return Texte.Voll;
-    case Ursache::PfadZuLang:
-      return Texte.PfadZuLang;
-    case Ursache::Datentraeger:
-      break;
+    case Ursache::Fehlt: return Texte.Fehlt;
+    case Ursache::GibtEsNicht: return Texte.GibtEsNicht;
+    case Ursache::ZuKurz: return Texte.ZuKurz;
+    case Ursache::KeineNormaleDatei: return Texte.KeineNormaleDatei;
+    case Ursache::KeinOrdner: return Texte.KeinOrdner;
+    case Ursache::Verweis: return Texte.Verweis;
+    case Ursache::Ausserhalb: return Texte.Ausserhalb;
+    case Ursache::KeinLeserecht: return Texte.KeinLeserecht;
+    case Ursache::Schreibgeschuetzt: return Texte.Schreibgeschuetzt;
+    case Ursache::NurLesbar: return Texte.NurLesbar;
+    case Ursache::InBenutzung: return Texte.InBenutzung;
+    case Ursache::Voll: return Texte.Voll;
+    case Ursache::PfadZuLang: return Texte.PfadZuLang;
+    case Ursache::Datentraeger: break;
   }
   return Texte.Datentraeger;
 }
@@ -199,10 +198,12 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
       case Dateiproblem::KeinOrdner: return Ursache::KeinOrdner;
       case Dateiproblem::Verweis: return Ursache::Verweis;
       case Dateiproblem::AusserhalbDesOrdners: return Ursache::Ausserhalb;
+      case Dateiproblem::NurLesbar: return Ursache::NurLesbar;
     }
   }
   const bool schreibend = Schreibend(fehler.Schritt());
   if (code == std::errc::no_space_on_device) return Ursache::Voll;
+  if (code == std::errc::device_or_resource_busy) return Ursache::InBenutzung;
   if (code == std::errc::filename_too_long) return Ursache::PfadZuLang;
 #ifdef EDQUOT
   if (code == std::error_code(EDQUOT, std::generic_category())) return Ursache::Voll;
@@ -217,18 +218,13 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
 const Dreisprachig& Kopf(Dateischritt schritt) {
   switch (schritt) {
     case Dateischritt::Oeffnen:
-    case Dateischritt::Lesen:
-      return Texte.Lesen;
-    case Dateischritt::Loeschen:
-      return Texte.Loeschen;
-    case Dateischritt::OrdnerAnlegen:
-      return Texte.OrdnerAnlegen;
-    case Dateischritt::OrdnerPruefen:
-      return Texte.OrdnerPruefen;
+    case Dateischritt::Lesen: return Texte.Lesen;
+    case Dateischritt::Loeschen: return Texte.Loeschen;
+    case Dateischritt::OrdnerAnlegen: return Texte.OrdnerAnlegen;
+    case Dateischritt::OrdnerPruefen: return Texte.OrdnerPruefen;
     case Dateischritt::Schreiben:
     case Dateischritt::Sichern:
-    case Dateischritt::Umbenennen:
-      break;
+    case Dateischritt::Umbenennen: break;
   }
   return Texte.Speichern;
 }

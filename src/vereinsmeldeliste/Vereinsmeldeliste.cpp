@@ -245,9 +245,13 @@ std::string Namensteil(const std::string& text, std::size_t laenge) {
 
 int Meldelistenformat(const Meldestand& stand, int erbeten) { return stand.Definition ? stand.Definition->Version : erbeten; }
 
+// The date comes from the organizer's event records, where a damaged file may hold
+// anything: it passes the same filter, so no part of the name can be a separator or a
+// character Windows refuses or reads as a stream (":").
 std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein, int format) {
-  return Kopie(datum, 7, 4) + "-" + Kopie(datum, 4, 2) + "-" + Kopie(datum, 1, 2) + "-" + Namensteil(ort, 8) + "-" +
-         Namensteil(verein, 16) + "-Me.DSV" + std::to_string(format);
+  return Namensteil(Kopie(datum, 7, 4), 4) + "-" + Namensteil(Kopie(datum, 4, 2), 2) + "-" +
+         Namensteil(Kopie(datum, 1, 2), 2) + "-" + Namensteil(ort, 8) + "-" + Namensteil(verein, 16) + "-Me.DSV" +
+         std::to_string(format);
 }
 
 Meldeliste SchreibeVereinsmeldeliste(const Meldestand& daten, int format) {

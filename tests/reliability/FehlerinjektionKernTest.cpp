@@ -8,21 +8,25 @@
 //   puts in place must have been flushed before its rename, its folder flushed after it.
 //   That the system really writes a flushed file to the disk is the system's promise; no
 //   test here can pull the plug.
-// - The same paths killed (SIGKILL) before each of their file calls: the next start finds
-//   every file with its old or its new records. A killed process is not a power loss: the
-//   system's cache survives it, so this shows that the steps come in a safe order.
-// - Each file the paths read or write replaced by a link out of the meet folder or by a
-//   FIFO, and Export by a link to a folder outside: no step may hang, write outside the
-//   meet folder or through the link, and where it needs the file it must say so.
-// - Last, a real full disk and a real read-only folder (a small file system of the test's
-//   own, where the system allows it).
+// - The same paths killed (SIGKILL, on Windows TerminateProcess) before each of their file
+//   calls: the next start finds every file with its old or its new records. A killed
+//   process is not a power loss: the system's cache survives it, so this shows that the
+//   steps come in a safe order.
+// - On POSIX systems, each file the paths read or write replaced by a link out of the meet
+//   folder or by a FIFO, and Export by a link to a folder outside: no step may hang, write
+//   outside the meet folder or through the link, and where it needs the file it must say
+//   so. Last, a real full disk and a real read-only folder (a small file system of the
+//   test's own, where the system allows it). Windows' own counterparts are in
+//   tests/basis/WindowsKernTest.cpp.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 #include <zip.h>
 
 #include <algorithm>
@@ -32,13 +36,16 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include "Fehlerinjektion.h"
+#include "Kindprozess.h"
 #include "Mustersaetze.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
+#include "basis/Pfade.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
@@ -150,7 +157,7 @@ const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?"};
 // The archive under its real name, when there is one, must be whole: every entry reads
 // back with its checksum. Returns what is wrong with it.
 std::string ArchivFehler(const Meldeordner& o) {
-  const std::string pfad = Exportpfad(o.Ordner(), ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster")));
+  const std::string pfad = PfadAlsUtf8(Exportpfad(o.Ordner(), ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster"))));
   if (!DateiExistiert(pfad)) return "";
   int fehler = 0;
   zip_t* archiv = zip_open(pfad.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &fehler);
@@ -397,19 +404,29 @@ TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
   gesamt.Drucke("gesamt");
 }
 
-// Runs the step in a child that kills itself before operation n; true when it died so.
-bool StirbtBei(const Schreibpfad& p, const Meldeordner& ordner, long n) {
-  const pid_t kind = fork();
-  if (kind == 0) {
-    Fehlerinjektion::Toete(n);
-    try {
-      p.schritt(ordner);
-    } catch (...) {
-    }
-    _exit(0);
+// In a process of its own: the path of the argument's first number in the meet folder of
+// its second line, killed before file call n (the second number).
+const bool AbsturzAngemeldet = MeldeKindschrittAn("Absturz", [](const std::string& argument) {
+  std::istringstream zeilen(argument);
+  std::size_t pfad = 0;
+  long n = 0;
+  std::string ordner;
+  zeilen >> pfad >> n;
+  zeilen.ignore();
+  std::getline(zeilen, ordner);
+  const Meldeordner meldeordner(PfadAusUtf8(ordner), AlsDatensatz(KleineVeranstaltung()));
+  Fehlerinjektion::Toete(n);
+  try {
+    Pfade[pfad].schritt(meldeordner);
+  } catch (...) {
   }
-  int status = 0;
-  return kind > 0 && waitpid(kind, &status, 0) == kind && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  return 0;
+});
+
+// Runs the step in a process that kills itself before operation n; true when it died so.
+bool StirbtBei(const Schreibpfad& p, const Meldeordner& ordner, long n) {
+  const std::string argument = std::to_string(&p - Pfade) + " " + std::to_string(n) + "\n" + PfadAlsUtf8(ordner.Ordner());
+  return LaufeImKind("Absturz", argument).getoetet;
 }
 
 TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
@@ -432,7 +449,7 @@ TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
       EXPECT_NO_THROW(p.schritt(ordner.Meldeordner())) << p.name << ", Operation " << n;
     }
   }
-  std::printf("Abbrüche (SIGKILL, kein Stromausfall): %ld, Verluste: %ld\n", kills, verluste);
+  std::printf("Abbrüche (kein Stromausfall): %ld, Verluste: %ld\n", kills, verluste);
 }
 
 // Each flush to the disk fails in turn, the file's and the folder's: the caller hears of
@@ -511,6 +528,7 @@ TEST(Sichern, JedeDateiIstVorDemUmbenennenAufDerPlatte) {
   EXPECT_GT(umbenannt, 16);
 }
 
+#ifndef _WIN32
 // What stands under a name the steps use, in place of the file.
 enum class Ersatz { VerweisNachDraussen, Fifo };
 
@@ -669,5 +687,7 @@ TEST(SchreibgeschuetzterOrdner, JederSchreibpfadMeldetUndAendertNichts) {
     EXPECT_EQ(Stand(fs.Ordner()), alt) << p.name;
   }
 }
+
+#endif
 
 }  // namespace

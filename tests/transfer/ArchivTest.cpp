@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Fehlerinjektion.h"
+#include "Linuxprogramme.h"
 #include "Meldeszenario.h"
 #include "archiv/Archiv.h"
 #include "basis/Datei.h"
@@ -51,6 +52,7 @@ void Lege(const std::string& pfad, const std::string& inhalt) { ErsetzeDatei(pfa
 }  // namespace
 
 TEST(Archiv, NackteNamenDeflateUndGenauDieseDateien) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   Testordner ordner;
   const std::string archiv = ordner.Datei("t.Zip");
   Lege(archiv, "kein Zip");  // an older file of that name goes
@@ -63,6 +65,7 @@ TEST(Archiv, NackteNamenDeflateUndGenauDieseDateien) {
 }
 
 TEST(Archiv, FehlerLaesstAltesArchivStehen) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   Testordner ordner;
   const std::string archiv = ordner.Datei("t.Zip");
   SchreibeArchiv(archiv, {{"eins.DSV", "x"}});
@@ -83,6 +86,7 @@ std::vector<std::string> ExportInhalt(const std::string& ordner) {
 
 // A second transfer with fewer list pages leaves no page of the first in the archive.
 TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   Meldeszenario s;
   for (int i = 0; i < 5; ++i)
     s.einzel.push_back(SchwimmerSatz(
@@ -90,7 +94,7 @@ TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const Meldestand viele = Geladen(ordner);
-  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, 0, OhneDruck).Archiv;
+  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, 0, OhneDruck).Archiv.string();
   EXPECT_EQ(Eintraege(archiv).size(), 2u + PlaneMeldeliste(viele).Seiten.size());
   ASSERT_GT(Eintraege(archiv).size(), 3u);
   SchreibeMeldungen(ordner, Meldeszenario{});
@@ -103,12 +107,13 @@ TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
 }
 
 TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   Meldestand stand = Geladen(ordner);
   stand.Bemerkungen = {"Gruss"};
-  const std::string dsv = Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV");
+  const std::string dsv = Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV").string();
   std::vector<std::pair<int, int>> gedruckt;
   std::vector<int> fortschritt;
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
@@ -127,10 +132,10 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   EXPECT_EQ(gedruckt, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
   EXPECT_EQ(fortschritt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
-  EXPECT_EQ(Eintraege(ergebnis.Archiv), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
+  EXPECT_EQ(Eintraege(ergebnis.Archiv.string()), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
                                                                     "Meldebogen_-_SVBeispiel09.rtf",
                                                                     "Liste_der_Meldungen_-_SVBeispiel09(001).rtf"}));
-  EXPECT_TRUE(UnzipPrueftOhneFehler(ergebnis.Archiv));
+  EXPECT_TRUE(UnzipPrueftOhneFehler(ergebnis.Archiv.string()));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");
 }
 
