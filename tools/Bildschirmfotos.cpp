@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Aufruf.h"
-#include "Musterordner.h"
+#include "Musterveranstaltung.h"
 #include "Rundgang.h"
 #include "shell/Fehlerschutz.h"
 #include "shell/Hauptbildschirm.h"

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "Aufruf.h"
-#include "Musterordner.h"
+#include "Musterveranstaltung.h"
 #include "basis/Datei.h"
 #include "meet/Dateinamen.h"
 #include "transfer/Arbeitsdateien.h"

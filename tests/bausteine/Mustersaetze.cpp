@@ -62,17 +62,3 @@ KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, cons
   for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;
   return k;
 }
-
-VereinsDatensatz Musterempfaenger() {
-  return VereinsSatz({.Vereinsname = "SV Wuppertal-Süd 1896 e.V.",
-                      .Verband = "#16",
-                      .Partner = "Meldestelle: Jürgen Kräling",
-                      .Strasse = "Schwimmbadstraße 12",
-                      .PLZ = "42119",
-                      .Ort = "Wuppertal",
-                      .Land = "Germany",
-                      .Telefon = "+49 202 4711000",
-                      .Fax = "+49 202 4711001",
-                      .eMail = "meldungen@sv-wuppertal-sued.example",
-                      .ID = "4711"});
-}

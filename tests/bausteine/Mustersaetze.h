@@ -47,6 +47,3 @@ club::VereinsDatensatz VereinsSatz(const Musterverein& v = {});
 
 // An official as the officials dialog stores it, deployable in the sections given.
 officials::KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte);
-
-// The recipient record of the meet files, as organizers ship it.
-club::VereinsDatensatz Musterempfaenger();

@@ -2,79 +2,20 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "Fehlerinjektion.h"
 #include "Linuxprogramme.h"
 #include "Meldeszenario.h"
-#include "archiv/Archiv.h"
+#include "Zipleser.h"
 #include "basis/Datei.h"
 #include "meldestand/Exportnamen.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
-using namespace archiv;
 using namespace meldestand;
 
 namespace {
-
-// The entry names as a real Zip reader lists them.
-std::vector<std::string> Eintraege(const std::string& archiv) {
-  std::vector<std::string> namen;
-  std::FILE* aus = popen(("unzip -Z1 '" + archiv + "' 2>/dev/null").c_str(), "r");
-  char zeile[1024];
-  while (aus && std::fgets(zeile, sizeof zeile, aus)) {
-    std::string name(zeile);
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-    namen.push_back(name);
-  }
-  if (aus) pclose(aus);
-  return namen;
-}
-
-bool UnzipPrueftOhneFehler(const std::string& archiv) {
-  return std::system(("unzip -tq '" + archiv + "' >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Verfahren(const std::string& archiv) {
-  std::FILE* aus = popen(("unzip -Zv '" + archiv + "' 2>/dev/null | grep 'compression method'").c_str(), "r");
-  std::string text;
-  char zeile[256];
-  while (aus && std::fgets(zeile, sizeof zeile, aus)) text += zeile;
-  if (aus) pclose(aus);
-  return text;
-}
-
-void Lege(const std::string& pfad, const std::string& inhalt) { ErsetzeDatei(pfad, inhalt); }
-
-}  // namespace
-
-TEST(Archiv, NackteNamenDeflateUndGenauDieseDateien) {
-  BRAUCHT_LINUXPROGRAMM("unzip");
-  Testordner ordner;
-  const std::string archiv = ordner.Datei("t.Zip");
-  Lege(archiv, "kein Zip");  // an older file of that name goes
-  const std::string gross(5000, 'x');
-  SchreibeArchiv(archiv, {{"eins.DSV", gross}, {"zwei.rtf", "{\\rtf1}"}});
-  EXPECT_EQ(Eintraege(archiv), (std::vector<std::string>{"eins.DSV", "zwei.rtf"}));
-  EXPECT_TRUE(UnzipPrueftOhneFehler(archiv));
-  EXPECT_NE(Verfahren(archiv).find("deflated"), std::string::npos) << Verfahren(archiv);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
-}
-
-TEST(Archiv, FehlerLaesstAltesArchivStehen) {
-  BRAUCHT_LINUXPROGRAMM("unzip");
-  Testordner ordner;
-  const std::string archiv = ordner.Datei("t.Zip");
-  SchreibeArchiv(archiv, {{"eins.DSV", "x"}});
-  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
-  EXPECT_THROW(SchreibeArchiv(archiv, {{"eins.DSV", "x"}, {"zwei.rtf", "y"}}), std::system_error);
-  Fehlerinjektion::Aus();
-  EXPECT_EQ(Eintraege(archiv), std::vector<std::string>{"eins.DSV"});
-  EXPECT_THROW(SchreibeArchiv(ordner.Datei("nicht/da.Zip"), {{"eins.DSV", "x"}}), std::system_error);
-}
 
 std::vector<std::string> ExportInhalt(const std::string& ordner) {
   std::vector<std::string> namen;
@@ -83,6 +24,8 @@ std::vector<std::string> ExportInhalt(const std::string& ordner) {
   std::sort(namen.begin(), namen.end());
   return namen;
 }
+
+}  // namespace
 
 // A second transfer with fewer list pages leaves no page of the first in the archive.
 TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
@@ -143,7 +86,7 @@ TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  Lege(ordner.Datei("Bemerk.Dat"), "alt\r\n");
+  ErsetzeDatei(ordner.Datei("Bemerk.Dat"), "alt\r\n");
   Meldestand stand = Geladen(ordner);
   stand.Bemerkungen = {"neu"};
   LegeOrdnerAn(Exportordner(ordner.Pfad()));
