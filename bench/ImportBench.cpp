@@ -21,7 +21,7 @@
 #include "Definitionslisten.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
-#include "dsv7/Meldeordner.h"
+#include "ordnerbau/Meldeordneranlage.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +71,7 @@ void Miss(std::size_t bytes) {
     const std::string ziel = ordner.Datei("Meet" + std::to_string(runde));
     const Runde r = ImKind([&] {
       try {
-        dsv7::LegeMeldeordnerAn(liste, ziel, 'D', {});
+        ordnerbau::LegeMeldeordnerAn(liste, ziel, basis::Sprache::Deutsch, {});
       } catch (const std::exception& e) {
         std::fprintf(stderr, "import-bench: %s\n", e.what());
         _exit(1);

@@ -34,16 +34,19 @@
 #include "Testordner.h"
 #include "basis/Dateisystem.h"
 #include "basis/Datensatzdatei.h"
+#include "dialoge/TMeldeDialog.h"
 #include "entries/Meldedatensaetze.h"
-#include "entries/TMeldeDialog.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
+#include "meet/Startpruefung.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Startpruefung.h"
+#include "steuerelemente/Hilfe.h"
+#include "steuerelemente/Scalierung.h"
 
 using namespace basis;
 using namespace meet;
 using namespace entries;
 using namespace shell;
+using namespace dialoge;
 
 namespace {
 
@@ -258,11 +261,10 @@ void Schreibe(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(null
 class Lauf {
  public:
   Lauf(int schwimmer, int runden) : ordner_(GrosseVeranstaltung()), schwimmer_(schwimmer), runden_(runden) {
-    Anwendung().Sprache = 'D';
-    std::vector<EinzelDatensatz> saetze{EinzelVorlage()};
+    std::vector<EinzelDatensatz> saetze{EinzelVorlage(false)};
     for (int i = 1; i <= schwimmer; ++i) saetze.push_back(Schwimmer(i, schwimmer));
     LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), saetze);
-    LegeSatzdateiAn(ordner_.Datei("SMeldung.Dat"), std::vector{StaffelVorlage()});
+    LegeSatzdateiAn(ordner_.Datei("SMeldung.Dat"), std::vector{StaffelVorlage(false)});
   }
 
   void MissAlles() {
@@ -348,9 +350,13 @@ class Lauf {
   // the title shows), opened again and again; each opening reads the files anew.
   double Oeffne() {
     if (!dialog_) {
-      dialog_ = std::make_unique<TMeldeDialog>(App()->Hinweisdialog().Funktion());
+      dialog_ = std::make_unique<TMeldeDialog>(ordner_.Meldeordner(), App()->Hinweisdialog().Funktion(),
+                                               [this](const std::string& thema) {
+                                                 steuerelemente::ZeigeHilfe(ordner_.Meldeordner(), Sprache::Deutsch, thema);
+                                               });
       dialog_->SetzeModus(TMeldeDialog::Modus::Einzel);
       dialog_->Scalieren();
+      dialog_->SetzeSprache(Sprache::Deutsch);
     }
     App()->Ruhe();
     const double ms = App()->Miss([&] { dialog_->show(); });
@@ -455,8 +461,7 @@ void Skaliere() {
   const QRect frei = schirm->availableGeometry();
   const Skalierungspaar paar =
       BerechneSkalierung(schirm->geometry().width(), schirm->geometry().height(), frei.width(), frei.height());
-  Anwendung().SkalierungZaehler = paar.Zaehler;
-  Anwendung().SkalierungNenner = paar.Nenner;
+  steuerelemente::SetzeSkalierung(paar);
   App()->Hinweisdialog().Scalieren();
 }
 

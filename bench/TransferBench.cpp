@@ -19,10 +19,11 @@
 
 #include "Aufruf.h"
 #include "Meldeszenario.h"
+#include "meldestand/Bemerkungen.h"
 #include "transfer/Transfer.h"
 
 using namespace entries;
-using namespace transfer;
+using namespace meldestand;
 
 extern char** environ;
 
@@ -84,8 +85,8 @@ double Millisekunden(Uhr::time_point seit) {
 
 // What transfer-export does after its checks: load the folder, write, pack.
 std::string Transfer(const std::string& ordner) {
-  const transfer::Meldestand stand = transfer::LadeMeldestand(ordner, 'D');
-  return transfer::FuehreTransferDurch(stand, 0, 0, [](int, int, const transfer::Seitenplan&) {}).Archiv;
+  const Meldestand stand = LadeMeldestand(meet::Meldeordner::Oeffne(ordner), basis::Sprache::Deutsch);
+  return transfer::FuehreTransferDurch(stand, 0, 0, [](int, int, const Seitenplan&) {}).Archiv;
 }
 
 struct Datei {

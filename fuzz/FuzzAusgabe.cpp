@@ -12,13 +12,13 @@
 
 #include "Fuzzordner.h"
 #include "basis/Datei.h"
-#include "meet/Anwendung.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Seitenplan.h"
+#include "meet/Meldeordner.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Seitenplan.h"
 #include "transfer/Transfer.h"
 
 using namespace meet;
-using namespace transfer;
+using namespace meldestand;
 
 namespace fs = std::filesystem;
 
@@ -30,11 +30,11 @@ void Pruefe(bool bedingung) {
 
 // The plan of the entry list: full pages at most, no page opening with an empty line, a
 // name line again only at the top of a page, every start of a listed entry once.
-void PruefePlan(const transfer::Meldestand& stand, const transfer::Seitenplan& plan) {
-  using Zeile = transfer::Listenzeile;
+void PruefePlan(const meldestand::Meldestand& stand, const meldestand::Seitenplan& plan) {
+  using Zeile = meldestand::Listenzeile;
   std::size_t starts = 0, gemeldet = 0;
   for (const auto& seite : plan.Seiten) {
-    Pruefe(!seite.empty() && seite.size() <= transfer::ZeilenJeSeite && seite.front().art != Zeile::Art::Leer);
+    Pruefe(!seite.empty() && seite.size() <= meldestand::ZeilenJeSeite && seite.front().art != Zeile::Art::Leer);
     for (std::size_t i = 0; i < seite.size(); ++i) {
       const bool start = seite[i].art == Zeile::Art::Einzel || seite[i].art == Zeile::Art::Staffel;
       starts += start;
@@ -42,16 +42,16 @@ void PruefePlan(const transfer::Meldestand& stand, const transfer::Seitenplan& p
     }
   }
   for (const auto& e : stand.Einzel)
-    for (const entries::Meldung& m : e.Meldungen) gemeldet += transfer::HaeltStart(m);
+    for (const entries::Meldung& m : e.Meldungen) gemeldet += meldestand::HaeltStart(m);
   for (const auto& s : stand.Staffeln)
-    for (const entries::Meldung& m : s.Meldungen) gemeldet += transfer::HaeltStart(m);
+    for (const entries::Meldung& m : s.Meldungen) gemeldet += meldestand::HaeltStart(m);
   Pruefe(starts == gemeldet);
 }
 
-void Transfer(char sprache) {
-  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, sprache);
-  PruefePlan(stand, transfer::PlaneMeldeliste(stand));
-  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, 0, [](int, int, const transfer::Seitenplan&) {}).Archiv;
+void Transfer(const std::string& ordner, basis::Sprache sprache) {
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(ordner), sprache);
+  PruefePlan(stand, meldestand::PlaneMeldeliste(stand));
+  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, 0, [](int, int, const meldestand::Seitenplan&) {}).Archiv;
   if (Basisname(stand).find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner(stand.Ordner))
     std::abort();
 }
@@ -73,10 +73,9 @@ void PruefeOrdner(const std::string& ordner) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 1) return 0;
   const std::string& ordner = LeererProgrammordner();
-  const char sprache = "DEFX"[daten[0] & 3];
-  Anwendung().Sprache = sprache;
+  const basis::Sprache sprache = basis::SpracheAus("DEFX"[daten[0] & 3]);
   LegeOrdnerAn(ZerlegeOrdner(daten + 1, groesse - 1));
-  Erwartet([sprache] { Transfer(sprache); });
+  Erwartet([&] { Transfer(ordner, sprache); });
   PruefeOrdner(ordner);
   PruefeDraussen();
   return 0;

@@ -18,8 +18,8 @@
 #include "dsv7/Definitionsdatei.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
-#include "dsv7/Veranstaltungsdateien.h"
-#include "dsv7/Vereinsmeldeliste.h"
+#include "ordnerbau/Veranstaltungsdateien.h"
+#include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
 using namespace basis;
 using namespace meet;
@@ -37,9 +37,9 @@ bool Lesbar(const std::string& text) {
 }
 
 // A club entered for the first events of the meet, whatever they are.
-transfer::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const dsv7::Veranstaltungsdateien& dateien,
-                                      char sprache) {
-  transfer::Meldestand d;
+meldestand::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const ordnerbau::Veranstaltungsdateien& dateien,
+                                      Sprache sprache) {
+  meldestand::Meldestand d;
   d.Sprache = sprache;
   d.Definition = liste;
   d.Veranstaltung = dateien.Veranstaltung;
@@ -62,7 +62,7 @@ transfer::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 1) return 0;
-  const char sprache = "DEFD"[daten[0] & 3];
+  const Sprache sprache = basis::SpracheAus("DEFD"[daten[0] & 3]);
   const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
   dsv7::Definitionsliste liste;
   try {
@@ -75,15 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     return 0;
   }
   Pruefe(liste.Version == 7 || liste.Version == 8);
-  const dsv7::Veranstaltungsdateien dateien = dsv7::BaueVeranstaltungsdateien(liste);
+  const ordnerbau::Veranstaltungsdateien dateien = ordnerbau::BaueVeranstaltungsdateien(liste);
   for (const std::string& hinweis : dateien.Hinweise) Pruefe(Lesbar(hinweis));
   Pruefe(dateien.Wettkaempfe.size() == liste.Wettkaempfe.size() + 1);
   Pruefe(dateien.Meldegelder.size() == dateien.Wettkaempfe.size());
   for (const meet::WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == meet::WettkampfDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Veranstaltung).size() == meet::VeranstaltungsDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Empfaenger).size() == club::VereinsDatensatz::Groesse);
-  const dsv7::Meldeliste meldeliste =
-      dsv7::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache), liste.Version);
+  const vereinsmeldeliste::Meldeliste meldeliste =
+      vereinsmeldeliste::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache), liste.Version);
   const std::string& inhalt = meldeliste.Inhalt;
   Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);
   for (std::size_t i = 0; i < inhalt.size(); ++i)

@@ -21,10 +21,11 @@
 #include "entries/Meldeerfassung.h"
 #include "entries/Namenliste.h"
 #include "entries/Sortierung.h"
-#include "meet/Anwendung.h"
 #include "meet/Meldegeld.h"
+#include "meet/Meldeordner.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
+#include "meldestand/Bemerkungen.h"
 #include "officials/Kampfrichter.h"
 #include "transfer/Transfer.h"
 
@@ -33,18 +34,18 @@ using namespace meet;
 using namespace club;
 using namespace entries;
 using namespace officials;
-using namespace transfer;
+using namespace meldestand;
 
 namespace {
 
-void Veranstaltung() {
-  Anwendung().Veranstaltung = LiesVeranstaltung(Pfad(Dateiname::Veranstaltung));
-  NullzeitAnzeige(meet::ZeitenMitStunden());
-  NullzeitGespeichert(meet::ZeitenMitStunden());
+void Veranstaltung(const Meldeordner& o) {
+  const VeranstaltungsDatensatz v = LiesVeranstaltung(o.Datei(Dateiname::Veranstaltung));
+  NullzeitAnzeige(v.ZeitMitStunden);
+  NullzeitGespeichert(v.ZeitMitStunden);
 }
 
-void Wettkaempfe(char sprache) {
-  const Wettkampfliste liste = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
+void Wettkaempfe(const Meldeordner& o, Sprache sprache) {
+  const Wettkampfliste liste = Wettkampfliste::Lies(o.Datei(Dateiname::Wettkaempfe));
   Datumsbereich(liste);
   for (std::size_t n = 1; n < liste.Anzahl(); ++n) {
     const WettkampfDatensatz& wk = *liste.Wettkampf(static_cast<long>(n));
@@ -64,8 +65,8 @@ void Wettkaempfe(char sprache) {
   }
 }
 
-void Gebuehren() {
-  const Meldegeldliste liste = Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld));
+void Gebuehren(const Meldeordner& o) {
+  const Meldegeldliste liste = Meldegeldliste::Lies(o.Datei(Dateiname::Meldegeld));
   Real48 summe;
   for (std::size_t n = 0; n < liste.Anzahl(); ++n) {
     summe = summe + liste.Gebuehr(static_cast<long>(n));
@@ -75,16 +76,16 @@ void Gebuehren() {
   liste.Gebuehr(static_cast<long>(liste.Anzahl()));  // past the end: the input/output error
 }
 
-void Vereine() {
-  for (const VereinsDatensatz& v : LiesAlleSaetze<VereinsDatensatz>(Pfad(Dateiname::Verein))) VerbandText(v.Verband);
-  LiesMeldendenVerein(Pfad(Dateiname::Verein));
+void Vereine(const Meldeordner& o) {
+  for (const VereinsDatensatz& v : LiesAlleSaetze<VereinsDatensatz>(o.Datei(Dateiname::Verein))) VerbandText(v.Verband);
+  LiesMeldendenVerein(o.Datei(Dateiname::Verein));
 }
 
 Hinweisergebnis Ok(const Hinweis&) { return ErgebnisOK; }
 
 // The entry dialog's model opening every listed entry and building its rows.
-void Erfassung(Meldeart art, char sprache) {
-  const auto modell = Meldeerfassung::Oeffne(art, sprache, 2024, Ok);
+void Erfassung(const Meldeordner& o, Meldeart art, Sprache sprache) {
+  const auto modell = Meldeerfassung::Oeffne(o, art, sprache, 2024, Ok);
   for (std::size_t i = 0; i < modell->Namen().Anzahl(); ++i) {
     const Personenangaben angaben = modell->Lade(modell->Namen()[i].SatzNr);
     modell->Aktualisiere(angaben);
@@ -95,47 +96,47 @@ void Erfassung(Meldeart art, char sprache) {
 // The readers of the entry dialog, then the sorted rewrite at its close: afterwards the
 // live records are numbered 1 .. n behind record 0.
 template <class Satz>
-void Meldungen(std::string_view datei, char sprache) {
-  const std::string pfad = Pfad(datei);
+void Meldungen(const Meldeordner& o, std::string_view datei, Sprache sprache) {
+  const std::string pfad = o.Datei(datei);
   for (const Satz& s : LiesAlleSaetze<Satz>(pfad))
-    for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit, meet::ZeitenMitStunden());
+    for (const Meldung& m : s.Meldungen) ZeitEntpacken(m.Meldezeit, o.ZeitMitStunden());
   if constexpr (std::is_same_v<Satz, EinzelDatensatz>) {
-    Erfassung(Meldeart::Einzel, sprache);
-    SortiereEinzelmeldungen();
+    Erfassung(o, Meldeart::Einzel, sprache);
+    SortiereEinzelmeldungen(pfad);
   } else {
-    Erfassung(Meldeart::Staffel, sprache);
-    SortiereStaffelmeldungen();
+    Erfassung(o, Meldeart::Staffel, sprache);
+    SortiereStaffelmeldungen(pfad);
   }
   const std::vector<Satz> sortiert = LiesAlleSaetze<Satz>(pfad);
   for (std::size_t n = 1; n < sortiert.size(); ++n)
     if (sortiert[n].SatzNr != static_cast<std::int16_t>(n)) std::abort();
 }
 
-void Kampfrichter() { KampfrichterNamen(LiesKampfrichter()); }
+void Kampfrichter(const Meldeordner& o) { KampfrichterNamen(LiesKampfrichter(o.Datei(Dateiname::Kampfrichter))); }
 
-void Bemerkungen() { Begrenzt(LiesBemerkungen(Anwendung().Programmordner)); }
+void Bemerkungen(const Meldeordner& o) { Begrenzt(LiesBemerkungen(o.Ordner())); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 2) return 0;
-  LeererProgrammordner();
+  VeranstaltungsDatensatz veranstaltung;
+  veranstaltung.ZeitMitStunden = daten[1] & 1;
+  const Meldeordner o(LeererProgrammordner(), veranstaltung);
   const std::size_t datei = daten[0] % AnzahlFuzzdateien;
   const auto art = static_cast<Fuzzart>(daten[0] / AnzahlFuzzdateien % AnzahlFuzzarten);
-  Anwendung().Veranstaltung.ZeitMitStunden = daten[1] & 1;
-  const char sprache = "DEFX"[(daten[1] >> 1) & 3];
-  Anwendung().Sprache = sprache;
+  const Sprache sprache = basis::SpracheAus("DEFX"[(daten[1] >> 1) & 3]);
   LegeFuzzdateiAn(Fuzzdateien[datei], art, std::string_view(reinterpret_cast<const char*>(daten + 2), groesse - 2));
   Erwartet([&] {
     switch (datei) {
-      case 0: Veranstaltung(); break;
-      case 1: Wettkaempfe(sprache); break;
-      case 2: Gebuehren(); break;
-      case 3: Vereine(); break;
-      case 4: Meldungen<EinzelDatensatz>(Dateiname::Einzelmeldungen, sprache); break;
-      case 5: Meldungen<StaffelDatensatz>(Dateiname::Staffelmeldungen, sprache); break;
-      case 6: Kampfrichter(); break;
-      case 7: Bemerkungen(); break;
+      case 0: Veranstaltung(o); break;
+      case 1: Wettkaempfe(o, sprache); break;
+      case 2: Gebuehren(o); break;
+      case 3: Vereine(o); break;
+      case 4: Meldungen<EinzelDatensatz>(o, Dateiname::Einzelmeldungen, sprache); break;
+      case 5: Meldungen<StaffelDatensatz>(o, Dateiname::Staffelmeldungen, sprache); break;
+      case 6: Kampfrichter(o); break;
+      case 7: Bemerkungen(o); break;
     }
   });
   PruefeDraussen();

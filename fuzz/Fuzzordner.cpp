@@ -10,10 +10,8 @@
 #include <system_error>
 
 #include "basis/Datei.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
-using namespace meet;
 
 namespace fs = std::filesystem;
 
@@ -58,12 +56,11 @@ const std::string& LeererProgrammordner() {
   Leere(Ordner());
   Leere(Draussen());
   DraussenSoll().clear();
-  Anwendung().Programmordner = Ordner();
   return Ordner();
 }
 
 void LegeFuzzdateiAn(std::string_view name, Fuzzart art, std::string_view inhalt) {
-  const std::string pfad = (Anwendung().Programmordner / name).string();
+  const std::string pfad = Ordner() + "/" + std::string(name);
   fs::remove_all(pfad);
   switch (art) {
     case Fuzzart::Inhalt: return Schreibe(pfad, inhalt);

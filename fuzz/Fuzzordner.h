@@ -22,7 +22,7 @@ enum class Fuzzart : std::uint8_t { Inhalt, VerweisHinaus, Fifo, Ordner };
 inline constexpr std::size_t AnzahlFuzzarten = 4;
 
 // Creates the folder (and one beside it, outside, where the links lead) on first use,
-// removes everything in both and makes the first the program folder.
+// removes everything in both and returns the first, the meet folder.
 const std::string& LeererProgrammordner();
 void LegeFuzzdateiAn(std::string_view name, Fuzzart art, std::string_view inhalt);
 // Aborts when anything outside the meet folder was changed, added or removed.

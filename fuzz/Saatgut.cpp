@@ -13,7 +13,6 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 using namespace meet;
@@ -37,7 +36,8 @@ EinzelDatensatz Schwimmer(int nr, const char* name, const char* vorname, char ge
                         .WkPass = "123456",
                         .Jahrgang = "2009",
                         .Geschlecht = geschlecht,
-                        .Meldungen = starts});
+                        .Meldungen = starts,
+                        .ZeitMitStunden = stunden});
 }
 
 // Length bytes beyond their fields: club name and the first swimmer's surname.
@@ -66,9 +66,8 @@ void SchreibeMeetordner(const std::string& ordner, bool stunden, Art art) {
     v.Wettkaempfe[5].Datum = "";
   }
   SchreibeVeranstaltungsdateien(ordner, v);
-  Anwendung().Programmordner = ordner;
-  Anwendung().Veranstaltung.ZeitMitStunden = stunden;
   Meldeszenario meldungen;
+  meldungen.veranstaltung = v;
   meldungen.verein = VereinsSatz({.Vereinsname = "SV Blau-Weiß Musterstadt",
                                   .Strasse = "Hauptstraße 1",
                                   .PLZ = "42103",
@@ -81,8 +80,11 @@ void SchreibeMeetordner(const std::string& ordner, bool stunden, Art art) {
       Schwimmer(3, "Schmidt", "Jan", 'M', stunden, {2, 6}),
       Schwimmer(4, "Fehl", "Ida", 'W', stunden, art == Art::Feindlich ? std::vector{1, -3} : std::vector{1})};
   meldungen.staffel = {
-      StaffelSatz({.Altersklasse = "Jugend A", .Geschlecht = 'W', .Meldungen = {{3, Zeit(stunden, " 2:10,00")}}}),
-      StaffelSatz({.SatzNr = 2, .Meldungen = {{6, Zeit(stunden, " 2:10,00")}}})};
+      StaffelSatz({.Altersklasse = "Jugend A",
+                   .Geschlecht = 'W',
+                   .Meldungen = {{3, Zeit(stunden, " 2:10,00")}},
+                   .ZeitMitStunden = stunden}),
+      StaffelSatz({.SatzNr = 2, .Meldungen = {{6, Zeit(stunden, " 2:10,00")}}, .ZeitMitStunden = stunden})};
   meldungen.kampfrichter = {KampfrichterSatz("Hans Groß", 1, {1, 3}), KampfrichterSatz("Eva Klein", 4, {1, 3})};
   SchreibeMeldungen(ordner, meldungen);
   ErsetzeDatei(ordner + "/Bemerk.Dat", Win1252("Wir kommen mit dem Bus.\r\nBitte Bahn 4 frei lassen.\r\n"));

@@ -1,23 +1,26 @@
 #include "Dialoghilfe.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QFileInfo>
 #include <QTextEdit>
 #include <algorithm>
+#include <fstream>
 
-#include "basis/Fehlermeldung.h"
 #include "basis/Hinweisregeln.h"
-#include "druck/QtText.h"
-#include "meet/Anwendung.h"
+#include "fehlermeldung/Fehlermeldung.h"
+#include "qttext/QtText.h"
+#include "steuerelemente/Hilfe.h"
 
-QString FehlerBeimOeffnen(QWidget* dialog) {
+QString FehlerBeimOeffnen(QWidget* dialog, const meet::Meldeordner& ordner) {
   try {
     dialog->show();
   } catch (const std::exception& fehler) {
-    return druck::AlsQString(basis::Fehlermeldung(fehler, 'D', meet::Anwendung().Programmordner));
+    return qttext::AlsQString(fehlermeldung::Fehlermeldung(fehler, basis::Sprache::Deutsch, ordner.Ordner()));
   }
   return {};
 }
@@ -53,9 +56,19 @@ bool Angeboten(const basis::Hinweis& hinweis, basis::Hinweisergebnis antwort) {
 
 basis::Hinweisfunktion Testhinweise() {
   return [](const basis::Hinweis& hinweis) {
-    if (!juengster) qFatal("unanswered message: %s", druck::AlsQString(hinweis.Text).toUtf8().constData());
+    if (!juengster) qFatal("unanswered message: %s", qttext::AlsQString(hinweis.Text).toUtf8().constData());
     return juengster->Antworte(hinweis);
   };
+}
+
+void Verteilung(const std::string& ordner) {
+  for (const QString& name : {QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QString("Trans-D.hlp"),
+                              QString("Trans-E.hlp"), QString("Trans-F.hlp")})
+    std::ofstream(ordner + "/" + name.toStdString()) << "x";
+}
+
+basis::Hilfefunktion Testhilfe(const meet::Meldeordner& ordner, basis::Sprache sprache) {
+  return [&ordner, sprache](const std::string& thema) { steuerelemente::ZeigeHilfe(ordner, sprache, thema); };
 }
 
 Antwortgeber::Antwortgeber(std::deque<basis::Hinweisergebnis> antworten)
@@ -66,7 +79,7 @@ Antwortgeber::Antwortgeber(std::deque<basis::Hinweisergebnis> antworten)
 Antwortgeber::~Antwortgeber() { juengster = frueher_; }
 
 basis::Hinweisergebnis Antwortgeber::Antworte(const basis::Hinweis& hinweis) {
-  texte << druck::AlsQString(hinweis.Text).trimmed();
+  texte << qttext::AlsQString(hinweis.Text).trimmed();
   zuviel_ = zuviel_ || skript_.antworten.empty();
   const basis::Hinweisergebnis antwort = skript_.Funktion()(hinweis);
   angeboten_ = angeboten_ && Angeboten(hinweis, antwort);

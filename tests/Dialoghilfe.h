@@ -9,6 +9,7 @@
 
 #include "Hinweisskript.h"
 #include "basis/Hinweis.h"
+#include "meet/Meldeordner.h"
 
 class QWidget;
 
@@ -28,6 +29,10 @@ void AmNaechstenDialog(std::function<void(QWidget*)> handlung);
 // The message function of the dialogs under test: hands each message to the youngest
 // Antwortgeber alive. A message with none alive ends the test.
 basis::Hinweisfunktion Testhinweise();
+
+// The help function of the dialogs under test, as the shell's: the topic in the meet
+// folder's help file of the language.
+basis::Hilfefunktion Testhilfe(const meet::Meldeordner& ordner, basis::Sprache sprache = basis::Sprache::Deutsch);
 
 // While it lives, answers each message with the next result of its script and notes its
 // text as shown; a message beyond the script is noted and answered OK.
@@ -50,9 +55,13 @@ class Antwortgeber {
   Antwortgeber* frueher_;
 };
 
+// Puts into the meet folder what the start-up checks besides the meet files: the running
+// test program as the program file and the three help files.
+void Verteilung(const std::string& ordner);
+
 // Shows a dialog whose opening is expected to fail: the message of the error it threw, as
-// the user reads it (German), or "" when it opened.
-QString FehlerBeimOeffnen(QWidget* dialog);
+// the user reads it (German) in the meet folder, or "" when it opened.
+QString FehlerBeimOeffnen(QWidget* dialog, const meet::Meldeordner& ordner);
 
 // Every text a dialog shows in its labels and memos.
 QString TexteVon(QWidget* dialog);

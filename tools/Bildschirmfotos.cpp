@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Aufruf.h"
-#include "Musterordner.h"
+#include "Musterveranstaltung.h"
 #include "Rundgang.h"
 #include "shell/Fehlerschutz.h"
 #include "shell/Hauptbildschirm.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
 
   THauptbildschirm haupt;
   Fahrplan plan;
-  PlaneRundgang(plan, haupt, Beispielrundgang('E', false), [&](const QString& name, QWidget* fenster) {
+  PlaneRundgang(plan, haupt, Beispielrundgang(basis::Sprache::Englisch, false), [&](const QString& name, QWidget* fenster) {
     Speichere(fenster, bilder + "/" + name + ".png");
     if (name == "verein") ZeigeHilfe(fenster, bilder + "/hilfe.png");
   });

@@ -10,10 +10,10 @@
 #include <system_error>
 
 #include "Aufruf.h"
-#include "Musterordner.h"
+#include "Musterveranstaltung.h"
 #include "basis/Datei.h"
-#include "meet/Anwendung.h"
-#include "shell/Arbeitsdateien.h"
+#include "meet/Dateinamen.h"
+#include "transfer/Arbeitsdateien.h"
 
 namespace fs = std::filesystem;
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   if (ordnername.empty()) return ZeigeAufruf(Aufruf, false);
   try {
     const fs::path ordner = ordnername;
-    if (fs::is_directory(ordner) && shell::EingabenIn(ordner).Irgendwelche()) {
+    if (fs::is_directory(ordner) && transfer::EingabenIn(ordner).Irgendwelche()) {
       if (!neu) {
         std::cerr << "demo-meet: Im Ordner " << fs::absolute(ordner).string()
                   << " ist schon etwas eingegeben; er bleibt, wie er ist. --neu legt ihn neu an.\n"

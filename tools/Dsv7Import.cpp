@@ -15,57 +15,54 @@
 
 #include "Aufruf.h"
 #include "basis/Dateifehler.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Pfade.h"
 #include "basis/Win1252.h"
 #include "dsv7/Fehlertexte.h"
-#include "dsv7/Meldeordner.h"
+#include "fehlermeldung/Fehlermeldung.h"
+#include "ordnerbau/Meldeordneranlage.h"
 
 using namespace basis;
+using namespace fehlermeldung;
 
 namespace fs = std::filesystem;
 
 namespace {
 
+const struct {
+  Dreisprachig Aufruf{
+      "Aufruf: dsv7-import [--sprache D|E|F] DEFINITIONSLISTE ORDNER\n"
+      "        dsv7-import [--sprache D|E|F] --oeffnen DEFINITIONSLISTE [ORDNER]\n"
+      "  legt den Meldeordner ORDNER (den es noch nicht geben darf) aus der Wettkampfdefinitionsliste\n"
+      "  im Format 7 oder 8 an (.DSV7, .DSV8, gepackt .DSV8z)\n"
+      "  --oeffnen  der Ordner zur Liste, wie der Starter sie öffnet: der früher aus ihr angelegte,\n"
+      "             sonst ein neuer (ohne ORDNER neben der Liste, nach ihr benannt)\n"
+      "  --sprache  Sprache der Meldungen (Vorgabe D)\n"
+      "  --help  diese Hilfe\n",
+      "Usage: dsv7-import [--sprache D|E|F] DEFINITION-LIST FOLDER\n"
+      "       dsv7-import [--sprache D|E|F] --oeffnen DEFINITION-LIST [FOLDER]\n"
+      "  makes the meet folder FOLDER (which must not exist) from the organizer's definition list\n"
+      "  of format 7 or 8 (.DSV7, .DSV8, packed .DSV8z)\n"
+      "  --oeffnen  the folder for the list as the launcher opens it: the one made from it before,\n"
+      "             else a new one (without FOLDER beside the list, named after it)\n"
+      "  --sprache  language of the messages (default D)\n"
+      "  --help  this help\n",
+      "Usage : dsv7-import [--sprache D|E|F] LISTE-DE-DEFINITION DOSSIER\n"
+      "        dsv7-import [--sprache D|E|F] --oeffnen LISTE-DE-DEFINITION [DOSSIER]\n"
+      "  crée le dossier DOSSIER (qui ne doit pas exister) à partir de la liste de définition de l'organisateur\n"
+      "  au format 7 ou 8 (.DSV7, .DSV8, compressée .DSV8z)\n"
+      "  --oeffnen  le dossier de la liste tel que le lanceur l'ouvre : celui créé auparavant à partir\n"
+      "             d'elle, sinon un nouveau (sans DOSSIER à côté de la liste, nommé d'après elle)\n"
+      "  --sprache  langue des messages (D par défaut)\n"
+      "  --help  cette aide\n"};
+} Texte;
+
 struct Auftrag {
   std::string liste, ordner;
-  char sprache = 'D';
+  Sprache sprache = Sprache::Deutsch;
   bool oeffnen = false;
   bool hilfe = false;
   bool falsch = false;
 };
-
-const char* Aufruf(char sprache) {
-  switch (sprache) {
-    case 'E':
-      return "Usage: dsv7-import [--sprache D|E|F] DEFINITION-LIST FOLDER\n"
-             "       dsv7-import [--sprache D|E|F] --oeffnen DEFINITION-LIST [FOLDER]\n"
-             "  makes the meet folder FOLDER (which must not exist) from the organizer's definition list\n"
-             "  of format 7 or 8 (.DSV7, .DSV8, packed .DSV8z)\n"
-             "  --oeffnen  the folder for the list as the launcher opens it: the one made from it before,\n"
-             "             else a new one (without FOLDER beside the list, named after it)\n"
-             "  --sprache  language of the messages (default D)\n"
-             "  --help  this help\n";
-    case 'F':
-      return "Usage : dsv7-import [--sprache D|E|F] LISTE-DE-DEFINITION DOSSIER\n"
-             "        dsv7-import [--sprache D|E|F] --oeffnen LISTE-DE-DEFINITION [DOSSIER]\n"
-             "  crée le dossier DOSSIER (qui ne doit pas exister) à partir de la liste de définition de l'organisateur\n"
-             "  au format 7 ou 8 (.DSV7, .DSV8, compressée .DSV8z)\n"
-             "  --oeffnen  le dossier de la liste tel que le lanceur l'ouvre : celui créé auparavant à partir\n"
-             "             d'elle, sinon un nouveau (sans DOSSIER à côté de la liste, nommé d'après elle)\n"
-             "  --sprache  langue des messages (D par défaut)\n"
-             "  --help  cette aide\n";
-    default:
-      return "Aufruf: dsv7-import [--sprache D|E|F] DEFINITIONSLISTE ORDNER\n"
-             "        dsv7-import [--sprache D|E|F] --oeffnen DEFINITIONSLISTE [ORDNER]\n"
-             "  legt den Meldeordner ORDNER (den es noch nicht geben darf) aus der Wettkampfdefinitionsliste\n"
-             "  im Format 7 oder 8 an (.DSV7, .DSV8, gepackt .DSV8z)\n"
-             "  --oeffnen  der Ordner zur Liste, wie der Starter sie öffnet: der früher aus ihr angelegte,\n"
-             "             sonst ein neuer (ohne ORDNER neben der Liste, nach ihr benannt)\n"
-             "  --sprache  Sprache der Meldungen (Vorgabe D)\n"
-             "  --help  diese Hilfe\n";
-  }
-}
 
 bool IstSprache(const char* text) { return std::strlen(text) == 1 && std::strchr("DEF", text[0]); }
 
@@ -77,7 +74,7 @@ Auftrag LiesAufruf(int argc, char** argv) {
     if (IstHilfe(arg)) {
       a.hilfe = true;
     } else if (arg == "--sprache" && i + 1 < argc && IstSprache(argv[i + 1])) {
-      a.sprache = argv[++i][0];
+      a.sprache = SpracheAus(argv[++i][0]);
     } else if (arg == "--oeffnen") {
       a.oeffnen = true;
     } else if (IstOption(arg)) {
@@ -102,12 +99,12 @@ int Fehler(const std::string& utf8) {
 
 // Installed, the program and the help files lie in fixed places relative to this tool;
 // in the build tree, beside it and in the sources.
-std::vector<dsv7::Verweis> Verweise() {
+std::vector<ordnerbau::Verweis> Verweise() {
   std::error_code fehler;
   const fs::path hier = fs::read_symlink("/proc/self/exe", fehler).parent_path();
   fs::path programm = hier / PROGRAMM_INSTALLIERT, hilfe = hier / HILFE_INSTALLIERT;
   if (fehler || !fs::is_regular_file(programm, fehler)) programm = PROGRAMM_BAU, hilfe = HILFE_QUELLE;
-  std::vector<dsv7::Verweis> verweise;
+  std::vector<ordnerbau::Verweis> verweise;
   if (fs::is_regular_file(programm, fehler)) verweise.push_back({"Transfer", fs::canonical(programm).string()});
   for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
     if (fs::is_regular_file(hilfe / name, fehler)) verweise.push_back({name, fs::canonical(hilfe / name).string()});
@@ -123,12 +120,13 @@ fs::path Absolut(const std::string& argument) {
 
 int main(int argc, char** argv) {
   const Auftrag auftrag = LiesAufruf(argc, argv);
-  if (auftrag.hilfe || auftrag.falsch) return ZeigeAufruf(Aufruf(auftrag.sprache), !auftrag.falsch);
+  if (auftrag.hilfe || auftrag.falsch) return ZeigeAufruf(Texte.Aufruf.In(auftrag.sprache), !auftrag.falsch);
   const fs::path liste = Absolut(auftrag.liste);
   try {
     const fs::path ordner = Absolut(auftrag.ordner);
-    const dsv7::Meldeordner m = auftrag.oeffnen ? dsv7::OeffneMeldeordner(liste, ordner, auftrag.sprache, Verweise())
-                                                : dsv7::LegeMeldeordnerAn(liste, ordner, auftrag.sprache, Verweise());
+    const ordnerbau::GeoeffneterOrdner m =
+        auftrag.oeffnen ? ordnerbau::OeffneMeldeordner(liste, ordner, auftrag.sprache, Verweise())
+                        : ordnerbau::LegeMeldeordnerAn(liste, ordner, auftrag.sprache, Verweise());
     for (const std::string& hinweis : m.Hinweise) std::fprintf(stderr, "dsv7-import: %s\n", hinweis.c_str());
     std::printf("%s\n", PfadAlsUtf8(m.Pfad).c_str());
   } catch (const Dateifehler& e) {
@@ -136,7 +134,7 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     return Fehler(Text(dsv7::Textart::ZuWenigSpeicher, auftrag.sprache, {PfadAlsUtf8(liste)}));
   } catch (const std::exception& e) {
-    return Fehler(e.what());  // a fault of the list or of the folder, said in the language already
+    return Fehler(Fehlertext(e, auftrag.sprache));  // a fault of the list or of the folder
   }
   return 0;
 }

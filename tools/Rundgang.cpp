@@ -16,8 +16,8 @@
 #include <cstdlib>
 
 #include "Steuerelement.h"
+#include "dialoge/TVersandadresse.h"
 #include "shell/Hauptbildschirm.h"
-#include "transfer/TVersandadresse.h"
 
 namespace {
 
@@ -258,7 +258,7 @@ void Fahrplan::Fahre(int grenzeMs) {
 void PlaneRundgang(Fahrplan& plan, shell::THauptbildschirm& haupt, const Rundgangdaten& daten, const Ansicht& ansicht) {
   haupt.Titelwartezeit = 100;
   haupt.Versanddialog().WartezeitMs = 200;
-  const QString fahne = daten.Sprache == 'D' ? "PanelDeutsch" : daten.Sprache == 'F' ? "PanelFranzoesisch"
+  const QString fahne = daten.Sprache == basis::Sprache::Deutsch ? "PanelDeutsch" : daten.Sprache == basis::Sprache::Franzoesisch ? "PanelFranzoesisch"
                                                                                      : "PanelEnglisch";
   plan.Schritt(
       "Sprache", [&haupt, fahne] { return Modal().isEmpty() && Steuerelement(&haupt, fahne)->isVisible(); },
@@ -280,7 +280,7 @@ void PlaneRundgang(Fahrplan& plan, shell::THauptbildschirm& haupt, const Rundgan
   Hauptschalter(plan, haupt, "PanelExit");
 }
 
-Rundgangdaten Beispielrundgang(char sprache, bool mitStunden) {
+Rundgangdaten Beispielrundgang(basis::Sprache sprache, bool mitStunden) {
   // digits as typed: with hours one more place in front
   auto zeit = [mitStunden](const char* ohne, const char* mit) { return std::string(mitStunden ? mit : ohne); };
   Rundgangdaten d;

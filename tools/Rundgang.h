@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "basis/Sprache.h"
+
 class QWidget;
 namespace shell {
 class THauptbildschirm;
@@ -83,7 +85,7 @@ struct Vereinsangaben {
 
 // Everything entered on the road; texts are UTF-8.
 struct Rundgangdaten {
-  char Sprache = 'E';
+  basis::Sprache Sprache = basis::Sprache::Englisch;
   Vereinsangaben Verein;
   std::vector<Schwimmer> Einzel;
   std::vector<Mannschaft> Staffeln;
@@ -99,7 +101,7 @@ using Ansicht = std::function<void(const QString& name, QWidget* fenster)>;
 
 // The road of the demo meet: one club, two swimmers (the second with a name addition),
 // one relay team, one official; times typed without or with hours as the meet wants.
-Rundgangdaten Beispielrundgang(char sprache, bool mitStunden);
+Rundgangdaten Beispielrundgang(basis::Sprache sprache, bool mitStunden);
 
 // Plans the whole road on the shown main screen, up to Exit. The waits of the title and
 // shipping are set short.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "basis/Sprache.h"
 
 namespace basis {
 
@@ -44,7 +45,7 @@ struct Hinweis {
   std::vector<Schalterart> Schalter{SchalterartOK};  // one to three, left to right
   std::size_t Vorgabe = 0;                       // index into Schalter of the default button
   Hinweissymbol Symbol = Hinweissymbol::Auskunft;
-  char Sprache = 0;  // 'D', 'E', 'F' for the captions; 0 leaves them empty
+  basis::Sprache Sprache = basis::Sprache::Keine;  // the captions' language; Keine leaves them empty
 };
 
 // Shows the message and returns the result of the button pressed.

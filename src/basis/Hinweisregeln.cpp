@@ -6,6 +6,34 @@
 namespace basis {
 
 namespace {
+
+// A button's caption; in French the left button of three names some kinds otherwise.
+struct Beschriftung {
+  Dreisprachig Text;
+  const char* FranzoesischLinks;
+};
+
+const struct {
+  // by Schalterart, from SchalterartOK
+  Beschriftung Schalter[10]{
+      {{"OK", "OK", "OK"}, "OK"},
+      {{"stornieren", "cancel", "annuler"}, "annuler"},
+      {{"Hilfe", "Help", "Appui"}, "Appui"},
+      {{"ja", "yes", "oui"}, "oui"},
+      {{"nein", "no", "non"}, "non"},
+      {{"schließen", "close", "fermé"}, "fermé"},
+      {{"abbrechen", "abort", "arréter"}, "arrêter"},
+      {{"wiederholen", "retry", "répéter"}, "répéter"},
+      {{"ignorieren", "ignore", "négliger"}, "ignorer??"},
+      {{"alle", "all", "tout"}, "tout"},
+  };
+  // by Hinweissymbol
+  Dreisprachig Titel[4]{{"Frage", "Question", "Question"},
+                        {"Fehler", "Error", "Faute"},
+                        {"Information", "Information", "Information"},
+                        {"Warnung", "Warning", "Avertissement"}};
+} Texte;
+
 std::size_t LeerzeilenOben(std::size_t zeilen) {
   if (zeilen <= 1) return 3;
   if (zeilen <= 3) return 2;
@@ -35,50 +63,17 @@ std::vector<int> Plaetze(std::size_t anzahl) {
   return {};
 }
 
-struct Beschriftung {
-  const char* d;
-  const char* e;
-  const char* f1;  // French on Schalter1
-  const char* f;   // French on Schalter2 and Schalter3
-};
-
-const Beschriftung* BeschriftungFuer(Schalterart art) {
-  static const Beschriftung tabelle[] = {
-      {"OK", "OK", "OK", "OK"},
-      {"stornieren", "cancel", "annuler", "annuler"},
-      {"Hilfe", "Help", "Appui", "Appui"},
-      {"ja", "yes", "oui", "oui"},
-      {"nein", "no", "non", "non"},
-      {"schließen", "close", "fermé", "fermé"},
-      {"abbrechen", "abort", "arrêter", "arréter"},
-      {"wiederholen", "retry", "répéter", "répéter"},
-      {"ignorieren", "ignore", "ignorer??", "négliger"},
-      {"alle", "all", "tout", "tout"},
-  };
-  return art >= SchalterartOK && art <= SchalterartAlle ? &tabelle[art - 1] : nullptr;
+std::string Schalterbeschriftung(Schalterart art, Sprache sprache, int platz) {
+  if (art < SchalterartOK || art > SchalterartAlle || !BekannteSprache(sprache)) return {};
+  const Beschriftung& b = Texte.Schalter[art - 1];
+  return Win1252(sprache == Sprache::Franzoesisch && platz == 0 ? b.FranzoesischLinks : b.Text.In(sprache));
 }
 
-std::string Schalterbeschriftung(Schalterart art, char sprache, int platz) {
-  const Beschriftung* b = BeschriftungFuer(art);
-  if (!b) return {};
-  switch (sprache) {
-    case 'D': return Win1252(b->d);
-    case 'E': return Win1252(b->e);
-    case 'F': return Win1252(platz == 0 ? b->f1 : b->f);
-  }
-  return {};
+std::string Titel(Hinweissymbol symbol, Sprache sprache) {
+  if (!BekannteSprache(sprache)) return {};
+  return Texte.Titel[static_cast<std::size_t>(symbol)].In(sprache);
 }
 
-std::string Titel(Hinweissymbol symbol, char sprache) {
-  if (sprache != 'D' && sprache != 'E' && sprache != 'F') return {};
-  switch (symbol) {
-    case Hinweissymbol::Frage: return sprache == 'D' ? "Frage" : "Question";
-    case Hinweissymbol::Fehler: return sprache == 'D' ? "Fehler" : sprache == 'E' ? "Error" : "Faute";
-    case Hinweissymbol::Auskunft: return "Information";
-    case Hinweissymbol::Warnung: return sprache == 'D' ? "Warnung" : sprache == 'E' ? "Warning" : "Avertissement";
-  }
-  return {};
-}
 }  // namespace
 
 Hinweisansicht Ansicht(const Hinweis& hinweis) {

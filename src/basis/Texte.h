@@ -9,12 +9,6 @@ namespace basis {
 // Where a text stands on its line or at its point.
 enum class Ausrichtung { Links, Mitte, Rechts };
 
-// The language-dependent choice among three texts; for no language the German one.
-template <class T>
-const T& NachSprache(char sprache, const T& deutsch, const T& englisch, const T& franzoesisch) {
-  return sprache == 'E' ? englisch : sprache == 'F' ? franzoesisch : deutsch;
-}
-
 // The text without leading and trailing blanks (only code 32; tabs stay).
 std::string Trimme(std::string_view text);
 

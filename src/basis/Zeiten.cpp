@@ -69,20 +69,6 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden) {
   return {text, gueltig};
 }
 
-std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, char sprache,
-                           const Hinweisfunktion& hinweis, const Hilfefunktion& hilfe) {
-  const FormatierteZeit zeit = ZeitFormatieren(ziffern, mitStunden);
-  gueltig = zeit.gueltig;
-  if (!gueltig) {
-    hinweis({.Text = "Syntax-Error !\n\n\"" + zeit.text + "\"",
-             .Schalter = {SchalterartOK, SchalterartHilfe},
-             .Symbol = Hinweissymbol::Fehler,
-             .Sprache = sprache});
-    hilfe("Zeiteingabe");
-  }
-  return zeit.text;
-}
-
 std::string NullzeitAnzeige(bool mitStunden) { return mitStunden ? " 0:00:00,00" : " 0:00,00"; }
 
 std::string NullzeitGespeichert(bool mitStunden) { return ZeitPacken(NullzeitAnzeige(mitStunden), mitStunden); }

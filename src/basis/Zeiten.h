@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "basis/Hinweis.h"
-
 namespace basis {
 
 std::string ZeitEntpacken(const std::string& gespeichert, bool mitStunden);  // stored -> display
@@ -20,11 +18,6 @@ struct FormatierteZeit {
 };
 // digits -> display text and validity, without asking anybody.
 FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden);
-
-// digits -> display text; an invalid time is reported through the message dialog
-// ("Syntax-Error !", OK and Help), after which the help topic "Zeiteingabe" opens.
-std::string ZeitMitTrenner(const std::string& ziffern, bool mitStunden, bool& gueltig, char sprache,
-                           const Hinweisfunktion& hinweis, const Hilfefunktion& hilfe);
 
 std::string NullzeitAnzeige(bool mitStunden);      // " 0:00,00" or " 0:00:00,00"
 std::string NullzeitGespeichert(bool mitStunden);  // ZeitPacken of the above

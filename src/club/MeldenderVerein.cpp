@@ -4,13 +4,23 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "club/Verbaende.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 
 namespace club {
 
 namespace {
+
+const struct {
+  Dreisprachig Telefon{
+      "Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
+      "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )",
+      "Please enter the phone-number\nin international way of writing !\n\n"
+      "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )",
+      "Mettez le numero\nen écriture internationale !\n\n"
+      "p.ex.:    +33 1 1234567\n( +33 pour France, 1 pour Paris )"};
+  Dreisprachig Andere{"andere", "other", "autre"};
+} Texte;
 
 bool Ausgefuellt(const std::string& text) {
   const std::string t = Trimme(text);
@@ -26,24 +36,6 @@ std::string Feld(const std::string& text) { return Gekuerzt(Trimme(text), Verein
 std::string FeldOderFragezeichen(const std::string& text) {
   const std::string t = Feld(text);
   return t.empty() ? OffenesFeld : t;
-}
-
-const std::string& Telefonfehler(char sprache) {
-  static const std::string d = Win1252(
-      "Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
-      "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )");
-  static const std::string e = Win1252(
-      "Please enter the phone-number\nin international way of writing !\n\n"
-      "i.e.:    +44 171 1234567\n( +44 for UK, 171 for London )");
-  static const std::string f = Win1252(
-      "Mettez le numero\nen écriture internationale !\n\n"
-      "p.ex.:    +33 1 1234567\n( +33 pour France, 1 pour Paris )");
-  return NachSprache(sprache, d, e, f);
-}
-
-const std::string& Andere(char sprache) {
-  static const std::string d = "andere", e = "other", f = "autre";
-  return NachSprache(sprache, d, e, f);
 }
 
 }  // namespace
@@ -76,29 +68,29 @@ Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher) {
   return {"0000", false};
 }
 
-bool TelefonInternational(const std::string& nummer, char sprache, const Hinweisfunktion& hinweis) {
+bool TelefonInternational(const std::string& nummer, Sprache sprache, const Hinweisfunktion& hinweis) {
   if (Kopie(Trimme(Gekuerzt(nummer, Vereinsfeldbreite)), 1, 1) == "+") return false;
-  hinweis({.Text = Telefonfehler(sprache), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
+  hinweis({.Text = Win1252(Texte.Telefon.In(sprache)), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
   return true;
 }
 
 std::string FaxVorgabe(const std::string& fax) { return Trimme(fax).empty() ? OffenesFeld : fax; }
 
-bool FaxAbgelehnt(const std::string& fax, char sprache, const Hinweisfunktion& hinweis) {
+bool FaxAbgelehnt(const std::string& fax, Sprache sprache, const Hinweisfunktion& hinweis) {
   return fax != OffenesFeld && TelefonInternational(fax, sprache, hinweis);
 }
 
-int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, char sprache) {
+int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, Sprache sprache) {
   const std::string gesucht = "( " + code + " )";
   for (std::size_t i = 0; i < liste.size(); ++i)
     if (liste[i].find(gesucht) != std::string::npos) return static_cast<int>(i);
   // Only one item may be added to the table's list.
   if (liste.size() > Verbandsanzahl) liste.pop_back();
-  liste.push_back(Andere(sprache) + "   " + gesucht);
+  liste.push_back(Texte.Andere.In(sprache) + std::string("   ") + gesucht);
   return static_cast<int>(liste.size()) - 1;
 }
 
-int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& code, char sprache) {
+int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& code, Sprache sprache) {
   const int position = PositionAusVerbandscode(code);
   // A "#" code the table does not know is kept like an unlisted nation code, so that
   // storing the club again does not change it.

@@ -47,19 +47,19 @@ Nummernfeld NummernfeldFuer(int verbandsposition, const Nummernfeld& bisher);
 
 // The phone check: the number (its first 40 characters, trimmed) must begin with "+".
 // A refused number is reported through hinweis; true when refused.
-bool TelefonInternational(const std::string& nummer, char sprache, const basis::Hinweisfunktion& hinweis);
+bool TelefonInternational(const std::string& nummer, basis::Sprache sprache, const basis::Hinweisfunktion& hinweis);
 
 // The fax after leaving its field: empty becomes "???".
 std::string FaxVorgabe(const std::string& fax);
 // The fax check: "???" stands for no fax; anything else must pass the phone check.
-bool FaxAbgelehnt(const std::string& fax, char sprache, const basis::Hinweisfunktion& hinweis);
+bool FaxAbgelehnt(const std::string& fax, basis::Sprache sprache, const basis::Hinweisfunktion& hinweis);
 
 // Selects the item holding "( code )" in the federation list, or puts the item for an
 // unlisted code at its end (replacing one added before). Returns the item's position.
-int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, char sprache);
+int SetzeFINAKuerzel(std::vector<std::string>& liste, const std::string& code, basis::Sprache sprache);
 
 // The list position for a stored code (a nation code may add its item, as above).
-int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& code, char sprache);
+int VerbandspositionFuer(std::vector<std::string>& liste, const std::string& code, basis::Sprache sprache);
 
 // Record 1 from the dialog's contents: texts trimmed and cut to 40, empty fax and e-mail
 // as "???", the federation code from the selected item, the club number as it stands.

@@ -113,7 +113,7 @@ std::vector<std::string> BaueListe(const Nationen& nationen) {
 
 }  // namespace
 
-std::vector<std::string> Verbandsliste(char sprache) {
+std::vector<std::string> Verbandsliste(Sprache sprache) {
   static const std::vector<std::string> d = BaueListe(NationenD);
   static const std::vector<std::string> e = BaueListe(NationenE);
   static const std::vector<std::string> f = BaueListe(NationenF);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "basis/Sprache.h"
 
 namespace club {
 
@@ -15,8 +16,8 @@ inline constexpr int PositionTrenner = 19;
 inline constexpr int ErsteNation = 20;
 inline constexpr int Verbandsanzahl = 69;  // the table's items, without one added for an unlisted code
 
-// The 69 items of the federation list in the language ('D', 'E', 'F').
-std::vector<std::string> Verbandsliste(char sprache);
+// The 69 items of the federation list in the language.
+std::vector<std::string> Verbandsliste(basis::Sprache sprache);
 
 // The stored code of a list position 0 .. 18 ("#00" .. "#17", "#98"); for positions from 20
 // on the FINA code of the item text; "" for the separator.

@@ -3,14 +3,14 @@
 #include "basis/Win1252.h"
 #include "druck/DruckBausteine.h"
 #include "druck/Druckdokumente.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Transfer.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Formulartexte.h"
 
 using namespace basis;
 
 namespace druck {
 
-using transfer::Meldestand;
+using meldestand::Meldestand;
 
 namespace {
 
@@ -37,8 +37,8 @@ void DruckeAnschriften(Druckauftrag& a, const Meldestand& stand, int hoch) {
   DruckeZeilen(a, {{1300, 900 - hoch, N45, VerbandUndID(stand.Verein)}});
 }
 
-void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand, const transfer::Meldezahlen& zahlen,
-                      const std::vector<transfer::Gebuehrenzeile>& posten, int hoch) {
+void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand, const meldestand::Meldezahlen& zahlen,
+                      const std::vector<meldestand::Gebuehrenzeile>& posten, int hoch) {
   const meet::VeranstaltungsDatensatz& veranstaltung = stand.Veranstaltung;
   const std::string zeitraum = Datumsbereich(stand.Wettkaempfe);
   const std::string basisname = Basisname(stand);
@@ -71,16 +71,16 @@ void DruckeUebersicht(Druckauftrag& a, const Meldestand& stand, const transfer::
       {150, 2010, B45, "Meldegeld"},
       {150, 2055, N40, "Entering-Fee"},
       {150, 2095, N40, "Droits d'inscription"},
-      {2200, 2055, N45, transfer::Formularbetrag(zahlen.MeldegeldGesamt), rechts},
+      {2200, 2055, N45, meldestand::Formularbetrag(zahlen.MeldegeldGesamt), rechts},
   };
   for (std::size_t i = 0; i < posten.size(); ++i) {
     const int y = 1705 - hoch + Postenhoehe * static_cast<int>(i);
     zeilen.push_back({1000, y, N45, posten[i].Deutsch});
     zeilen.push_back({1000, y + 45, N40, posten[i].EnglischFranzoesisch});
     zeilen.push_back({970, y, N45, posten[i].Anzahl, rechts});
-    zeilen.push_back({2200, y, N45, transfer::Formularbetrag(posten[i].Betrag), rechts});
+    zeilen.push_back({2200, y, N45, meldestand::Formularbetrag(posten[i].Betrag), rechts});
   }
-  const std::vector<std::string> hinweis = transfer::Mannschaftshinweis(zahlen);
+  const std::vector<std::string> hinweis = meldestand::Mannschaftshinweis(zahlen);
   for (std::size_t i = 0; i < hinweis.size(); ++i)
     zeilen.push_back({600, i == 0 ? 2010 : i == 1 ? 2055 : 2095, i == 0 ? N45 : N40, hinweis[i]});
   DruckeZeilen(a, zeilen);
@@ -100,7 +100,7 @@ void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {
   for (std::size_t i = 0; i < stand.Bemerkungen.size() && i < 10; ++i)
     a.DruckeTextTabuliert(150, 2360 + 45 * static_cast<int>(i), stand.Bemerkungen[i]);
 
-  const auto& v = transfer::Versicherungstexte(stand.Sprache);
+  const auto& v = meldestand::Versicherungstexte(stand.Sprache);
   DruckeZeilen(a, {{150, 2810, B45, v[0] + "   " + v[1]},
                 {150, 2855, B45, "- " + v[2]},
                 {150, 2900, B45, "- " + v[3]},
@@ -110,12 +110,12 @@ void DruckeBemerkungen(Druckauftrag& a, const Meldestand& stand) {
 }  // namespace
 
 void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const Meldestand& stand) {
-  Druckauftrag auftrag(geraet, {transfer::MeldebogenDruck, k, n});
+  Druckauftrag auftrag(geraet, {meldestand::MeldebogenDruck, k, n});
   auftrag.DruckeEmblem();
   auftrag.SchwarzerStift();
   DruckeTitel(auftrag, "Meldebogen", "Entering-Form", "Formulaire de inscription");
-  const transfer::Meldezahlen zahlen = ZaehleMeldungen(stand);
-  const std::vector<transfer::Gebuehrenzeile> posten = transfer::Gebuehrenzeilen(zahlen);
+  const meldestand::Meldezahlen zahlen = ZaehleMeldungen(stand);
+  const std::vector<meldestand::Gebuehrenzeile> posten = meldestand::Gebuehrenzeilen(zahlen);
   const int hoch = Postenhoehe * static_cast<int>(posten.size() - 3);
   DruckeAnschriften(auftrag, stand, hoch);
   DruckeUebersicht(auftrag, stand, zahlen, posten, hoch);

@@ -5,14 +5,14 @@
 #include "basis/Zeiten.h"
 #include "druck/DruckBausteine.h"
 #include "druck/Druckdokumente.h"
-#include "transfer/Exportnamen.h"
+#include "meldestand/Exportnamen.h"
 
 using namespace basis;
 
 namespace druck {
 
-using transfer::Listenzeile;
-using transfer::Meldestand;
+using meldestand::Listenzeile;
+using meldestand::Meldestand;
 
 namespace {
 
@@ -135,8 +135,8 @@ void Listendruck::DruckeMeldung(int y, const Listenzeile& zeile) {
 }  // namespace
 
 void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const Meldestand& stand,
-                      const transfer::Seitenplan& plan) {
-  Druckauftrag auftrag(geraet, {transfer::MeldelisteDruck, k, n});
+                      const meldestand::Seitenplan& plan) {
+  Druckauftrag auftrag(geraet, {meldestand::MeldelisteDruck, k, n});
   Listendruck liste(auftrag, stand, plan.Seiten.size());
   for (std::size_t s = 0; s < plan.Seiten.size(); ++s) {
     if (s > 0) auftrag.NeueSeite();

@@ -2,8 +2,8 @@
 // The printed entry form and entry list, each one print job on the given printer, drawn
 // from the loaded meet.
 
-#include "transfer/Meldestand.h"
-#include "transfer/Seitenplan.h"
+#include "meldestand/Meldestand.h"
+#include "meldestand/Seitenplan.h"
 
 class QPagedPaintDevice;
 
@@ -11,8 +11,8 @@ namespace druck {
 
 // Copy k of n on a printer or a PDF writer; the job titles are "Meldebogen  (k/n)" and
 // "Meldeliste  (k/n)". The list draws the pages of its plan.
-void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const transfer::Meldestand& stand);
-void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const transfer::Meldestand& stand,
-                      const transfer::Seitenplan& plan);
+void DruckeMeldebogen(QPagedPaintDevice& geraet, int k, int n, const meldestand::Meldestand& stand);
+void DruckeMeldeliste(QPagedPaintDevice& geraet, int k, int n, const meldestand::Meldestand& stand,
+                      const meldestand::Seitenplan& plan);
 
 }  // namespace druck

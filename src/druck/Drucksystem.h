@@ -22,7 +22,7 @@ std::string Standarddrucker();
 Druckerzustand ZustandVon(const std::string& drucker);
 
 // Hands one PDF document to the printer as one job titled as the queue shall show it; the
-// job's number. A job the print system does not take throws basis::Druckfehler (Abgelehnt)
+// job's number. A job the print system does not take throws transfer::Druckfehler (Abgelehnt)
 // with the system's own text, and leaves no job behind.
 int SendePdf(const std::string& drucker, const std::string& titel, std::string_view pdf);
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "basis/Fehlermeldung.h"
 #include "druck/Drucksystem.h"
+#include "transfer/Druckfehler.h"
 
 namespace druck {
 
@@ -23,8 +23,8 @@ std::string Wert(const cups_dest_t& ziel, const char* name) {
 }
 
 // The refusal in the print system's own words, as its last answer gave them.
-basis::Druckfehler Ablehnung(const std::string& drucker) {
-  return basis::Druckfehler(basis::Druckfehler::Art::Abgelehnt, drucker, cupsLastErrorString());
+transfer::Druckfehler Ablehnung(const std::string& drucker) {
+  return transfer::Druckfehler(transfer::Druckfehler::Art::Abgelehnt, drucker, cupsLastErrorString());
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ int SendePdf(const std::string& drucker, const std::string& titel, std::string_v
       begonnen && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
   const bool angenommen = begonnen && cupsFinishDocument(CUPS_HTTP_DEFAULT, name) <= IPP_STATUS_OK_EVENTS_COMPLETE;
   if (!geschrieben || !angenommen) {
-    const basis::Druckfehler fehler = Ablehnung(drucker);
+    const transfer::Druckfehler fehler = Ablehnung(drucker);
     cupsCancelJob2(CUPS_HTTP_DEFAULT, name, auftrag, 0);
     throw fehler;
   }

@@ -10,9 +10,10 @@
 #include "druck/Druckdokumente.h"
 #include "druck/Drucksystem.h"
 #include "druck/prn_glob.h"
-#include "transfer/Exportnamen.h"
+#include "meldestand/Exportnamen.h"
 
 using namespace basis;
+using transfer::Druckfehler;
 
 namespace druck {
 
@@ -63,8 +64,8 @@ std::optional<Druckfehler> Kopiendruck::PruefeDrucker() {
   return ausfall;
 }
 
-std::optional<Druckfehler> Kopiendruck::DruckeKopie(int k, int n, const transfer::Meldestand& stand,
-                                                    const transfer::Seitenplan& plan) {
+std::optional<Druckfehler> Kopiendruck::DruckeKopie(int k, int n, const meldestand::Meldestand& stand,
+                                                    const meldestand::Seitenplan& plan) {
   std::optional<Druckfehler> ausfall;
   if (!geprueft_ && !drucker_.empty()) ausfall = PruefeDrucker();
   const auto drucke = [&](const char* dokument, const Dokumentdruck& zeichne) {
@@ -79,11 +80,11 @@ std::optional<Druckfehler> Kopiendruck::DruckeKopie(int k, int n, const transfer
         drucker_.clear();  // this job and every later one
       }
     }
-    ErsetzeDatei(transfer::Exportpfad(stand.Ordner, transfer::DruckdateiName(dokument, k)), inhalt);
+    ErsetzeDatei(meldestand::Exportpfad(stand.Ordner, meldestand::DruckdateiName(dokument, k)), inhalt);
   };
-  drucke(transfer::MeldebogenDruck, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
+  drucke(meldestand::MeldebogenDruck, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
   QCoreApplication::processEvents();
-  drucke(transfer::MeldelisteDruck, [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
+  drucke(meldestand::MeldelisteDruck, [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
   return ausfall;
 }
 

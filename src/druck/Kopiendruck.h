@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "basis/Fehlermeldung.h"
-#include "transfer/Meldestand.h"
-#include "transfer/Seitenplan.h"
+#include "meldestand/Meldestand.h"
+#include "meldestand/Seitenplan.h"
+#include "transfer/Druckfehler.h"
 
 class QPrinter;
 
@@ -31,11 +31,11 @@ class Kopiendruck {
   // refuses jobs, or a job it does not take, sends that job and every later one to its PDF
   // file instead. The failure is returned once, with the copy it happened in, for the
   // message.
-  std::optional<basis::Druckfehler> DruckeKopie(int k, int n, const transfer::Meldestand& stand,
-                                                const transfer::Seitenplan& plan);
+  std::optional<transfer::Druckfehler> DruckeKopie(int k, int n, const meldestand::Meldestand& stand,
+                                                   const meldestand::Seitenplan& plan);
 
  private:
-  std::optional<basis::Druckfehler> PruefeDrucker();
+  std::optional<transfer::Druckfehler> PruefeDrucker();
 
   std::string drucker_;  // empty once the jobs go to PDF files
   bool geprueft_ = false;

@@ -6,11 +6,13 @@
 #include <QPrinter>
 #include <cmath>
 
-#include "basis/Fehlermeldung.h"
-#include "druck/QtText.h"
+#include "qttext/QtText.h"
 #include "rtf/Emblem.h"
+#include "transfer/Druckfehler.h"
 
 using namespace basis;
+using namespace qttext;
+using transfer::Druckfehler;
 
 namespace druck {
 

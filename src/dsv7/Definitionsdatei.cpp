@@ -3,10 +3,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "archiv/Archiv.h"
 #include "basis/Pfade.h"
 #include "basis/Texte.h"
 #include "dsv7/Fehlertexte.h"
-#include "transfer/Archiv.h"
 
 using namespace basis;
 
@@ -14,8 +14,8 @@ namespace dsv7 {
 
 namespace {
 
-[[noreturn]] void Wirf(Textart art, const std::filesystem::path& pfad, char sprache, const std::string& wert = "") {
-  throw std::runtime_error(Text(art, sprache, {PfadAlsUtf8(pfad), wert}));
+[[noreturn]] void Wirf(Textart art, const std::filesystem::path& pfad, Sprache sprache, const std::string& wert = "") {
+  throw Listenfehler(art, {PfadAlsUtf8(pfad), wert}, sprache);
 }
 
 std::string Megabyte(std::uint64_t bytes) { return std::to_string(bytes / (1024 * 1024)); }
@@ -35,21 +35,21 @@ std::filesystem::path FindeDefinitionsdatei(const std::filesystem::path& ordner)
   return {};
 }
 
-std::string Listentext(std::string bytes, const std::filesystem::path& pfad, char sprache) {
+std::string Listentext(std::string bytes, const std::filesystem::path& pfad, Sprache sprache) {
   if (bytes.size() > GroessteListe) Wirf(Textart::ListeZuGross, pfad, sprache, Megabyte(GroessteListe));
   if (!bytes.starts_with("PK")) return bytes;
-  transfer::Entpackt entpackt = transfer::EinzigeDatei(bytes, GroessteListe);
+  archiv::Entpackt entpackt = archiv::EinzigeDatei(bytes, GroessteListe);
   switch (entpackt.Ergebnis) {
-    case transfer::Entpackt::Ergebnis::Gelesen: return std::move(entpackt.Inhalt);
-    case transfer::Entpackt::Ergebnis::Beschaedigt: Wirf(Textart::ArchivBeschaedigt, pfad, sprache);
-    case transfer::Entpackt::Ergebnis::NichtEineDatei:
+    case archiv::Entpackt::Ergebnis::Gelesen: return std::move(entpackt.Inhalt);
+    case archiv::Entpackt::Ergebnis::Beschaedigt: Wirf(Textart::ArchivBeschaedigt, pfad, sprache);
+    case archiv::Entpackt::Ergebnis::NichtEineDatei:
       Wirf(Textart::ArchivNichtEineListe, pfad, sprache, std::to_string(entpackt.Dateien));
-    case transfer::Entpackt::Ergebnis::ZuGross: break;
+    case archiv::Entpackt::Ergebnis::ZuGross: break;
   }
   Wirf(Textart::ListeZuGross, pfad, sprache, Megabyte(GroessteListe));
 }
 
-Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, Lage lage, char sprache) {
+Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, Lage lage, Sprache sprache) {
   try {
     std::optional<std::string> bytes = LiesHoechstens(pfad, GroessteListe, lage);
     if (!bytes) Wirf(Textart::ListeZuGross, pfad, sprache, Megabyte(GroessteListe));
@@ -61,6 +61,12 @@ Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, Lage la
   }
 }
 
-void ZuWenigSpeicher(const std::filesystem::path& pfad, char sprache) { Wirf(Textart::ZuWenigSpeicher, pfad, sprache); }
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, Sprache sprache) {
+  const std::filesystem::path pfad = FindeDefinitionsdatei(ordner);
+  if (pfad.empty()) return std::nullopt;
+  return LiesDefinitionsdatei(pfad, Lage::ImOrdner, sprache).Liste;
+}
+
+void ZuWenigSpeicher(const std::filesystem::path& pfad, Sprache sprache) { Wirf(Textart::ZuWenigSpeicher, pfad, sprache); }
 
 }  // namespace dsv7

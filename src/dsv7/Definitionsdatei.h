@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "basis/Datei.h"
+#include "basis/Sprache.h"
 #include "dsv7/Definitionsliste.h"
 
 namespace dsv7 {
@@ -27,7 +29,7 @@ std::filesystem::path FindeDefinitionsdatei(const std::filesystem::path& ordner)
 // The text of a list from the bytes of its file: unpacked where they begin with "PK".
 // A packed file that holds no list, or more than one, and a list above GroessteListe throw
 // std::runtime_error naming the file, in the language.
-std::string Listentext(std::string bytes, const std::filesystem::path& pfad, char sprache);
+std::string Listentext(std::string bytes, const std::filesystem::path& pfad, basis::Sprache sprache);
 
 struct Definitionsdatei {
   std::string Text;  // the list itself, unpacked
@@ -37,9 +39,14 @@ struct Definitionsdatei {
 // folder's (Lage::ImOrdner). Besides the faults of Listentext and the list's own
 // (Formatfehler) and a failed file step (Dateifehler): memory that does not suffice throws
 // std::runtime_error naming the file.
-Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, basis::Lage lage, char sprache);
+Definitionsdatei LiesDefinitionsdatei(const std::filesystem::path& pfad, basis::Lage lage, basis::Sprache sprache);
+
+// The definition list a meet folder keeps (found whatever its version), read; none where the
+// folder was not made from one. A list that can no longer be read throws as reading it did
+// at first.
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, basis::Sprache sprache);
 
 // Out of memory, said as std::runtime_error naming the list's file, in the language.
-[[noreturn]] void ZuWenigSpeicher(const std::filesystem::path& pfad, char sprache);
+[[noreturn]] void ZuWenigSpeicher(const std::filesystem::path& pfad, basis::Sprache sprache);
 
 }  // namespace dsv7

@@ -72,7 +72,7 @@ std::string InGross(std::string text) {
 // Reads the attributes of one element, each checked against what the meet folder needs.
 class Attributleser {
  public:
-  Attributleser(const Element& e, const Elementart& art, int version, char sprache)
+  Attributleser(const Element& e, const Elementart& art, int version, basis::Sprache sprache)
       : e_(e), art_(art), version_(version), sprache_(sprache) {}
 
   const std::string& Text(std::size_t i) const {
@@ -133,7 +133,7 @@ class Attributleser {
   const Element& e_;
   const Elementart& art_;
   int version_;
-  char sprache_;
+  basis::Sprache sprache_;
 };
 
 const std::vector<std::string_view> Wettkampfarten{"V", "Z", "F", "E"};
@@ -231,7 +231,7 @@ std::vector<const Wettkampf*> MitNummer(const Definitionsliste& d, int nummer) {
 }
 
 // The sections once each, the events once each by number and kind, each in a section.
-void Verzeichne(Definitionsliste& d, char sprache) {
+void Verzeichne(Definitionsliste& d, basis::Sprache sprache) {
   std::map<int, int> abschnitte;
   for (const Abschnitt& s : d.Abschnitte) {
     const auto [platz, neu] = abschnitte.emplace(s.Nummer, s.Zeile);
@@ -251,7 +251,7 @@ void Verzeichne(Definitionsliste& d, char sprache) {
 
 // A rating names its event by number and kind; a wrong kind is mended where the number
 // names one event only.
-void PruefeWertung(const Definitionsliste& d, Wertung& r, Hinweisliste& hinweise, char sprache) {
+void PruefeWertung(const Definitionsliste& d, Wertung& r, Hinweisliste& hinweise, basis::Sprache sprache) {
   if (SucheWettkampf(d, r.Wettkampf, r.Art)) return;
   const std::string genannt = Wettkampfname(r.Wettkampf, r.Art);
   const std::vector<const Wettkampf*> kandidaten = MitNummer(d, r.Wettkampf);
@@ -286,7 +286,7 @@ void PruefeQualifikation(const Definitionsliste& d, Wettkampf& w, Hinweisliste& 
 }
 
 // References between the elements, each fault or note at the line that refers.
-void PruefeVerweise(Definitionsliste& d, Hinweisliste& hinweise, char sprache) {
+void PruefeVerweise(Definitionsliste& d, Hinweisliste& hinweise, basis::Sprache sprache) {
   Verzeichne(d, sprache);
   for (Wettkampf& w : d.Wettkaempfe) PruefeQualifikation(d, w, hinweise);
   for (Wertung& r : d.Wertungen) PruefeWertung(d, r, hinweise, sprache);
@@ -296,7 +296,7 @@ void PruefeVerweise(Definitionsliste& d, Hinweisliste& hinweise, char sprache) {
 }
 
 // The attributes beyond those the element has in the list's version, and those left out.
-void PruefeAnzahl(const Element& e, const Elementart& art, int version, Hinweisliste& hinweise, char sprache) {
+void PruefeAnzahl(const Element& e, const Elementart& art, int version, Hinweisliste& hinweise, basis::Sprache sprache) {
   const std::size_t anzahl = art.Anzahl(version);
   if (e.Attribute.size() < anzahl)
     hinweise.Neu(e.Zeile, Textart::AttributeFehlenAmEnde,
@@ -352,7 +352,7 @@ const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char 
   return platz == liste.Verzeichnis.end() ? nullptr : &liste.Wettkaempfe[platz->second];
 }
 
-Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache) {
+Definitionsliste LiesDefinitionsliste(std::string_view inhalt, basis::Sprache sprache) {
   Definitionsliste d;
   d.Hinweise = Hinweisliste(sprache);
   Hinweisliste& hinweise = d.Hinweise;
@@ -390,6 +390,14 @@ Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache) {
     if (!gesehen.count(noetig)) WirfFormatfehler(e.Zeile, sprache, Textart::ElementFehlt, {std::string(noetig)});
   PruefeVerweise(d, hinweise, sprache);
   return d;
+}
+
+std::vector<std::size_t> Satzfolge(const Definitionsliste& d) {
+  std::vector<std::size_t> folge;
+  for (std::size_t i = 0; i < d.Wettkaempfe.size(); ++i) folge.push_back(i);
+  std::stable_sort(folge.begin(), folge.end(),
+                   [&](std::size_t a, std::size_t b) { return d.Wettkaempfe[a].Abschnitt < d.Wettkaempfe[b].Abschnitt; });
+  return folge;
 }
 
 }  // namespace dsv7

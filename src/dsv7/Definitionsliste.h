@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/Sprache.h"
 #include "dsv7/Fehlertexte.h"
 
 namespace dsv7 {
@@ -72,7 +73,7 @@ struct Definitionsliste {
   std::vector<Wertung> Wertungen;      // each naming an event of Wettkaempfe by number and kind
   std::vector<Meldegeld> Meldegelder;
   std::map<std::pair<int, char>, std::size_t> Verzeichnis;  // (number, kind) -> place in Wettkaempfe
-  Hinweisliste Hinweise{'D'};  // what the reader read over, each with its lines, in the language
+  Hinweisliste Hinweise{basis::Sprache::Deutsch};  // what the reader read over, each with its lines, in the language
 };
 
 // Reads and checks the list in time and memory linear in its size; a fault throws
@@ -88,7 +89,7 @@ struct Definitionsliste {
 // wrong where its number names one event only (it is read as that event's), and a final
 // or semi-final without its qualifying event (it takes no entries, as every event reached
 // through a qualification).
-Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache);
+Definitionsliste LiesDefinitionsliste(std::string_view inhalt, basis::Sprache sprache);
 
 // The fees of the list by type, in cent: of each type the first counts (of WKMELDEGELD the
 // first for each event number).
@@ -103,6 +104,10 @@ struct Gebuehren {
   std::vector<int> Uebergangen;     // the lines of further fees of a type given before
 };
 Gebuehren GebuehrenDer(const Definitionsliste& liste);
+
+// The places of the events in the list, in the order of their records in WkTitel.Dat
+// (record n holds the event at place n - 1 of this): by section, in file order within one.
+std::vector<std::size_t> Satzfolge(const Definitionsliste& liste);
 
 // The event of the number and kind; nullptr when the list has none.
 const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char art);

@@ -3,23 +3,27 @@
 #include <algorithm>
 #include <map>
 
+using basis::Dreisprachig;
+
 namespace dsv7 {
 
 namespace {
 
-struct Dreisprachig {
-  const char *Deutsch, *Englisch, *Franzoesisch;
-};
-
-const std::map<Textart, Dreisprachig>& Tabelle() {
-  static const std::map<Textart, Dreisprachig> tabelle{
+const struct {
+  // how a text names its lines
+  Dreisprachig Zeile{"Zeile ", "Line ", "Ligne "};
+  Dreisprachig Zeilen{"Zeilen ", "Lines ", "Lignes "};
+  Dreisprachig Und{" und ", " and ", " et "};
+  Dreisprachig Weitere{" weitere", " more", " autres"};
+  Dreisprachig Doppelpunkt{": ", ": ", " : "};
+  // "%1", "%2", ... stand for the values
+  std::map<Textart, Dreisprachig> Arten{
       {Textart::KeinUtf8,
        {"Der Text ist kein gültiges UTF-8; Listen der Formate 7 und 8 sind in UTF-8 geschrieben.",
         "the text is not valid UTF-8; lists of formats 7 and 8 are written in UTF-8.",
         "le texte n'est pas de l'UTF-8 valide ; les listes aux formats 7 et 8 sont écrites en UTF-8."}},
       {Textart::KommentarOffen,
-       {"Ein Kommentar (* wird in der Zeile nicht mit *) geschlossen.",
-        "a comment (* is not closed by *) on its line.",
+       {"Ein Kommentar (* wird in der Zeile nicht mit *) geschlossen.", "a comment (* is not closed by *) on its line.",
         "un commentaire (* n'est pas fermé par *) sur sa ligne."}},
       {Textart::KeinElement,
        {"Die Zeile beginnt nicht mit einem Elementnamen und Doppelpunkt (etwa WETTKAMPF:).",
@@ -68,8 +72,7 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Im Element %1 fehlt das Pflichtattribut %2 (%3. Attribut).",
         "the element %1 lacks its mandatory attribute %2 (attribute %3).",
         "il manque à l'élément %1 l'attribut obligatoire %2 (attribut %3)."}},
-      {Textart::KeineZahl,
-       {"%1 ist keine Zahl: '%2'.", "%1 is not a number: '%2'.", "%1 n'est pas un nombre : '%2'."}},
+      {Textart::KeineZahl, {"%1 ist keine Zahl: '%2'.", "%1 is not a number: '%2'.", "%1 n'est pas un nombre : '%2'."}},
       {Textart::ZahlAusserhalb,
        {"%1 liegt nicht zwischen %3 und %4: '%2'.", "%1 is not between %3 and %4: '%2'.",
         "%1 n'est pas entre %3 et %4 : '%2'."}},
@@ -156,8 +159,7 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
        {"Zeichen, die die Dateien des Programms nicht fassen, sind durch ? ersetzt: %1",
         "characters the program's files cannot hold are replaced by ?: %1",
         "les caractères que les fichiers du programme ne peuvent contenir sont remplacés par ? : %1"}},
-      {Textart::Gekuerzt,
-       {"auf %1 Zeichen gekürzt: %2", "cut to %1 characters: %2", "raccourci à %1 caractères : %2"}},
+      {Textart::Gekuerzt, {"auf %1 Zeichen gekürzt: %2", "cut to %1 characters: %2", "raccourci à %1 caractères : %2"}},
       {Textart::ZuVieleWertungen,
        {"Der Staffel-Wettkampf %1 hat mehr als %2 Wertungen; wählbar sind die ersten %2.",
         "the relay event %1 has more than %2 rankings; the first %2 can be chosen.",
@@ -226,14 +228,12 @@ const std::map<Textart, Dreisprachig>& Tabelle() {
         "La liste d'inscription au format %3 ne peut être écrite : l'épreuve %1 (%2) n'indique pas la distance, la "
         "nage, le genre ou la partie comme le format les demande."}},
   };
-  return tabelle;
-}
+} Texte;
 
 }  // namespace
 
-std::string Text(Textart art, char sprache, const std::vector<std::string>& werte) {
-  const Dreisprachig& t = Tabelle().at(art);
-  const std::string vorlage = sprache == 'E' ? t.Englisch : sprache == 'F' ? t.Franzoesisch : t.Deutsch;
+std::string Text(Textart art, basis::Sprache sprache, const std::vector<std::string>& werte) {
+  const std::string vorlage = Texte.Arten.at(art).In(sprache);
   std::string text;
   for (std::size_t i = 0; i < vorlage.size(); ++i) {
     const char c = vorlage[i];
@@ -247,14 +247,22 @@ std::string Text(Textart art, char sprache, const std::vector<std::string>& wert
   return text;
 }
 
-std::string MitZeile(int zeile, char sprache, const std::string& text) {
+std::string MitZeile(int zeile, basis::Sprache sprache, const std::string& text) {
   const std::string nummer = std::to_string(zeile);
-  return (sprache == 'E' ? "Line " + nummer + ": " : sprache == 'F' ? "Ligne " + nummer + " : " : "Zeile " + nummer + ": ") +
-         text;
+  return Texte.Zeile.In(sprache) + nummer + Texte.Doppelpunkt.In(sprache) + text;
 }
 
-void WirfFormatfehler(int zeile, char sprache, Textart art, const std::vector<std::string>& werte) {
-  throw Formatfehler(zeile, MitZeile(zeile, sprache, Text(art, sprache, werte)));
+Listenfehler::Listenfehler(Textart art, std::vector<std::string> werte, basis::Sprache sprache)
+    : Listenfehler(art, werte, Text(art, sprache, werte)) {}
+
+Listenfehler::Listenfehler(Textart art, std::vector<std::string> werte, const std::string& text)
+    : std::runtime_error(text), art_(art), werte_(std::move(werte)) {}
+
+Formatfehler::Formatfehler(int zeile, Textart art, std::vector<std::string> werte, basis::Sprache sprache)
+    : Listenfehler(art, werte, MitZeile(zeile, sprache, Text(art, sprache, werte))), zeile_(zeile) {}
+
+void WirfFormatfehler(int zeile, basis::Sprache sprache, Textart art, const std::vector<std::string>& werte) {
+  throw Formatfehler(zeile, art, werte, sprache);
 }
 
 std::string Auszug(std::string_view utf8) {
@@ -297,13 +305,13 @@ std::vector<std::string> Hinweisliste::Texte() const {
       texte.push_back(MitZeile(e.Zeilen[0], sprache_, e.Text));
       continue;
     }
-    std::string zeilen = sprache_ == 'E' ? "Lines " : sprache_ == 'F' ? "Lignes " : "Zeilen ";
+    std::string zeilen = dsv7::Texte.Zeilen.In(sprache_);
     for (std::size_t i = 0; i < e.Zeilen.size(); ++i) zeilen += (i ? ", " : "") + std::to_string(e.Zeilen[i]);
     if (e.Anzahl > e.Zeilen.size()) {
       const std::string weitere = std::to_string(e.Anzahl - e.Zeilen.size());
-      zeilen += sprache_ == 'E' ? " and " + weitere + " more" : sprache_ == 'F' ? " et " + weitere + " autres" : " und " + weitere + " weitere";
+      zeilen += dsv7::Texte.Und.In(sprache_) + weitere + dsv7::Texte.Weitere.In(sprache_);
     }
-    texte.push_back(zeilen + (sprache_ == 'F' ? " : " : ": ") + e.Text);
+    texte.push_back(zeilen + dsv7::Texte.Doppelpunkt.In(sprache_) + e.Text);
   }
   return texte;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "basis/Sprache.h"
 
 namespace dsv7 {
 
@@ -72,11 +73,11 @@ enum class Textart {
   WettkampfNichtDarstellbar,
 };
 
-// The text in the language ('E', 'F', else German) with %1, %2, ... replaced by the values.
-std::string Text(Textart art, char sprache, const std::vector<std::string>& werte = {});
+// The text in the language (German where none is chosen) with %1, %2, ... replaced by the values.
+std::string Text(Textart art, basis::Sprache sprache, const std::vector<std::string>& werte = {});
 
 // "Zeile 12: " and the text (English "Line 12: ", French "Ligne 12 : ").
-std::string MitZeile(int zeile, char sprache, const std::string& text);
+std::string MitZeile(int zeile, basis::Sprache sprache, const std::string& text);
 
 // A piece of the list's text for a message: at most 40 characters ("..." where cut), every
 // control character (terminal escapes among them) as '?'.
@@ -86,7 +87,7 @@ std::string Auszug(std::string_view utf8);
 // naming the first five of them and how many more ("Zeilen 5, 6, 7, 8, 9 und 20 weitere: ").
 class Hinweisliste {
  public:
-  explicit Hinweisliste(char sprache) : sprache_(sprache) {}
+  explicit Hinweisliste(basis::Sprache sprache) : sprache_(sprache) {}
   void Neu(int zeile, Textart art, const std::vector<std::string>& werte = {});
   // In the order of their first line.
   std::vector<std::string> Texte() const;
@@ -97,21 +98,39 @@ class Hinweisliste {
     std::vector<int> Zeilen;  // the first five
     std::size_t Anzahl = 0;
   };
-  char sprache_;
+  basis::Sprache sprache_;
   std::vector<Eintrag> eintraege_;
   std::map<std::string, std::size_t> platz_;  // text -> its entry
 };
 
-// A list that cannot be read as it should: the message names the line.
-class Formatfehler : public std::runtime_error {
+// A fault the user reads about: of a list, of its file, of the meet folder made from it
+// or of the entry list written for it. It keeps its kind and values, from which
+// fehlermeldung says it in the user's language; what() says it in the language it was
+// raised in.
+class Listenfehler : public std::runtime_error {
  public:
-  Formatfehler(int zeile, const std::string& meldung) : std::runtime_error(meldung), zeile_(zeile) {}
+  Listenfehler(Textart art, std::vector<std::string> werte, basis::Sprache sprache);
+  Textart Art() const { return art_; }
+  const std::vector<std::string>& Werte() const { return werte_; }
+
+ protected:
+  Listenfehler(Textart art, std::vector<std::string> werte, const std::string& text);
+
+ private:
+  Textart art_;
+  std::vector<std::string> werte_;
+};
+
+// A list that cannot be read as it should: the message names the line.
+class Formatfehler : public Listenfehler {
+ public:
+  Formatfehler(int zeile, Textart art, std::vector<std::string> werte, basis::Sprache sprache);
   int Zeile() const { return zeile_; }
 
  private:
   int zeile_;
 };
 
-[[noreturn]] void WirfFormatfehler(int zeile, char sprache, Textart art, const std::vector<std::string>& werte = {});
+[[noreturn]] void WirfFormatfehler(int zeile, basis::Sprache sprache, Textart art, const std::vector<std::string>& werte = {});
 
 }  // namespace dsv7

@@ -26,7 +26,7 @@ std::string InGross(std::string_view text) {
 }
 
 // The line without its comments; an unclosed comment is a fault.
-std::string OhneKommentare(std::string_view zeile, int nummer, char sprache) {
+std::string OhneKommentare(std::string_view zeile, int nummer, basis::Sprache sprache) {
   std::string rest;
   for (std::size_t i = 0; i < zeile.size();) {
     if (zeile.substr(i, 2) == "(*") {
@@ -42,7 +42,7 @@ std::string OhneKommentare(std::string_view zeile, int nummer, char sprache) {
 
 // One line holding an element: a name of letters, then ":" and the attributes, or the
 // name alone (as DATEIENDE is written).
-void ZerlegeZeile(std::string_view zeile, int nummer, Element& element, Hinweisliste& hinweise, char sprache) {
+void ZerlegeZeile(std::string_view zeile, int nummer, Element& element, Hinweisliste& hinweise, basis::Sprache sprache) {
   const std::size_t doppelpunkt = zeile.find(':');
   const std::string_view name = Gestutzt(zeile.substr(0, doppelpunkt));
   bool gueltig = !name.empty();
@@ -91,7 +91,7 @@ bool IstUtf8(std::string_view text) {
   return true;
 }
 
-Zerleger::Zerleger(std::string_view inhalt, Hinweisliste& hinweise, char sprache)
+Zerleger::Zerleger(std::string_view inhalt, Hinweisliste& hinweise, basis::Sprache sprache)
     : rest_(inhalt), hinweise_(hinweise), sprache_(sprache) {
   if (!rest_.starts_with(Bom)) return;
   rest_.remove_prefix(Bom.size());

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basis/Sprache.h"
 #include "dsv7/Fehlertexte.h"
 
 namespace dsv7 {
@@ -23,14 +24,14 @@ struct Element {
 // breaks the rules above throws Formatfehler naming the line, in the language of the notes.
 class Zerleger {
  public:
-  Zerleger(std::string_view inhalt, Hinweisliste& hinweise, char sprache);
+  Zerleger(std::string_view inhalt, Hinweisliste& hinweise, basis::Sprache sprache);
   // The next element; false after DATEIENDE.
   bool Naechstes(Element& element);
 
  private:
   std::string_view rest_;
   Hinweisliste& hinweise_;
-  char sprache_;
+  basis::Sprache sprache_;
   int zeile_ = 0;
   bool begonnen_ = false, beendet_ = false;
 };

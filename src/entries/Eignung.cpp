@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "basis/Texte.h"
-#include "dsv7/Veranstaltungsdateien.h"
 #include "dsv7/Wertungen.h"
 #include "entries/Sortierung.h"
 

@@ -1,21 +1,20 @@
 #include "entries/Meldedatensaetze.h"
 
 #include "basis/Zeiten.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 
 namespace entries {
 
 namespace {
-Meldungsliste LeereMeldungen() {
+Meldungsliste LeereMeldungen(bool mitStunden) {
   Meldungsliste m;
-  for (Meldung& slot : m) slot = Meldung{0, NullzeitGespeichert(meet::ZeitenMitStunden())};
+  for (Meldung& slot : m) slot = Meldung{0, NullzeitGespeichert(mitStunden)};
   return m;
 }
 }  // namespace
 
-EinzelDatensatz EinzelVorlage() {
+EinzelDatensatz EinzelVorlage(bool mitStunden) {
   EinzelDatensatz s;
   s.SatzNr = 0;
   s.Familienname = OffenerName;
@@ -23,17 +22,17 @@ EinzelDatensatz EinzelVorlage() {
   s.WkPass = "";
   s.Jahrgang = OffenerJahrgang;
   s.Geschlecht = 'M';
-  s.Meldungen = LeereMeldungen();
+  s.Meldungen = LeereMeldungen(mitStunden);
   return s;
 }
 
-StaffelDatensatz StaffelVorlage() {
+StaffelDatensatz StaffelVorlage(bool mitStunden) {
   StaffelDatensatz s;
   s.SatzNr = 0;
   s.StaffelNummer = 1;
   s.Altersklasse = KeineAltersklasse;
   s.Geschlecht = 'M';
-  s.Meldungen = LeereMeldungen();
+  s.Meldungen = LeereMeldungen(mitStunden);
   return s;
 }
 

@@ -77,9 +77,9 @@ struct StaffelDatensatz {
   }
 };
 
-// The template records, with the zero time of the current time form in every slot.
-EinzelDatensatz EinzelVorlage();
-StaffelDatensatz StaffelVorlage();
+// The template records, with the zero time of the meet's time form in every slot.
+EinzelDatensatz EinzelVorlage(bool mitStunden);
+StaffelDatensatz StaffelVorlage(bool mitStunden);
 
 // The one rule for a live entry: whether a record from position 1 on stands for a swimmer
 // or team the club enters. A deleted record carries both marks, a negative SatzNr and the

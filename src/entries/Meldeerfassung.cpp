@@ -4,12 +4,11 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "basis/Zeiten.h"
-#include "dsv7/Meldeordner.h"
+#include "dsv7/Definitionsdatei.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Slotordnung.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 
@@ -17,9 +16,34 @@ namespace entries {
 
 namespace {
 
-std::string W(char sprache, const char* d, const char* e, const char* f) {
-  return Win1252(NachSprache<const char*>(sprache, d, e, f));
-}
+const struct {
+  Dreisprachig JahrgangVorn{"Der Jahrgang muss zwischen 1900 und ", "The year must be between 1900 and ",
+                            "La génération annuelle doit être entre 1900 et "};
+  Dreisprachig JahrgangHinten{" liegen.", ".", "."};
+  Dreisprachig EinzelTitel{"Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières"};
+  Dreisprachig StaffelTitel{"Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais"};
+  Dreisprachig Fehlerhaft{"Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
+                          "Une inscription fausse sera annuete."};
+  Dreisprachig Geaendert{"Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
+                         "Les dates ont été changées.\n\nEntreposer les dates ?"};
+  Dreisprachig GleicherName{
+      "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
+      "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
+      "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?"};
+  Dreisprachig Gekuerzt{
+      "Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
+      "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
+      "Le supplément au nom et le prénom sont trop longs ensemble.\nLe prénom est entreposé comme:\n\n"};
+  Dreisprachig Loeschen{"Soll dieser Name mit allen Meldungen gelöscht werden ?",
+                        "Do you want to delete this name with all applications ?",
+                        "Le nom doit être annulé aves toutes les annonces ?"};
+  Dreisprachig Maennlich{" männlich", " male", " masculin"};
+  Dreisprachig Weiblich{" weiblich", " female", " féminin"};
+  Dreisprachig Divers{" divers", " diverse", " divers"};
+} Texte;
+
+// A text of the table as the records and messages hold it (Windows-1252).
+std::string W(Sprache sprache, const Dreisprachig& text) { return Win1252(text.In(sprache)); }
 
 bool Ausgefuellt(const std::string& text) {
   const std::string t = Trimme(text);
@@ -39,8 +63,8 @@ std::string Feldzeit(const std::string& anzeige, const std::string& bisher, bool
 }
 
 // What the folder's definition list, where it keeps one, admits beyond the records' kinds.
-Geschlechterzulassung Zulassung(const meet::Wettkampfliste& wettkaempfe, char sprache) {
-  const auto definition = dsv7::BewahrteDefinition(meet::Anwendung().Programmordner, sprache);
+Geschlechterzulassung Zulassung(const meet::Wettkampfliste& wettkaempfe, const meet::Meldeordner& ordner, Sprache sprache) {
+  const auto definition = dsv7::BewahrteDefinition(ordner.Ordner(), sprache);
   return definition ? Geschlechterzulassung(wettkaempfe, *definition) : Geschlechterzulassung();
 }
 
@@ -80,19 +104,17 @@ struct Regeln<EinzelDatensatz> {
   static Meldender Person(const Personenangaben& a, const std::vector<std::string>&) {
     return {false, a.Geschlecht, a.Jahrgang, KeineAltersklasse};
   }
-  static std::string Titel(char s) {
-    return W(s, "Eingabe von Einzel-Meldungen", "Entering for individual events", "Annonces particulières");
-  }
-  static int Zeilengrenze() { return meet::Anwendung().Veranstaltung.Meldezahl; }
+  static std::string Titel(Sprache s) { return W(s, Texte.EinzelTitel); }
+  static int Zeilengrenze(const meet::Meldeordner& ordner) { return ordner.Veranstaltung().Meldezahl; }
   static const char* Hilfethema() { return "Einzelmeldungen"; }
-  static int Speichere(EinzelDatensatz& s, std::vector<EinzelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h, Ablage ablage) {
-    return DatensatzSpeichernEinzel(s, b, f, h, ablage);
+  static int Speichere(const std::filesystem::path& p, EinzelDatensatz& s, std::vector<EinzelDatensatz>& b,
+                       const Speicherfragen& f, const Hinweisfunktion& h, Ablage ablage) {
+    return DatensatzSpeichernEinzel(p, s, b, f, h, ablage);
   }
-  static EinzelDatensatz Loesche(int position, std::vector<EinzelDatensatz>& b) {
-    return LoescheEinzelmeldung(position, b);
+  static EinzelDatensatz Loesche(const std::filesystem::path& p, int position, std::vector<EinzelDatensatz>& b) {
+    return LoescheEinzelmeldung(p, position, b);
   }
-  static void Sortiere() { SortiereEinzelmeldungen(); }
+  static void Sortiere(const std::filesystem::path& p) { SortiereEinzelmeldungen(p); }
 };
 
 template <>
@@ -118,19 +140,17 @@ struct Regeln<StaffelDatensatz> {
   static Meldender Person(const Personenangaben& a, const std::vector<std::string>& klassen) {
     return {true, a.Geschlecht, "", a.Altersklasse < 0 ? KeineAltersklasse : Klasse(a, klassen)};
   }
-  static std::string Titel(char s) {
-    return W(s, "Eingabe von Staffel-Meldungen", "Entering for relay-events", "Annonces des relais");
-  }
-  static int Zeilengrenze() { return 0; }
+  static std::string Titel(Sprache s) { return W(s, Texte.StaffelTitel); }
+  static int Zeilengrenze(const meet::Meldeordner&) { return 0; }
   static const char* Hilfethema() { return "Staffelmeldungen"; }
-  static int Speichere(StaffelDatensatz& s, std::vector<StaffelDatensatz>& b, const Speicherfragen& f,
-                       const Hinweisfunktion& h, Ablage ablage) {
-    return DatensatzSpeichernStaffel(s, b, f, h, ablage);
+  static int Speichere(const std::filesystem::path& p, StaffelDatensatz& s, std::vector<StaffelDatensatz>& b,
+                       const Speicherfragen& f, const Hinweisfunktion& h, Ablage ablage) {
+    return DatensatzSpeichernStaffel(p, s, b, f, h, ablage);
   }
-  static StaffelDatensatz Loesche(int position, std::vector<StaffelDatensatz>& b) {
-    return LoescheStaffelmeldung(position, b);
+  static StaffelDatensatz Loesche(const std::filesystem::path& p, int position, std::vector<StaffelDatensatz>& b) {
+    return LoescheStaffelmeldung(p, position, b);
   }
-  static void Sortiere() { SortiereStaffelmeldungen(); }
+  static void Sortiere(const std::filesystem::path& p) { SortiereStaffelmeldungen(p); }
 
  private:
   static const std::string& Klasse(const Personenangaben& a, const std::vector<std::string>& klassen) {
@@ -145,14 +165,16 @@ class Erfassung final : public Meldeerfassung {
   using R = Regeln<Satz>;
 
  public:
-  Erfassung(char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
-      : Meldeerfassung(R::Art, sprache, aktuellesJahr, std::move(hinweis)),
-        bestand_(LiesAlleSaetze<Satz>(meet::Pfad(R::Datei))) {
+  Erfassung(const meet::Meldeordner& ordner, Sprache sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+      : Meldeerfassung(ordner, R::Art, sprache, aktuellesJahr, std::move(hinweis)),
+        pfad_(ordner.Datei(R::Datei)),
+        zeilengrenze_(R::Zeilengrenze(ordner)),
+        bestand_(LiesAlleSaetze<Satz>(pfad_)) {
     namen_ = std::make_unique<Namenliste>(bestand_, sprache);
   }
 
   std::string Titel() const override { return R::Titel(sprache_); }
-  int Zeilengrenze() const override { return R::Zeilengrenze(); }
+  int Zeilengrenze() const override { return zeilengrenze_; }
   const char* Hilfethema() const override { return R::Hilfethema(); }
   bool Vollstaendig(const Personenangaben& angaben) const override { return R::Vollstaendig(angaben); }
 
@@ -162,7 +184,7 @@ class Erfassung final : public Meldeerfassung {
   Meldender Person(const Personenangaben& angaben) const override { return R::Person(angaben, altersklassen_); }
 
   Personenangaben LadeSatz(int satzNr) override {
-    arbeit_ = GespeicherterSatz(bestand_, satzNr, meet::Pfad(R::Datei));
+    arbeit_ = GespeicherterSatz(bestand_, satzNr, pfad_);
     if (arbeit_.SatzNr < 0) arbeit_.SatzNr = 0;
     aktuell_ = arbeit_.SatzNr;
     return R::Angaben(arbeit_, altersklassen_, geschlechter_);
@@ -171,7 +193,7 @@ class Erfassung final : public Meldeerfassung {
   Verlassen Speichere(const Personenangaben& angaben) override {
     Satz satz = Zuspeichern(angaben);
     Verlassen v;
-    v.Ergebnis = R::Speichere(satz, bestand_, Fragen(), hinweis_, Ablage::AmPlatz);
+    v.Ergebnis = R::Speichere(pfad_, satz, bestand_, Fragen(), hinweis_, Ablage::AmPlatz);
     if (v.Ergebnis != ErgebnisJa || satz.SatzNr < 1) return v;
     arbeit_ = satz;
     aktuell_ = satz.SatzNr;
@@ -182,7 +204,7 @@ class Erfassung final : public Meldeerfassung {
 
   int SpeichereSortiert(const Personenangaben& angaben) override {
     Satz satz = Zuspeichern(angaben);
-    return R::Speichere(satz, bestand_, Fragen(), hinweis_, Ablage::Sortiert);
+    return R::Speichere(pfad_, satz, bestand_, Fragen(), hinweis_, Ablage::Sortiert);
   }
 
   // The record to save is built aside: a Cancel leaves the working record as the rows show it.
@@ -196,12 +218,14 @@ class Erfassung final : public Meldeerfassung {
 
   Namenliste::Aenderung LoescheSatz() override {
     const int position = arbeit_.SatzNr;
-    arbeit_ = R::Loesche(position, bestand_);
+    arbeit_ = R::Loesche(pfad_, position, bestand_);
     return namen_->Aktualisiere(arbeit_, static_cast<std::size_t>(std::max(position, 0)));
   }
 
-  void SortiereDatei() override { R::Sortiere(); }
+  void SortiereDatei() override { R::Sortiere(pfad_); }
 
+  const std::filesystem::path pfad_;  // the entry file of the kind
+  const int zeilengrenze_;
   std::vector<Satz> bestand_;
   Satz arbeit_;
 };
@@ -213,50 +237,44 @@ bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr) {
   return AlsGanzzahl(Kopie(jahrgang, 1, JahrgangBreite), jahr) && jahr >= ErsterJahrgang && jahr <= aktuellesJahr;
 }
 
-std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(Meldeart art, char sprache, int aktuellesJahr,
-                                                      Hinweisfunktion hinweis) {
-  if (art == Meldeart::Staffel) return std::make_unique<Erfassung<StaffelDatensatz>>(sprache, aktuellesJahr, hinweis);
-  return std::make_unique<Erfassung<EinzelDatensatz>>(sprache, aktuellesJahr, hinweis);
+std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(const meet::Meldeordner& ordner, Meldeart art, Sprache sprache,
+                                                      int aktuellesJahr, Hinweisfunktion hinweis) {
+  if (art == Meldeart::Staffel)
+    return std::make_unique<Erfassung<StaffelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
+  return std::make_unique<Erfassung<EinzelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
 }
 
-Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, Sprache sprache, int aktuellesJahr,
+                               Hinweisfunktion hinweis)
     : art_(art),
       sprache_(sprache),
-      mitStunden_(meet::ZeitenMitStunden()),
+      mitStunden_(ordner.ZeitMitStunden()),
       aktuellesJahr_(aktuellesJahr),
       hinweis_(std::move(hinweis)),
-      texte_(Texte(sprache, aktuellesJahr)),
-      wettkaempfe_(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe))),
-      gebuehren_(meet::Meldegeldliste::Lies(meet::Pfad(meet::Dateiname::Meldegeld))),
+      texte_(TexteIn(sprache, aktuellesJahr)),
+      wettkaempfe_(meet::Wettkampfliste::Lies(ordner.Datei(meet::Dateiname::Wettkaempfe))),
+      gebuehren_(meet::Meldegeldliste::Lies(ordner.Datei(meet::Dateiname::Meldegeld))),
       altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}),
-      zulassung_(Zulassung(wettkaempfe_, sprache)),
-      geschlechter_(art == Meldeart::Staffel ? "MWX" : zulassung_.Divers() ? "MWD" : "MW") {}
+      zulassung_(Zulassung(wettkaempfe_, ordner, sprache)),
+      geschlechter_(art == Meldeart::Staffel ? "MWX"
+                    : zulassung_.Divers()    ? "MWD"
+                                             : "MW") {}
 
-Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {
+Meldeerfassung::Meldetexte Meldeerfassung::TexteIn(Sprache s, int jahr) {
   const std::string bis = std::to_string(jahr);
   Meldetexte t;
-  t.Jahrgang = NachSprache<std::string>(s, "Der Jahrgang muss zwischen 1900 und " + bis + " liegen.",
-                                        "The year must be between 1900 and " + bis + ".",
-                                        Win1252("La génération annuelle doit être entre 1900 et ") + bis + ".");
-  t.Fehlerhaft = W(s, "Eine fehlerhafte Meldung wird gelöscht.", "A wrong entry will be deleted.",
-                   "Une inscription fausse sera annuete.");
-  t.Geaendert = W(s, "Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been chanched.\n\nSave data ?",
-                  "Les dates ont été changées.\n\nEntreposer les dates ?");
-  t.GleicherName = W(s, "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
-                     "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
-                     "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?");
-  t.Gekuerzt = W(s, "Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
-                 "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
-                 "Le supplément au nom et le prénom sont trop longs ensemble.\nLe prénom est entreposé comme:\n\n");
-  t.Loeschen = W(s, "Soll dieser Name mit allen Meldungen gelöscht werden ?",
-                 "Do you want to delete this name with all applications ?",
-                 "Le nom doit être annulé aves toutes les annonces ?");
+  t.Jahrgang = W(s, Texte.JahrgangVorn) + bis + W(s, Texte.JahrgangHinten);
+  t.Fehlerhaft = W(s, Texte.Fehlerhaft);
+  t.Geaendert = W(s, Texte.Geaendert);
+  t.GleicherName = W(s, Texte.GleicherName);
+  t.Gekuerzt = W(s, Texte.Gekuerzt);
+  t.Loeschen = W(s, Texte.Loeschen);
   return t;
 }
 
 std::vector<std::string> Meldeerfassung::Geschlechter() const {
-  std::vector<std::string> liste{W(sprache_, " männlich", " male", " masculin"), W(sprache_, " weiblich", " female", " féminin")};
-  if (geschlechter_.size() > 2) liste.push_back(art_ == Meldeart::Staffel ? " mixed" : W(sprache_, " divers", " diverse", " divers"));
+  std::vector<std::string> liste{W(sprache_, Texte.Maennlich), W(sprache_, Texte.Weiblich)};
+  if (geschlechter_.size() > 2) liste.push_back(art_ == Meldeart::Staffel ? " mixed" : W(sprache_, Texte.Divers));
   return liste;
 }
 

@@ -19,6 +19,7 @@
 #include "entries/Meldedatensaetze.h"
 #include "entries/Namenliste.h"
 #include "meet/Meldegeld.h"
+#include "meet/Meldeordner.h"
 #include "meet/Wettkampf.h"
 
 namespace entries {
@@ -57,11 +58,11 @@ struct Zeilenstand {
 
 class Meldeerfassung {
  public:
-  // Reads the meet's events and fees and the entry file of the kind (program folder).
+  // Reads the meet's events and fees and the entry file of the kind from the meet folder.
   // Questions and messages go through hinweis in the language; the year check uses the
   // current year given.
-  static std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, char sprache, int aktuellesJahr,
-                                                basis::Hinweisfunktion hinweis);
+  static std::unique_ptr<Meldeerfassung> Oeffne(const meet::Meldeordner& ordner, Meldeart art, basis::Sprache sprache,
+                                                int aktuellesJahr, basis::Hinweisfunktion hinweis);
   virtual ~Meldeerfassung() = default;
 
   // ---- the kind
@@ -131,7 +132,8 @@ class Meldeerfassung {
   void SetzeZeit(int k, const std::string& anzeige);
 
  protected:
-  Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, basis::Hinweisfunktion hinweis);
+  Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, basis::Sprache sprache, int aktuellesJahr,
+                 basis::Hinweisfunktion hinweis);
 
   // What the kind's record adds.
   virtual const Meldungsliste& Meldungen() const = 0;
@@ -149,10 +151,10 @@ class Meldeerfassung {
   struct Meldetexte {
     std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName;
   };
-  static Meldetexte Texte(char sprache, int aktuellesJahr);
+  static Meldetexte TexteIn(basis::Sprache sprache, int aktuellesJahr);
 
   const Meldeart art_;
-  const char sprache_;
+  const basis::Sprache sprache_;
   const bool mitStunden_;  // the meet's time form
   const int aktuellesJahr_;
   const basis::Hinweisfunktion hinweis_;

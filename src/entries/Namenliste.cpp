@@ -5,7 +5,6 @@
 #include "basis/Sortierfolge.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 
@@ -13,20 +12,26 @@ namespace entries {
 
 namespace {
 
+const struct {
+  Dreisprachig NeuerName{" ### neuer Name ###", " ### new name ###", " ### nom nouveau ###"};
+  Dreisprachig Mannschaft{" Mannschaft ", " Team ", " Équipe "};
+  Dreisprachig Maennlich{"männlich", "male", "masculin"};
+  Dreisprachig Weiblich{"weiblich", "female", "féminin"};
+  Dreisprachig Divers{"divers", "diverse", "divers"};
+} Texte;
+
 std::string Ohne(std::string text, char zeichen) {
   text.erase(std::remove(text.begin(), text.end(), zeichen), text.end());
   return text;
 }
 
 // Both kinds through one name.
-Namensteile Teile(const EinzelDatensatz& satz, char) { return NamensteileVon(satz); }
-Namensteile Teile(const StaffelDatensatz& satz, char sprache) { return NamensteileVon(satz, sprache); }
+Namensteile Teile(const EinzelDatensatz& satz, Sprache) { return NamensteileVon(satz); }
+Namensteile Teile(const StaffelDatensatz& satz, Sprache sprache) { return NamensteileVon(satz, sprache); }
 
 }  // namespace
 
-std::string NeuerNameEintrag(char sprache) {
-  return NachSprache<std::string>(sprache, " ### neuer Name ###", " ### new name ###", " ### nom nouveau ###");
-}
+std::string NeuerNameEintrag(Sprache sprache) { return Win1252(Texte.NeuerName.In(sprache)); }
 
 Namensteile NamensteileVon(const EinzelDatensatz& satz) {
   const auto raute = satz.Familienname.rfind('#');
@@ -35,16 +40,16 @@ Namensteile NamensteileVon(const EinzelDatensatz& satz) {
   return {" " + satz.Familienname.substr(raute + 1) + ", " + satz.Vorname + ", " + vorn, 68};
 }
 
-Namensteile NamensteileVon(const StaffelDatensatz& satz, char sprache) {
-  const std::string mannschaft = NachSprache<std::string>(sprache, " Mannschaft ", " Team ", Win1252(" Équipe "));
+Namensteile NamensteileVon(const StaffelDatensatz& satz, Sprache sprache) {
+  const std::string mannschaft = Win1252(Texte.Mannschaft.In(sprache));
   return {mannschaft + std::to_string(satz.StaffelNummer) + ", " + satz.Altersklasse + ", " +
               Geschlechtswort(satz.Geschlecht, sprache),
           80};
 }
 
-Namenliste::Namenliste(const std::vector<EinzelDatensatz>& saetze, char sprache) : sprache_(sprache) { Baue(saetze); }
+Namenliste::Namenliste(const std::vector<EinzelDatensatz>& saetze, Sprache sprache) : sprache_(sprache) { Baue(saetze); }
 
-Namenliste::Namenliste(const std::vector<StaffelDatensatz>& saetze, char sprache) : sprache_(sprache) { Baue(saetze); }
+Namenliste::Namenliste(const std::vector<StaffelDatensatz>& saetze, Sprache sprache) : sprache_(sprache) { Baue(saetze); }
 
 template <class Satz>
 void Namenliste::Baue(const std::vector<Satz>& saetze) {
@@ -132,12 +137,12 @@ std::string VornameAus(const std::string& vornameFeld) {
   return raute == std::string::npos ? vornameFeld : vornameFeld.substr(raute + 1);
 }
 
-std::string Geschlechtswort(char geschlecht, char sprache) {
+std::string Geschlechtswort(char geschlecht, Sprache sprache) {
   switch (geschlecht) {
-    case 'M': return NachSprache<std::string>(sprache, Win1252("männlich"), "male", "masculin");
-    case 'W': return NachSprache<std::string>(sprache, "weiblich", "female", Win1252("féminin"));
+    case 'M': return Win1252(Texte.Maennlich.In(sprache));
+    case 'W': return Win1252(Texte.Weiblich.In(sprache));
     case 'X': return "mixed";
-    case 'D': return NachSprache<std::string>(sprache, "divers", "diverse", "divers");
+    case 'D': return Win1252(Texte.Divers.In(sprache));
     default: return "";
   }
 }

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "basis/Sprache.h"
 #include "entries/Meldedatensaetze.h"
 
 namespace entries {
 
 // " ### neuer Name ###" and its English and French forms; always the first item.
-std::string NeuerNameEintrag(char sprache);
+std::string NeuerNameEintrag(basis::Sprache sprache);
 
 // The item of a live record is its text, blanks that move the rest out of sight, a tab and
 // the SatzNr; its parts: the text and the number of blanks. (Fields within their widths
@@ -20,7 +21,7 @@ struct Namensteile {
   std::size_t luecke;
 };
 Namensteile NamensteileVon(const EinzelDatensatz& satz);
-Namensteile NamensteileVon(const StaffelDatensatz& satz, char sprache);
+Namensteile NamensteileVon(const StaffelDatensatz& satz, basis::Sprache sprache);
 
 // One item of the name list: the text the user sees and the record it stands for.
 struct Nameneintrag {
@@ -35,8 +36,8 @@ struct Nameneintrag {
 // ones in file order. A saved or deleted record moves only its own item.
 class Namenliste {
  public:
-  Namenliste(const std::vector<EinzelDatensatz>& saetze, char sprache);
-  Namenliste(const std::vector<StaffelDatensatz>& saetze, char sprache);
+  Namenliste(const std::vector<EinzelDatensatz>& saetze, basis::Sprache sprache);
+  Namenliste(const std::vector<StaffelDatensatz>& saetze, basis::Sprache sprache);
 
   std::size_t Anzahl() const { return eintraege_.size(); }
   const Nameneintrag& operator[](std::size_t position) const { return eintraege_[position].sichtbar; }
@@ -71,7 +72,7 @@ class Namenliste {
   Eintrag EintragVon(const Satz& satz, std::size_t lage) const;
   static bool Vor(const Eintrag& a, const Eintrag& b);
 
-  char sprache_;
+  basis::Sprache sprache_;
   std::vector<Eintrag> eintraege_;
 };
 
@@ -89,6 +90,6 @@ std::string NamenzusatzAus(const std::string& vornameFeld);
 std::string VornameAus(const std::string& vornameFeld);
 
 // The sex word of a record's Geschlecht ('M', 'W', 'X', 'D') in the language; "" for others.
-std::string Geschlechtswort(char geschlecht, char sprache);
+std::string Geschlechtswort(char geschlecht, basis::Sprache sprache);
 
 }  // namespace entries

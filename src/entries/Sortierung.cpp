@@ -7,7 +7,6 @@
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Sortierfolge.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 
@@ -15,8 +14,7 @@ namespace entries {
 
 // One read, one write: the records are copied as they lie in the file; only SatzNr changes.
 template <class Satz>
-void SortiereMeldungen(std::string_view dateiname, const std::optional<Neuer<Satz>>& neu) {
-  const std::filesystem::path pfad = meet::Pfad(dateiname);
+void SortiereMeldungen(const std::filesystem::path& pfad, const std::optional<Neuer<Satz>>& neu) {
   std::string bytes = LiesGanzeDatei(pfad);
   if (neu) SetzeSatzEin(bytes, Satz::Groesse, neu->position, Verpacke(neu->satz));
   const Satzdateiinhalt alt(std::move(bytes), Satz::Groesse);
@@ -44,8 +42,9 @@ void SortiereMeldungen(std::string_view dateiname, const std::optional<Neuer<Sat
   SchreibeSatzdateiRoh(pfad, Satz::Groesse, sortiert);
 }
 
-template void SortiereMeldungen<EinzelDatensatz>(std::string_view, const std::optional<Neuer<EinzelDatensatz>>&);
-template void SortiereMeldungen<StaffelDatensatz>(std::string_view, const std::optional<Neuer<StaffelDatensatz>>&);
+template void SortiereMeldungen<EinzelDatensatz>(const std::filesystem::path&, const std::optional<Neuer<EinzelDatensatz>>&);
+template void SortiereMeldungen<StaffelDatensatz>(const std::filesystem::path&,
+                                                  const std::optional<Neuer<StaffelDatensatz>>&);
 
 std::string Sortierschluessel(const EinzelDatensatz& satz, std::size_t position) {
   return satz.Familienname + satz.Vorname + satz.Jahrgang + "\t" + std::to_string(position);
@@ -55,10 +54,8 @@ std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position
   return std::to_string(satz.StaffelNummer) + satz.Altersklasse + "\t" + std::to_string(position);
 }
 
-void SortiereEinzelmeldungen() { SortiereMeldungen<EinzelDatensatz>(meet::Dateiname::Einzelmeldungen, std::nullopt); }
+void SortiereEinzelmeldungen(const std::filesystem::path& pfad) { SortiereMeldungen<EinzelDatensatz>(pfad, std::nullopt); }
 
-void SortiereStaffelmeldungen() {
-  SortiereMeldungen<StaffelDatensatz>(meet::Dateiname::Staffelmeldungen, std::nullopt);
-}
+void SortiereStaffelmeldungen(const std::filesystem::path& pfad) { SortiereMeldungen<StaffelDatensatz>(pfad, std::nullopt); }
 
 }  // namespace entries

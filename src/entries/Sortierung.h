@@ -2,9 +2,9 @@
 // The sort keys of the entry records and the sorted rewrite of an entry file when the
 // entry dialog closes.
 
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "basis/Sortierfolge.h"
 #include "entries/Meldedatensaetze.h"
@@ -16,12 +16,12 @@ namespace entries {
 std::string Sortierschluessel(const EinzelDatensatz& satz, std::size_t position);
 std::string Sortierschluessel(const StaffelDatensatz& satz, std::size_t position);
 
-// Rewrites EMeldung.Dat / SMeldung.Dat: record 0 as it is, then the live records
-// (SatzNr 1 or more) in key order, numbered 1 to n; deleted records are left out. The new
-// file is written beside the old one and renamed over it in one step, so a failure leaves
-// one of the two whole.
-void SortiereEinzelmeldungen();
-void SortiereStaffelmeldungen();
+// Rewrites EMeldung.Dat / SMeldung.Dat at the path: record 0 as it is, then the live
+// records (SatzNr 1 or more) in key order, numbered 1 to n; deleted records are left out.
+// The new file is written beside the old one and renamed over it in one step, so a failure
+// leaves one of the two whole.
+void SortiereEinzelmeldungen(const std::filesystem::path& pfad);
+void SortiereStaffelmeldungen(const std::filesystem::path& pfad);
 
 // A record saved into the sorted rewrite: it replaces record position, or is appended
 // when position is the record count, before the file is sorted (saving as the dialog
@@ -32,9 +32,9 @@ struct Neuer {
   const Satz& satz;
 };
 
-// The sorted rewrite of the entry file of that name, with the record put in first when
+// The sorted rewrite of the entry file at the path, with the record put in first when
 // there is one.
 template <class Satz>
-void SortiereMeldungen(std::string_view dateiname, const std::optional<Neuer<Satz>>& neu);
+void SortiereMeldungen(const std::filesystem::path& pfad, const std::optional<Neuer<Satz>>& neu);
 
 }  // namespace entries

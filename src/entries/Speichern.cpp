@@ -7,7 +7,6 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
 #include "entries/Sortierung.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
 
@@ -82,30 +81,28 @@ std::optional<int> Entscheidung(const Satz& arbeit, const Satz& gespeichert, con
 }
 
 template <class Satz>
-int Speichere(Satz& arbeit, std::vector<Satz>& bestand, std::string_view dateiname, const Speicherfragen& fragen,
+int Speichere(const std::filesystem::path& pfad, Satz& arbeit, std::vector<Satz>& bestand, const Speicherfragen& fragen,
               const Hinweisfunktion& hinweis, Ablage ablage) {
-  const std::filesystem::path pfad = meet::Pfad(dateiname);
   if (arbeit.SatzNr < 0) arbeit.SatzNr = 0;
   const Satz& gespeichert = GespeicherterSatz(bestand, arbeit.SatzNr, pfad);
   Bereinige(arbeit);
   const std::optional<int> antwort = Entscheidung(arbeit, gespeichert, bestand, fragen, hinweis);
   if (antwort == ErgebnisAbbruch) return ErgebnisAbbruch;
   if (antwort != ErgebnisJa) {
-    if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(dateiname, std::nullopt);
+    if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(pfad, std::nullopt);
     return antwort.value_or(ErgebnisJa);
   }
   Satz neu = arbeit;
   if (neu.SatzNr == 0) neu.SatzNr = static_cast<std::int16_t>(FreiePosition(bestand));
   const auto position = static_cast<std::size_t>(neu.SatzNr);
-  if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(dateiname, Neuer<Satz>{position, neu});
+  if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(pfad, Neuer<Satz>{position, neu});
   else Schreibe(pfad, position, neu, bestand);
   arbeit.SatzNr = neu.SatzNr;
   return ErgebnisJa;
 }
 
 template <class Satz>
-Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestand) {
-  const std::filesystem::path pfad = meet::Pfad(dateiname);
+Satz Loesche(const std::filesystem::path& pfad, int position, std::vector<Satz>& bestand) {
   Satz vorlage = GespeicherterSatz(bestand, 0, pfad);
   vorlage.SatzNr = -1;
   Schreibe(pfad, static_cast<std::size_t>(std::max(position, 0)), vorlage, bestand);
@@ -114,22 +111,25 @@ Satz Loesche(std::string_view dateiname, int position, std::vector<Satz>& bestan
 
 }  // namespace
 
-int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
-                             const Speicherfragen& fragen, const Hinweisfunktion& hinweis, Ablage ablage) {
-  return Speichere(arbeit, bestand, meet::Dateiname::Einzelmeldungen, fragen, hinweis, ablage);
+int DatensatzSpeichernEinzel(const std::filesystem::path& pfad, EinzelDatensatz& arbeit,
+                             std::vector<EinzelDatensatz>& bestand, const Speicherfragen& fragen,
+                             const Hinweisfunktion& hinweis, Ablage ablage) {
+  return Speichere(pfad, arbeit, bestand, fragen, hinweis, ablage);
 }
 
-int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
-                              const Speicherfragen& fragen, const Hinweisfunktion& hinweis, Ablage ablage) {
-  return Speichere(arbeit, bestand, meet::Dateiname::Staffelmeldungen, fragen, hinweis, ablage);
+int DatensatzSpeichernStaffel(const std::filesystem::path& pfad, StaffelDatensatz& arbeit,
+                              std::vector<StaffelDatensatz>& bestand, const Speicherfragen& fragen,
+                              const Hinweisfunktion& hinweis, Ablage ablage) {
+  return Speichere(pfad, arbeit, bestand, fragen, hinweis, ablage);
 }
 
-EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand) {
-  return Loesche(meet::Dateiname::Einzelmeldungen, position, bestand);
+EinzelDatensatz LoescheEinzelmeldung(const std::filesystem::path& pfad, int position, std::vector<EinzelDatensatz>& bestand) {
+  return Loesche(pfad, position, bestand);
 }
 
-StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand) {
-  return Loesche(meet::Dateiname::Staffelmeldungen, position, bestand);
+StaffelDatensatz LoescheStaffelmeldung(const std::filesystem::path& pfad, int position,
+                                       std::vector<StaffelDatensatz>& bestand) {
+  return Loesche(pfad, position, bestand);
 }
 
 }  // namespace entries

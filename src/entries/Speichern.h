@@ -1,7 +1,7 @@
 #pragma once
 // Saving the working record of the entry dialog and deleting a record. The records of
-// the entry file (bestand: index = position in the file) are those read when the dialog
-// opened; every write here brings them in step with the file.
+// the entry file at pfad (bestand: index = position in the file) are those read when the
+// dialog opened; every write here brings them in step with the file.
 
 #include <filesystem>
 #include <string>
@@ -17,7 +17,7 @@ namespace entries {
 struct Speicherfragen {
   std::string Geaendert;     // record changed: save?
   std::string GleicherName;  // same name exists: save?
-  char Sprache = 0;          // of the buttons
+  basis::Sprache Sprache = basis::Sprache::Keine;  // of the buttons
 };
 
 // The record at the position as the file holds it; a position the file does not reach is
@@ -41,16 +41,17 @@ enum class Ablage { AmPlatz, Sortiert };
 // (SatzNr 0) takes the first position from 1 whose SatzNr is below 1, or is appended; it
 // gets that SatzNr once it is written. Returns ErgebnisJa (saved, or nothing changed),
 // ErgebnisNein (not saved) or ErgebnisAbbruch (the user cancelled).
-int DatensatzSpeichernEinzel(EinzelDatensatz& arbeit, std::vector<EinzelDatensatz>& bestand,
-                             const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis,
-                             Ablage ablage = Ablage::AmPlatz);
-int DatensatzSpeichernStaffel(StaffelDatensatz& arbeit, std::vector<StaffelDatensatz>& bestand,
-                              const Speicherfragen& fragen, const basis::Hinweisfunktion& hinweis,
-                              Ablage ablage = Ablage::AmPlatz);
+int DatensatzSpeichernEinzel(const std::filesystem::path& pfad, EinzelDatensatz& arbeit,
+                             std::vector<EinzelDatensatz>& bestand, const Speicherfragen& fragen,
+                             const basis::Hinweisfunktion& hinweis, Ablage ablage = Ablage::AmPlatz);
+int DatensatzSpeichernStaffel(const std::filesystem::path& pfad, StaffelDatensatz& arbeit,
+                              std::vector<StaffelDatensatz>& bestand, const Speicherfragen& fragen,
+                              const basis::Hinweisfunktion& hinweis, Ablage ablage = Ablage::AmPlatz);
 
 // Writes the template (record 0) with SatzNr -1 at the position and returns it (the new
 // working record).
-EinzelDatensatz LoescheEinzelmeldung(int position, std::vector<EinzelDatensatz>& bestand);
-StaffelDatensatz LoescheStaffelmeldung(int position, std::vector<StaffelDatensatz>& bestand);
+EinzelDatensatz LoescheEinzelmeldung(const std::filesystem::path& pfad, int position, std::vector<EinzelDatensatz>& bestand);
+StaffelDatensatz LoescheStaffelmeldung(const std::filesystem::path& pfad, int position,
+                                       std::vector<StaffelDatensatz>& bestand);
 
 }  // namespace entries

@@ -8,8 +8,8 @@ using namespace basis;
 
 namespace meet {
 
-std::string Titel(const WettkampfDatensatz& wk, char sprache) {
-  return Trimme(sprache == 'E' ? wk.BezeichnungE : sprache == 'F' ? wk.BezeichnungF : wk.BezeichnungD);
+std::string Titel(const WettkampfDatensatz& wk, Sprache sprache) {
+  return Trimme(NachSprache(sprache, wk.BezeichnungD, wk.BezeichnungE, wk.BezeichnungF));
 }
 
 std::string StreckeAusTitel(const std::string& titelD) {

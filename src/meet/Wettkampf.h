@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "basis/Sprache.h"
 
 namespace meet {
 
@@ -51,8 +52,8 @@ struct WettkampfDatensatz {
 // The marker of a free age-class place.
 inline constexpr std::string_view FreieAltersklasse = "################";
 
-// The event title in the language ('D', 'E', 'F'), trimmed.
-std::string Titel(const WettkampfDatensatz& wk, char sprache);
+// The event title in the language, trimmed.
+std::string Titel(const WettkampfDatensatz& wk, basis::Sprache sprache);
 
 // Distance and stroke as the entry files read them from the German title: the distance is
 // the trimmed text before the first " m " ("" without one); the stroke the first of

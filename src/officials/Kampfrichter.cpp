@@ -7,7 +7,6 @@
 #include "basis/Sortierfolge.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 #include "meet/Wettkampf.h"
 
 using namespace basis;
@@ -16,26 +15,40 @@ namespace officials {
 
 namespace {
 
+const struct {
+  Dreisprachig Abschnitt{"Abschnitt ", "section ", "section "};
+  Dreisprachig Am{"\tam   ", "\tat   ", "\tle   "};
+  Dreisprachig Von{" von ", " of ", " sur "};
+  Dreisprachig Ausgewaehlt{"Abschnitt(en) ausgewählt", "section(s) selected", "section(s) choisi(s)"};
+  Dreisprachig NeuerEintrag{" ### neuer Name ###", " ### new name ###", " ### nom nouveau ###"};
+  Dreisprachig NeuerName{"neuer Name", "new name", "nom nouveau"};
+  Dreisprachig Geaendert{"Datensatz wurde geändert.\n\nDatensatz speichern ?", "Data has been changed.\n\nSave data ?",
+                         "Les dates ont été changées.\n\nEntreposer les dates ?"};
+  Dreisprachig OhneAbschnitt{"Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
+                             "Saving not possible !\n\n(At least 1 section must be selected. )",
+                             "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"};
+  Dreisprachig FalscherName{"Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
+                            "Pas possible de valider !\n\n( Nom incorrect )"};
+  Dreisprachig Loeschen{"Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
+                        "Faut-il enlever cet arbitre ?"};
+} Texte;
+
 constexpr std::size_t MaxTabwerte = 50;
 constexpr std::size_t MaxAbschnitte = 255;
 
-std::string Text(char sprache, const char* d, const char* e, const char* f) {
-  return Win1252(NachSprache<const char*>(sprache, d, e, f));
-}
+std::string Text(Sprache sprache, const Dreisprachig& text) { return Win1252(text.In(sprache)); }
 
-// Yes or No, in the language, from its three texts.
-bool Bejaht(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
-  return hinweis({.Text = Text(sprache, d, e, f),
+// Yes or No to the question, in the language.
+bool Bejaht(const Hinweisfunktion& hinweis, Sprache sprache, const Dreisprachig& frage) {
+  return hinweis({.Text = Text(sprache, frage),
                   .Schalter = {SchalterartJa, SchalterartNein},
                   .Symbol = Hinweissymbol::Frage,
                   .Sprache = sprache}) == ErgebnisJa;
 }
 
-void Fehler(const Hinweisfunktion& hinweis, char sprache, const char* d, const char* e, const char* f) {
-  hinweis({.Text = Text(sprache, d, e, f), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
+void Fehler(const Hinweisfunktion& hinweis, Sprache sprache, const Dreisprachig& fehler) {
+  hinweis({.Text = Text(sprache, fehler), .Symbol = Hinweissymbol::Fehler, .Sprache = sprache});
 }
-
-std::filesystem::path KampfrichterPfad() { return meet::Pfad(meet::Dateiname::Kampfrichter); }
 
 }  // namespace
 
@@ -57,9 +70,9 @@ std::vector<const meet::WettkampfDatensatz*> Abschnittsanfaenge(const meet::Wett
   return anfaenge;
 }
 
-std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, char sprache) {
-  const std::string vorsatz = Text(sprache, "Abschnitt ", "section ", "section ");
-  const std::string tag = Text(sprache, "\tam   ", "\tat   ", "\tle   ");
+std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, Sprache sprache) {
+  const std::string vorsatz = Text(sprache, Texte.Abschnitt);
+  const std::string tag = Text(sprache, Texte.Am);
   std::vector<std::string> zeilen;
   for (const meet::WettkampfDatensatz* wk : Abschnittsanfaenge(wettkaempfe))
     zeilen.push_back(vorsatz + std::to_string(wk->Abschnitt) + tag + wk->Datum);
@@ -84,26 +97,23 @@ std::optional<std::vector<int>> LiesTabwerte(std::string_view text) {
   return werte;
 }
 
-std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, char sprache) {
-  return std::to_string(ausgewaehlt) + Text(sprache, " von ", " of ", " sur ") +
-         std::to_string(alle) + "\n" +
-         Text(sprache, "Abschnitt(en) ausgewählt", "section(s) selected", "section(s) choisi(s)");
+std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, Sprache sprache) {
+  return std::to_string(ausgewaehlt) + Text(sprache, Texte.Von) + std::to_string(alle) + "\n" +
+         Text(sprache, Texte.Ausgewaehlt);
 }
 
-std::string NeuerEintrag(char sprache) {
-  return Text(sprache, " ### neuer Name ###", " ### new name ###", " ### nom nouveau ###");
-}
+std::string NeuerEintrag(Sprache sprache) { return Text(sprache, Texte.NeuerEintrag); }
 
-std::string NeuerName(char sprache) { return Text(sprache, "neuer Name", "new name", "nom nouveau"); }
+std::string NeuerName(Sprache sprache) { return Text(sprache, Texte.NeuerName); }
 
 bool IstNeuerName(const std::string& name) {
-  for (char sprache : {'D', 'E', 'F'})
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})
     if (name == NeuerName(sprache)) return true;
   return false;
 }
 
 bool IstNeuerEintrag(std::string_view text) {
-  for (char sprache : {'D', 'E', 'F'})
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})
     if (text == NeuerEintrag(sprache)) return true;
   return false;
 }
@@ -117,7 +127,9 @@ KampfrichterDatensatz AlsDatensatz(const Kampfrichterangaben& angaben) {
   return s;
 }
 
-std::vector<KampfrichterDatensatz> LiesKampfrichter() { return LiesAlleSaetze<KampfrichterDatensatz>(KampfrichterPfad()); }
+std::vector<KampfrichterDatensatz> LiesKampfrichter(const std::filesystem::path& pfad) {
+  return LiesAlleSaetze<KampfrichterDatensatz>(pfad);
+}
 
 std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensatz>& saetze) {
   std::vector<std::string> namen;
@@ -132,27 +144,21 @@ std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, 
   return 0;
 }
 
-bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const Hinweisfunktion& hinweis) {
-  if (!Bejaht(hinweis, sprache, "Datensatz wurde geändert.\n\nDatensatz speichern ?",
-              "Data has been changed.\n\nSave data ?", "Les dates ont été changées.\n\nEntreposer les dates ?"))
-    return true;
+bool AngabenSpeichern(const std::filesystem::path& pfad, std::size_t& position, const Kampfrichterangaben& angaben,
+                      Sprache sprache, const Hinweisfunktion& hinweis) {
+  if (!Bejaht(hinweis, sprache, Texte.Geaendert)) return true;
 
   const KampfrichterDatensatz satz = AlsDatensatz(angaben);
   if (std::none_of(satz.Einsaetze.begin(), satz.Einsaetze.end(), [](std::uint8_t f) { return f != 0; })) {
-    Fehler(hinweis, sprache, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )",
-           "Saving not possible !\n\n(At least 1 section must be selected. )",
-           "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )");
+    Fehler(hinweis, sprache, Texte.OhneAbschnitt);
     return false;
   }
   // "Compares below a single blank" catches the empty name and names led by control characters.
   if (IstNeuerName(satz.Name) || satz.Name < " ") {
-    Fehler(hinweis, sprache, "Speichern nicht möglich !\n\n( falscher Name )", "Saving not possible !\n\n( wrong name )",
-           "Pas possible de valider !\n\n( Nom incorrect )");
+    Fehler(hinweis, sprache, Texte.FalscherName);
     return false;
   }
 
-  const std::filesystem::path pfad = KampfrichterPfad();
   if (position == 0) {
     // An emptied file gets its filler back, so that no official lands on record 0.
     if (SatzAnzahl<KampfrichterDatensatz>(pfad) == 0) SchreibeSatz(pfad, 0, KampfrichterFueller());
@@ -162,12 +168,10 @@ bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben,
   return true;
 }
 
-bool LoescheKampfrichter(std::size_t position, char sprache, const Hinweisfunktion& hinweis) {
-  if (!Bejaht(hinweis, sprache, "Soll dieser Kampfrichter gelöscht werden ?", "Should this official be deleted ?",
-              "Faut-il enlever cet arbitre ?"))
-    return false;
+bool LoescheKampfrichter(const std::filesystem::path& pfad, std::size_t position, Sprache sprache,
+                         const Hinweisfunktion& hinweis) {
+  if (!Bejaht(hinweis, sprache, Texte.Loeschen)) return false;
 
-  const std::filesystem::path pfad = KampfrichterPfad();
   const Satzdateiinhalt quelle(pfad, KampfrichterDatensatz::Groesse);
   std::string bleiben;
   for (std::size_t n = 0; n < quelle.Anzahl(); ++n)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ std::vector<const meet::WettkampfDatensatz*> Abschnittsanfaenge(const meet::Wett
 
 // One line per section of Abschnittsanfaenge: "Abschnitt n<TAB>am   dd.mm.yyyy" and the
 // English and French forms.
-std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, char sprache);
+std::vector<std::string> Abschnittszeilen(const meet::Wettkampfliste& wettkaempfe, basis::Sprache sprache);
 
 // The tab stop of the sections list (dialog units) for the scale pair.
 int AbschnittsTabstopp(int zaehler, int nenner);
@@ -54,11 +55,11 @@ int AbschnittsTabstopp(int zaehler, int nenner);
 std::optional<std::vector<int>> LiesTabwerte(std::string_view text);
 
 // "n von m<LF>Abschnitt(en) ausgewählt" and its English and French forms.
-std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, char sprache);
+std::string ZahlEinsaetzeText(std::size_t ausgewaehlt, std::size_t alle, basis::Sprache sprache);
 
 // The placeholder at the top of the names list and the name it puts into the edit field.
-std::string NeuerEintrag(char sprache);
-std::string NeuerName(char sprache);
+std::string NeuerEintrag(basis::Sprache sprache);
+std::string NeuerName(basis::Sprache sprache);
 bool IstNeuerEintrag(std::string_view text);
 // The placeholder name in any of the three languages.
 bool IstNeuerName(const std::string& name);
@@ -74,8 +75,8 @@ struct Kampfrichterangaben {
 // for line i - 1 (lines beyond 255 have no flag).
 KampfrichterDatensatz AlsDatensatz(const Kampfrichterangaben& angaben);
 
-// Every record of Kari.Dat, record 0 included.
-std::vector<KampfrichterDatensatz> LiesKampfrichter();
+// Every record of Kari.Dat at the path, record 0 included.
+std::vector<KampfrichterDatensatz> LiesKampfrichter(const std::filesystem::path& pfad);
 
 // The names of the officials (records 1 ..) in list order; equal names in file order.
 std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensatz>& saetze);
@@ -83,15 +84,16 @@ std::vector<std::string> KampfrichterNamen(const std::vector<KampfrichterDatensa
 // The position of the first official whose name equals the text exactly; 0 when none does.
 std::size_t SucheKampfrichter(const std::vector<KampfrichterDatensatz>& saetze, std::string_view name);
 
-// Asks whether the changed official is to be saved, checks it and writes it: in place, or
-// appended when position is 0 (position then becomes its place). Returns false only when
-// saving was wanted but refused (no section, wrong name); the caller then stays on the
-// official.
-bool AngabenSpeichern(std::size_t& position, const Kampfrichterangaben& angaben, char sprache,
-                      const basis::Hinweisfunktion& hinweis);
+// Asks whether the changed official is to be saved, checks it and writes it into Kari.Dat at
+// pfad: in place, or appended when position is 0 (position then becomes its place).
+// Returns false only when saving was wanted but refused (no section, wrong name); the
+// caller then stays on the official.
+bool AngabenSpeichern(const std::filesystem::path& pfad, std::size_t& position, const Kampfrichterangaben& angaben,
+                      basis::Sprache sprache, const basis::Hinweisfunktion& hinweis);
 
 // Asks, then removes the official at position (>= 1) by saving Kari.Dat anew without it
 // (written beside the file and renamed over it). true when the official was removed.
-bool LoescheKampfrichter(std::size_t position, char sprache, const basis::Hinweisfunktion& hinweis);
+bool LoescheKampfrichter(const std::filesystem::path& pfad, std::size_t position, basis::Sprache sprache,
+                         const basis::Hinweisfunktion& hinweis);
 
 }  // namespace officials

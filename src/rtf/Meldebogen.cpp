@@ -1,15 +1,15 @@
 #include "rtf/Meldebogen.h"
 
 #include "basis/Texte.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Formulartexte.h"
 #include "rtf/Rtf.h"
-#include "transfer/Exportnamen.h"
-#include "transfer/Transfer.h"
 
 using namespace basis;
 
 namespace rtf {
 
-using transfer::Meldestand;
+using meldestand::Meldestand;
 
 namespace {
 
@@ -59,7 +59,7 @@ std::vector<Absatz> Dateiliste(const std::string& basisname) {
   const auto erklaerung = [](const char* text) {
     return Absatz{{{Laufform::N9, "   "}, {Laufform::N8, text}}};
   };
-  const std::string vereinsteil = transfer::Vereinsteil(basisname);
+  const std::string vereinsteil = meldestand::Vereinsteil(basisname);
   const std::string basis = RtfText(Trimme(basisname));
   return {
       B9(basis + ".Zip"),
@@ -80,7 +80,7 @@ std::vector<Zelle> Startzeile(bool erste, const std::string& anzahl, const char*
       {2622, Oben | Links, false, erste ? Verbund::SenkrechtAnfang : Verbund::SenkrechtWeiter, false, std::move(spalte1)},
       {4640, oben, false, Verbund::Keiner, false, {N9(anzahl, Ausrichtung::Rechts)}},
       {7865, oben, false, Verbund::Keiner, false, {N9(de), N8(enFr)}},
-      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(transfer::Formularbetrag(betrag), Ausrichtung::Rechts)}},
+      {10488, oben | Rechts, false, Verbund::Keiner, false, {N9(meldestand::Formularbetrag(betrag), Ausrichtung::Rechts)}},
   };
 }
 
@@ -94,8 +94,8 @@ std::vector<Zelle> BreiteZeile(std::vector<Absatz> spalte1, std::vector<Absatz> 
   };
 }
 
-void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand, const transfer::Meldezahlen& z,
-                        const std::vector<transfer::Gebuehrenzeile>& posten) {
+void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand, const meldestand::Meldezahlen& z,
+                        const std::vector<meldestand::Gebuehrenzeile>& posten) {
   const Tabelle t{100, 50};
   SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Veranstaltung", "Competition", "Organisation"),
                                          Veranstaltungszeilen(stand)));
@@ -107,7 +107,7 @@ void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand, const transfer:
                                                   : std::vector<Absatz>{Leerabsatz()}));
   // A team fee the total leaves out is a note across the two middle cells.
   std::vector<Absatz> hinweis;
-  for (const std::string& zeile : transfer::Mannschaftshinweis(z))
+  for (const std::string& zeile : meldestand::Mannschaftshinweis(z))
     hinweis.push_back(hinweis.empty() ? N9(RtfText(zeile)) : N8(RtfText(zeile)));
   const bool mitHinweis = !hinweis.empty();
   SchreibeTabellenzeile(d, t, {
@@ -118,7 +118,7 @@ void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand, const transfer:
       {7865, mitHinweis ? 0u : Oben | Unten, false, mitHinweis ? Verbund::WaagerechtWeiter : Verbund::Keiner, false,
        mitHinweis ? std::vector<Absatz>{} : std::vector<Absatz>{Leerabsatz()}},
       {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false,
-       {Leerabsatz(Ausrichtung::Rechts), N9(transfer::Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
+       {Leerabsatz(Ausrichtung::Rechts), N9(meldestand::Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
   });
 }
 
@@ -129,7 +129,7 @@ void SchreibeBemerkungen(Rtfdokument& d, const Meldestand& stand) {
   std::vector<Absatz> inhalt;
   for (std::size_t i = 0; i < 10; ++i)
     inhalt.push_back(Daten(Laufform::N9, i < stand.Bemerkungen.size() ? stand.Bemerkungen[i] : std::string()));
-  const auto& v = transfer::Versicherungstexte(stand.Sprache);
+  const auto& v = meldestand::Versicherungstexte(stand.Sprache);
   inhalt.push_back(Daten(Laufform::B9, v[0] + "   " + v[1]));
   for (std::size_t i = 2; i < 5; ++i) inhalt.push_back(Daten(Laufform::B9, "- " + v[i]));
   SchreibeTabellenzeile(d, t, {{10489, Oben | Links | Unten | Rechts, false, Verbund::Keiner, false, inhalt}});
@@ -151,8 +151,8 @@ void SchreibeUnterschrift(Rtfdokument& d) {
 std::string Meldebogen(const Meldestand& stand) {
   Rtfdokument d;
   SchreibeDokumentkopf(d, Schriftsatz::Meldebogen);
-  const transfer::Meldezahlen zahlen = ZaehleMeldungen(stand);
-  const std::vector<transfer::Gebuehrenzeile> posten = transfer::Gebuehrenzeilen(zahlen);
+  const meldestand::Meldezahlen zahlen = ZaehleMeldungen(stand);
+  const std::vector<meldestand::Gebuehrenzeile> posten = meldestand::Gebuehrenzeilen(zahlen);
   // Three empty lines, not five: five push the signature box onto a second page; a row of
   // fees beyond the standard three takes the place of them all.
   SchreibeTitel(d, "Meldebogen", "Entering-Form", "Formulaire de inscription", posten.size() > 3 ? 0 : 3);

@@ -10,8 +10,8 @@ using namespace basis;
 
 namespace rtf {
 
-using transfer::Listenzeile;
-using transfer::Meldestand;
+using meldestand::Listenzeile;
+using meldestand::Meldestand;
 
 namespace {
 
@@ -207,7 +207,7 @@ class Seitenschreiber {
 
 }  // namespace
 
-std::vector<std::string> Meldeliste(const Meldestand& stand, const transfer::Seitenplan& plan) {
+std::vector<std::string> Meldeliste(const Meldestand& stand, const meldestand::Seitenplan& plan) {
   const Seitenkopf kopf(stand);
   const std::string anzahl = std::to_string(plan.Seiten.size());
   std::vector<std::string> seiten;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "transfer/Meldestand.h"
-#include "transfer/Seitenplan.h"
+#include "meldestand/Meldestand.h"
+#include "meldestand/Seitenplan.h"
 
 namespace rtf {
 
 // The documents' bytes, page 1 first.
-std::vector<std::string> Meldeliste(const transfer::Meldestand& stand, const transfer::Seitenplan& plan);
+std::vector<std::string> Meldeliste(const meldestand::Meldestand& stand, const meldestand::Seitenplan& plan);
 
 }  // namespace rtf

@@ -202,7 +202,7 @@ Absatz Verbandszeile(const club::VereinsDatensatz& v) {
   return Einfach(Laufform::N9, RtfText(Trimme(club::VerbandText(v.Verband) + "   ID: " + Trimme(v.ID))));
 }
 
-std::vector<Absatz> Veranstaltungszeilen(const transfer::Meldestand& stand) {
+std::vector<Absatz> Veranstaltungszeilen(const meldestand::Meldestand& stand) {
   return {Einfach(Laufform::N9, RtfText(Trimme(stand.Veranstaltung.Bezeichnung))),
           Einfach(Laufform::N9, RtfText(meet::Datumsbereich(stand.Wettkaempfe))),
           Einfach(Laufform::N9, RtfText(Trimme(stand.Veranstaltung.Veranstaltungsort)))};

@@ -9,7 +9,7 @@
 
 #include "basis/Texte.h"
 #include "club/Verein.h"
-#include "transfer/Meldestand.h"
+#include "meldestand/Meldestand.h"
 
 namespace rtf {
 
@@ -93,6 +93,6 @@ Absatz Ortszeile(const club::VereinsDatensatz& verein);           // B9 PLZ + " 
 std::vector<Absatz> Kontaktzeilen(const club::VereinsDatensatz& verein);  // Tel., Fax, eMail
 Absatz Verbandszeile(const club::VereinsDatensatz& verein);       // federation and club number
 // Title, date range and venue of the meet.
-std::vector<Absatz> Veranstaltungszeilen(const transfer::Meldestand& stand);
+std::vector<Absatz> Veranstaltungszeilen(const meldestand::Meldestand& stand);
 
 }  // namespace rtf

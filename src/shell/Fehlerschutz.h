@@ -5,6 +5,8 @@
 // wheel off lists without focus.
 
 #include <QApplication>
+#include <exception>
+#include <functional>
 #include <string>
 
 namespace shell {
@@ -14,6 +16,14 @@ class TProgramm : public QApplication {
  public:
   TProgramm(int& argc, char** argv);
   bool notify(QObject* empfaenger, QEvent* ereignis) override;
+
+  // How an error becomes the box's text (Windows-1252): the main screen words it in its
+  // language and names the meet's files relative to its folder. Without one, in English.
+  using Fehlertext = std::function<std::string(const std::exception&)>;
+  void SetzeFehlertext(Fehlertext text);
+
+ private:
+  Fehlertext fehlertext_;
 };
 
 // The standard error box; the text is Windows-1252.

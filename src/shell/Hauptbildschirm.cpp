@@ -17,30 +17,53 @@
 #include <filesystem>
 
 #include "basis/Dateifehler.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Pfade.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "club/TmeldenderVerein.h"
-#include "druck/QtText.h"
-#include "entries/TMeldeDialog.h"
-#include "meet/Anwendung.h"
+#include "dialoge/TKampfrichterDlg.h"
+#include "dialoge/TMeldeDialog.h"
+#include "dialoge/TTransferDialog.h"
+#include "dialoge/TVersandadresse.h"
+#include "dialoge/TmeldenderVerein.h"
+#include "fehlermeldung/Fehlermeldung.h"
+#include "meet/Meldeordner.h"
+#include "meet/Startpruefung.h"
 #include "meet/Wettkampf.h"
-#include "officials/TKampfrichterDlg.h"
-#include "shell/Arbeitsdateien.h"
-#include "shell/Bild.h"
-#include "shell/Bildschalter.h"
+#include "qttext/QtText.h"
+#include "shell/Fehlerschutz.h"
 #include "shell/HinweisTrans.h"
-#include "shell/Scalierung.h"
-#include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
-#include "transfer/TTransferDialog.h"
-#include "transfer/TVersandadresse.h"
+#include "steuerelemente/Bild.h"
+#include "steuerelemente/Bildschalter.h"
+#include "steuerelemente/Hilfe.h"
+#include "steuerelemente/Scalierung.h"
+#include "transfer/Arbeitsdateien.h"
 
 using namespace basis;
+using namespace fehlermeldung;
+using namespace steuerelemente;
+using namespace transfer;
 
 namespace shell {
 
 namespace {
+
+const struct {
+  // one in each language, beside its flag
+  Dreisprachig Aufforderung{"Bitte klicken Sie auf die deutsche Fahne.", "Please click on the Union Jack.",
+                            "Cliquez sur la tricolore, s.v.p."};
+  Dreisprachig Verein{" meldender Verein ", " Entering Club ", " association inscriptant "};
+  Dreisprachig Einzelmeldungen{" Eingabe von Einzel-Meldungen ", " Entering for individual events ",
+                               " Annonces particulières "};
+  Dreisprachig Staffelmeldungen{" Eingabe von Staffel-Meldungen ", " Entering for relay-events ",
+                                " Annonces des relais "};
+  Dreisprachig Kampfrichter{" Kampfrichter ", " Officials ", " Arbitres "};
+  Dreisprachig Transfer{" Meldedatei erstellen ", " Creating Entering-File ",
+                        " construire le fichier des inscriptions "};
+  Dreisprachig VereinZuerst{"Bitte geben Sie zuerst Ihren Verein ein", "Please enter your club first",
+                            "Entrez d'abord votre association, s.v.p."};
+} Texte;
+
 const QColor Blau(0, 0, 255);
 const QColor Marine(0, 0, 128);
 const QColor Gelb(255, 255, 0);
@@ -66,9 +89,6 @@ bool ArialVorhanden() {
   return ersatz.compare("Liberation Sans", Qt::CaseInsensitive) == 0 || ersatz.compare("Arimo", Qt::CaseInsensitive) == 0;
 }
 
-QString Hinweistext(char sprache, const char* d, const char* e, const char* f) {
-  return druck::AusUtf8(NachSprache<const char*>(sprache, d, e, f));
-}
 }  // namespace
 
 THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
@@ -81,24 +101,33 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   setPalette(farben);
   LegeSteuerelementeAn();
 
-  // The dialogs of the whole run, in the order the program creates them (the shipping
-  // dialog before the transfer dialog, which keeps a reference to it).
-  info_ = new TAboutBoxTrans(this);
+  // The dialogs of the whole run, in the order the program creates them. They work in the
+  // meet folder that start-up opens. The shipping dialog follows the transfer.
+  info_ = new TAboutBoxTrans(Hilfe(), this);
   hinweisdialog_ = std::make_unique<THinweisTrans>();
-  versand_ = new transfer::TVersandadresse(Hinweise(), this);
-  transfer_ = new transfer::TTransferDialog(*versand_, Hinweise(), this);
-  verein_ = new club::TmeldenderVerein(Hinweise(), this);
+  versand_ = new dialoge::TVersandadresse(Hinweise(), Hilfe(), this);
+  transfer_ = new dialoge::TTransferDialog(ordner_, Hinweise(), Hilfe(), this);
+  connect(transfer_, &dialoge::TTransferDialog::Uebertragen, versand_, &dialoge::TVersandadresse::ZeigeNachTransfer);
+  verein_ = new dialoge::TmeldenderVerein(ordner_, Hinweise(), Hilfe(), this);
   // One entry dialog per kind, opened again and again: it keeps its widgets and window.
   for (const bool staffel : {false, true}) {
-    meldedialoge_[staffel] = new entries::TMeldeDialog(Hinweise(), this);
+    meldedialoge_[staffel] = new dialoge::TMeldeDialog(ordner_, Hinweise(), Hilfe(), this);
     meldedialoge_[staffel]->SetzeModus(staffel ? entries::Meldeart::Staffel : entries::Meldeart::Einzel);
   }
   titel_ = new TTitelbildschirm(this);
+  if (auto* programm = qobject_cast<TProgramm*>(QCoreApplication::instance()))
+    programm->SetzeFehlertext([this](const std::exception& fehler) { return Fehlermeldung(fehler, sprache_, ordner_.Ordner()); });
 }
 
-THauptbildschirm::~THauptbildschirm() = default;
+THauptbildschirm::~THauptbildschirm() {
+  if (auto* programm = qobject_cast<TProgramm*>(QCoreApplication::instance())) programm->SetzeFehlertext({});
+}
 
 Hinweisfunktion THauptbildschirm::Hinweise() { return hinweisdialog_->Funktion(); }
+
+Hilfefunktion THauptbildschirm::Hilfe() {
+  return [this](const std::string& thema) { ZeigeHilfe(ordner_, sprache_, thema); };
+}
 
 TBildschalter* THauptbildschirm::Schalter(const char* name, const char* datei, QRect ort) {
   auto* s = new TBildschalter(QString("Panel") + name, QString("Image") + name, datei, this);
@@ -145,13 +174,13 @@ void THauptbildschirm::LegeSteuerelementeAn() {
       {"PanelFranzoesisch", "Franzoesisch", "frankreich"},
   };
   const char* labelnamen[3] = {"LabelDeutsch", "LabelEnglisch", "LabelFranzoesisch"};
-  const char* aufforderung[3] = {"Bitte klicken Sie auf die deutsche Fahne.", "Please click on the Union Jack.",
-                                 "Cliquez sur la tricolore, s.v.p."};
+  const char* aufforderung[3] = {Texte.Aufforderung.Deutsch, Texte.Aufforderung.Englisch,
+                                 Texte.Aufforderung.Franzoesisch};
   for (int i = 0; i < 3; ++i) {
     fahnen_[i] = new TFahne(fahnennamen[i][0], fahnennamen[i][1], fahnennamen[i][2], this);
     fahnen_[i]->setGeometry(554, 76 + 52 * i, 62, 42);
     fahnen_[i]->hide();
-    auto* l = new QLabel(druck::AusUtf8(aufforderung[i]), this);
+    auto* l = new QLabel(qttext::AusUtf8(aufforderung[i]), this);
     l->setObjectName(labelnamen[i]);
     l->setGeometry(318, 78 + 52 * i, 228, 38);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -195,28 +224,28 @@ void THauptbildschirm::showEvent(QShowEvent* ereignis) {
 void THauptbildschirm::Startmeldung(const std::string& text, bool fatal) {
   if (fatal) QApplication::beep();
   // no language chosen yet: the start-up messages speak English
-  hinweisdialog_->Zeige({.Text = text, .Symbol = Hinweissymbol::Fehler, .Sprache = 'E'});
+  hinweisdialog_->Zeige({.Text = text, .Symbol = Hinweissymbol::Fehler, .Sprache = basis::Sprache::Englisch});
 }
 
 bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis) {
-  const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
+  const std::string text = qttext::AlsWin1252(qttext::PfadAlsQString(verzeichnis));
   const std::string programm =
-      PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+      PfadAlsUtf8(qttext::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
   // Before the files: in a folder the system cannot take they would seem missing.
-  if (PfadZuLang(verzeichnis)) {
-    Startmeldung(PfadZuLangText(text), true);
+  if (meet::PfadZuLang(verzeichnis)) {
+    Startmeldung(meet::PfadZuLangText(text), true);
     return false;
   }
-  const std::string fehlende = FehlendeDateien(verzeichnis, programm);
+  const std::string fehlende = meet::FehlendeDateien(verzeichnis, programm);
   if (!fehlende.empty()) {
-    Startmeldung(FehlendeDateienText(text, fehlende), true);
+    Startmeldung(meet::FehlendeDateienText(text, fehlende), true);
     return false;
   }
   // Before anyone types: a folder that cannot be worked in ends the program here.
   try {
-    PruefeMeldeordner(verzeichnis);
+    meet::PruefeMeldeordner(verzeichnis);
   } catch (const Dateifehler& fehler) {
-    Startmeldung(Fehlermeldung(fehler, 'E', verzeichnis), true);
+    Startmeldung(Fehlermeldung(fehler, basis::Sprache::Englisch, verzeichnis), true);
     return false;
   }
   return true;
@@ -224,9 +253,8 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
 
 void THauptbildschirm::FormActivate() {
   const QRect schirm = screen()->geometry();
-  const Skalierungspaar paar = BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
-  meet::Anwendung().SkalierungZaehler = paar.Zaehler;
-  meet::Anwendung().SkalierungNenner = paar.Nenner;
+  const meet::Skalierungspaar paar = meet::BerechneSkalierung(schirm.width(), schirm.height(), width(), height());
+  SetzeSkalierung(paar);
 
   hinweisdialog_->Scalieren();
   ScaliereSchrift(this);
@@ -241,7 +269,7 @@ void THauptbildschirm::FormActivate() {
     close();
     return;
   }
-  if (!ArialVorhanden()) Startmeldung(ArialFehltText(), false);
+  if (!ArialVorhanden()) Startmeldung(meet::ArialFehltText(), false);
 
   titel_->SetzeTitel("Orvalt-Transfer");
   titel_->ZeigeMittig();
@@ -250,12 +278,13 @@ void THauptbildschirm::FormActivate() {
   QApplication::processEvents();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   startLaeuft_ = true;
+  const std::filesystem::path ordner = meet::ProgrammordnerAus(verzeichnis);
   try {
     ScaliereSteuerelemente(this);
     ZentriereFlaeche();
     for (QFrame* balken : logo_) balken->show();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    meet::Anwendung().Programmordner = meet::ProgrammordnerAus(verzeichnis);
+    ordner_ = meet::Meldeordner::Oeffne(ordner);
     ZeigeVeranstaltung();
     ScaliereAlleFormulare();
     // the title stays at least this long; no window messages are serviced meanwhile
@@ -264,7 +293,7 @@ void THauptbildschirm::FormActivate() {
     // Without its meet the program has nothing to work on: it says why and ends, rather
     // than leave a screen without flags and Exit.
     BeendeStart();
-    Startmeldung(Fehlermeldung(fehler, 'E', meet::Anwendung().Programmordner), true);
+    Startmeldung(Fehlermeldung(fehler, basis::Sprache::Englisch, ordner), true);
     close();
     return;
   }
@@ -294,11 +323,10 @@ void THauptbildschirm::BeendeStart() {
 }
 
 void THauptbildschirm::ZeigeVeranstaltung() {
-  meet::Anwendung().Veranstaltung = meet::LiesVeranstaltung(meet::Pfad(meet::Dateiname::Veranstaltung));
-  const std::string bereich = meet::Datumsbereich(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe)));
-  const meet::VeranstaltungsDatensatz& v = meet::Anwendung().Veranstaltung;
-  anzeige_->setPlainText(druck::AlsQString(v.Bezeichnung) + "\n" + druck::AlsQString(bereich) + "\n" +
-                         druck::AlsQString(v.Veranstaltungsort));
+  const std::string bereich = meet::Datumsbereich(meet::Wettkampfliste::Lies(ordner_.Datei(meet::Dateiname::Wettkaempfe)));
+  const meet::VeranstaltungsDatensatz& v = ordner_.Veranstaltung();
+  anzeige_->setPlainText(qttext::AlsQString(v.Bezeichnung) + "\n" + qttext::AlsQString(bereich) + "\n" +
+                         qttext::AlsQString(v.Veranstaltungsort));
   anzeige_->selectAll();
   anzeige_->setAlignment(Qt::AlignHCenter);
   anzeige_->moveCursor(QTextCursor::Start);
@@ -309,26 +337,25 @@ void THauptbildschirm::ScaliereAlleFormulare() {
   verein_->Scalieren();
   transfer_->Scalieren();
   versand_->Scalieren();
-  for (entries::TMeldeDialog* dialog : meldedialoge_) dialog->Scalieren();
+  for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->Scalieren();
 }
 
-void THauptbildschirm::Waehle(char sprache, TFahne* fahne) {
+void THauptbildschirm::Waehle(basis::Sprache sprache, TFahne* fahne) {
   for (TFahne* f : fahnen_) f->SetzeGesenkt(f == fahne);
-  meet::Anwendung().Sprache = sprache;
+  sprache_ = sprache;
   Sprachenwahl();
 }
 
-void THauptbildschirm::DeutschClick() { Waehle('D', fahnen_[0]); }
-void THauptbildschirm::EnglischClick() { Waehle('E', fahnen_[1]); }
-void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
+void THauptbildschirm::DeutschClick() { Waehle(basis::Sprache::Deutsch, fahnen_[0]); }
+void THauptbildschirm::EnglischClick() { Waehle(basis::Sprache::Englisch, fahnen_[1]); }
+void THauptbildschirm::FranzoesischClick() { Waehle(basis::Sprache::Franzoesisch, fahnen_[2]); }
 
 // Qt's own dialogs (the printer set-up) speak the chosen language too, from Qt's own
 // translations; without them they stay English.
 void THauptbildschirm::LadeQtTexte() {
   QCoreApplication::removeTranslator(&qtTexte_);
-  const char sprache = meet::Anwendung().Sprache;
-  if (sprache != 'D' && sprache != 'F') return;
-  if (qtTexte_.load(sprache == 'D' ? "qtbase_de" : "qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (sprache_ != basis::Sprache::Deutsch && sprache_ != basis::Sprache::Franzoesisch) return;
+  if (qtTexte_.load(sprache_ == basis::Sprache::Deutsch ? "qtbase_de" : "qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTexte_);
 }
 
@@ -336,26 +363,21 @@ void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
   LadeQtTexte();
   for (QLabel* l : aufforderungen_) l->hide();
-  const char s = meet::Anwendung().Sprache;
-  verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
-  meldungen_s_->Image()->setToolTip(Hinweistext(s, " Eingabe von Einzel-Meldungen ",
-                                                " Entering for individual events ", " Annonces particulières "));
-  staffel_s_->Image()->setToolTip(
-      Hinweistext(s, " Eingabe von Staffel-Meldungen ", " Entering for relay-events ", " Annonces des relais "));
-  kari_s_->Image()->setToolTip(Hinweistext(s, " Kampfrichter ", " Officials ", " Arbitres "));
-  transfer_s_->Image()->setToolTip(Hinweistext(s, " Meldedatei erstellen ", " Creating Entering-File ",
-                                               " construire le fichier des inscriptions "));
-  verein_->SetzeSprache();
-  info_->SetzeSprache();
-  transfer_->SetzeSprache();
-  versand_->SetzeSprache();
+  const basis::Sprache s = sprache_;
+  const auto t = [s](const Dreisprachig& text) { return qttext::AusUtf8(text.In(s)); };
+  verein_s_->Image()->setToolTip(t(Texte.Verein));
+  meldungen_s_->Image()->setToolTip(t(Texte.Einzelmeldungen));
+  staffel_s_->Image()->setToolTip(t(Texte.Staffelmeldungen));
+  kari_s_->Image()->setToolTip(t(Texte.Kampfrichter));
+  transfer_s_->Image()->setToolTip(t(Texte.Transfer));
+  verein_->SetzeSprache(s);
+  info_->SetzeSprache(s);
+  transfer_->SetzeSprache(s);
+  versand_->SetzeSprache(s);
+  for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->SetzeSprache(s);
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
-    Hinweise()({.Text = Win1252(NachSprache<const char*>(s, "Bitte geben Sie zuerst Ihren Verein ein",
-                                                         "Please enter your club first",
-                                                         "Entrez d'abord votre association, s.v.p.")),
-                .Symbol = Hinweissymbol::Auskunft,
-                .Sprache = s});
+    Hinweise()({.Text = Win1252(Texte.VereinZuerst.In(s)), .Symbol = Hinweissymbol::Auskunft, .Sprache = s});
     FuehreAus(*verein_);
     SetzeSchalter();
   }
@@ -365,8 +387,8 @@ void THauptbildschirm::SetzeSchalter() {
   anzeige_->show();
   info_s_->show();
   verein_s_->show();
-  LegeArbeitsdateienAn(transfer_->Bemerkungszeilen());
-  const Schaltersicht sicht = SichtbareSchalter();
+  LegeArbeitsdateienAn(ordner_, transfer_->Bemerkungszeilen());
+  const Schaltersicht sicht = SichtbareSchalter(ordner_);
   meldungen_s_->setVisible(sicht.Meldungen);
   staffel_s_->setVisible(sicht.Meldungen);
   kari_s_->setVisible(sicht.Meldungen);
@@ -379,7 +401,7 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  officials::TKampfrichterDlg dialog(Hinweise(), this);
+  dialoge::TKampfrichterDlg dialog(ordner_, sprache_, Hinweise(), Hilfe(), this);
   dialog.Scalieren();
   FuehreAus(dialog);
 }

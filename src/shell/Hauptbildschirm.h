@@ -10,30 +10,28 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
+#include "meet/Meldeordner.h"
 
 class QDialog;
 class QFrame;
 class QLabel;
 class QTextEdit;
 
-namespace transfer {
+namespace dialoge {
+class TMeldeDialog;
 class TTransferDialog;
 class TVersandadresse;
-}  // namespace transfer
-
-namespace club {
 class TmeldenderVerein;
-}  // namespace club
+}  // namespace dialoge
 
-namespace entries {
-class TMeldeDialog;
-}  // namespace entries
+namespace steuerelemente {
+class TBildschalter;
+class TFahne;
+}  // namespace steuerelemente
 
 namespace shell {
 
 class TAboutBoxTrans;
-class TBildschalter;
-class TFahne;
 class TTitelbildschirm;
 class THinweisTrans;
 
@@ -54,18 +52,22 @@ class THauptbildschirm : public QWidget {
   void SetzeSchalter();
   void ScaliereAlleFormulare();
 
+  // The meet folder opened at start-up and the language the user chose (0 before).
+  const meet::Meldeordner& Meldeordner() const { return ordner_; }
+  basis::Sprache Sprache() const { return sprache_; }
+
   TAboutBoxTrans& Infodialog() { return *info_; }
-  club::TmeldenderVerein& Vereinsdialog() { return *verein_; }
-  transfer::TTransferDialog& Transferdialog() { return *transfer_; }
-  transfer::TVersandadresse& Versanddialog() { return *versand_; }
+  dialoge::TmeldenderVerein& Vereinsdialog() { return *verein_; }
+  dialoge::TTransferDialog& Transferdialog() { return *transfer_; }
+  dialoge::TVersandadresse& Versanddialog() { return *versand_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
 
  private:
   void LegeSteuerelementeAn();
-  TBildschalter* Schalter(const char* name, const char* datei, QRect ort);
-  void Waehle(char sprache, TFahne* fahne);
+  steuerelemente::TBildschalter* Schalter(const char* name, const char* datei, QRect ort);
+  void Waehle(basis::Sprache sprache, steuerelemente::TFahne* fahne);
   bool PruefeVerteilung(const std::filesystem::path& verzeichnis);
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
@@ -77,20 +79,23 @@ class THauptbildschirm : public QWidget {
   void Kampfrichter();
   void FuehreAus(QDialog& dialog);
   basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
+  basis::Hilfefunktion Hilfe();       // help in the meet folder's file of the language
 
+  meet::Meldeordner ordner_;
+  basis::Sprache sprache_ = basis::Sprache::Keine;
   TAboutBoxTrans* info_;
   std::unique_ptr<THinweisTrans> hinweisdialog_;  // parentless: a window of its own
-  transfer::TVersandadresse* versand_;
-  transfer::TTransferDialog* transfer_;
-  club::TmeldenderVerein* verein_;
-  std::array<entries::TMeldeDialog*, 2> meldedialoge_{};  // swimmers, relay teams
+  dialoge::TVersandadresse* versand_;
+  dialoge::TTransferDialog* transfer_;
+  dialoge::TmeldenderVerein* verein_;
+  std::array<dialoge::TMeldeDialog*, 2> meldedialoge_{};  // swimmers, relay teams
   TTitelbildschirm* titel_;
 
   std::vector<QFrame*> logo_;
   QTextEdit* anzeige_ = nullptr;
-  std::array<TFahne*, 3> fahnen_{};
+  std::array<steuerelemente::TFahne*, 3> fahnen_{};
   std::array<QLabel*, 3> aufforderungen_{};
-  TBildschalter *verein_s_ = nullptr, *meldungen_s_ = nullptr, *staffel_s_ = nullptr, *kari_s_ = nullptr,
+  steuerelemente::TBildschalter *verein_s_ = nullptr, *meldungen_s_ = nullptr, *staffel_s_ = nullptr, *kari_s_ = nullptr,
                 *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
   bool aktiviert_ = false;
   bool startLaeuft_ = false;

@@ -13,13 +13,13 @@
 #include <algorithm>
 
 #include "basis/Hinweisregeln.h"
-#include "druck/QtText.h"
-#include "meet/Anwendung.h"
-#include "shell/Bild.h"
-#include "shell/Gruppenrahmen.h"
-#include "shell/Scalierung.h"
+#include "qttext/QtText.h"
+#include "steuerelemente/Bild.h"
+#include "steuerelemente/Gruppenrahmen.h"
+#include "steuerelemente/Scalierung.h"
 
 using namespace basis;
+using namespace steuerelemente;
 
 namespace shell {
 
@@ -95,7 +95,7 @@ void THinweisTrans::Vorbereiten(const Hinweis& hinweis) {
 
 void THinweisTrans::SetzeText(const std::vector<std::string>& zeilen) {
   QStringList liste;
-  for (const std::string& zeile : zeilen) liste << druck::AlsQString(zeile);
+  for (const std::string& zeile : zeilen) liste << qttext::AlsQString(zeile);
   textfeld_->setPlainText(liste.join('\n'));
   QTextCursor alles(textfeld_->document());
   alles.select(QTextCursor::Document);
@@ -116,7 +116,7 @@ void THinweisTrans::SetzeSchalter(const Hinweisansicht& ansicht) {
     s->hide();
     arten_[i] = ansicht.Arten[i];
     s->setVisible(arten_[i] != KeinSchalter);
-    s->setText(druck::AlsQString(ansicht.Beschriftungen[i]));
+    s->setText(qttext::AlsQString(ansicht.Beschriftungen[i]));
     const char* glyphe = Glyphe(arten_[i]);
     const int groesse = std::max(8, s->height() / 2);
     s->setIcon(glyphe ? Bildsymbol(glyphe, groesse) : QIcon());
@@ -131,7 +131,7 @@ void THinweisTrans::SetzeSchalter(const Hinweisansicht& ansicht) {
 void THinweisTrans::SetzeSymbol(Hinweissymbol symbol, const std::string& titel) {
   for (Bild* b : symbole_) b->hide();
   symbole_[Symbolnummer(symbol)]->show();
-  if (!titel.empty()) setWindowTitle(druck::AlsQString(titel));
+  if (!titel.empty()) setWindowTitle(qttext::AlsQString(titel));
 }
 
 void THinweisTrans::Scalieren() {

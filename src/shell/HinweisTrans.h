@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "basis/Hinweis.h"
-#include "shell/Dauerdialog.h"
+#include "steuerelemente/Dauerdialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -17,11 +17,13 @@ namespace basis {
 struct Hinweisansicht;
 }  // namespace basis
 
+namespace steuerelemente {
+class Bild;
+}  // namespace steuerelemente
+
 namespace shell {
 
-class Bild;
-
-class THinweisTrans : public Dauerdialog {
+class THinweisTrans : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
   explicit THinweisTrans(QWidget* parent = nullptr);
@@ -55,7 +57,7 @@ class THinweisTrans : public Dauerdialog {
   QGroupBox* gruppe1_;
   QGroupBox* gruppe3_;
   QTextEdit* textfeld_;
-  std::array<Bild*, 4> symbole_;  // Ausrufezeichen, Fragezeichen, Auskunft, Hand
+  std::array<steuerelemente::Bild*, 4> symbole_;  // Ausrufezeichen, Fragezeichen, Auskunft, Hand
   std::array<QPushButton*, 3> schalter_;
   std::array<basis::Schalterart, 3> arten_{};
   QPushButton* vorgabe_ = nullptr;

@@ -9,18 +9,28 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "druck/QtText.h"
-#include "meet/Anwendung.h"
-#include "shell/Bild.h"
-#include "shell/Hilfe.h"
-#include "shell/Scalierung.h"
-#include "shell/Startpruefung.h"
+#include "basis/Sprache.h"
+#include "basis/Version.h"
+#include "qttext/QtText.h"
+#include "steuerelemente/Bild.h"
+#include "steuerelemente/Hilfe.h"
+#include "steuerelemente/Scalierung.h"
 
 using namespace basis;
+using namespace steuerelemente;
 
 namespace shell {
 
 namespace {
+
+const struct {
+  Dreisprachig Dank{"Dank", "Thanks", "merci"};
+  Dreisprachig Produkt{"Orvalt-Transfer für %1", "Orvalt-Transfer for %1", "Orvalt-Transfer pour %1"};
+  Dreisprachig Helfer{"Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
+                      "Pour le développement ont pris fait et cause:"};
+  Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+} Texte;
+
 QLabel* Beschriftung(const QString& name, const QString& text, QRect ort, QWidget* eltern) {
   auto* l = new QLabel(text, eltern);
   l->setObjectName(name);
@@ -28,7 +38,7 @@ QLabel* Beschriftung(const QString& name, const QString& text, QRect ort, QWidge
   return l;
 }
 
-QString Version() { return druck::AusUtf8(Versionstext(Programmversion)); }
+QString Version() { return qttext::AusUtf8(basis::Programmversion); }
 
 // The system the program was built for and runs on.
 QString Plattform() {
@@ -75,12 +85,12 @@ TTitelbildschirm::TTitelbildschirm(QWidget* parent) : QWidget(parent) {
   auto* version = Beschriftung("Version", "( Version " + Version() + " )", QRect(20, 268, 400, 18), this);
   version->setAlignment(Qt::AlignCenter);
   auto* hersteller =
-      Beschriftung("Hersteller", druck::AusUtf8("© Orvalt-Software, Musterstadt"), QRect(20, 290, 400, 18), this);
+      Beschriftung("Hersteller", qttext::AusUtf8("© Orvalt-Software, Musterstadt"), QRect(20, 290, 400, 18), this);
   hersteller->setAlignment(Qt::AlignCenter);
 }
 
 void TTitelbildschirm::SetzeTitel(const QString& zeile) {
-  titel_->setPlainText(zeile + "\n" + druck::AusUtf8("für ") + Plattform());
+  titel_->setPlainText(zeile + "\n" + qttext::AusUtf8("für ") + Plattform());
   titel_->selectAll();
   titel_->setAlignment(Qt::AlignHCenter);
   titel_->moveCursor(QTextCursor::Start);
@@ -93,7 +103,7 @@ void TTitelbildschirm::ZeigeMittig() {
   raise();
 }
 
-TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
+TAboutBoxTrans::TAboutBoxTrans(Hilfefunktion hilfe, QWidget* parent) : Dauerdialog(parent) {
   setObjectName("AboutBoxTrans");
   setWindowTitle("Info");
   setFont(QFont("Arial", 8));
@@ -117,7 +127,7 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   produkt_->setFont(QFont("Arial", 9, QFont::Bold));
   Beschriftung("Version", "Version " + Version(), QRect(130, 44, 180, 16), info);
   Beschriftung("Hersteller", "Orvalt-Software", QRect(10, 72, 300, 16), info);
-  Beschriftung("Anschrift", druck::AusUtf8("Am Beckenrand 7, 12345 Musterstadt"), QRect(10, 90, 300, 16), info);
+  Beschriftung("Anschrift", qttext::AusUtf8("Am Beckenrand 7, 12345 Musterstadt"), QRect(10, 90, 300, 16), info);
   auto* web = Beschriftung("LabelWeb", QString("<a href=\"%1\">%1</a>").arg(Webseite), QRect(10, 112, 300, 16), info);
   auto* post = Beschriftung("LabelEMail", QString("<a href=\"mailto:%1\">%1</a>").arg(EMail),
                             QRect(10, 130, 300, 16), info);
@@ -132,8 +142,8 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   liste->setGeometry(8, 26, 302, 136);
   liste->setSelectionMode(QAbstractItemView::NoSelection);
   liste->setFocusPolicy(Qt::NoFocus);
-  liste->addItems({druck::AusUtf8("SV Musterstadt 1911 e.V."), druck::AusUtf8("Schwimmclub Beispielheim"),
-                   druck::AusUtf8("Kampfrichterobmann des Bezirks"), druck::AusUtf8("alle Testerinnen und Tester")});
+  liste->addItems({qttext::AusUtf8("SV Musterstadt 1911 e.V."), qttext::AusUtf8("Schwimmclub Beispielheim"),
+                   qttext::AusUtf8("Kampfrichterobmann des Bezirks"), qttext::AusUtf8("alle Testerinnen und Tester")});
 
   ok_ = new QPushButton("OK", this);
   ok_->setObjectName("SchalterOK");
@@ -144,24 +154,18 @@ TAboutBoxTrans::TAboutBoxTrans(QWidget* parent) : Dauerdialog(parent) {
   hilfe_->setObjectName("SchalterHilfe");
   hilfe_->setGeometry(177, 212, 75, 28);
   hilfe_->setAutoDefault(false);
-  VerbindeHilfe(hilfe_, [] { return "Uebersicht"; });
-  SetzeSprache();
+  VerbindeHilfe(hilfe_, std::move(hilfe), [] { return "Uebersicht"; });
 }
 
-void TAboutBoxTrans::Scalieren() { shell::Scalieren(this); }
+void TAboutBoxTrans::Scalieren() { steuerelemente::Scalieren(this); }
 
-void TAboutBoxTrans::SetzeSprache() {
-  const char s = meet::Anwendung().Sprache;
-  if (s != 'D' && s != 'E' && s != 'F') return;
-  auto text = [s](const char* d, const char* e, const char* f) {
-    return druck::AusUtf8(NachSprache<const char*>(s, d, e, f));
-  };
-  seiten_->setTabText(1, text("Dank", "Thanks", "merci"));
-  produkt_->setText(text("Orvalt-Transfer für %1", "Orvalt-Transfer for %1", "Orvalt-Transfer pour %1").arg(Plattform()));
-  dankUeberschrift_->setText(text("Mit Rat und Tat halfen bei der Entwicklung:",
-                                  "In word and deed helped during development:",
-                                  "Pour le développement ont pris fait et cause:"));
-  hilfe_->setText(text("Hilfe", "Help", "Appui"));
+void TAboutBoxTrans::SetzeSprache(Sprache s) {
+  if (!BekannteSprache(s)) return;
+  const auto t = [s](const Dreisprachig& text) { return qttext::AusUtf8(text.In(s)); };
+  seiten_->setTabText(1, t(Texte.Dank));
+  produkt_->setText(t(Texte.Produkt).arg(Plattform()));
+  dankUeberschrift_->setText(t(Texte.Helfer));
+  hilfe_->setText(t(Texte.Hilfe));
 }
 
 void TAboutBoxTrans::showEvent(QShowEvent* ereignis) {

@@ -3,7 +3,8 @@
 
 #include <QWidget>
 
-#include "shell/Dauerdialog.h"
+#include "basis/Hinweis.h"
+#include "steuerelemente/Dauerdialog.h"
 
 class QLabel;
 class QListWidget;
@@ -26,12 +27,12 @@ class TTitelbildschirm : public QWidget {
   QTextEdit* titel_;
 };
 
-class TAboutBoxTrans : public Dauerdialog {
+class TAboutBoxTrans : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
-  explicit TAboutBoxTrans(QWidget* parent = nullptr);
+  explicit TAboutBoxTrans(basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   void Scalieren();
-  void SetzeSprache();
+  void SetzeSprache(basis::Sprache sprache);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

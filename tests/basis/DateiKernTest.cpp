@@ -17,7 +17,7 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Pfade.h"
 #include "club/Verein.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 using namespace club;
@@ -93,8 +93,8 @@ TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
 TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
   Testordner ordner;
   SchreibeBytes(ordner.Datei("WKTITEL.DAT"), 10);
-  EXPECT_EQ(meet::Pfad("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
-  EXPECT_EQ(meet::Pfad("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
+  EXPECT_EQ(ordner.Meldeordner().Datei("WkTitel.Dat"), ordner.Datei("WKTITEL.DAT"));
+  EXPECT_EQ(ordner.Meldeordner().Datei("EMeldung.Dat"), ordner.Datei("EMeldung.Dat"));
 }
 
 TEST(Dateien, ErsetzeDateiLaesstKeineHalbeDateiZurueck) {
@@ -217,10 +217,10 @@ TEST(Programmordner, NameMitUmlautInUtf8) {
   const auto darin = [&](const char* name) { return PfadAlsUtf8(PfadAusUtf8(utf8) / name); };
   LegeOrdnerAn(PfadAusUtf8(utf8));
   SchreibeBytes(darin("WKTITEL.DAT"), 10);
-  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(PfadAusUtf8(utf8 + "/"));
-  EXPECT_EQ(PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), darin("WKTITEL.DAT"));
+  const meet::Meldeordner meldeordner(meet::ProgrammordnerAus(PfadAusUtf8(utf8 + "/")), {});
+  EXPECT_EQ(PfadAlsUtf8(meldeordner.Datei("WkTitel.Dat")), darin("WKTITEL.DAT"));
   try {
-    LiesGanzeDatei(meet::Pfad("Kari.Dat"));
+    LiesGanzeDatei(meldeordner.Datei("Kari.Dat"));
     ADD_FAILURE() << "a missing file was read";
   } catch (const Dateifehler& fehler) {
     EXPECT_EQ(fehler.Datei(), darin("Kari.Dat"));

@@ -6,8 +6,8 @@
 #include "basis/Felder.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
 #include "meet/Meldegeld.h"
+#include "meet/Meldeordner.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
@@ -114,26 +114,23 @@ TEST(Datensaetze, VereinMitReserviertenBytes) {
 }
 
 TEST(Datensaetze, EinzelUndStaffelVorlageInBeidenZeitformen) {
-  Anwendung().Veranstaltung.ZeitMitStunden = false;
   Bytefolge e(306, 0);
   Text(e, 2, "???");
   Text(e, 28, "???");
   Text(e, 80, "????");
   e[85] = 'M';
   for (int k = 0; k < 20; ++k) Text(e, 86 + 11 * k + 2, " 0:00,00");
-  EXPECT_EQ(Verpacke(EinzelVorlage()), e);
+  EXPECT_EQ(Verpacke(EinzelVorlage(false)), e);
 
   Bytefolge s(245, 0);
   s[2] = 1;
   Text(s, 3, "????");
   s[24] = 'M';
   for (int k = 0; k < 20; ++k) Text(s, 25 + 11 * k + 2, " 0:00,00");
-  EXPECT_EQ(Verpacke(StaffelVorlage()), s);
+  EXPECT_EQ(Verpacke(StaffelVorlage(false)), s);
 
-  Anwendung().Veranstaltung.ZeitMitStunden = true;
   for (int k = 0; k < 20; ++k) Text(e, 86 + 11 * k + 2, "@0000,00");
-  EXPECT_EQ(Verpacke(EinzelVorlage()), e);
-  Anwendung().Veranstaltung.ZeitMitStunden = false;
+  EXPECT_EQ(Verpacke(EinzelVorlage(true)), e);
 }
 
 TEST(Datensaetze, EinzelMitMeldungenUndGeloeschterSatz) {

@@ -16,7 +16,7 @@ struct Fall {
   std::vector<Schalterart> schalter;
   std::size_t vorgabe;
   Hinweissymbol symbol;
-  char sprache;
+  Sprache sprache;
   std::array<Schalterart, 3> arten;             // on Schalter1..3
   std::array<const char*, 3> beschriftungen;  // UTF-8
   int vorgabeplatz;
@@ -24,26 +24,26 @@ struct Fall {
 };
 
 const Fall Faelle[] = {
-    {"OK alone sits in the middle", {SchalterartOK}, 0, Hinweissymbol::Fehler, 'D',
+    {"OK alone sits in the middle", {SchalterartOK}, 0, Hinweissymbol::Fehler, Sprache::Deutsch,
      {KeinSchalter, SchalterartOK, KeinSchalter}, {"", "OK", ""}, 1, "Fehler"},
-    {"one button is the default whatever is named", {SchalterartOK}, 2, Hinweissymbol::Warnung, 'E',
+    {"one button is the default whatever is named", {SchalterartOK}, 2, Hinweissymbol::Warnung, Sprache::Englisch,
      {KeinSchalter, SchalterartOK, KeinSchalter}, {"", "OK", ""}, 1, "Warning"},
-    {"two on the outer places", {SchalterartJa, SchalterartNein}, 0, Hinweissymbol::Frage, 'D',
+    {"two on the outer places", {SchalterartJa, SchalterartNein}, 0, Hinweissymbol::Frage, Sprache::Deutsch,
      {SchalterartJa, KeinSchalter, SchalterartNein}, {"ja", "", "nein"}, 0, "Frage"},
-    {"two, the second default", {SchalterartJa, SchalterartNein}, 1, Hinweissymbol::Frage, 'F',
+    {"two, the second default", {SchalterartJa, SchalterartNein}, 1, Hinweissymbol::Frage, Sprache::Franzoesisch,
      {SchalterartJa, KeinSchalter, SchalterartNein}, {"oui", "", "non"}, 2, "Question"},
-    {"three in order", {SchalterartJa, SchalterartNein, SchalterartAbbruch}, 2, Hinweissymbol::Frage, 'E',
+    {"three in order", {SchalterartJa, SchalterartNein, SchalterartAbbruch}, 2, Hinweissymbol::Frage, Sprache::Englisch,
      {SchalterartJa, SchalterartNein, SchalterartAbbruch}, {"yes", "no", "cancel"}, 2, "Question"},
     {"French by place", {SchalterartAbbrechen, SchalterartAbbrechen, SchalterartIgnorieren},
-     0, Hinweissymbol::Auskunft, 'F', {SchalterartAbbrechen, SchalterartAbbrechen, SchalterartIgnorieren},
+     0, Hinweissymbol::Auskunft, Sprache::Franzoesisch, {SchalterartAbbrechen, SchalterartAbbrechen, SchalterartIgnorieren},
      {"arrêter", "arréter", "négliger"}, 0, "Information"},
-    {"a default beyond the buttons: none", {SchalterartOK, SchalterartHilfe}, 2, Hinweissymbol::Fehler, 'F',
+    {"a default beyond the buttons: none", {SchalterartOK, SchalterartHilfe}, 2, Hinweissymbol::Fehler, Sprache::Franzoesisch,
      {SchalterartOK, KeinSchalter, SchalterartHilfe}, {"OK", "", "Appui"}, -1, "Faute"},
-    {"no language: no captions, no title", {SchalterartOK}, 0, Hinweissymbol::Warnung, 0,
+    {"no language: no captions, no title", {SchalterartOK}, 0, Hinweissymbol::Warnung, Sprache::Keine,
      {KeinSchalter, SchalterartOK, KeinSchalter}, {"", "", ""}, 1, ""},
     {"four buttons: none shown", {SchalterartOK, SchalterartOK, SchalterartOK, SchalterartOK}, 0,
-     Hinweissymbol::Warnung, 'F', {}, {"", "", ""}, -1, "Avertissement"},
-    {"no button", {}, 0, Hinweissymbol::Auskunft, 'D', {}, {"", "", ""}, -1, "Information"},
+     Hinweissymbol::Warnung, Sprache::Franzoesisch, {}, {"", "", ""}, -1, "Avertissement"},
+    {"no button", {}, 0, Hinweissymbol::Auskunft, Sprache::Deutsch, {}, {"", "", ""}, -1, "Information"},
 };
 
 }  // namespace

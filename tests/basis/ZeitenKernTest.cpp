@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Hinweisskript.h"
 #include "Testordner.h"
 #include "basis/Texte.h"
 #include "basis/Zeiten.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 
@@ -63,30 +62,6 @@ TEST(Zeiten, PackenEntpackenUndOhneTrenner) {
   EXPECT_EQ(ZeitOhneTrenner(" 1:05,30", mit), "10530");
   EXPECT_EQ(ZeitOhneTrenner(" 0:00,00", mit), "00000");
   EXPECT_EQ(NullzeitGespeichert(mit), " 0:00,00");
-}
-
-TEST(Zeiten, UngueltigeZeitFragtUndOeffnetDieHilfe) {
-  std::string thema;
-  Hinweisskript skript;
-  bool gueltig = true;
-  EXPECT_EQ(ZeitMitTrenner("17500", false, gueltig, 'F', skript.Funktion(), [&](const std::string& t) { thema = t; }),
-            " 1:75,00");
-  EXPECT_FALSE(gueltig);
-  ASSERT_EQ(skript.gezeigt.size(), 1u);
-  const Hinweis& h = skript.gezeigt[0];
-  EXPECT_EQ(h.Text, "Syntax-Error !\n\n\" 1:75,00\"");
-  EXPECT_EQ(h.Schalter, (std::vector{SchalterartOK, SchalterartHilfe}));
-  EXPECT_EQ(h.Vorgabe, 0u);
-  EXPECT_EQ(h.Symbol, Hinweissymbol::Fehler);
-  EXPECT_EQ(h.Sprache, 'F');
-  EXPECT_EQ(thema, "Zeiteingabe");
-
-  thema.clear();
-  EXPECT_EQ(ZeitMitTrenner("10530", false, gueltig, 'F', skript.Funktion(), [&](const std::string& t) { thema = t; }),
-            " 1:05,30");
-  EXPECT_TRUE(gueltig);
-  EXPECT_TRUE(thema.empty());
-  EXPECT_EQ(skript.gezeigt.size(), 1u);
 }
 
 TEST(Texte, TrimmeUndKopie) {

@@ -23,8 +23,8 @@ void SchreibeDatei(const std::string& pfad, Satz vorlage, const std::vector<Satz
 void SchreibeMeldungen(const std::string& ordner, const Meldeszenario& s) {
   SchreibeSatz(PfadAusUtf8(ordner + "/M_Verein.dat"), SatzMeldenderVerein, s.verein);
   SchreibeDatei(ordner + "/Kari.Dat", KampfrichterFueller(), s.kampfrichter);
-  SchreibeDatei(ordner + "/EMeldung.Dat", EinzelVorlage(), s.einzel);
-  SchreibeDatei(ordner + "/SMeldung.Dat", StaffelVorlage(), s.staffel);
+  SchreibeDatei(ordner + "/EMeldung.Dat", EinzelVorlage(s.veranstaltung.ZeitMitStunden), s.einzel);
+  SchreibeDatei(ordner + "/SMeldung.Dat", StaffelVorlage(s.veranstaltung.ZeitMitStunden), s.staffel);
 }
 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
@@ -34,8 +34,8 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
   LegeSatzdateiAn(pfad, gebuehren);
 }
 
-transfer::Meldestand Geladen(const Testordner& ordner, char sprache) {
-  return transfer::LadeMeldestand(ordner.Pfad(), sprache);
+meldestand::Meldestand Geladen(const Testordner& ordner, Sprache sprache) {
+  return meldestand::LadeMeldestand(ordner.Meldeordner(), sprache);
 }
 
 std::string Zeilen(const std::vector<std::string>& zeilen) {

@@ -18,7 +18,8 @@ struct Meldeszenario {
 };
 
 // Writes the club record 1, Kari.Dat, EMeldung.Dat and SMeldung.Dat (each after its
-// record 0) into the folder that already holds the meet files.
+// record 0, in the time form of the scenario's meet) into the folder that already holds
+// the meet files.
 void SchreibeMeldungen(const std::string& ordner, const Meldeszenario& s);
 inline void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) { SchreibeMeldungen(ordner.Pfad(), s); }
 
@@ -26,10 +27,10 @@ inline void SchreibeMeldungen(const Testordner& ordner, const Meldeszenario& s) 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze);
 
 // The folder as the transfer loads it.
-transfer::Meldestand Geladen(const Testordner& ordner, char sprache = 'D');
+meldestand::Meldestand Geladen(const Testordner& ordner, basis::Sprache sprache = basis::Sprache::Deutsch);
 
 // A transfer that prints nothing.
-inline const transfer::Druckfunktion OhneDruck = [](int, int, const transfer::Seitenplan&) {};
+inline const transfer::Druckfunktion OhneDruck = [](int, int, const meldestand::Seitenplan&) {};
 
 // The bytes of the entry file's lines, CR LF joined.
 std::string Zeilen(const std::vector<std::string>& zeilen);

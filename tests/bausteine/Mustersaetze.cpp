@@ -18,7 +18,7 @@ Meldungsliste MitStarts(const Startliste& starts, Meldungsliste slots) {
 }  // namespace
 
 EinzelDatensatz SchwimmerSatz(const Musterschwimmer& s) {
-  EinzelDatensatz e = EinzelVorlage();
+  EinzelDatensatz e = EinzelVorlage(s.ZeitMitStunden);
   e.SatzNr = static_cast<std::int16_t>(s.SatzNr);
   e.Familienname = Win1252(s.Familienname);
   e.Vorname = Win1252(s.Vorname);
@@ -30,7 +30,7 @@ EinzelDatensatz SchwimmerSatz(const Musterschwimmer& s) {
 }
 
 StaffelDatensatz StaffelSatz(const Musterstaffel& s) {
-  StaffelDatensatz t = StaffelVorlage();
+  StaffelDatensatz t = StaffelVorlage(s.ZeitMitStunden);
   t.SatzNr = static_cast<std::int16_t>(s.SatzNr);
   t.StaffelNummer = static_cast<std::uint8_t>(s.StaffelNummer);
   t.Altersklasse = Win1252(s.Altersklasse);
@@ -61,18 +61,4 @@ KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, cons
   k.Gruppe = static_cast<std::uint8_t>(gruppe);
   for (int a : abschnitte) k.Einsaetze[static_cast<std::size_t>(a)] = 1;
   return k;
-}
-
-VereinsDatensatz Musterempfaenger() {
-  return VereinsSatz({.Vereinsname = "SV Wuppertal-Süd 1896 e.V.",
-                      .Verband = "#16",
-                      .Partner = "Meldestelle: Jürgen Kräling",
-                      .Strasse = "Schwimmbadstraße 12",
-                      .PLZ = "42119",
-                      .Ort = "Wuppertal",
-                      .Land = "Germany",
-                      .Telefon = "+49 202 4711000",
-                      .Fax = "+49 202 4711001",
-                      .eMail = "meldungen@sv-wuppertal-sued.example",
-                      .ID = "4711"});
 }

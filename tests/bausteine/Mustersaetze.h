@@ -21,6 +21,7 @@ struct Musterschwimmer {
   std::string Familienname = "Muster", Vorname = "Lisa", WkPass = "", Jahrgang = "1990";
   char Geschlecht = 'W';
   Startliste Meldungen{};
+  bool ZeitMitStunden = false;  // the meet's time form, for the slots without a start
 };
 
 struct Musterstaffel {
@@ -29,6 +30,7 @@ struct Musterstaffel {
   std::string Altersklasse = "offen";
   char Geschlecht = 'X';
   Startliste Meldungen{};
+  bool ZeitMitStunden = false;
 };
 
 struct Musterverein {
@@ -38,13 +40,10 @@ struct Musterverein {
 };
 
 // Built on the template record: the slots after the entries hold the zero time of the
-// current time form.
+// time form given.
 entries::EinzelDatensatz SchwimmerSatz(const Musterschwimmer& s = {});
 entries::StaffelDatensatz StaffelSatz(const Musterstaffel& s = {});
 club::VereinsDatensatz VereinsSatz(const Musterverein& v = {});
 
 // An official as the officials dialog stores it, deployable in the sections given.
 officials::KampfrichterDatensatz KampfrichterSatz(const std::string& name, int gruppe, const std::vector<int>& abschnitte);
-
-// The recipient record of the meet files, as organizers ship it.
-club::VereinsDatensatz Musterempfaenger();

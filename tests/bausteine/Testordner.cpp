@@ -5,10 +5,8 @@
 
 #include "basis/Datei.h"
 #include "basis/Pfade.h"
-#include "meet/Anwendung.h"
 
 using namespace basis;
-using namespace meet;
 
 namespace fs = std::filesystem;
 
@@ -16,13 +14,12 @@ Testordner::Testordner() {
   std::random_device zufall;
   pfad_ = PfadAlsUtf8(fs::temp_directory_path() / ("meet-" + std::to_string(zufall()) + std::to_string(zufall())));
   fs::create_directories(PfadAusUtf8(pfad_));
-  Anwendung().Programmordner = PfadAusUtf8(pfad_);
-  Anwendung().Veranstaltung = {};
+  SetzeVeranstaltung({});
 }
 
 Testordner::Testordner(const Musterveranstaltung& v) : Testordner() {
   SchreibeVeranstaltungsdateien(pfad_, v);
-  Anwendung().Veranstaltung = AlsDatensatz(v);
+  SetzeVeranstaltung(AlsDatensatz(v));
 }
 
 Testordner::~Testordner() {
@@ -33,6 +30,10 @@ Testordner::~Testordner() {
 
 std::string Testordner::Datei(const std::string& name) const {
   return PfadAlsUtf8((PfadAusUtf8(pfad_) / PfadAusUtf8(name)).make_preferred());
+}
+
+void Testordner::SetzeVeranstaltung(const meet::VeranstaltungsDatensatz& veranstaltung) {
+  meldeordner_ = meet::Meldeordner(PfadAusUtf8(pfad_), veranstaltung);
 }
 
 std::string Inhalt(const std::string& pfad) { return LiesGanzeDatei(pfad); }

@@ -19,7 +19,7 @@
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "officials/Kampfrichter.h"
 
 using namespace basis;
@@ -66,7 +66,7 @@ class Bedienung : public ::testing::Test {
     e.Telefon = "+49 241 1";
     e.ID = "4711";
     e.Verbandsposition = PositionNordrheinWestfalen;
-    e.Verbandseintrag = Verbandsliste('D')[PositionNordrheinWestfalen];
+    e.Verbandseintrag = Verbandsliste(Sprache::Deutsch)[PositionNordrheinWestfalen];
     SpeichereMeldendenVerein(ordner_.Datei("M_Verein.dat"), VereinsdatensatzAus(e));
   }
 
@@ -144,6 +144,9 @@ class Bedienung : public ::testing::Test {
     schirm_.WarteAktiv(dialog.Id());
     return bild;
   }
+
+  // The time form of the meet.
+  bool Stunden() const { return ordner_.Meldeordner().ZeitMitStunden(); }
 
   Bildschirm schirm_;
   Testordner ordner_;
@@ -233,8 +236,8 @@ TEST_F(Bedienung, Verein) {
   ASSERT_EQ(saetze.size(), 2u);
   const VereinsDatensatz& v = saetze[1];
   EXPECT_EQ(v.Vereinsname, "SC Neptun");
-  std::vector<std::string> verbaende = Verbandsliste('D');
-  EXPECT_EQ(VerbandspositionFuer(verbaende, v.Verband, 'D'), PositionNordrheinWestfalen) << v.Verband;
+  std::vector<std::string> verbaende = Verbandsliste(Sprache::Deutsch);
+  EXPECT_EQ(VerbandspositionFuer(verbaende, v.Verband, Sprache::Deutsch), PositionNordrheinWestfalen) << v.Verband;
   EXPECT_EQ(v.ID, "4711");
   EXPECT_EQ(v.Partner, "Erika Muster");
   EXPECT_EQ(v.Strasse, "Hauptstr. 1");
@@ -356,9 +359,9 @@ TEST_F(Bedienung, Einzelmeldung) {
     std::vector<Meldung> starts;
   } erwartet[] = {
       {"Meyer", "von der#Jan-Hendrik Alexa", "2010", 'W', "123456",
-       {{1, NullzeitGespeichert(meet::ZeitenMitStunden())}, {13, ZeitPacken(" 1:05,30", meet::ZeitenMitStunden())}}},  // the file orders them by event
-      {"Schulz", "Paul", "2009", 'M', "", {{12, ZeitPacken(" 2:00,00", meet::ZeitenMitStunden())}}},
-      {"Weber", "Eva", "2011", 'W', "", {{1, ZeitPacken(" 1:00,00", meet::ZeitenMitStunden())}}},
+       {{1, NullzeitGespeichert(Stunden())}, {13, ZeitPacken(" 1:05,30", Stunden())}}},  // the file orders them by event
+      {"Schulz", "Paul", "2009", 'M', "", {{12, ZeitPacken(" 2:00,00", Stunden())}}},
+      {"Weber", "Eva", "2011", 'W', "", {{1, ZeitPacken(" 1:00,00", Stunden())}}},
   };
   for (std::size_t i = 0; i < std::size(erwartet); ++i) {
     const EinzelDatensatz& s = saetze[i + 1];
@@ -379,16 +382,16 @@ TEST_F(Bedienung, Einzelmeldung) {
 // number the row does not offer leaves the row as it was.
 TEST_F(Bedienung, Zeilen) {
   MitVerein();
-  const auto starts = [](std::vector<int> wettkaempfe) {
+  const auto starts = [this](std::vector<int> wettkaempfe) {
     Startliste liste;
-    for (int wk : wettkaempfe) liste.push_back({wk, ZeitPacken(" 1:05,30", ZeitenMitStunden())});
+    for (int wk : wettkaempfe) liste.push_back({wk, ZeitPacken(" 1:05,30", Stunden())});
     return liste;
   };
   // six rows (the meet's limit), more than the box shows at once; the entries in the
   // order they are saved in, so that opening a swimmer changes nothing
   LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"),
                   std::vector<EinzelDatensatz>{
-                      EinzelVorlage(),
+                      EinzelVorlage(Stunden()),
                       SchwimmerSatz({.SatzNr = 1, .Familienname = "Adler", .Meldungen = starts({1, 7, 11, 14, 16, 19})}),
                       SchwimmerSatz({.SatzNr = 2, .Familienname = "Berg", .Meldungen = starts({14, 16, 19, 23, 24})})});
   Starte();
@@ -463,7 +466,7 @@ TEST_F(Bedienung, Staffelmeldung) {
   EXPECT_EQ(s.StaffelNummer, 7);
   EXPECT_EQ(s.Altersklasse, "Jugend A");
   EXPECT_EQ(s.Geschlecht, 'W');
-  EXPECT_EQ(s.Meldungen[0], (Meldung{27, ZeitPacken(" 2:00,00", meet::ZeitenMitStunden())}));
+  EXPECT_EQ(s.Meldungen[0], (Meldung{27, ZeitPacken(" 2:00,00", Stunden())}));
   EXPECT_EQ(s.Meldungen[1].WkNum, 0);
 }
 
@@ -514,8 +517,8 @@ TEST_F(Bedienung, Transfer) {
   drucksystem.Verwende();
   MitVerein();
   const EinzelDatensatz anna = SchwimmerSatz(
-      {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", ZeitenMitStunden())}}});
-  LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{EinzelVorlage(), anna});
+      {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", Stunden())}}});
+  LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), std::vector<EinzelDatensatz>{EinzelVorlage(Stunden()), anna});
   Starte();
   const Formular d = Oeffne(SchalterTransfer, "Transfer", 513);
   PruefeFesteGroesse(d.Id(), "Transferdialog");

@@ -6,7 +6,7 @@
 #include "basis/Win1252.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 using namespace club;
@@ -87,15 +87,15 @@ TEST(MeldenderVerein, TelefonInternational) {
   };
   for (const Fall& f : faelle) {
     Hinweisskript a;
-    EXPECT_EQ(TelefonInternational(f.nummer, 'E', a.Funktion()), f.abgelehnt) << f.nummer;
+    EXPECT_EQ(TelefonInternational(f.nummer, Sprache::Englisch, a.Funktion()), f.abgelehnt) << f.nummer;
     EXPECT_EQ(a.gefragt.size(), f.abgelehnt ? 1u : 0u);
   }
   Hinweisskript a;
-  TelefonInternational("0221", 'D', a.Funktion());
+  TelefonInternational("0221", Sprache::Deutsch, a.Funktion());
   ASSERT_EQ(a.gezeigt.size(), 1u);
   EXPECT_EQ(a.gezeigt[0].Symbol, Hinweissymbol::Fehler);
   EXPECT_EQ(a.gezeigt[0].Schalter, std::vector{SchalterartOK});
-  EXPECT_EQ(a.gezeigt[0].Sprache, 'D');
+  EXPECT_EQ(a.gezeigt[0].Sprache, basis::Sprache::Deutsch);
   EXPECT_EQ(a.gefragt[0], Win1252("Bitte geben Sie die Rufnummer\nin internationaler Schreibweise an !\n\n"
                                 "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )"));
 }
@@ -104,38 +104,38 @@ TEST(MeldenderVerein, Fax) {
   EXPECT_EQ(FaxVorgabe("  "), "???");
   EXPECT_EQ(FaxVorgabe("+49 1"), "+49 1");
   Hinweisskript a;
-  EXPECT_FALSE(FaxAbgelehnt("???", 'D', a.Funktion()));
-  EXPECT_FALSE(FaxAbgelehnt("+49 221 2", 'D', a.Funktion()));
-  EXPECT_TRUE(FaxAbgelehnt("0221 2", 'D', a.Funktion()));
+  EXPECT_FALSE(FaxAbgelehnt("???", Sprache::Deutsch, a.Funktion()));
+  EXPECT_FALSE(FaxAbgelehnt("+49 221 2", Sprache::Deutsch, a.Funktion()));
+  EXPECT_TRUE(FaxAbgelehnt("0221 2", Sprache::Deutsch, a.Funktion()));
   EXPECT_EQ(a.gefragt.size(), 1u);
 }
 
 TEST(MeldenderVerein, SetzeFINAKuerzel) {
-  auto liste = Verbandsliste('E');
-  EXPECT_EQ(SetzeFINAKuerzel(liste, "AUT", 'E'), 23);
-  EXPECT_EQ(SetzeFINAKuerzel(liste, "XYZ", 'E'), 69);
+  auto liste = Verbandsliste(Sprache::Englisch);
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "AUT", Sprache::Englisch), 23);
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "XYZ", Sprache::Englisch), 69);
   EXPECT_EQ(liste.back(), "other   ( XYZ )");
-  EXPECT_EQ(SetzeFINAKuerzel(liste, "QQQ", 'E'), 69);
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "QQQ", Sprache::Englisch), 69);
   EXPECT_EQ(liste.size(), 70u);
   EXPECT_EQ(liste.back(), "other   ( QQQ )");
-  EXPECT_EQ(SetzeFINAKuerzel(liste, "QQQ", 'E'), 69);  // found again, not added twice
+  EXPECT_EQ(SetzeFINAKuerzel(liste, "QQQ", Sprache::Englisch), 69);  // found again, not added twice
 
-  auto d = Verbandsliste('D');
-  SetzeFINAKuerzel(d, "XYZ", 'D');
-  auto f = Verbandsliste('F');
-  SetzeFINAKuerzel(f, "XYZ", 'F');
+  auto d = Verbandsliste(Sprache::Deutsch);
+  SetzeFINAKuerzel(d, "XYZ", Sprache::Deutsch);
+  auto f = Verbandsliste(Sprache::Franzoesisch);
+  SetzeFINAKuerzel(f, "XYZ", Sprache::Franzoesisch);
   EXPECT_EQ(d.back(), "andere   ( XYZ )");
   EXPECT_EQ(f.back(), "autre   ( XYZ )");
 }
 
 TEST(MeldenderVerein, VerbandspositionFuerGespeichertenCode) {
-  auto liste = Verbandsliste('F');
-  EXPECT_EQ(VerbandspositionFuer(liste, "#16", 'F'), 9);
-  EXPECT_EQ(VerbandspositionFuer(liste, "#98", 'F'), 18);
-  EXPECT_EQ(VerbandspositionFuer(liste, "AUT", 'F'), 23);
+  auto liste = Verbandsliste(Sprache::Franzoesisch);
+  EXPECT_EQ(VerbandspositionFuer(liste, "#16", Sprache::Franzoesisch), 9);
+  EXPECT_EQ(VerbandspositionFuer(liste, "#98", Sprache::Franzoesisch), 18);
+  EXPECT_EQ(VerbandspositionFuer(liste, "AUT", Sprache::Franzoesisch), 23);
   EXPECT_EQ(liste.size(), 69u);
   // A "#" code the table lacks is kept as it stands when the club is stored again.
-  const int position = VerbandspositionFuer(liste, "#42", 'F');
+  const int position = VerbandspositionFuer(liste, "#42", Sprache::Franzoesisch);
   EXPECT_EQ(VerbandscodeAusPosition(position, liste[position]), "#42");
 }
 

@@ -9,36 +9,36 @@ using namespace basis;
 using namespace club;
 
 TEST(Verbaende, ListeHatLandesverbaendeTrennerUndNationen) {
-  for (char sprache : {'D', 'E', 'F'}) {
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch}) {
     const auto liste = Verbandsliste(sprache);
-    ASSERT_EQ(liste.size(), 69u) << sprache;
+    ASSERT_EQ(liste.size(), 69u) << Buchstabe(sprache);
     EXPECT_EQ(liste[0], "DSV - Baden");
     EXPECT_EQ(liste[PositionNordrheinWestfalen], "DSV - Nordrhein-Westfalen");
     EXPECT_EQ(liste[15], Win1252("DSV - Südwest"));
     EXPECT_EQ(liste[PositionAuswahlmannschaft], "Auswahlmannschaft DSV, LGrp. etc.");
     EXPECT_EQ(liste[PositionTrenner], std::string(30, '-'));
-    EXPECT_EQ(liste[ErsteNation], "Albani" + std::string(sprache == 'E' ? "a" : sprache == 'F' ? "e" : "en") +
+    EXPECT_EQ(liste[ErsteNation], "Albani" + std::string(sprache == Sprache::Englisch ? "a" : sprache == Sprache::Franzoesisch ? "e" : "en") +
                                       "   ( ALB )");
   }
 }
 
 // Items by language as the user sees them; Latvia has one blank less.
 TEST(Verbaende, NationenJeSprache) {
-  struct Fall { char sprache; int position; const char* eintrag; };
+  struct Fall { Sprache sprache; int position; const char* eintrag; };
   const Fall faelle[] = {
-      {'D', 41, "Lettland  ( LAT )"},       {'E', 46, "Latvia  ( LAT )"},   {'F', 47, "Lettonie  ( LAT )"},
-      {'D', 51, "Österreich   ( AUT )"},    {'E', 23, "Austria   ( AUT )"}, {'F', 23, "Autriche   ( AUT )"},
-      {'D', 66, "Weißrussland   ( BLR )"},  {'E', 26, "Belarus   ( BLR )"}, {'F', 41, "Hollande   ( NED )"},
-      {'D', 68, "Zypern   ( CYP )"},        {'E', 68, "Yugoslavia   ( YUG )"}, {'F', 68, "Yougoslavie   ( YUG )"},
+      {Sprache::Deutsch, 41, "Lettland  ( LAT )"},       {Sprache::Englisch, 46, "Latvia  ( LAT )"},   {Sprache::Franzoesisch, 47, "Lettonie  ( LAT )"},
+      {Sprache::Deutsch, 51, "Österreich   ( AUT )"},    {Sprache::Englisch, 23, "Austria   ( AUT )"}, {Sprache::Franzoesisch, 23, "Autriche   ( AUT )"},
+      {Sprache::Deutsch, 66, "Weißrussland   ( BLR )"},  {Sprache::Englisch, 26, "Belarus   ( BLR )"}, {Sprache::Franzoesisch, 41, "Hollande   ( NED )"},
+      {Sprache::Deutsch, 68, "Zypern   ( CYP )"},        {Sprache::Englisch, 68, "Yugoslavia   ( YUG )"}, {Sprache::Franzoesisch, 68, "Yougoslavie   ( YUG )"},
   };
   for (const Fall& f : faelle) {
     const auto liste = Verbandsliste(f.sprache);
-    EXPECT_EQ(Utf8(liste[f.position]), f.eintrag) << f.sprache << f.position;
+    EXPECT_EQ(Utf8(liste[f.position]), f.eintrag) << Buchstabe(f.sprache) << f.position;
   }
 }
 
 TEST(Verbaende, JedeSpracheHaeltDieselben49Codes) {
-  auto codes = [](char sprache) {
+  auto codes = [](Sprache sprache) {
     std::vector<std::string> c;
     const auto liste = Verbandsliste(sprache);
     for (int i = ErsteNation; i < static_cast<int>(liste.size()); ++i)
@@ -46,10 +46,10 @@ TEST(Verbaende, JedeSpracheHaeltDieselben49Codes) {
     std::sort(c.begin(), c.end());
     return c;
   };
-  const auto d = codes('D');
+  const auto d = codes(Sprache::Deutsch);
   EXPECT_EQ(std::adjacent_find(d.begin(), d.end()), d.end());
-  EXPECT_EQ(d, codes('E'));
-  EXPECT_EQ(d, codes('F'));
+  EXPECT_EQ(d, codes(Sprache::Englisch));
+  EXPECT_EQ(d, codes(Sprache::Franzoesisch));
 }
 
 TEST(Verbaende, PositionUndCodeDerLandesverbaende) {
@@ -63,7 +63,7 @@ TEST(Verbaende, PositionUndCodeDerLandesverbaende) {
       {17, "#17", "DSV - Württemberg [18]"},
       {18, "#98", "Auswahlmannschaft DSV, LGrp. etc. [99]"},
   };
-  const auto liste = Verbandsliste('D');
+  const auto liste = Verbandsliste(Sprache::Deutsch);
   for (const Fall& f : faelle) {
     EXPECT_EQ(VerbandscodeAusPosition(f.position, liste[f.position]), f.code);
     EXPECT_EQ(PositionAusVerbandscode(f.code), f.position);

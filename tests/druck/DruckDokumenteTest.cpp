@@ -9,17 +9,17 @@
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
-#include "basis/Fehlermeldung.h"
 #include "basis/Zeiten.h"
 #include "club/Verbaende.h"
 #include "druck/Druckdokumente.h"
 #include "druck/Kopiendruck.h"
-#include "druck/QtText.h"
 #include "druck/prn_glob.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
+#include "meldestand/Exportnamen.h"
 #include "officials/Kampfrichter.h"
-#include "transfer/Exportnamen.h"
+#include "qttext/QtText.h"
+#include "transfer/Druckfehler.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
@@ -29,12 +29,14 @@ using namespace entries;
 using namespace officials;
 using namespace transfer;
 using namespace druck;
+using namespace meldestand;
+using namespace qttext;
 
 namespace {
 
 EinzelDatensatz Schwimmer(int satzNr, const std::string& familienname, const std::string& pass, int starts) {
   Startliste meldungen;
-  for (int i = 0; i < starts; ++i) meldungen.push_back({1 + i % 2, ZeitPacken(" 1:05,30", ZeitenMitStunden())});
+  for (int i = 0; i < starts; ++i) meldungen.push_back({1 + i % 2, ZeitPacken(" 1:05,30", false)});
   return SchwimmerSatz({.SatzNr = satzNr,
                         .Familienname = familienname,
                         .Vorname = "Anna",
@@ -55,8 +57,8 @@ Musterveranstaltung Veranstaltung() {
   return v;
 }
 
-void SchreibeMeldungen() {
-  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein,
+void SchreibeMeldungen(const Testordner& ordner) {
+  SchreibeSatz(ordner.Meldeordner().Datei(Dateiname::Verein), SatzMeldenderVerein,
                VereinsSatz({.Vereinsname = "Schwimmverein Grün-Weiß Musterstadt 1911",
                             .Verband = "#16",
                             .Partner = "Petra Meldewart",
@@ -66,23 +68,23 @@ void SchreibeMeldungen() {
                             .Fax = "0123 45679",
                             .eMail = "meldung@sv-muster.example",
                             .ID = "0815"}));
-  LegeSatzdateiAn(Pfad(Dateiname::Kampfrichter),
+  LegeSatzdateiAn(ordner.Meldeordner().Datei(Dateiname::Kampfrichter),
                   std::vector{KampfrichterFueller(), KampfrichterSatz("Otto Ohneabschnitt", 2, {}),
                               KampfrichterSatz("Karla Kampfrichterin", 1, {1, 3})});
-  LegeSatzdateiAn(Pfad(Dateiname::Einzelmeldungen),
-                  std::vector{EinzelVorlage(), Schwimmer(1, "Aal", "PASS-A", 20), Schwimmer(2, "Barsch", "PASS-B", 20),
+  LegeSatzdateiAn(ordner.Meldeordner().Datei(Dateiname::Einzelmeldungen),
+                  std::vector{EinzelVorlage(false), Schwimmer(1, "Aal", "PASS-A", 20), Schwimmer(2, "Barsch", "PASS-B", 20),
                               Schwimmer(3, "Carpfen", "PASS-C", 20), Schwimmer(-1, "Geloescht", "PASS-X", 3),
                               Schwimmer(5, "Ohnestart", "PASS-Y", 0)});
-  const Startliste zwei{{3, ZeitPacken(" 2:10,00", ZeitenMitStunden())}, {3, ZeitPacken(" 2:20,00", ZeitenMitStunden())}};
+  const Startliste zwei{{3, ZeitPacken(" 2:10,00", false)}, {3, ZeitPacken(" 2:20,00", false)}};
   const StaffelDatensatz team = StaffelSatz({.Geschlecht = 'M', .Meldungen = zwei});
   const StaffelDatensatz ohneKlasse =
       StaffelSatz({.SatzNr = 2, .StaffelNummer = 2, .Altersklasse = "????", .Geschlecht = 'M', .Meldungen = zwei});
-  LegeSatzdateiAn(Pfad(Dateiname::Staffelmeldungen), std::vector{StaffelVorlage(), team, ohneKlasse});
+  LegeSatzdateiAn(ordner.Meldeordner().Datei(Dateiname::Staffelmeldungen), std::vector{StaffelVorlage(false), team, ohneKlasse});
 }
 
 // The folder as loaded, with two lines of remarks; German declarations.
-transfer::Meldestand Stand() {
-  transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
+Meldestand Stand(const Testordner& ordner) {
+  Meldestand stand = LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
   stand.Bemerkungen = {"Erste Zeile der Bemerkungen", "Zweite\tZeile"};
   return stand;
 }
@@ -130,11 +132,11 @@ class DruckDokumenteTest : public QObject {
   void meldebogenZeigtJedeAngabeAnIhremPlatz() {
     QFETCH(int, dpi);
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
+    SchreibeMeldungen(ordner);
     const QString datei = pdfs_.filePath(QString("bogen-%1.pdf").arg(dpi));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei, dpi);
-    druck::DruckeMeldebogen(drucker, 1, 1, Stand());
+    druck::DruckeMeldebogen(drucker, 1, 1, Stand(ordner));
 
     const auto seiten = LiesPdfSeiten(datei);
     QCOMPARE(seiten.size(), std::size_t{1});
@@ -185,11 +187,11 @@ class DruckDokumenteTest : public QObject {
   // up; the team fee is a note beside the total, which leaves it out.
   void meldebogenMitGebuehrenJeSchwimmerUndAbschnitt() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
+    SchreibeMeldungen(ordner);
     const QString datei = pdfs_.filePath("bogen-pauschalen.pdf");
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei, 300);
-    transfer::Meldestand stand = Stand();
+    Meldestand stand = Stand(ordner);
     stand.Teilnehmermeldegeld = Real48::Aus(3);
     stand.Abschnittspauschale = Real48::Aus(10);
     stand.Mannschaftmeldegeld = Real48::Aus(50);
@@ -222,12 +224,12 @@ class DruckDokumenteTest : public QObject {
 
   void meldelisteBrichtUmUndWiederholtDieNamenszeile() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
+    SchreibeMeldungen(ordner);
     const QString datei = pdfs_.filePath("liste.pdf");
     QPrinter drucker;
     RichteTestdruckerEin(drucker, datei);
-    const transfer::Meldestand stand = Stand();
-    druck::DruckeMeldeliste(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+    const Meldestand stand = Stand(ordner);
+    druck::DruckeMeldeliste(drucker, 1, 1, stand, PlaneMeldeliste(stand));
 
     const auto seiten = LiesPdfSeiten(datei);
     QCOMPARE(seiten.size(), std::size_t{2});
@@ -283,11 +285,11 @@ class DruckDokumenteTest : public QObject {
   // title; without a printer each goes to its own PDF file in Export.
   void dreiKopienSindSechsAuftraegeImWechsel() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     druck::Kopiendruck pdf("");
-    for (int k = 1; k <= 3; ++k) pdf.DruckeKopie(k, 3, stand, transfer::PlaneMeldeliste(stand));
+    for (int k = 1; k <= 3; ++k) pdf.DruckeKopie(k, 3, stand, PlaneMeldeliste(stand));
 
     QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
     const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -306,9 +308,9 @@ class DruckDokumenteTest : public QObject {
   // resolution: every word at its place.
   void pdfInExportWieAufDemDrucker() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
-    const transfer::Seitenplan plan = transfer::PlaneMeldeliste(stand);
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
+    const Seitenplan plan = PlaneMeldeliste(stand);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     druck::Kopiendruck("").DruckeKopie(1, 1, stand, plan);
     QPrinter drucker(QPrinter::HighResolution);
@@ -331,13 +333,13 @@ class DruckDokumenteTest : public QObject {
   // A full disk under a PDF copy is reported for that file and leaves no half PDF.
   void pdfAufVollerPlatteGemeldet() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     druck::Kopiendruck pdf("");
     Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
     try {
-      pdf.DruckeKopie(1, 1, stand, transfer::PlaneMeldeliste(stand));
+      pdf.DruckeKopie(1, 1, stand, PlaneMeldeliste(stand));
       QFAIL("a full disk was not reported");
     } catch (const Dateifehler& e) {
       QCOMPARE(e.Datei(), Exportpfad(stand.Ordner, "Meldebogen_1.pdf"));
@@ -351,14 +353,14 @@ class DruckDokumenteTest : public QObject {
   // next one prints normally: the jobs share no state.
   void abgelehnteSeiteBrichtDenAuftragAb() {
     Testordner ordner(Veranstaltung());
-    SchreibeMeldungen();
-    const transfer::Meldestand stand = Stand();
+    SchreibeMeldungen(ordner);
+    const Meldestand stand = Stand(ordner);
     struct OhneZweiteSeite : QPdfWriter {
       using QPdfWriter::QPdfWriter;
       bool newPage() override { return false; }
     } ablehnend(pdfs_.filePath("abgelehnt.pdf"));
     try {
-      druck::DruckeMeldeliste(ablehnend, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+      druck::DruckeMeldeliste(ablehnend, 1, 1, stand, PlaneMeldeliste(stand));
       QFAIL("a refused page was not reported");
     } catch (const Druckfehler& f) {
       QCOMPARE(f.Wie(), Druckfehler::Art::Seite);

@@ -6,10 +6,11 @@
 #include <functional>
 
 #include "DruckPdf.h"
-#include "basis/Fehlermeldung.h"
 #include "druck/prn_glob.h"
+#include "transfer/Druckfehler.h"
 
 using namespace basis;
+using namespace transfer;
 
 namespace {
 using druck::Druckauftrag;

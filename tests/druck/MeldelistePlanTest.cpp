@@ -14,17 +14,17 @@
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
 #include "druck/Druckdokumente.h"
-#include "druck/QtText.h"
 #include "druck/prn_glob.h"
+#include "meldestand/Seitenplan.h"
+#include "qttext/QtText.h"
 #include "rtf/Meldeliste.h"
 #include "rtf/Rtf.h"
-#include "transfer/Seitenplan.h"
 
 using namespace basis;
 
 namespace {
 
-using transfer::Listenzeile;
+using meldestand::Listenzeile;
 
 std::string Dreistellig(int n) {
   std::string text = std::to_string(n);
@@ -51,7 +51,7 @@ Meldeszenario Sechsundachtzig() {
   return s;
 }
 
-std::string Name(const transfer::Meldestand& stand, const Listenzeile& z) {
+std::string Name(const meldestand::Meldestand& stand, const Listenzeile& z) {
   const entries::EinzelDatensatz& e = stand.Einzel[z.satz];
   return Utf8(e.Familienname + ", " + e.Vorname);
 }
@@ -95,8 +95,8 @@ class MeldelistePlanTest : public QObject {
   void einPlanFuerBeideListen() {
     Testordner ordner(KleineVeranstaltung());
     SchreibeSzenario(ordner, Sechsundachtzig());
-    const transfer::Meldestand stand = transfer::LadeMeldestand(ordner.Pfad(), 'D');
-    const transfer::Seitenplan plan = transfer::PlaneMeldeliste(stand);
+    const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
+    const meldestand::Seitenplan plan = meldestand::PlaneMeldeliste(stand);
     const int seitenzahl = static_cast<int>(plan.Seiten.size());
     QCOMPARE(seitenzahl, 9);
     bool wiederholt = false;

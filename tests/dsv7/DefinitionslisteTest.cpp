@@ -12,7 +12,7 @@ using namespace dsv7;
 namespace {
 
 // The message of the fault the list gives, or "" when it reads.
-std::string Fehlermeldung(const std::string& liste, char sprache = 'D', int* zeile = nullptr) {
+std::string Fehlermeldung(const std::string& liste, basis::Sprache sprache = basis::Sprache::Deutsch, int* zeile = nullptr) {
   try {
     LiesDefinitionsliste(liste, sprache);
   } catch (const Formatfehler& f) {
@@ -26,8 +26,8 @@ const std::string Wettkampf1 = "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\n";
 
 // The number of elements the tokenizer hands out, and its notes.
 std::size_t Elemente(const std::string& liste, std::vector<std::string>* hinweise = nullptr) {
-  Hinweisliste notiert('D');
-  Zerleger zerleger(liste, notiert, 'D');
+  Hinweisliste notiert(basis::Sprache::Deutsch);
+  Zerleger zerleger(liste, notiert, basis::Sprache::Deutsch);
   Element e;
   std::size_t anzahl = 0;
   while (zerleger.Naechstes(e)) ++anzahl;
@@ -38,7 +38,7 @@ std::size_t Elemente(const std::string& liste, std::vector<std::string>* hinweis
 }  // namespace
 
 TEST(Definitionsliste, DasBeispielDesStandards) {
-  const Definitionsliste d = LiesDefinitionsliste(Definitionsbeispiel(), 'D');
+  const Definitionsliste d = LiesDefinitionsliste(Definitionsbeispiel(), basis::Sprache::Deutsch);
   EXPECT_EQ(d.Veranstaltung.Bezeichnung, "EDV-Testwettkampf des SV NRW");
   EXPECT_EQ(d.Veranstaltung.Ort, "Duisburg");
   EXPECT_EQ(d.Veranstaltung.Bahnlaenge, "50");
@@ -68,9 +68,9 @@ TEST(Definitionsliste, DasBeispielDesStandards) {
 
 // Format 8 as its notes describe it: every new element and value, in the example's lines.
 TEST(Definitionsliste, DasBeispielImFormat8) {
-  EXPECT_EQ(LiesDefinitionsliste(Definitionsbeispiel(), 'D').Version, 7);
-  EXPECT_FALSE(LiesDefinitionsliste(Definitionsbeispiel(), 'D').Lastschrift);
-  const Definitionsliste d = LiesDefinitionsliste(Format8Beispiel(), 'D');
+  EXPECT_EQ(LiesDefinitionsliste(Definitionsbeispiel(), basis::Sprache::Deutsch).Version, 7);
+  EXPECT_FALSE(LiesDefinitionsliste(Definitionsbeispiel(), basis::Sprache::Deutsch).Lastschrift);
+  const Definitionsliste d = LiesDefinitionsliste(Format8Beispiel(), basis::Sprache::Deutsch);
   EXPECT_EQ(d.Version, 8);
   EXPECT_TRUE(d.Lastschrift);
   ASSERT_EQ(d.Wettkaempfe.size(), 9u);
@@ -130,7 +130,7 @@ TEST(Definitionsliste, NeueWerteDesFormats8) {
   for (const auto& f : faelle) {
     const std::string liste = Kurzliste(f.mitte, f.version);
     ASSERT_EQ(Fehlermeldung(liste), "") << f.fall;
-    EXPECT_EQ(f.wert(LiesDefinitionsliste(liste, 'D')), f.erwartet) << f.fall;
+    EXPECT_EQ(f.wert(LiesDefinitionsliste(liste, basis::Sprache::Deutsch)), f.erwartet) << f.fall;
   }
 }
 
@@ -142,7 +142,7 @@ TEST(Definitionsliste, GebuehrenNachTyp) {
                               "MELDEGELD:TEILNEHMERMELDEGELD;9;;\nMELDEGELD:WKMELDEGELD;7;2;\n"
                               "MELDEGELD:MANNSCHAFTMELDEGELD;50;;\n",
                 8),
-      'D'));
+      basis::Sprache::Deutsch));
   EXPECT_EQ(g.Pauschale, 1000);
   EXPECT_EQ(g.Teilnehmer, 150);
   EXPECT_EQ(g.Abschnitt, 300);
@@ -156,18 +156,18 @@ TEST(Definitionsliste, GebuehrenNachTyp) {
 // The published example names event 5 as F where only 5 E exists: read as 5 E, with a note.
 TEST(Definitionsliste, DasBeispielWieVeroeffentlichtMitHinweis) {
   const std::string wie_veroeffentlicht = Ersetzt(Definitionsbeispiel(), "WERTUNG:5;E;7;", "WERTUNG:5;F;7;");
-  const Definitionsliste d = LiesDefinitionsliste(wie_veroeffentlicht, 'D');
+  const Definitionsliste d = LiesDefinitionsliste(wie_veroeffentlicht, basis::Sprache::Deutsch);
   EXPECT_EQ(d.Wertungen.at(6).Art, 'E');
   EXPECT_EQ(d.Hinweise.Texte(), std::vector<std::string>{"Zeile 25: WERTUNG nennt den Wettkampf 5 F, den die Liste nicht "
                                                          "festlegt; gelesen wird 5 E, der einzige Wettkampf mit dieser "
                                                          "Nummer."});
-  EXPECT_EQ(LiesDefinitionsliste(wie_veroeffentlicht, 'E').Hinweise.Texte(),
+  EXPECT_EQ(LiesDefinitionsliste(wie_veroeffentlicht, basis::Sprache::Englisch).Hinweise.Texte(),
             std::vector<std::string>{"Line 25: WERTUNG names the event 5 F, which the list does not define; it is read "
                                      "as 5 E, the only event with this number."});
-  EXPECT_EQ(LiesDefinitionsliste(wie_veroeffentlicht, 'F').Hinweise.Texte(),
+  EXPECT_EQ(LiesDefinitionsliste(wie_veroeffentlicht, basis::Sprache::Franzoesisch).Hinweise.Texte(),
             std::vector<std::string>{"Ligne 25 : WERTUNG indique l'épreuve 5 F, que la liste ne définit pas ; elle est "
                                      "lue comme 5 E, la seule épreuve de ce numéro."});
-  EXPECT_EQ(LiesDefinitionsliste(Definitionsbeispiel(), 'D').Hinweise.Texte(), std::vector<std::string>{});
+  EXPECT_EQ(LiesDefinitionsliste(Definitionsbeispiel(), basis::Sprache::Deutsch).Hinweise.Texte(), std::vector<std::string>{});
 }
 
 TEST(Definitionsliste, SchreibweisenDieGelesenWerden) {
@@ -187,7 +187,7 @@ TEST(Definitionsliste, SchreibweisenDieGelesenWerden) {
   };
   for (const auto& f : faelle) {
     ASSERT_EQ(Fehlermeldung(f.liste), "") << f.fall;
-    const Definitionsliste d = LiesDefinitionsliste(f.liste, 'D');
+    const Definitionsliste d = LiesDefinitionsliste(f.liste, basis::Sprache::Deutsch);
     EXPECT_EQ(d.Wettkaempfe.at(0).Strecke, 100) << f.fall;
     EXPECT_EQ(d.Hinweise.Texte(), std::vector<std::string>{}) << f.fall;
   }
@@ -195,11 +195,11 @@ TEST(Definitionsliste, SchreibweisenDieGelesenWerden) {
 
 TEST(Definitionsliste, MeldungenInDerSpracheDesNutzers) {
   const std::string liste = Kurzliste("WETTKAMPF:1;E;1;;100m;F;GL;W;SW;;;\n");
-  EXPECT_EQ(Fehlermeldung(liste, 'E'), "Line 5: WETTKAMPF/Einzelstrecke is not a number: '100m'.");
-  EXPECT_EQ(Fehlermeldung(liste, 'F'), "Ligne 5 : WETTKAMPF/Einzelstrecke n'est pas un nombre : '100m'.");
+  EXPECT_EQ(Fehlermeldung(liste, basis::Sprache::Englisch), "Line 5: WETTKAMPF/Einzelstrecke is not a number: '100m'.");
+  EXPECT_EQ(Fehlermeldung(liste, basis::Sprache::Franzoesisch), "Ligne 5 : WETTKAMPF/Einzelstrecke n'est pas un nombre : '100m'.");
   const std::string abgeschnitten = Ersetzt(Kurzliste(Wettkampf1), "DATEIENDE\n", "");
-  EXPECT_EQ(Fehlermeldung(abgeschnitten, 'E'), "Line 5: the file ends without DATEIENDE; it is probably incomplete.");
-  EXPECT_EQ(Fehlermeldung(abgeschnitten, 'F'),
+  EXPECT_EQ(Fehlermeldung(abgeschnitten, basis::Sprache::Englisch), "Line 5: the file ends without DATEIENDE; it is probably incomplete.");
+  EXPECT_EQ(Fehlermeldung(abgeschnitten, basis::Sprache::Franzoesisch),
             "Ligne 5 : le fichier se termine sans DATEIENDE ; il est probablement incomplet.");
 }
 

@@ -109,7 +109,7 @@ class EndeTest : public QObject {
     THauptbildschirm haupt;
     Fahrplan plan;
     QStringList gesehen;
-    PlaneRundgang(plan, haupt, Beispielrundgang(sprache, stunden), [&](const QString& name, QWidget* fenster) {
+    PlaneRundgang(plan, haupt, Beispielrundgang(basis::SpracheAus(sprache), stunden), [&](const QString& name, QWidget* fenster) {
       gesehen << name;
       if (name == "hauptbildschirm")
         plan.Pruefe(fenster->findChild<QWidget*>("PanelTransfer")->isVisible(), "kein Transfer-Schalter");

@@ -2,9 +2,9 @@
 
 #include "Beispiele.h"
 #include "basis/Win1252.h"
-#include "dsv7/Veranstaltungsdateien.h"
 #include "entries/Eignung.h"
 #include "entries/Slotordnung.h"
+#include "ordnerbau/Veranstaltungsdateien.h"
 
 using namespace basis;
 using namespace entries;
@@ -74,8 +74,8 @@ TEST(Eignung, GeschlechterNachDerDefinitionsliste) {
       "WETTKAMPF:1;E;1;;100;F;GL;M;SW;;;\nWETTKAMPF:2;E;1;;100;B;GL;W;SW;;;\nWERTUNG:2;E;1;JG;0;9999;D;offen divers;\n"
       "WETTKAMPF:3;E;1;;100;R;GL;X;SW;;;\nWETTKAMPF:4;E;1;;50;F;GL;D;SW;;;\n"
       "WETTKAMPF:5;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:5;E;2;JG;0;9999;;offen;\n";
-  const dsv7::Definitionsliste d = dsv7::LiesDefinitionsliste(Kurzliste(wettkaempfe, 8), 'D');
-  const meet::Wettkampfliste liste(dsv7::BaueVeranstaltungsdateien(d).Wettkaempfe);
+  const dsv7::Definitionsliste d = dsv7::LiesDefinitionsliste(Kurzliste(wettkaempfe, 8), Sprache::Deutsch);
+  const meet::Wettkampfliste liste(ordnerbau::BaueVeranstaltungsdateien(d).Wettkaempfe);
   const Geschlechterzulassung zulassung(liste, d);
   EXPECT_TRUE(zulassung.Divers());
   const struct {
@@ -104,8 +104,8 @@ TEST(Eignung, GeschlechterNachDerDefinitionsliste) {
       {"D nur im Finale", "WETTKAMPF:1;V;1;;50;F;GL;M;SW;;;\nWETTKAMPF:2;F;1;;50;F;GL;D;SW;1;V;\n", 8, false},
   };
   for (const auto& l : listen) {
-    const dsv7::Definitionsliste dl = dsv7::LiesDefinitionsliste(Kurzliste(l.wettkaempfe, l.version), 'D');
-    const meet::Wettkampfliste wl(dsv7::BaueVeranstaltungsdateien(dl).Wettkaempfe);
+    const dsv7::Definitionsliste dl = dsv7::LiesDefinitionsliste(Kurzliste(l.wettkaempfe, l.version), Sprache::Deutsch);
+    const meet::Wettkampfliste wl(ordnerbau::BaueVeranstaltungsdateien(dl).Wettkaempfe);
     EXPECT_EQ(Geschlechterzulassung(wl, dl).Divers(), l.divers) << l.fall;
   }
 }

@@ -18,7 +18,7 @@
 #include "basis/Win1252.h"
 #include "entries/Meldeerfassung.h"
 #include "entries/Sortierung.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 
 using namespace basis;
 using namespace meet;
@@ -32,14 +32,13 @@ const std::string geaendert = Win1252("Datensatz wurde geändert.\n\nDatensatz s
 class Erfassung : public ::testing::Test {
  protected:
   Erfassung() : ordner(Testmeet()) {
-    Anwendung().Sprache = 'D';
     Datei("EMeldung.Dat", EinzelVorlageBytes());
     Datei("SMeldung.Dat", StaffelVorlageBytes());
   }
   void Datei(const char* name, const std::string& inhalt) { ErsetzeDatei(ordner.Datei(name), inhalt); }
   std::string Datei(const char* name) { return Inhalt(ordner.Datei(name)); }
-  std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, char sprache = 'D') {
-    return Meldeerfassung::Oeffne(art, sprache, Jahr, skript.Funktion());
+  std::unique_ptr<Meldeerfassung> Oeffne(Meldeart art, Sprache sprache = Sprache::Deutsch) {
+    return Meldeerfassung::Oeffne(ordner.Meldeordner(), art, sprache, Jahr, skript.Funktion());
   }
   // Opens the record and builds its rows, as the dialog does after filling the fields.
   static Personenangaben Lade(Meldeerfassung& m, int satzNr) {
@@ -115,7 +114,7 @@ TEST(Jahrgang, ZwischenNeunzehnhundertUndDiesemJahr) {
 }
 
 TEST_F(Erfassung, JahrgangsmeldungNenntDasJahr) {
-  const auto m = Oeffne(Meldeart::Einzel, 'E');
+  const auto m = Oeffne(Meldeart::Einzel, Sprache::Englisch);
   EXPECT_TRUE(m->PruefeJahrgang("2001"));
   EXPECT_FALSE(m->PruefeJahrgang("1899"));
   EXPECT_EQ(skript.gefragt, std::vector<std::string>{"The year must be between 1900 and 2024."});
@@ -124,15 +123,15 @@ TEST_F(Erfassung, JahrgangsmeldungNenntDasJahr) {
 TEST_F(Erfassung, WasDieArtenZeigen) {
   const struct {
     Meldeart art;
-    char sprache;
+    Sprache sprache;
     const char* titel;
     std::vector<std::string> geschlechter;
     int zeilen;
     const char* hilfe;
   } faelle[] = {
-      {Meldeart::Einzel, 'D', "Eingabe von Einzel-Meldungen", {" männlich", " weiblich"}, 4, "Einzelmeldungen"},
-      {Meldeart::Einzel, 'F', "Annonces particulières", {" masculin", " féminin"}, 4, "Einzelmeldungen"},
-      {Meldeart::Staffel, 'E', "Entering for relay-events", {" male", " female", " mixed"}, 0, "Staffelmeldungen"},
+      {Meldeart::Einzel, Sprache::Deutsch, "Eingabe von Einzel-Meldungen", {" männlich", " weiblich"}, 4, "Einzelmeldungen"},
+      {Meldeart::Einzel, Sprache::Franzoesisch, "Annonces particulières", {" masculin", " féminin"}, 4, "Einzelmeldungen"},
+      {Meldeart::Staffel, Sprache::Englisch, "Entering for relay-events", {" male", " female", " mixed"}, 0, "Staffelmeldungen"},
   };
   for (const auto& f : faelle) {
     const auto m = Oeffne(f.art, f.sprache);
@@ -196,9 +195,9 @@ TEST_F(Erfassung, DiversWoDieDefinitionslisteSieZulaesst) {
                          "WERTUNG:4;E;2;JG;0;9999;;offen;\nWERTUNG:10;E;3;JG;0;9999;;Jugend;\n",
                          8));
   const struct {
-    char sprache;
+    Sprache sprache;
     const char* divers;
-  } sprachen[] = {{'D', " divers"}, {'E', " diverse"}, {'F', " divers"}};
+  } sprachen[] = {{Sprache::Deutsch, " divers"}, {Sprache::Englisch, " diverse"}, {Sprache::Franzoesisch, " divers"}};
   for (const auto& f : sprachen) EXPECT_EQ(Oeffne(Meldeart::Einzel, f.sprache)->Geschlechter().back(), f.divers);
   EXPECT_EQ(Oeffne(Meldeart::Staffel)->Geschlechter().back(), " mixed");
   const struct {
@@ -436,7 +435,7 @@ TEST_F(Erfassung, NamenlisteFolgtDerDatei) {
             SchwimmerBytes({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia", .Jahrgang = "1992"}));
   auto m = Oeffne(Meldeart::Einzel);
   const auto imGleichschritt = [&] {
-    const Namenliste datei(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
+    const Namenliste datei(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), Sprache::Deutsch);
     if (datei.Anzahl() != m->Namen().Anzahl()) return false;
     for (std::size_t i = 0; i < datei.Anzahl(); ++i)
       if (!(datei[i] == m->Namen()[i])) return false;
@@ -529,7 +528,7 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
       skript.antworten = f.antworten;
       if (!beenden) {
         const int ergebnis = m->Verlasse(a).Ergebnis;
-        if (ergebnis != ErgebnisAbbruch) SortiereEinzelmeldungen();
+        if (ergebnis != ErgebnisAbbruch) SortiereEinzelmeldungen(ordner.Meldeordner().Datei("EMeldung.Dat"));
         return std::pair{ergebnis, Datei("EMeldung.Dat")};
       }
       Fehlerinjektion::Zaehle();

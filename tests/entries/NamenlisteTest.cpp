@@ -29,16 +29,16 @@ TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
   PruefeTeile(NamensteileVon(SchwimmerSatz({.SatzNr = 4, .Familienname = " de # la#Cruz", .Vorname = "Ana"})),
               " Cruz, Ana, de  la", 68);
 
-  StaffelDatensatz team = StaffelVorlage();
+  StaffelDatensatz team = StaffelVorlage(false);
   team.SatzNr = 2;
   team.StaffelNummer = 10;
   team.Altersklasse = "Jugend A";
   team.Geschlecht = 'W';
-  PruefeTeile(NamensteileVon(team, 'D'), " Mannschaft 10, Jugend A, weiblich", 80);
+  PruefeTeile(NamensteileVon(team, Sprache::Deutsch), " Mannschaft 10, Jugend A, weiblich", 80);
   team.Geschlecht = 'X';
-  PruefeTeile(NamensteileVon(team, 'F'), Win1252(" Équipe 10, Jugend A, mixed"), 80);
+  PruefeTeile(NamensteileVon(team, Sprache::Franzoesisch), Win1252(" Équipe 10, Jugend A, mixed"), 80);
   team.Geschlecht = 'M';
-  PruefeTeile(NamensteileVon(team, 'E'), " Team 10, Jugend A, male", 80);
+  PruefeTeile(NamensteileVon(team, Sprache::Englisch), " Team 10, Jugend A, male", 80);
 
   EXPECT_EQ(SichtbarerTeil(" Meier, Anna   \t17"), " Meier, Anna");
 }
@@ -46,11 +46,11 @@ TEST(Namenliste, EintraegeDerSchwimmerUndTeams) {
 // Equal names stand by the text of their number, as the whole items sort: 10 before 9;
 // a name that is the start of another comes first, its blanks before any letter.
 TEST(Namenliste, GleicheNamenNachDemTextIhrerNummer) {
-  std::vector<EinzelDatensatz> saetze{EinzelVorlage()};
+  std::vector<EinzelDatensatz> saetze{EinzelVorlage(false)};
   for (int n = 1; n <= 10; ++n)
     saetze.push_back(SchwimmerSatz(
         {.SatzNr = n, .Familienname = "Meier", .Vorname = n >= 9 ? "Anna" : "Annabel" + std::to_string(n)}));
-  const Namenliste liste(saetze, 'D');
+  const Namenliste liste(saetze, Sprache::Deutsch);
   EXPECT_EQ(liste[1], (Nameneintrag{" Meier, Anna", 10}));
   EXPECT_EQ(liste[2], (Nameneintrag{" Meier, Anna", 9}));
   EXPECT_EQ(liste[3], (Nameneintrag{" Meier, Annabel1", 1}));
@@ -91,7 +91,7 @@ TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
           SchwimmerBytes({.SatzNr = 4, .Familienname = "maier", .Vorname = "Mia", .Jahrgang = "1992"}) +
           SchwimmerBytes(
               {.SatzNr = 5, .Familienname = "Mahler", .Vorname = "Udo", .Jahrgang = "1993", .Geschlecht = 'M'}));
-  const Namenliste liste(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), 'D');
+  const Namenliste liste(LiesAlleSaetze<EinzelDatensatz>(ordner.Datei("EMeldung.Dat")), Sprache::Deutsch);
   EXPECT_EQ(Eintraege(liste), (std::vector<Nameneintrag>{{" ### neuer Name ###", 0},
                                                          {" Mahler, Udo", 5},
                                                          {" maier, Mia", 4},
@@ -101,16 +101,16 @@ TEST(Namenliste, LebendeSaetzeSortiertNachNeuemNamen) {
   EXPECT_EQ(liste.Position(2), -1);
   // A file holding only the template shows only the new-name entry.
   const std::vector<Nameneintrag> nurNeu{{" ### new name ###", 0}};
-  EXPECT_EQ(Eintraege(Namenliste(std::vector{StaffelVorlage()}, 'E')), nurNeu);
+  EXPECT_EQ(Eintraege(Namenliste(std::vector{StaffelVorlage(false)}, Sprache::Englisch)), nurNeu);
 }
 
 // A saved or deleted record moves only its own item, to where a list built anew from the
 // records puts it; equal items keep the order of the file.
 TEST(Namenliste, FolgtEinemGeschriebenenSatz) {
-  std::vector<EinzelDatensatz> saetze{EinzelVorlage(), SchwimmerSatz({.Familienname = "Zander", .Vorname = "Zoe"}),
+  std::vector<EinzelDatensatz> saetze{EinzelVorlage(false), SchwimmerSatz({.Familienname = "Zander", .Vorname = "Zoe"}),
                                       SchwimmerSatz({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al"}),
                                       SchwimmerSatz({.SatzNr = 3, .Familienname = "Meier", .Vorname = "Mia"})};
-  Namenliste liste(saetze, 'D');
+  Namenliste liste(saetze, Sprache::Deutsch);
   const struct {
     const char* was;
     std::size_t lage;
@@ -133,7 +133,7 @@ TEST(Namenliste, FolgtEinemGeschriebenenSatz) {
     const Namenliste::Aenderung a = liste.Aktualisiere(s.satz, s.lage);
     EXPECT_EQ(a.entfernt, s.erwartet.entfernt) << s.was;
     EXPECT_EQ(a.eingefuegt, s.erwartet.eingefuegt) << s.was;
-    EXPECT_EQ(Eintraege(liste), Eintraege(Namenliste(saetze, 'D'))) << s.was;
+    EXPECT_EQ(Eintraege(liste), Eintraege(Namenliste(saetze, Sprache::Deutsch))) << s.was;
   }
 }
 

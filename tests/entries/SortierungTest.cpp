@@ -64,7 +64,7 @@ TEST(Sortierung, DateiWirdSortiertNeuGeschrieben) {
       SchwimmerBytes({.SatzNr = 9, .Familienname = "Meier", .Vorname = "Anna"});  // SatzNr out of step with its place
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), vorlage + meiers + geloescht + mueller + meier + meier9);
 
-  SortiereEinzelmeldungen();
+  SortiereEinzelmeldungen(ordner.Meldeordner().Datei("EMeldung.Dat"));
 
   auto neu = [](std::string satz, int nr) {
     Int16(satz, 0, nr);
@@ -85,7 +85,7 @@ TEST(Sortierung, StaffelnNachNummerntextUndAltersklasse) {
   const std::string eins = StaffelBytes({.SatzNr = 3, .Geschlecht = 'W'});
   const std::string geloescht = StaffelBytes({.SatzNr = -1, .Altersklasse = "????", .Geschlecht = 'M'});
   ErsetzeDatei(ordner.Datei("SMeldung.Dat"), vorlage + zwei + zehn + geloescht + eins);
-  SortiereStaffelmeldungen();
+  SortiereStaffelmeldungen(ordner.Meldeordner().Datei("SMeldung.Dat"));
   auto neu = [](std::string satz, int nr) {
     Int16(satz, 0, nr);
     return satz;
@@ -102,7 +102,7 @@ TEST(Sortierung, EinLesenUndEinSchreiben) {
     inhalt += SchwimmerBytes({.SatzNr = n, .Familienname = "Name" + std::to_string(501 - n), .Vorname = "Vorname"});
   ErsetzeDatei(ordner.Datei("EMeldung.Dat"), inhalt);
   Fehlerinjektion::Zaehle();
-  SortiereEinzelmeldungen();
+  SortiereEinzelmeldungen(ordner.Meldeordner().Datei("EMeldung.Dat"));
   long lesen = 0, schreiben = 0;
   for (const auto& e : Fehlerinjektion::Protokoll()) {
     lesen += e.aufruf == Fehlerinjektion::Aufruf::Lesen;
@@ -124,7 +124,7 @@ TEST(Sortierung, FehlerBeimSchreibenLaesstDieAlteDateiGanz) {
   for (const auto aufruf : {Fehlerinjektion::Aufruf::Anlegen, Fehlerinjektion::Aufruf::Schreiben,
                             Fehlerinjektion::Aufruf::Umbenennen}) {
     Fehlerinjektion::ScharfBei(aufruf, 1, EACCES);
-    EXPECT_THROW(SortiereEinzelmeldungen(), std::system_error);
+    EXPECT_THROW(SortiereEinzelmeldungen(ordner.Meldeordner().Datei("EMeldung.Dat")), std::system_error);
     Fehlerinjektion::Aus();
     EXPECT_EQ(Inhalt(ordner.Datei("EMeldung.Dat")), inhalt);
     EXPECT_EQ(dateien(), vorher);  // no new file left beside it

@@ -95,7 +95,7 @@ TEST(Speichern, EntscheidungenBeimVerlassen) {
     EinzelDatensatz arbeit = Lies(f.datei, f.satz);
     f.aendere(arbeit);
     Hinweisskript skript{f.antworten};
-    EXPECT_EQ(DatensatzSpeichernEinzel(arbeit, bestand, fragen, skript.Funktion()), f.ergebnis) << f.name;
+    EXPECT_EQ(DatensatzSpeichernEinzel(pfad, arbeit, bestand, fragen, skript.Funktion()), f.ergebnis) << f.name;
     EXPECT_EQ(skript.gefragt, f.gefragt) << f.name;
     EXPECT_TRUE(ImGleichschritt(bestand, pfad)) << f.name;
     const std::string danach = Inhalt(pfad);
@@ -118,17 +118,17 @@ TEST(Speichern, StaffelGleicheMannschaftIstGleicherName) {
   const std::string datei = StaffelVorlageBytes() + StaffelBytes({.Meldungen = {{3, " 2:00,00"}}});
   ErsetzeDatei(pfad, datei);
   std::vector<StaffelDatensatz> bestand = LiesAlleSaetze<StaffelDatensatz>(pfad);
-  StaffelDatensatz team = StaffelVorlage();
+  StaffelDatensatz team = StaffelVorlage(false);
   team.Altersklasse = " offen ";
   team.Geschlecht = 'X';
   Hinweisskript skript{{ErgebnisJa, ErgebnisNein}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisNein);
+  EXPECT_EQ(DatensatzSpeichernStaffel(pfad, team, bestand, fragen, skript.Funktion()), ErgebnisNein);
   EXPECT_EQ(skript.gefragt, (std::vector<std::string>{"geaendert", "gleich"}));
   EXPECT_EQ(Inhalt(pfad), datei);
 
   team.StaffelNummer = 2;
   skript = Hinweisskript{{ErgebnisJa}};
-  EXPECT_EQ(DatensatzSpeichernStaffel(team, bestand, fragen, skript.Funktion()), ErgebnisJa);
+  EXPECT_EQ(DatensatzSpeichernStaffel(pfad, team, bestand, fragen, skript.Funktion()), ErgebnisJa);
   EXPECT_EQ(team.SatzNr, 2);
   EXPECT_TRUE(ImGleichschritt(bestand, pfad));
   EXPECT_EQ(LiesSatz<StaffelDatensatz>(pfad, 2).Altersklasse, "offen");
@@ -139,11 +139,11 @@ TEST(Speichern, LoeschenSchreibtDieVorlageMitMinusEins) {
   const std::string pfad = ordner.Datei("EMeldung.Dat");
   ErsetzeDatei(pfad, EinzelVorlageBytes() + anna + bob);
   std::vector<EinzelDatensatz> bestand = LiesAlleSaetze<EinzelDatensatz>(pfad);
-  const EinzelDatensatz arbeit = LoescheEinzelmeldung(1, bestand);
+  const EinzelDatensatz arbeit = LoescheEinzelmeldung(pfad, 1, bestand);
   EXPECT_EQ(arbeit.SatzNr, -1);
   EXPECT_EQ(Inhalt(pfad), EinzelVorlageBytes() + geloescht + bob);
   // An entry never saved is deleted at position 0; record 0 then reads as the template.
-  LoescheEinzelmeldung(0, bestand);
+  LoescheEinzelmeldung(pfad, 0, bestand);
   EXPECT_EQ(Inhalt(pfad), geloescht + geloescht + bob);
   EXPECT_TRUE(ImGleichschritt(bestand, pfad));
 }

@@ -5,8 +5,8 @@
 
 #include "Testordner.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
 #include "meet/Meldegeld.h"
+#include "meet/Meldeordner.h"
 #include "meet/Wettkampf.h"
 
 using namespace basis;
@@ -34,14 +34,14 @@ TEST(Wettkaempfe, Datumsbereich) {
   };
   for (const auto& f : faelle) {
     Testordner ordner(MitDaten(f.daten));
-    EXPECT_EQ(Datumsbereich(Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe))), f.bereich);
+    EXPECT_EQ(Datumsbereich(Wettkampfliste::Lies(ordner.Meldeordner().Datei(Dateiname::Wettkaempfe))), f.bereich);
   }
 }
 
 TEST(Wettkaempfe, LeereWettkampfdatei) {
   Testordner ordner(KleineVeranstaltung());
   std::ofstream(ordner.Datei("WkTitel.Dat"), std::ios::binary | std::ios::trunc);
-  const Wettkampfliste liste = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
+  const Wettkampfliste liste = Wettkampfliste::Lies(ordner.Meldeordner().Datei(Dateiname::Wettkaempfe));
   EXPECT_EQ(liste.Anzahl(), 0u);
   EXPECT_EQ(liste.SucheWkNrNum("1"), 0);
   EXPECT_EQ(liste.Wettkampf(1), nullptr);
@@ -50,7 +50,7 @@ TEST(Wettkaempfe, LeereWettkampfdatei) {
 
 TEST(Wettkaempfe, SucheNachNummerUndNachSatz) {
   Testordner ordner(KleineVeranstaltung());
-  const Wettkampfliste liste = Wettkampfliste::Lies(Pfad(Dateiname::Wettkaempfe));
+  const Wettkampfliste liste = Wettkampfliste::Lies(ordner.Meldeordner().Datei(Dateiname::Wettkaempfe));
   EXPECT_EQ(liste.Anzahl(), 4u);
   EXPECT_EQ(liste.SucheWkNrNum("   2"), 2);
   EXPECT_EQ(liste.SucheWkNrNum("3 "), 3);
@@ -83,7 +83,7 @@ TEST(Wettkaempfe, OffeneJahrgangsgrenzen) {
 
 TEST(Meldegeld, PauschaleUndGebuehren) {
   Testordner ordner(KleineVeranstaltung());
-  const Meldegeldliste geld = Meldegeldliste::Lies(Pfad(Dateiname::Meldegeld));
+  const Meldegeldliste geld = Meldegeldliste::Lies(ordner.Meldeordner().Datei(Dateiname::Meldegeld));
   EXPECT_EQ(geld.Pauschale().Wert(), 2.5L);
   EXPECT_EQ(geld.Gebuehr(3).Wert(), 7.5L);
   EXPECT_THROW(geld.Gebuehr(4), std::system_error);  // no fee record for that event
@@ -96,9 +96,9 @@ TEST(Wettkaempfe, TitelNachSprache) {
   wk.TitelE = "100 m Backstroke";
   wk.TitelF = "100 m dos";
   const WettkampfDatensatz s = AlsDatensatz(wk);
-  EXPECT_EQ(Titel(s, 'D'), Win1252("100 m Rücken"));
-  EXPECT_EQ(Titel(s, 'E'), "100 m Backstroke");
-  EXPECT_EQ(Titel(s, 'F'), "100 m dos");
+  EXPECT_EQ(Titel(s, Sprache::Deutsch), Win1252("100 m Rücken"));
+  EXPECT_EQ(Titel(s, Sprache::Englisch), "100 m Backstroke");
+  EXPECT_EQ(Titel(s, Sprache::Franzoesisch), "100 m dos");
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include "Hinweisskript.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
 
@@ -56,9 +57,9 @@ class KampfrichterTest : public ::testing::Test {
     Schreibe(kari, Fuellsatz());
   }
   std::size_t Speichere(std::size_t position, const std::string& name, int gruppe, std::vector<bool> flags,
-                        char sprache = 'D') {
+                        Sprache sprache = Sprache::Deutsch) {
     Hinweisskript ja{{ErgebnisJa}};
-    EXPECT_TRUE(AngabenSpeichern(position, {Win1252(name), gruppe, std::move(flags)}, sprache, ja.Funktion()));
+    EXPECT_TRUE(AngabenSpeichern(kari, position, {Win1252(name), gruppe, std::move(flags)}, sprache, ja.Funktion()));
     return position;
   }
   Testordner ordner;
@@ -88,29 +89,29 @@ TEST_F(KampfrichterTest, EineLeereDateiBekommtIhrenFuellsatzZurueck) {
 
 TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
   struct Fall {
-    char sprache;
+    Sprache sprache;
     std::string name;
     std::vector<bool> flags;
     std::string meldung;
   };
   const std::string falsch = "Speichern nicht möglich !\n\n( falscher Name )";
   const std::vector<Fall> faelle = {
-      {'D', "Anna Berg", {false, false, false}, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )"},
-      {'E', "Anna Berg", {false, false, false}, "Saving not possible !\n\n(At least 1 section must be selected. )"},
-      {'F', "Anna Berg", {false, false, false}, "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"},
-      {'D', "neuer Name", {true}, falsch},
-      {'E', "neuer Name", {true}, "Saving not possible !\n\n( wrong name )"},
-      {'D', "  new name ", {true}, falsch},
-      {'F', "nom nouveau", {true}, "Pas possible de valider !\n\n( Nom incorrect )"},
-      {'D', "", {true}, falsch},
-      {'D', "     ", {true}, falsch},
-      {'D', "\tAnna", {true}, falsch},
+      {Sprache::Deutsch, "Anna Berg", {false, false, false}, "Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )"},
+      {Sprache::Englisch, "Anna Berg", {false, false, false}, "Saving not possible !\n\n(At least 1 section must be selected. )"},
+      {Sprache::Franzoesisch, "Anna Berg", {false, false, false}, "Pas possible de valider !\n\n( Une partie au minimum doit être terminée. )"},
+      {Sprache::Deutsch, "neuer Name", {true}, falsch},
+      {Sprache::Englisch, "neuer Name", {true}, "Saving not possible !\n\n( wrong name )"},
+      {Sprache::Deutsch, "  new name ", {true}, falsch},
+      {Sprache::Franzoesisch, "nom nouveau", {true}, "Pas possible de valider !\n\n( Nom incorrect )"},
+      {Sprache::Deutsch, "", {true}, falsch},
+      {Sprache::Deutsch, "     ", {true}, falsch},
+      {Sprache::Deutsch, "\tAnna", {true}, falsch},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name + " " + f.sprache);
+    SCOPED_TRACE(f.name + " " + Buchstabe(f.sprache));
     Hinweisskript ja{{ErgebnisJa}};
     std::size_t position = 0;
-    EXPECT_FALSE(AngabenSpeichern(position, {Win1252(f.name), 1, f.flags}, f.sprache, ja.Funktion()));
+    EXPECT_FALSE(AngabenSpeichern(kari, position, {Win1252(f.name), 1, f.flags}, f.sprache, ja.Funktion()));
     ASSERT_EQ(ja.gefragt.size(), 2u);
     EXPECT_EQ(Texte(ja)[1], f.meldung);
     EXPECT_EQ(ja.gezeigt[1].Schalter, std::vector{SchalterartOK});
@@ -122,10 +123,10 @@ TEST_F(KampfrichterTest, VerweigertesSpeichernLaesstDieDateiUnberuehrt) {
 }
 
 TEST_F(KampfrichterTest, NurJaSpeichert) {
-  for (char sprache : {'D', 'E', 'F'}) {
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch}) {
     Hinweisskript nein{{ErgebnisNein}};
     std::size_t position = 0;
-    EXPECT_TRUE(AngabenSpeichern(position, {"Anna Berg", 1, {true}}, sprache, nein.Funktion()));
+    EXPECT_TRUE(AngabenSpeichern(kari, position, {"Anna Berg", 1, {true}}, sprache, nein.Funktion()));
     ASSERT_EQ(nein.gefragt.size(), 1u);
     EXPECT_EQ(nein.gezeigt[0].Schalter, (std::vector{SchalterartJa, SchalterartNein}));
     EXPECT_EQ(nein.gezeigt[0].Symbol, Hinweissymbol::Frage);
@@ -140,7 +141,7 @@ TEST_F(KampfrichterTest, NurJaSpeichert) {
 TEST_F(KampfrichterTest, GleicheNamenStehenBeideInDerListeDerErsteWirdGefunden) {
   Speichere(0, "Meier", 1, {true, false, false});
   Speichere(0, "Meier", 2, {false, false, true});
-  const auto saetze = LiesKampfrichter();
+  const auto saetze = LiesKampfrichter(kari);
   EXPECT_EQ(KampfrichterNamen(saetze), (std::vector<std::string>{"Meier", "Meier"}));
   EXPECT_EQ(SucheKampfrichter(saetze, "Meier"), 1u);
   EXPECT_EQ(SucheKampfrichter(saetze, "meier"), 0u);
@@ -148,14 +149,14 @@ TEST_F(KampfrichterTest, GleicheNamenStehenBeideInDerListeDerErsteWirdGefunden) 
 
 TEST_F(KampfrichterTest, NamenInListenfolge) {
   for (const char* name : {"Zander", "Müller", "meier", "Abel", "Muster"}) Speichere(0, name, 1, {true, false, false});
-  EXPECT_EQ(KampfrichterNamen(LiesKampfrichter()),
+  EXPECT_EQ(KampfrichterNamen(LiesKampfrichter(kari)),
             (std::vector<std::string>{"Abel", "meier", Win1252("Müller"), "Muster", "Zander"}));
 }
 
 TEST_F(KampfrichterTest, LoeschenDesEinzigenLaesstNurDenFuellsatz) {
   Speichere(0, "Anna Berg", 1, {true, false, false});
   Hinweisskript ja{{ErgebnisJa}};
-  EXPECT_TRUE(LoescheKampfrichter(1, 'D', ja.Funktion()));
+  EXPECT_TRUE(LoescheKampfrichter(kari, 1, Sprache::Deutsch, ja.Funktion()));
   EXPECT_EQ(Texte(ja), std::vector<std::string>{"Soll dieser Kampfrichter gelöscht werden ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz());
   EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Neu")));
@@ -171,12 +172,12 @@ TEST_F(KampfrichterTest, LoeschenBehaeltReihenfolgeUndBytesDerAnderen) {
   Schreibe(kari, Fuellsatz() + a + b + c);
 
   Hinweisskript nein{{ErgebnisNein}};
-  EXPECT_FALSE(LoescheKampfrichter(2, 'E', nein.Funktion()));
+  EXPECT_FALSE(LoescheKampfrichter(kari, 2, Sprache::Englisch, nein.Funktion()));
   EXPECT_EQ(Texte(nein), std::vector<std::string>{"Should this official be deleted ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + b + c);
 
   Hinweisskript ja{{ErgebnisJa}};
-  EXPECT_TRUE(LoescheKampfrichter(2, 'F', ja.Funktion()));
+  EXPECT_TRUE(LoescheKampfrichter(kari, 2, Sprache::Franzoesisch, ja.Funktion()));
   EXPECT_EQ(Texte(ja), std::vector<std::string>{"Faut-il enlever cet arbitre ?"});
   EXPECT_EQ(Inhalt(kari), Fuellsatz() + a + c);
   // the new file went under the name; a file of another name is not the program's business
@@ -198,15 +199,15 @@ TEST(Abschnittszeilen, NurSteigendeAbschnittsnummern) {
   };
   for (const Fall& f : faelle) {
     Testordner ordner(MitAbschnitten(f.abschnitte));
-    EXPECT_EQ(Abschnittszeilen(Wettkampfliste::Lies(ordner.Datei("WkTitel.Dat")), 'D'), f.zeilen);
+    EXPECT_EQ(Abschnittszeilen(Wettkampfliste::Lies(ordner.Datei("WkTitel.Dat")), Sprache::Deutsch), f.zeilen);
   }
 }
 
 TEST(Abschnittszeilen, InDenDreiSprachen) {
   Testordner ordner(MitAbschnitten({1, 2}));
   const auto liste = Wettkampfliste::Lies(ordner.Datei("WkTitel.Dat"));
-  EXPECT_EQ(Abschnittszeilen(liste, 'E'), (std::vector<std::string>{"section 1\tat   01.05.2001", "section 2\tat   02.05.2001"}));
-  EXPECT_EQ(Abschnittszeilen(liste, 'F'), (std::vector<std::string>{"section 1\tle   01.05.2001", "section 2\tle   02.05.2001"}));
+  EXPECT_EQ(Abschnittszeilen(liste, Sprache::Englisch), (std::vector<std::string>{"section 1\tat   01.05.2001", "section 2\tat   02.05.2001"}));
+  EXPECT_EQ(Abschnittszeilen(liste, Sprache::Franzoesisch), (std::vector<std::string>{"section 1\tle   01.05.2001", "section 2\tle   02.05.2001"}));
 }
 
 TEST(AbschnittsTabstopp, AusDemSkalierungspaar) {
@@ -236,15 +237,15 @@ TEST(Tabwerte, GuteUndSchlechteTexte) {
 }
 
 TEST(ZahlEinsaetzeText, InDenDreiSprachen) {
-  EXPECT_EQ(Utf8(ZahlEinsaetzeText(2, 3, 'D')), "2 von 3\nAbschnitt(en) ausgewählt");
-  EXPECT_EQ(ZahlEinsaetzeText(0, 0, 'E'), "0 of 0\nsection(s) selected");
-  EXPECT_EQ(ZahlEinsaetzeText(1, 12, 'F'), "1 sur 12\nsection(s) choisi(s)");
+  EXPECT_EQ(Utf8(ZahlEinsaetzeText(2, 3, Sprache::Deutsch)), "2 von 3\nAbschnitt(en) ausgewählt");
+  EXPECT_EQ(ZahlEinsaetzeText(0, 0, Sprache::Englisch), "0 of 0\nsection(s) selected");
+  EXPECT_EQ(ZahlEinsaetzeText(1, 12, Sprache::Franzoesisch), "1 sur 12\nsection(s) choisi(s)");
 }
 
 TEST(Platzhalter, DreiSprachen) {
-  EXPECT_EQ(NeuerEintrag('D'), " ### neuer Name ###");
-  EXPECT_EQ(NeuerEintrag('E'), " ### new name ###");
-  EXPECT_EQ(NeuerEintrag('F'), " ### nom nouveau ###");
+  EXPECT_EQ(NeuerEintrag(Sprache::Deutsch), " ### neuer Name ###");
+  EXPECT_EQ(NeuerEintrag(Sprache::Englisch), " ### new name ###");
+  EXPECT_EQ(NeuerEintrag(Sprache::Franzoesisch), " ### nom nouveau ###");
   EXPECT_TRUE(IstNeuerEintrag(" ### nom nouveau ###"));
   EXPECT_FALSE(IstNeuerEintrag("neuer Name"));
 }

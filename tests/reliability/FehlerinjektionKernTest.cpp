@@ -51,13 +51,14 @@
 #include "entries/Meldedatensaetze.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
-#include "meet/Anwendung.h"
 #include "meet/Meldegeld.h"
+#include "meet/Meldeordner.h"
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
+#include "meldestand/Bemerkungen.h"
+#include "meldestand/Exportnamen.h"
 #include "officials/Kampfrichter.h"
-#include "shell/Arbeitsdateien.h"
-#include "transfer/Exportnamen.h"
+#include "transfer/Arbeitsdateien.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
@@ -66,7 +67,7 @@ using namespace club;
 using namespace entries;
 using namespace officials;
 using namespace transfer;
-using namespace shell;
+using namespace meldestand;
 
 namespace {
 
@@ -87,8 +88,8 @@ const std::vector<Geschuetzt> AlleDateien = {
     {Dateiname::Meldegeld, MeldegeldDatensatz::Groesse}};
 
 // The records of a file (a short last piece dropped), or the whole text.
-std::vector<std::string> Saetze(const Geschuetzt& g) {
-  const std::string pfad = (Anwendung().Programmordner / g.name).string();
+std::vector<std::string> Saetze(const Meldeordner& o, const Geschuetzt& g) {
+  const std::string pfad = (o.Ordner() / g.name).string();
   if (!DateiExistiert(pfad)) return {std::string(Fehlt)};
   const std::string inhalt = Inhalt(pfad);
   if (g.satzgroesse == 0) return {inhalt};
@@ -99,9 +100,9 @@ std::vector<std::string> Saetze(const Geschuetzt& g) {
 }
 
 using Zustand = std::vector<std::vector<std::string>>;
-Zustand Stand() {
+Zustand Stand(const Meldeordner& o) {
   Zustand z;
-  for (const Geschuetzt& g : AlleDateien) z.push_back(Saetze(g));
+  for (const Geschuetzt& g : AlleDateien) z.push_back(Saetze(o, g));
   return z;
 }
 
@@ -127,26 +128,26 @@ StaffelDatensatz Staffel(int nr, int nummer, const char* klasse) {
 
 // A folder as a club leaves it after some work: club, swimmers (one deleted, out of
 // order), relay teams, officials, remarks.
-void Arbeitsstand() {
-  SchreibeSatz(Pfad(Dateiname::Verein), SatzMeldenderVerein,
+void Arbeitsstand(const Meldeordner& o) {
+  SchreibeSatz(o.Datei(Dateiname::Verein), SatzMeldenderVerein,
                VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"}));
-  LegeSatzdateiAn<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen),
-                                   {EinzelVorlage(), Schwimmer(1, "Zander", "1992", 1), Schwimmer(-1, "???", "????", 0),
+  LegeSatzdateiAn<EinzelDatensatz>(o.Datei(Dateiname::Einzelmeldungen),
+                                   {EinzelVorlage(false), Schwimmer(1, "Zander", "1992", 1), Schwimmer(-1, "???", "????", 0),
                                     Schwimmer(3, "Äbel", "1993", 2), Schwimmer(4, "Berg", "1991", 1)});
-  LegeSatzdateiAn<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen),
-                                    {StaffelVorlage(), Staffel(1, 2, "offen"), Staffel(2, 1, "Jugend")});
-  LegeSatzdateiAn<KampfrichterDatensatz>(Pfad(Dateiname::Kampfrichter),
+  LegeSatzdateiAn<StaffelDatensatz>(o.Datei(Dateiname::Staffelmeldungen),
+                                    {StaffelVorlage(false), Staffel(1, 2, "offen"), Staffel(2, 1, "Jugend")});
+  LegeSatzdateiAn<KampfrichterDatensatz>(o.Datei(Dateiname::Kampfrichter),
                                          {KampfrichterFueller(), KampfrichterSatz("Eva Klein", 2, {1}), KampfrichterSatz("Hans Gross", 2, {1})});
-  SchreibeBemerkungen(Anwendung().Programmordner, {"Wir kommen mit dem Bus."});
+  SchreibeBemerkungen(o.Ordner(), {"Wir kommen mit dem Bus."});
 }
 
 namespace fs = std::filesystem;
 
 // The new files a failed save left beside their targets (their names carry ".neu-"),
 // anywhere in the meet folder.
-long Reste() {
+long Reste(const Meldeordner& o) {
   long reste = 0;
-  for (const auto& e : fs::recursive_directory_iterator(Anwendung().Programmordner))
+  for (const auto& e : fs::recursive_directory_iterator(o.Ordner()))
     if (e.path().filename().string().find(".neu-") != std::string::npos) ++reste;
   return reste;
 }
@@ -155,9 +156,8 @@ const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?"};
 
 // The archive under its real name, when there is one, must be whole: every entry reads
 // back with its checksum. Returns what is wrong with it.
-std::string ArchivFehler() {
-  const std::string pfad =
-      PfadAlsUtf8(Exportpfad(Anwendung().Programmordner, ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster"))));
+std::string ArchivFehler(const Meldeordner& o) {
+  const std::string pfad = PfadAlsUtf8(Exportpfad(o.Ordner(), ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster"))));
   if (!DateiExistiert(pfad)) return "";
   int fehler = 0;
   zip_t* archiv = zip_open(pfad.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &fehler);
@@ -179,8 +179,8 @@ std::string ArchivFehler() {
 struct Schreibpfad {
   const char* name;
   bool anOrt;  // writes one record in place: a half write tears that record
-  std::function<void()> vorbereiten;
-  std::function<void()> schritt;
+  std::function<void(const Meldeordner&)> vorbereiten;  // on the folder of the run
+  std::function<void(const Meldeordner&)> schritt;
 };
 
 struct Bilanz {
@@ -226,12 +226,12 @@ bool NurEinSatzZerrissen(const std::vector<std::string>& alt, const std::vector<
 // One failing operation: what the caller heard and what the files hold afterwards.
 void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand& neu, Bilanz& b) {
   Testordner ordner(KleineVeranstaltung());
-  p.vorbereiten();
+  p.vorbereiten(ordner.Meldeordner());
   const int fehler = Fehlernummern[n % 3];
   Fehlerinjektion::Scharf(n, fehler);
   bool gemeldet = false;
   try {
-    p.schritt();
+    p.schritt(ordner.Meldeordner());
   } catch (const Dateifehler& e) {
     gemeldet = true;
     const int nummer = e.code().value();
@@ -247,7 +247,7 @@ void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand&
     ++b.nichtGemeldet;
     ADD_FAILURE() << p.name << ", Operation " << n << ": kein Fehler gemeldet";
   }
-  const Zustand danach = Stand();
+  const Zustand danach = Stand(ordner.Meldeordner());
   for (std::size_t i = 0; i < danach.size(); ++i) {
     if (danach[i] == alt[i] || danach[i] == neu[i]) continue;
     if (p.anOrt && NurEinSatzZerrissen(alt[i], neu[i], danach[i])) {
@@ -258,16 +258,16 @@ void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand&
     }
     break;
   }
-  if (const std::string archiv = ArchivFehler(); !archiv.empty()) {
+  if (const std::string archiv = ArchivFehler(ordner.Meldeordner()); !archiv.empty()) {
     ++b.beschaedigt;
     ADD_FAILURE() << p.name << ", Operation " << n << ": " << archiv;
   }
-  if (const long reste = Reste()) {
+  if (const long reste = Reste(ordner.Meldeordner())) {
     b.reste += reste;
     ADD_FAILURE() << p.name << ", Operation " << n << ": " << reste << " neue Datei(en) liegengeblieben";
   }
   try {
-    p.schritt();
+    p.schritt(ordner.Meldeordner());
   } catch (const std::exception& e) {
     ++b.nichtWeiter;
     ADD_FAILURE() << p.name << ", Operation " << n << ", danach: " << e.what();
@@ -283,13 +283,13 @@ struct Vermessung {
 Vermessung Vermesse(const Schreibpfad& p) {
   Vermessung v;
   Testordner ordner(KleineVeranstaltung());
-  p.vorbereiten();
-  v.alt = Stand();
+  p.vorbereiten(ordner.Meldeordner());
+  v.alt = Stand(ordner.Meldeordner());
   Fehlerinjektion::Zaehle();
-  p.schritt();
+  p.schritt(ordner.Meldeordner());
   v.operationen = Fehlerinjektion::Operationen();
   Fehlerinjektion::Aus();
-  v.neu = Stand();
+  v.neu = Stand(ordner.Meldeordner());
   return v;
 }
 
@@ -303,92 +303,92 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
 }
 
 // The transfer with one printed copy; an entry list (format 7 or 8) stays loose in Export.
-void Transfer(int format) {
-  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
-  transfer::FuehreTransferDurch(stand, 1, format, [](int, int, const transfer::Seitenplan&) {});
+void Transfer(const Meldeordner& o, int format) {
+  const Meldestand stand = LadeMeldestand(o, Sprache::Deutsch);
+  transfer::FuehreTransferDurch(stand, 1, format, [](int, int, const Seitenplan&) {});
 }
 
 const Schreibpfad Pfade[] = {
-    {"Verein speichern (neu)", false, [] {},
-     [] {
-       SpeichereMeldendenVerein(Pfad(Dateiname::Verein),
+    {"Verein speichern (neu)", false, [](const Meldeordner&) {},
+     [](const Meldeordner& o) {
+       SpeichereMeldendenVerein(o.Datei(Dateiname::Verein),
                                 VereinsSatz({.Vereinsname = "SV Muster", .eMail = "a@example.org"}));
      }},
     {"Verein speichern (geändert)", true, Arbeitsstand,
-     [] {
-       SpeichereMeldendenVerein(Pfad(Dateiname::Verein),
+     [](const Meldeordner& o) {
+       SpeichereMeldendenVerein(o.Datei(Dateiname::Verein),
                                 VereinsSatz({.Vereinsname = "SV Neu", .eMail = "b@example.org"}));
      }},
-    {"Arbeitsdateien anlegen", false, [] {}, [] { LegeArbeitsdateienAn({"Bemerkung"}); }},
+    {"Arbeitsdateien anlegen", false, [](const Meldeordner&) {}, [](const Meldeordner& o) { LegeArbeitsdateienAn(o, {"Bemerkung"}); }},
     {"Einzelmeldung neu", true, Arbeitsstand,
-     [] {
+     [](const Meldeordner& o) {
        EinzelDatensatz s = Schwimmer(0, "Neu", "1994", 1);
-       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
-       DatensatzSpeichernEinzel(s, bestand, Fragen, Antworte);
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(o.Datei(Dateiname::Einzelmeldungen));
+       DatensatzSpeichernEinzel(o.Datei(Dateiname::Einzelmeldungen), s, bestand, Fragen, Antworte);
      }},
     {"Einzelmeldung geändert", true, Arbeitsstand,
-     [] {
-       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
+     [](const Meldeordner& o) {
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(o.Datei(Dateiname::Einzelmeldungen));
        EinzelDatensatz s = bestand.at(3);
        s.Meldungen[1].Meldezeit = " 1:01,00";
        s.Meldungen[15].Meldezeit = " 0:59,00";
-       DatensatzSpeichernEinzel(s, bestand, Fragen, Antworte);
+       DatensatzSpeichernEinzel(o.Datei(Dateiname::Einzelmeldungen), s, bestand, Fragen, Antworte);
      }},
     {"Einzelmeldung löschen", true, Arbeitsstand,
-     [] {
-       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
-       LoescheEinzelmeldung(4, bestand);
+     [](const Meldeordner& o) {
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(o.Datei(Dateiname::Einzelmeldungen));
+       LoescheEinzelmeldung(o.Datei(Dateiname::Einzelmeldungen), 4, bestand);
      }},
-    {"Einzelmeldungen sortieren", false, Arbeitsstand, [] { SortiereEinzelmeldungen(); }},
+    {"Einzelmeldungen sortieren", false, Arbeitsstand, [](const Meldeordner& o) { SortiereEinzelmeldungen(o.Datei(Dateiname::Einzelmeldungen)); }},
     {"Einzelmeldung beim Schließen", false, Arbeitsstand,
-     [] {
-       auto bestand = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
+     [](const Meldeordner& o) {
+       auto bestand = LiesAlleSaetze<EinzelDatensatz>(o.Datei(Dateiname::Einzelmeldungen));
        EinzelDatensatz s = bestand.at(2);
        s.Familienname = "Zeller";
-       DatensatzSpeichernEinzel(s, bestand, Fragen, Antworte, Ablage::Sortiert);
+       DatensatzSpeichernEinzel(o.Datei(Dateiname::Einzelmeldungen), s, bestand, Fragen, Antworte, Ablage::Sortiert);
      }},
     {"Staffelmeldung neu", true, Arbeitsstand,
-     [] {
+     [](const Meldeordner& o) {
        StaffelDatensatz s = Staffel(0, 3, "offen");
-       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
-       DatensatzSpeichernStaffel(s, bestand, Fragen, Antworte);
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(o.Datei(Dateiname::Staffelmeldungen));
+       DatensatzSpeichernStaffel(o.Datei(Dateiname::Staffelmeldungen), s, bestand, Fragen, Antworte);
      }},
     {"Staffelmeldung geändert", true, Arbeitsstand,
-     [] {
-       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
+     [](const Meldeordner& o) {
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(o.Datei(Dateiname::Staffelmeldungen));
        StaffelDatensatz s = bestand.at(2);
        s.Meldungen[0].Meldezeit = " 2:01,00";
-       DatensatzSpeichernStaffel(s, bestand, Fragen, Antworte);
+       DatensatzSpeichernStaffel(o.Datei(Dateiname::Staffelmeldungen), s, bestand, Fragen, Antworte);
      }},
     {"Staffelmeldung löschen", true, Arbeitsstand,
-     [] {
-       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
-       LoescheStaffelmeldung(1, bestand);
+     [](const Meldeordner& o) {
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(o.Datei(Dateiname::Staffelmeldungen));
+       LoescheStaffelmeldung(o.Datei(Dateiname::Staffelmeldungen), 1, bestand);
      }},
-    {"Staffelmeldungen sortieren", false, Arbeitsstand, [] { SortiereStaffelmeldungen(); }},
+    {"Staffelmeldungen sortieren", false, Arbeitsstand, [](const Meldeordner& o) { SortiereStaffelmeldungen(o.Datei(Dateiname::Staffelmeldungen)); }},
     {"Staffelmeldung beim Schließen", false, Arbeitsstand,
-     [] {
+     [](const Meldeordner& o) {
        StaffelDatensatz s = Staffel(0, 5, "offen");
-       auto bestand = LiesAlleSaetze<StaffelDatensatz>(Pfad(Dateiname::Staffelmeldungen));
-       DatensatzSpeichernStaffel(s, bestand, Fragen, Antworte, Ablage::Sortiert);
+       auto bestand = LiesAlleSaetze<StaffelDatensatz>(o.Datei(Dateiname::Staffelmeldungen));
+       DatensatzSpeichernStaffel(o.Datei(Dateiname::Staffelmeldungen), s, bestand, Fragen, Antworte, Ablage::Sortiert);
      }},
     {"Kampfrichter neu", false, Arbeitsstand,
-     [] {
+     [](const Meldeordner& o) {
        std::size_t position = 0;
-       AngabenSpeichern(position, {"Ute Lang", 3, {true, true}}, 'D', Antworte);
+       AngabenSpeichern(o.Datei(Dateiname::Kampfrichter), position, {"Ute Lang", 3, {true, true}}, Sprache::Deutsch, Antworte);
      }},
     {"Kampfrichter geändert", true, Arbeitsstand,
-     [] {
+     [](const Meldeordner& o) {
        std::size_t position = 2;
-       AngabenSpeichern(position, {"Hans Gross", 4, {false, true}}, 'D', Antworte);
+       AngabenSpeichern(o.Datei(Dateiname::Kampfrichter), position, {"Hans Gross", 4, {false, true}}, Sprache::Deutsch, Antworte);
      }},
-    {"Kampfrichter löschen", false, Arbeitsstand, [] { LoescheKampfrichter(1, 'D', Antworte); }},
+    {"Kampfrichter löschen", false, Arbeitsstand, [](const Meldeordner& o) { LoescheKampfrichter(o.Datei(Dateiname::Kampfrichter), 1, Sprache::Deutsch, Antworte); }},
     {"Bemerkungen", false, Arbeitsstand,
-     [] {
-       SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"});
+     [](const Meldeordner& o) {
+       SchreibeBemerkungen(o.Ordner(), {"Neue Zeile", "Zweite"});
      }},
-    {"Transfer", false, Arbeitsstand, [] { Transfer(0); }},
-    {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(7); }},
+    {"Transfer", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, 0); }},
+    {"Transfer mit Format 7", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, 7); }},
 };
 
 TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
@@ -414,20 +414,18 @@ const bool AbsturzAngemeldet = MeldeKindschrittAn("Absturz", [](const std::strin
   zeilen >> pfad >> n;
   zeilen.ignore();
   std::getline(zeilen, ordner);
-  Anwendung().Programmordner = PfadAusUtf8(ordner);
-  Anwendung().Veranstaltung = AlsDatensatz(KleineVeranstaltung());
+  const Meldeordner meldeordner(PfadAusUtf8(ordner), AlsDatensatz(KleineVeranstaltung()));
   Fehlerinjektion::Toete(n);
   try {
-    Pfade[pfad].schritt();
+    Pfade[pfad].schritt(meldeordner);
   } catch (...) {
   }
   return 0;
 });
 
 // Runs the step in a process that kills itself before operation n; true when it died so.
-bool StirbtBei(const Schreibpfad& p, long n) {
-  const std::string argument =
-      std::to_string(&p - Pfade) + " " + std::to_string(n) + "\n" + PfadAlsUtf8(Anwendung().Programmordner);
+bool StirbtBei(const Schreibpfad& p, const Meldeordner& ordner, long n) {
+  const std::string argument = std::to_string(&p - Pfade) + " " + std::to_string(n) + "\n" + PfadAlsUtf8(ordner.Ordner());
   return LaufeImKind("Absturz", argument).getoetet;
 }
 
@@ -438,17 +436,17 @@ TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
     const Zustand &alt = v.alt, &neu = v.neu;
     for (long n = 1; n <= v.operationen; ++n) {
       Testordner ordner(KleineVeranstaltung());
-      p.vorbereiten();
-      ASSERT_TRUE(StirbtBei(p, n)) << p.name << ", Operation " << n;
+      p.vorbereiten(ordner.Meldeordner());
+      ASSERT_TRUE(StirbtBei(p, ordner.Meldeordner(), n)) << p.name << ", Operation " << n;
       ++kills;
-      const Zustand danach = Stand();
-      bool verloren = !ArchivFehler().empty();
+      const Zustand danach = Stand(ordner.Meldeordner());
+      bool verloren = !ArchivFehler(ordner.Meldeordner()).empty();
       for (std::size_t i = 0; i < danach.size(); ++i) verloren = verloren || (danach[i] != alt[i] && danach[i] != neu[i]);
       if (verloren) {
         ++verluste;
         ADD_FAILURE() << p.name << ": nach dem Abbruch vor Operation " << n << " ist ein Satz verloren";
       }
-      EXPECT_NO_THROW(p.schritt()) << p.name << ", Operation " << n;
+      EXPECT_NO_THROW(p.schritt(ordner.Meldeordner())) << p.name << ", Operation " << n;
     }
   }
   std::printf("Abbrüche (kein Stromausfall): %ld, Verluste: %ld\n", kills, verluste);
@@ -463,11 +461,11 @@ TEST(Sichern, JederGescheiterteFlushWirdGemeldetUndVerliertNichts) {
     for (const auto art : {Fehlerinjektion::Aufruf::Sichern, Fehlerinjektion::Aufruf::OrdnerSichern})
       for (long n = 1;; ++n) {
         Testordner ordner(KleineVeranstaltung());
-        p.vorbereiten();
+        p.vorbereiten(ordner.Meldeordner());
         Fehlerinjektion::ScharfBei(art, n, EIO);
         bool scheiterte = false;
         try {
-          p.schritt();
+          p.schritt(ordner.Meldeordner());
         } catch (const Dateifehler& e) {
           scheiterte = true;
           // a new folder's flush fails its creation
@@ -482,13 +480,13 @@ TEST(Sichern, JederGescheiterteFlushWirdGemeldetUndVerliertNichts) {
         ++flushes;
         gemeldet += scheiterte;
         EXPECT_TRUE(scheiterte) << p.name << ": Flush " << n << " nicht gemeldet";
-        const Zustand danach = Stand();
+        const Zustand danach = Stand(ordner.Meldeordner());
         for (std::size_t i = 0; i < danach.size(); ++i)
           if (danach[i] != v.alt[i] && danach[i] != v.neu[i]) {
             ++schaden;
             ADD_FAILURE() << p.name << ", Flush " << n << ": " << AlleDateien[i].name << " beschädigt";
           }
-        EXPECT_EQ(Reste(), 0) << p.name << ", Flush " << n;
+        EXPECT_EQ(Reste(ordner.Meldeordner()), 0) << p.name << ", Flush " << n;
       }
   }
   std::printf("Flushes gescheitert: %ld, gemeldet: %ld, Schaden: %ld\n", flushes, gemeldet, schaden);
@@ -503,9 +501,9 @@ TEST(Sichern, JedeDateiIstVorDemUmbenennenAufDerPlatte) {
   long umbenannt = 0;
   for (const Schreibpfad& p : Pfade) {
     Testordner ordner(KleineVeranstaltung());
-    p.vorbereiten();
+    p.vorbereiten(ordner.Meldeordner());
     Fehlerinjektion::Zaehle();
-    p.schritt();
+    p.schritt(ordner.Meldeordner());
     const std::vector<Fehlerinjektion::Eintrag> protokoll = Fehlerinjektion::Protokoll();
     Fehlerinjektion::Aus();
     std::set<std::string> amEnde;  // the names the step created or renamed to and left there
@@ -580,7 +578,7 @@ TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
         fs::create_directories(draussen.Pfad());
         ErsetzeDatei(draussen.Datei("fremd"), fremd);
         Testordner ordner(KleineVeranstaltung());
-        p.vorbereiten();
+        p.vorbereiten(ordner.Meldeordner());
         const std::string name = export_ ? std::string(Dateiname::Export) : std::string(AlleDateien[d].name);
         const std::string pfad = ordner.Datei(name);
         fs::remove(pfad);
@@ -588,7 +586,7 @@ TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
         else if (ersatz == Ersatz::Fifo) ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0);
         else fs::create_symlink(draussen.Datei("fremd"), pfad);
         const std::string vorher = Art(pfad);
-        const Ausgang ausgang = LaufeBegrenzt(p.schritt);
+        const Ausgang ausgang = LaufeBegrenzt([&] { p.schritt(ordner.Meldeordner()); });
         ++laeufe;
         const std::string fall = std::string(p.name) + ", " + name + (ersatz == Ersatz::Fifo ? " als FIFO" : " als Verweis");
         EXPECT_TRUE(ausgang == Ausgang::Gemeldet || ausgang == Ausgang::Gelungen) << fall << ": " << static_cast<int>(ausgang);
@@ -597,7 +595,7 @@ TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
         EXPECT_EQ(Art(pfad), vorher) << fall;
         EXPECT_EQ(Inhalt(draussen.Datei("fremd")), fremd) << fall;
         EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << fall;
-        EXPECT_EQ(Reste(), 0) << fall;
+        EXPECT_EQ(Reste(ordner.Meldeordner()), 0) << fall;
       }
   std::printf("Sonderdateien: %ld Läufe, %ld gemeldet, %ld ohne Bedarf der Datei gelungen\n", laeufe, gemeldet,
               unberuehrt);
@@ -606,9 +604,9 @@ TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
 // The new state of every file after the step on a sound disk.
 Zustand NeuerStand(const Schreibpfad& p) {
   Testordner ordner(KleineVeranstaltung());
-  p.vorbereiten();
-  p.schritt();
-  return Stand();
+  p.vorbereiten(ordner.Meldeordner());
+  p.schritt(ordner.Meldeordner());
+  return Stand(ordner.Meldeordner());
 }
 
 // A meet folder on a small file system of its own, mounted in a mount namespace of this
@@ -621,12 +619,13 @@ class EigenesDateisystem {
     if (!bereit_) return;
     const Musterveranstaltung v = KleineVeranstaltung();
     SchreibeVeranstaltungsdateien(ordner_.Pfad(), v);
-    Anwendung().Veranstaltung = AlsDatensatz(v);
+    ordner_.SetzeVeranstaltung(AlsDatensatz(v));
   }
   ~EigenesDateisystem() {
     if (bereit_) umount2(ordner_.Pfad().c_str(), MNT_DETACH);
   }
   bool Bereit() const { return bereit_; }
+  const Meldeordner& Ordner() const { return ordner_.Meldeordner(); }
   void Fuelle() {
     std::FILE* f = std::fopen(ordner_.Datei("Fueller").c_str(), "wb");
     const std::string block(4096, 'x');
@@ -650,23 +649,23 @@ TEST(VollePlatte, JederSchreibpfadMeldetUndBehaeltDieDaten) {
     const Zustand neu = NeuerStand(p);
     EigenesDateisystem fs;
     if (!fs.Bereit()) GTEST_SKIP() << "kein eigenes Dateisystem erlaubt";
-    p.vorbereiten();
-    const Zustand alt = Stand();
+    p.vorbereiten(fs.Ordner());
+    const Zustand alt = Stand(fs.Ordner());
     fs.Fuelle();
     try {
-      p.schritt();
-      EXPECT_EQ(Stand(), neu) << p.name;  // writes in place need no new room
+      p.schritt(fs.Ordner());
+      EXPECT_EQ(Stand(fs.Ordner()), neu) << p.name;  // writes in place need no new room
       ++gelungen;
     } catch (const std::system_error& e) {
       EXPECT_EQ(e.code().value(), ENOSPC) << p.name << ": " << e.what();
       ++gemeldet;
-      const Zustand danach = Stand();
+      const Zustand danach = Stand(fs.Ordner());
       for (std::size_t i = 0; i < danach.size(); ++i)
         EXPECT_TRUE(danach[i] == alt[i] || danach[i] == neu[i]) << p.name << ": " << AlleDateien[i].name;
-      EXPECT_EQ(ArchivFehler(), "") << p.name;
+      EXPECT_EQ(ArchivFehler(fs.Ordner()), "") << p.name;
     }
     fs.Leere();
-    EXPECT_NO_THROW(p.schritt()) << p.name;
+    EXPECT_NO_THROW(p.schritt(fs.Ordner())) << p.name;
   }
   std::printf("Volle Platte: %d Pfade gemeldet, %d ohne neuen Platz gelungen\n", gemeldet, gelungen);
 }
@@ -675,17 +674,17 @@ TEST(SchreibgeschuetzterOrdner, JederSchreibpfadMeldetUndAendertNichts) {
   for (const Schreibpfad& p : Pfade) {
     EigenesDateisystem fs;
     if (!fs.Bereit()) GTEST_SKIP() << "kein eigenes Dateisystem erlaubt";
-    p.vorbereiten();
-    const Zustand alt = Stand();
+    p.vorbereiten(fs.Ordner());
+    const Zustand alt = Stand(fs.Ordner());
     ASSERT_TRUE(fs.NurLesen());
     try {
-      p.schritt();
+      p.schritt(fs.Ordner());
       ADD_FAILURE() << p.name << ": kein Fehler gemeldet";
     } catch (const std::system_error& e) {
       EXPECT_EQ(e.code().value(), EROFS) << p.name << ": " << e.what();
       EXPECT_NE(std::string(e.what()).find(std::generic_category().message(EROFS)), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Stand(), alt) << p.name;
+    EXPECT_EQ(Stand(fs.Ordner()), alt) << p.name;
   }
 }
 

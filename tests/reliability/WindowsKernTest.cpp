@@ -23,10 +23,12 @@
 #include "basis/Pfade.h"
 #include "basis/Win1252.h"
 #include "club/MeldenderVerein.h"
-#include "dsv7/Vereinsmeldeliste.h"
-#include "meet/Anwendung.h"
-#include "transfer/Exportnamen.h"
+#include "meet/Dateinamen.h"
+#include "meet/Meldeordner.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Meldestand.h"
 #include "transfer/Transfer.h"
+#include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
 using namespace basis;
 
@@ -110,12 +112,13 @@ void LoescheAbzweigung(const fs::path& pfad) {
   else UnterUnix(L"Z:\\bin\\rm", L"rm \"" + Unixpfad(pfad) + L"\"", pfad, false);
 }
 
-// A meet folder under the test's own, made the program folder, with the entries of the
-// small example; venue, club name and the date of every event as the case gives them.
+// A meet folder under the test's own, with the entries of the small example; venue, club
+// name and the date of every event as the case gives them.
 struct Fallordner {
-  const Testordner draussen;  // made first: the meet folder's becomes the program folder
+  const Testordner draussen;
   const Testordner basis;
   const fs::path pfad;
+  meet::Meldeordner meldeordner;
 
   Fallordner(const std::string& unterordner, const char* ort, const char* verein, const char* datum)
       : pfad(PfadAusUtf8(basis.Pfad()) / PfadAusUtf8(unterordner)) {
@@ -127,19 +130,18 @@ struct Fallordner {
     s.verein.Vereinsname = Win1252(verein);
     SchreibeVeranstaltungsdateien(PfadAlsUtf8(pfad), s.veranstaltung);
     SchreibeMeldungen(PfadAlsUtf8(pfad), s);
-    meet::Anwendung().Programmordner = pfad;
-    meet::Anwendung().Veranstaltung = AlsDatensatz(s.veranstaltung);
+    meldeordner = meet::Meldeordner(pfad, AlsDatensatz(s.veranstaltung));
   }
   fs::path Datei(const char* name) const { return pfad / name; }
   fs::path Draussen() const { return PfadAusUtf8(draussen.Pfad()); }
-  fs::path Export() const { return transfer::Exportordner(pfad); }
+  fs::path Export() const { return meldestand::Exportordner(pfad); }
 };
 
 // The save of the club and the transfer: what the case's obstacle may stand in the way of.
-void SpeichereUndUebertrage() {
-  club::SpeichereMeldendenVerein(meet::Pfad(meet::Dateiname::Verein),
-                                 LiesSatz<club::VereinsDatensatz>(meet::Pfad(meet::Dateiname::Verein), 1));
-  transfer::FuehreTransferDurch(transfer::LadeMeldestand(meet::Anwendung().Programmordner, 'D'), 0, 8, OhneDruck);
+void SpeichereUndUebertrage(const meet::Meldeordner& ordner) {
+  club::SpeichereMeldendenVerein(ordner.Datei(meet::Dateiname::Verein),
+                                 LiesSatz<club::VereinsDatensatz>(ordner.Datei(meet::Dateiname::Verein), 1));
+  transfer::FuehreTransferDurch(meldestand::LadeMeldestand(ordner, Sprache::Deutsch), 0, 8, OhneDruck);
 }
 
 // What a case puts in the way, and takes away again.
@@ -191,7 +193,7 @@ TEST(Windows, SpeichernUndTransferUeberallWoWindowsAndersIst) {
     const std::string vorher = LiesGanzeDatei(m.Datei("M_Verein.dat"));
     f.hindernis.stelle(m);
     try {
-      SpeichereUndUebertrage();
+      SpeichereUndUebertrage(m.meldeordner);
       EXPECT_FALSE(f.fehler) << f.fall << ": nicht gemeldet";
     } catch (const Dateifehler& e) {
       EXPECT_EQ(e.code(), f.fehler) << f.fall << ": " << e.what();
@@ -199,16 +201,16 @@ TEST(Windows, SpeichernUndTransferUeberallWoWindowsAndersIst) {
       EXPECT_EQ(LiesGanzeDatei(m.Datei("M_Verein.dat")), vorher) << f.fall;
       EXPECT_EQ(Reste(m.pfad), 0) << f.fall;
       f.hindernis.nimm(m);
-      SpeichereUndUebertrage();
+      SpeichereUndUebertrage(m.meldeordner);
     }
     EXPECT_EQ(Namen(m.Draussen()), std::set<std::string>{}) << f.fall;
     // Export holds the archive and the entry list of format 8 under the very names the
     // program gave them.
-    const transfer::Meldestand stand = transfer::LadeMeldestand(m.pfad, 'D');
-    const std::string basisname = transfer::Basisname(stand);
+    const meldestand::Meldestand stand = meldestand::LadeMeldestand(m.meldeordner, Sprache::Deutsch);
+    const std::string basisname = meldestand::Basisname(stand);
     EXPECT_EQ(Namen(m.Export()),
-              (std::set<std::string>{transfer::ArchivName(basisname),
-                                     dsv7::Meldelistenname(f.datum, Win1252(f.ort), Win1252(f.verein), 8)}))
+              (std::set<std::string>{meldestand::ArchivName(basisname),
+                                     vereinsmeldeliste::Meldelistenname(f.datum, Win1252(f.ort), Win1252(f.verein), 8)}))
         << f.fall;
     EXPECT_EQ(Reste(m.pfad), 0) << f.fall;
   }

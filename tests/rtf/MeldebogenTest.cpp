@@ -52,7 +52,7 @@ class Meldebogen : public ::testing::Test {
     szenario.einzel = {SchwimmerSatz(
         {.Vorname = "Max", .WkPass = "P1990", .Geschlecht = 'M', .Meldungen = {{1, " 1:00,00"}, {2, " 2:00,00"}}})};
     SchreibeSzenario(ordner, szenario);
-    stand = transfer::LadeMeldestand(ordner.Pfad(), 'E');
+    stand = meldestand::LadeMeldestand(ordner.Meldeordner(), Sprache::Englisch);
     stand.Bemerkungen = {"Erste Zeile", Win1252("Zweite Zeile mit Änderung"), "Dritte Zeile"};
   }
   std::string Schreibe() {
@@ -63,7 +63,7 @@ class Meldebogen : public ::testing::Test {
 
   Testordner ordner;
   Meldeszenario szenario = Rtfszenario();
-  transfer::Meldestand stand;
+  meldestand::Meldestand stand;
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "Linuxprogramme.h"
 #include "Rtfordner.h"
 #include "basis/Datei.h"
+#include "meldestand/Seitenplan.h"
 #include "rtf/Meldeliste.h"
-#include "transfer/Seitenplan.h"
 
 using namespace basis;
 using namespace entries;
@@ -35,8 +35,8 @@ Meldeszenario GrosseMeldung() {
 
 // The list pages of the folder, written into its Export.
 std::vector<std::string> SchreibeListe(const Testordner& ordner) {
-  const transfer::Meldestand stand = transfer::LadeMeldestand(ordner.Pfad(), 'D');
-  const std::vector<std::string> seiten = rtf::Meldeliste(stand, transfer::PlaneMeldeliste(stand));
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
+  const std::vector<std::string> seiten = rtf::Meldeliste(stand, meldestand::PlaneMeldeliste(stand));
   std::vector<std::string> dateien;
   for (std::size_t n = 0; n < seiten.size(); ++n) {
     dateien.push_back(ordner.Datei("Export/Liste-" + std::to_string(n + 1) + ".rtf"));
@@ -137,7 +137,7 @@ TEST(Meldeliste, SectionsOnFurtherLines) {
   const std::string text = Inhalt(SchreibeListe(ordner)[0]);
   const std::string kz = "}\\pard \\fs18\\qj\\fi-4537\\li4537\\tx285\\tx3120\\tx4537 \r\n";
   const std::string n9 = "{\\plain \\fs18 \\f1\\fs18 ";
-  const auto zeilen = transfer::Einsatzzeilen(s.kampfrichter[0]);
+  const auto zeilen = meldestand::Einsatzzeilen(s.kampfrichter[0]);
   ASSERT_EQ(zeilen.size(), 2u);
   EXPECT_NE(text.find(kz + n9 + "\\tab Fleissig\\ul0 \\tab ( Gruppe 1 )\\ul0 \\tab Abschnitte: " + zeilen[0] + "\\par\r\n" +
                       kz + n9 + "\\tab \\ul0 \\tab \\ul0 \\tab " + zeilen[1] + "\\par\r\n"),
@@ -148,9 +148,9 @@ TEST(Meldeliste, SectionsOnFurtherLines) {
 TEST(Meldeliste, ReadsNoFile) {
   Testordner ordner(KleineVeranstaltung());
   SchreibeSzenario(ordner, GrosseMeldung());
-  const transfer::Meldestand stand = transfer::LadeMeldestand(ordner.Pfad(), 'D');
+  const meldestand::Meldestand stand = meldestand::LadeMeldestand(ordner.Meldeordner(), Sprache::Deutsch);
   Fehlerinjektion::Zaehle();
-  const auto seiten = rtf::Meldeliste(stand, transfer::PlaneMeldeliste(stand));
+  const auto seiten = rtf::Meldeliste(stand, meldestand::PlaneMeldeliste(stand));
   EXPECT_EQ(Fehlerinjektion::Operationen(), 0);
   Fehlerinjektion::Aus();
   EXPECT_EQ(seiten.size(), 4u);

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -5,7 +6,9 @@
 #include <cstring>
 #include <functional>
 
+#include "Dialoghilfe.h"
 #include "Fehlerinjektion.h"
+#include "Steuerelement.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "shell/Fehlerschutz.h"
@@ -21,7 +24,13 @@ class FehlerschutzTest : public QObject {
  private slots:
   void DateifehlerImHandler() {
     Testordner ordner(KleineVeranstaltung());
+    Verteilung(ordner.Pfad());
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
     THauptbildschirm h;
+    h.Titelwartezeit = 0;
+    h.show();
+    QTRY_VERIFY(!Steuerelement(&h, "PanelExit")->isHidden());
     QString meldung;
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     auto* uhr = new QTimer(this);
@@ -43,6 +52,7 @@ class FehlerschutzTest : public QObject {
     QVERIFY2(meldung.contains(QString::fromUtf8(std::strerror(ENOSPC))), qPrintable(meldung));
     QCOMPARE(symbol, QMessageBox::Critical);
     QVERIFY(!DateiExistiert(ordner.Datei("EMeldung.Dat")));
+    QDir::setCurrent(vorher);
   }
 };
 

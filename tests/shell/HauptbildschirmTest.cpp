@@ -19,15 +19,16 @@
 #include "Steuerelement.h"
 #include "Testordner.h"
 #include "basis/Datensatzdatei.h"
-#include "club/TmeldenderVerein.h"
 #include "club/Verein.h"
+#include "dialoge/TTransferDialog.h"
+#include "dialoge/TVersandadresse.h"
+#include "dialoge/TmeldenderVerein.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Anwendung.h"
+#include "meet/Meldeordner.h"
+#include "meet/Startpruefung.h"
 #include "shell/Hauptbildschirm.h"
-#include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
-#include "transfer/TTransferDialog.h"
-#include "transfer/TVersandadresse.h"
+#include "steuerelemente/Scalierung.h"
 
 using namespace basis;
 using namespace meet;
@@ -39,11 +40,6 @@ namespace {
 void Lege(const std::string& ordner, const std::string& name) { std::ofstream(ordner + "/" + name) << "x"; }
 void Lege(const Testordner& ordner, const std::string& name) { Lege(ordner.Pfad(), name); }
 
-// A meet folder as the organizer ships it, with this test program as the program file.
-void Verteilung(const Testordner& ordner) {
-  Lege(ordner, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
-  for (const char* hilfe : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"}) Lege(ordner, hilfe);
-}
 
 bool Sichtbar(QWidget* form, const char* name) { return !Steuerelement(form, name)->isHidden(); }
 
@@ -69,13 +65,12 @@ class HauptbildschirmTest : public QObject {
  private slots:
   void init() {
     altesVerzeichnis_ = QDir::currentPath();
-    Anwendung().Sprache = 0;
   }
   void cleanup() { QDir::setCurrent(altesVerzeichnis_); }
 
   void StartUndSchalterImFrischenOrdner() {
     Testordner ordner(KleineVeranstaltung());
-    Verteilung(ordner);
+    Verteilung(ordner.Pfad());
     QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
     THauptbildschirm h;
     h.Titelwartezeit = 0;
@@ -90,9 +85,9 @@ class HauptbildschirmTest : public QObject {
       QVERIFY2(!Sichtbar(&h, name), name);
     QCOMPARE(Steuerelement<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText(),
              "Bezirksmeisterschaften 2001\n12.05.2001  -  13.05.2001\nMusterstadt");
-    QCOMPARE(Anwendung().Programmordner, ordner.Pfad());
-    QCOMPARE(Anwendung().SkalierungZaehler, 800);  // 800 x 600 offscreen: the width limits
-    QCOMPARE(Anwendung().SkalierungNenner, 640);
+    QCOMPARE(h.Meldeordner().Ordner(), ordner.Pfad());
+    QCOMPARE(steuerelemente::Skalierung().Zaehler, 800);  // 800 x 600 offscreen: the width limits
+    QCOMPARE(steuerelemente::Skalierung().Nenner, 640);
 
     // no club yet: the program asks for it and opens the club dialog at once
     QString meldung;
@@ -121,7 +116,7 @@ class HauptbildschirmTest : public QObject {
     QVERIFY(!Sichtbar(&h, "PanelTransfer"));
     QCOMPARE(Steuerelement(&h, "ImageTransfer")->toolTip(), " Creating Entering-File ");
 
-    EinzelDatensatz schwimmer = EinzelVorlage();
+    EinzelDatensatz schwimmer = EinzelVorlage(false);
     schwimmer.SatzNr = 1;
     SchreibeSatz(ordner.Datei("EMeldung.Dat"), 1, schwimmer);
     h.SetzeSchalter();
@@ -140,7 +135,12 @@ class HauptbildschirmTest : public QObject {
   void SprachwechselBeschriftetStartdialogeUm() {
     Testordner ordner(KleineVeranstaltung());
     SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, VereinsDatensatz{});
+    Verteilung(ordner.Pfad());
+    QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
     THauptbildschirm h;
+    h.Titelwartezeit = 0;
+    h.show();
+    QTRY_VERIFY(Sichtbar(&h, "PanelExit"));
     h.DeutschClick();
     QWidget* dialoge[] = {&h.Vereinsdialog(), &h.Infodialog(), &h.Transferdialog(), &h.Versanddialog()};
     QList<QStringList> deutsch;
@@ -171,7 +171,7 @@ class HauptbildschirmTest : public QObject {
     h.Titelwartezeit = 0;
     h.show();
     QTRY_VERIFY(Sichtbar(&h, "PanelExit"));
-    QCOMPARE(Anwendung().Programmordner, pfad);
+    QCOMPARE(h.Meldeordner().Ordner(), pfad);
     QCOMPARE(Steuerelement<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText().split('\n')[0],
              "Bezirksmeisterschaften 2001");
   }
@@ -224,7 +224,7 @@ class HauptbildschirmTest : public QObject {
     };
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
-      Verteilung(ordner);
+      Verteilung(ordner.Pfad());
       f.vorbereiten(ordner);
       QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
       THauptbildschirm h;
@@ -264,7 +264,7 @@ class HauptbildschirmTest : public QObject {
                        " )\n(  " + programm + "  Trans-D.hlp  Trans-F.hlp   )");
     QCOMPARE(titel, "Error");
     QCOMPARE(schalter, "OK");
-    QCOMPARE(Anwendung().Sprache, '\0');
+    QCOMPARE(h.Sprache(), basis::Sprache::Keine);
     QVERIFY(!Sichtbar(&h, "PanelExit"));
   }
 };

@@ -12,12 +12,13 @@
 
 #include "Dialoghilfe.h"
 #include "basis/Win1252.h"
-#include "shell/Bild.h"
-#include "shell/Gruppenrahmen.h"
 #include "shell/HinweisTrans.h"
+#include "steuerelemente/Bild.h"
+#include "steuerelemente/Gruppenrahmen.h"
 
 using namespace basis;
 using namespace shell;
+using namespace steuerelemente;
 
 Q_DECLARE_METATYPE(Hinweissymbol)
 
@@ -169,7 +170,7 @@ class HinweisTransTest : public QObject {
                         .Schalter = Arten(arten),
                         .Vorgabe = static_cast<std::size_t>(vorgabe),
                         .Symbol = symbol,
-                        .Sprache = sprache});
+                        .Sprache = SpracheAus(sprache)});
     auto* feld = d->findChild<QTextEdit*>("Textfeld");
     QCOMPARE(feld->toPlainText().replace('\n', '|'), inhalt);
     QCOMPARE(feld->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, rollbalken);
@@ -202,7 +203,7 @@ class HinweisTransTest : public QObject {
                         .Schalter = Arten(arten),
                         .Vorgabe = static_cast<std::size_t>(vorgabe),
                         .Symbol = Hinweissymbol::Frage,
-                        .Sprache = 'E'});
+                        .Sprache = basis::Sprache::Englisch});
     QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key(taste));
     QVERIFY(!d->isVisible());
     QCOMPARE(dialog_.result(), ergebnis);
@@ -224,7 +225,7 @@ class HinweisTransTest : public QObject {
     const Hinweisergebnis r = dialog_.Zeige({.Text = "Zeit",
                                                     .Schalter = {SchalterartOK, SchalterartHilfe},
                                                     .Symbol = Hinweissymbol::Fehler,
-                                                    .Sprache = 'E'});
+                                                    .Sprache = basis::Sprache::Englisch});
     QCOMPARE(r, ErgebnisOK);
     const QPoint abstand = mitte - QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY2(std::abs(abstand.x()) <= 2 && std::abs(abstand.y()) <= 2, qPrintable(QString::number(abstand.x())));
@@ -237,7 +238,7 @@ class HinweisTransTest : public QObject {
     for (const QString text : {"erste", "zweite"}) {
       AmNaechstenDialog([](QWidget* d) { Schalter(d, 2)->click(); });
       zeuge.erstesBild = QString();
-      QCOMPARE(dialog_.Zeige({.Text = text.toStdString(), .Schalter = {SchalterartOK}, .Sprache = 'D'}), ErgebnisOK);
+      QCOMPARE(dialog_.Zeige({.Text = text.toStdString(), .Schalter = {SchalterartOK}, .Sprache = basis::Sprache::Deutsch}), ErgebnisOK);
       QCOMPARE(zeuge.erstesBild, text);
     }
     QCOMPARE(zeuge.zurueckgegeben, 0);
@@ -264,7 +265,7 @@ class HinweisTransTest : public QObject {
 
   void LangeTexteWerdenGekuerzt() {
     const std::string lang = std::string(250, 'a') + Win1252("äöüßéXYZ");
-    QWidget* d = Zeige({.Text = lang, .Symbol = Hinweissymbol::Auskunft, .Sprache = 'D'});
+    QWidget* d = Zeige({.Text = lang, .Symbol = Hinweissymbol::Auskunft, .Sprache = basis::Sprache::Deutsch});
     const QString text = d->findChild<QTextEdit*>("Textfeld")->toPlainText().trimmed();
     QCOMPARE(text, QString(250, 'a') + QString::fromUtf8("äöüßé"));
   }

@@ -7,14 +7,16 @@
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
-#include "dsv7/Vereinsmeldeliste.h"
-#include "meet/Anwendung.h"
-#include "transfer/Exportnamen.h"
+#include "meet/Meldeordner.h"
+#include "meldestand/Bemerkungen.h"
+#include "meldestand/Exportnamen.h"
+#include "meldestand/Formulartexte.h"
+#include "vereinsmeldeliste/Vereinsmeldeliste.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
-using namespace transfer;
 using namespace entries;
+using namespace meldestand;
 
 namespace {
 
@@ -42,7 +44,7 @@ TEST(Meldegeld, ZaehltDieGemeldetenStartsUndSummiert) {
   s.staffel.push_back(StaffelSatz({.StaffelNummer = 2, .Altersklasse = "????", .Meldungen = {{3, " 2:00,00"}}}));
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const transfer::Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
+  const Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
   EXPECT_EQ(z.AnzahlEinzelstarts, 3);
   EXPECT_EQ(z.AnzahlStaffelstarts, 1);
   EXPECT_EQ(z.MeldegeldEinzel, Real48::Aus(15));
@@ -104,10 +106,10 @@ TEST(Meldegeld, StartOhneGebuehrensatzBrichtAb) {
 TEST(Meldegeld, Betragstexte) {
   const struct {
     long double betrag;
-    char sprache;
+    Sprache sprache;
     const char* text;
-  } faelle[] = {{12.5L, 'D', "     12,50"}, {12.5L, 'E', "     12.50"}, {12.5L, 'F', "     12,50"},
-                {0, 'D', "      0,00"},    {1234567.891L, 'D', "1234567,89"}, {12345678.5L, 'E', "12345678.50"}};
+  } faelle[] = {{12.5L, Sprache::Deutsch, "     12,50"}, {12.5L, Sprache::Englisch, "     12.50"}, {12.5L, Sprache::Franzoesisch, "     12,50"},
+                {0, Sprache::Deutsch, "      0,00"},    {1234567.891L, Sprache::Deutsch, "1234567,89"}, {12345678.5L, Sprache::Englisch, "12345678.50"}};
   for (const auto& f : faelle) EXPECT_EQ(Betragstext(Real48::Aus(f.betrag), f.sprache), f.text) << f.text;
 }
 
@@ -115,27 +117,27 @@ TEST(Meldegeld, AngabenNachSprache) {
   const Meldeszenario s = ZwoelfFuenfzig();
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const transfer::Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
+  const Meldezahlen z = ZaehleMeldungen(Geladen(ordner));
   const std::array<std::string, 6> deutsch{Win1252("Die Meldedatei wird erstellt für"), "", "1 Einzelmeldungen",
                                            "1 Staffelmeldungen", "", "Meldegeld:        12,50 Euro"};
   const std::array<std::string, 6> englisch{"The Entering-File will be created for", "", "1 individual entries",
                                             "1 relay-entries", "", "Entering-Fee:        12.50 Euro"};
-  EXPECT_EQ(Angaben(z, 'D'), deutsch);
-  EXPECT_EQ(Angaben(z, 'E'), englisch);
-  EXPECT_EQ(Angaben(z, 'X'), (std::array<std::string, 6>{}));
+  EXPECT_EQ(Angaben(z, Sprache::Deutsch), deutsch);
+  EXPECT_EQ(Angaben(z, Sprache::Englisch), englisch);
+  EXPECT_EQ(Angaben(z, Sprache::Keine), (std::array<std::string, 6>{}));
   // A team fee of team competitions is named, and left out of the total.
-  transfer::Meldezahlen mitMannschaft = z;
+  meldestand::Meldezahlen mitMannschaft = z;
   mitMannschaft.Mannschaftmeldegeld = Real48::Aus(50);
-  EXPECT_EQ(Angaben(mitMannschaft, 'D')[4], "zzgl. Mannschaftmeldegeld");
-  EXPECT_EQ(Angaben(mitMannschaft, 'F')[4], Win1252("plus droits d'équipe"));
-  EXPECT_EQ(Angaben(mitMannschaft, 'E')[5], englisch[5]);
+  EXPECT_EQ(Angaben(mitMannschaft, Sprache::Deutsch)[4], "zzgl. Mannschaftmeldegeld");
+  EXPECT_EQ(Angaben(mitMannschaft, Sprache::Franzoesisch)[4], Win1252("plus droits d'équipe"));
+  EXPECT_EQ(Angaben(mitMannschaft, Sprache::Englisch)[5], englisch[5]);
 }
 
 TEST(Versicherungen, DreiSprachenInWindows1252) {
-  EXPECT_EQ(Versicherungstexte('D')[0], Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"));
-  EXPECT_EQ(Versicherungstexte('E')[4], " do have the license requirements of their association");
-  EXPECT_EQ(Versicherungstexte('F')[1], "Les participants et \xE9quipes inscrits");
-  EXPECT_EQ(Versicherungstexte('F')[2].substr(0, 35), " doivent prouver leur \xE9tat de sant\xE9");
+  EXPECT_EQ(Versicherungstexte(Sprache::Deutsch)[0], Win1252("Versicherung gemäß deutscher Wettkampf-Bestimmungen :"));
+  EXPECT_EQ(Versicherungstexte(Sprache::Englisch)[4], " do have the license requirements of their association");
+  EXPECT_EQ(Versicherungstexte(Sprache::Franzoesisch)[1], "Les participants et \xE9quipes inscrits");
+  EXPECT_EQ(Versicherungstexte(Sprache::Franzoesisch)[2].substr(0, 35), " doivent prouver leur \xE9tat de sant\xE9");
 }
 
 TEST(Bemerkungen, HoechstensZehnZeilenZuNeunzigZeichen) {
@@ -209,8 +211,8 @@ TEST(Exportnamen, JederNameBleibtUnterWindowsWieEr) {
         const std::string basis = Basisname(datum, Win1252(ort), Win1252(verein));
         const std::string teil = Vereinsteil(basis);
         for (const std::string& name : {MeldedateiName(basis), ArchivName(basis), MeldebogenName(teil), ListenName(teil, 1),
-                                        dsv7::Meldelistenname(datum, Win1252(ort), Win1252(verein), 7),
-                                        dsv7::Meldelistenname(datum, Win1252(ort), Win1252(verein), 8)})
+                                        vereinsmeldeliste::Meldelistenname(datum, Win1252(ort), Win1252(verein), 7),
+                                        vereinsmeldeliste::Meldelistenname(datum, Win1252(ort), Win1252(verein), 8)})
           EXPECT_TRUE(WindowsBehaeltDenNamen(name)) << name;
       }
 }
@@ -265,7 +267,7 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
 #endif
 
-  transfer::FuehreTransferDurch(Geladen(ordner), 1, 0, [&](int k, int, const transfer::Seitenplan&) {
+  transfer::FuehreTransferDurch(Geladen(ordner), 1, 0, [&](int k, int, const Seitenplan&) {
     ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldebogenDruck, k)), "neu");
     ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldelisteDruck, k)), "neu");
   });

@@ -32,7 +32,7 @@ TEST(DemoMeet, BehaeltEingegebenes) {
   EXPECT_EQ(SatzAnzahl<club::VereinsDatensatz>(ordner + "/M_Verein.dat"), 1u);
 
   // only the templates the program creates: nothing entered, the meet is written anew
-  LegeSatzdateiAn(ordner + "/EMeldung.Dat", std::vector<entries::EinzelDatensatz>{entries::EinzelVorlage()});
+  LegeSatzdateiAn(ordner + "/EMeldung.Dat", std::vector<entries::EinzelDatensatz>{entries::EinzelVorlage(false)});
   ErsetzeDatei(ordner + "/Bemerk.Dat", "\r\n");
   ASSERT_EQ(DemoMeet(ordner, "--stunden").status, 0);
 

@@ -1,0 +1,44 @@
+#include "dialoge/TDruckereinrichtung.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "basis/Sprache.h"
+#include "qttext/QtText.h"
+
+namespace dialoge {
+
+namespace {
+
+const struct {
+  basis::Dreisprachig Titel{"Druckereinrichtung", "Printer set-up", "Configuration de l'imprimante"};
+} Texte;
+
+}  // namespace
+
+TDruckereinrichtung::TDruckereinrichtung(QPrinter* drucker, basis::Sprache sprache, QWidget* parent)
+    : QPrintDialog(drucker, parent) {
+  setObjectName("Druckereinrichtung");
+  setWindowTitle(qttext::AusUtf8(Texte.Titel.In(sprache)));
+  // No file of the user's choice, no range of pages, no sorting of copies, no paper: the
+  // last also takes the printer's properties with it.
+  setOption(PrintToFile, false);
+  setOption(PrintPageRange, false);
+  setOption(PrintCollateCopies, false);
+  setOption(PrintShowPageSize, false);
+}
+
+// Qt sets up its parts when the dialog shows; what the transfer does not honour goes after.
+void TDruckereinrichtung::showEvent(QShowEvent* ereignis) {
+  QPrintDialog::showEvent(ereignis);
+  for (const char* teil : {"gbPrintRange", "pageSetLabel", "pageSetCombo", "reverse"})
+    if (auto* w = findChild<QWidget*>(teil)) w->hide();
+  if (auto* reiter = findChild<QTabWidget*>("tabs"))
+    if (auto* optionen = findChild<QWidget*>("optionsTab")) reiter->setTabVisible(reiter->indexOf(optionen), false);
+  // It only chooses, it does not print.
+  if (auto* knoepfe = findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText("OK");
+}
+
+}  // namespace dialoge

@@ -1,0 +1,46 @@
+#pragma once
+// The Export folder and the names of everything a transfer leaves there.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "meldestand/Meldestand.h"
+
+namespace meldestand {
+
+inline constexpr std::size_t BasisnameLaenge = 150;
+
+// The text with blanks dropped and the umlauts and ß spelled out (Ä as Ae, ß as ss).
+std::string Umschrieben(const std::string& text);
+
+// "yymmdd-" from the last event's date, the venue, "-Me-" and the club name, with
+// blanks dropped, umlauts and ß spelled out and everything else outside
+// "-", ".", "_", 0-9, A-Z, a-z turned into "_"; at most 150 characters.
+std::string Basisname(const std::string& datum, const std::string& ort, const std::string& vereinsname);
+// The base name of the loaded meet: from the date of the last event record (record 0 where
+// there is no event), the venue and the entering club's name.
+std::string Basisname(const Meldestand& stand);
+// The base name after its first "-Me-".
+std::string Vereinsteil(const std::string& basisname);
+
+// The meet folder + "/Export", and a file in it.
+std::filesystem::path Exportordner(const std::filesystem::path& ordner);
+std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name);
+
+// The names of the documents in Export and in the archive.
+std::string MeldebogenName(const std::string& vereinsteil);
+std::string ListenName(const std::string& vereinsteil, int nummer);
+std::string MeldedateiName(const std::string& basisname);  // base name + ".DSV"
+std::string ArchivName(const std::string& basisname);      // base name + ".Zip"
+
+// The printed documents, as their print jobs and PDF files are named.
+inline constexpr const char* MeldebogenDruck = "Meldebogen";
+inline constexpr const char* MeldelisteDruck = "Meldeliste";
+// The PDF file of a printed copy where there is no printer: "Meldebogen_2.pdf".
+std::string DruckdateiName(const std::string& dokument, int kopie);
+// Removes the PDF files of the copies an earlier transfer printed, so that Export never
+// mixes the copies of two transfers. Only these names are touched, and only regular files.
+void LoescheAlteDruckdateien(const std::filesystem::path& ordner);
+
+}  // namespace meldestand

@@ -1,0 +1,24 @@
+#pragma once
+// A dialog kept for the whole run. Ending it hides it and keeps its window: QDialog::done
+// also gives the window back to the window system, which then has to make it anew (and
+// the window manager to take it on anew) at every opening.
+
+#include <QDialog>
+
+namespace steuerelemente {
+
+class Dauerdialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+  // Hiding ends exec() with the result, as done() does. The dialog comes back where it
+  // was: otherwise Qt would centre it anew, now knowing the frame's size, a little off
+  // from where it showed first.
+  void done(int ergebnis) override {
+    setResult(ergebnis);
+    move(pos());
+    hide();
+  }
+};
+
+}  // namespace steuerelemente
