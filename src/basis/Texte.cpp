@@ -64,4 +64,18 @@ bool AlsGanzzahl(std::string_view text, long& wert) {
   return fehler == std::errc() && ende == z.data() + z.size();
 }
 
+std::string MitWerten(std::string_view vorlage, const std::vector<std::string>& werte) {
+  std::string text;
+  for (std::size_t i = 0; i < vorlage.size(); ++i) {
+    const char c = vorlage[i];
+    if (c == '%' && i + 1 < vorlage.size() && vorlage[i + 1] >= '1' && vorlage[i + 1] <= '9') {
+      const std::size_t k = static_cast<std::size_t>(vorlage[++i] - '1');
+      if (k < werte.size()) text += werte[k];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 }  // namespace basis

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace basis {
 
@@ -32,6 +33,9 @@ std::string Gekuerzt(std::string_view text, std::size_t breite);
 // Capitals and small letters compared alike (A-Z and the Windows-1252 letters with accents).
 char GrossBuchstabe1252(char c);
 bool GleichOhneGrossKlein(std::string_view a, std::string_view b);
+
+// The text with %1, %2, ... %9 replaced by the values (a mark without its value by nothing).
+std::string MitWerten(std::string_view vorlage, const std::vector<std::string>& werte);
 
 // A decimal integer (optional sign, blanks around it allowed); false when it is none.
 bool AlsGanzzahl(std::string_view text, long& wert);

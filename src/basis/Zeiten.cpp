@@ -1,5 +1,6 @@
 #include "basis/Zeiten.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "basis/Texte.h"
@@ -72,5 +73,31 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden) {
 std::string NullzeitAnzeige(bool mitStunden) { return mitStunden ? " 0:00:00,00" : " 0:00,00"; }
 
 std::string NullzeitGespeichert(bool mitStunden) { return ZeitPacken(NullzeitAnzeige(mitStunden), mitStunden); }
+
+long Hundertstel(const std::string& gespeichert, bool mitStunden) {
+  long wert = 0, teil = 0;
+  bool komma = false;
+  for (char c : Trimme(ZeitEntpacken(gespeichert, mitStunden))) {
+    if (c >= '0' && c <= '9' && teil < 1000) {
+      teil = teil * 10 + (c - '0');
+      continue;
+    }
+    if (komma || (c != ':' && c != ',')) return 0;
+    wert = (wert + teil) * (c == ':' ? 60 : 100);
+    teil = 0;
+    komma = c == ',';
+  }
+  return komma ? wert + teil : 0;
+}
+
+std::string Zeittext(long hundertstel) {
+  const long sekunden = hundertstel / 100, stunden = sekunden / 3600;
+  char text[32];
+  if (stunden > 0)
+    std::snprintf(text, sizeof text, "%ld:%02ld:%02ld,%02ld", stunden, sekunden / 60 % 60, sekunden % 60, hundertstel % 100);
+  else
+    std::snprintf(text, sizeof text, "%ld:%02ld,%02ld", sekunden / 60, sekunden % 60, hundertstel % 100);
+  return text;
+}
 
 }  // namespace basis

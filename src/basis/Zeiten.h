@@ -22,4 +22,10 @@ FormatierteZeit ZeitFormatieren(const std::string& ziffern, bool mitStunden);
 std::string NullzeitAnzeige(bool mitStunden);      // " 0:00,00" or " 0:00:00,00"
 std::string NullzeitGespeichert(bool mitStunden);  // ZeitPacken of the above
 
+// A stored entry time in hundredths of a second, whatever the time form (minutes of 60 and
+// more included); 0 for the zero time and for a text that is no time.
+long Hundertstel(const std::string& gespeichert, bool mitStunden);
+// Hundredths of a second as a time: "1:05,00", from an hour on "1:02:03,45".
+std::string Zeittext(long hundertstel);
+
 }  // namespace basis

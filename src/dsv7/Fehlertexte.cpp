@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "basis/Texte.h"
+
 using basis::Dreisprachig;
 
 namespace dsv7 {
@@ -241,18 +243,7 @@ const struct {
 }  // namespace
 
 std::string Text(Textart art, basis::Sprache sprache, const std::vector<std::string>& werte) {
-  const std::string vorlage = Texte.Arten.at(art).In(sprache);
-  std::string text;
-  for (std::size_t i = 0; i < vorlage.size(); ++i) {
-    const char c = vorlage[i];
-    if (c == '%' && i + 1 < vorlage.size() && vorlage[i + 1] >= '1' && vorlage[i + 1] <= '9') {
-      const std::size_t k = static_cast<std::size_t>(vorlage[++i] - '1');
-      if (k < werte.size()) text += werte[k];
-    } else {
-      text += c;
-    }
-  }
-  return text;
+  return basis::MitWerten(Texte.Arten.at(art).In(sprache), werte);
 }
 
 std::string MitZeile(int zeile, basis::Sprache sprache, const std::string& text) {

@@ -52,11 +52,17 @@ Regeln RegelnAus(const dsv7::Definitionsliste& liste);
 // longer be read throws as reading it did at first.
 std::optional<Regeln> LadeRegeln(const meet::Meldeordner& ordner, basis::Sprache sprache);
 
+// "01.03.2027".
+std::string Datumstext(Tag tag);
+
 // Whether a time swum on the day, on the course (a Bahnlänge as VERANSTALTUNG names it: 16,
 // 20, 25, 33, 50, FW, X), counts as proof for this meet. Where the meet gives a proof
 // window (NACHWEIS): from its first day to its last, both included (without a last one,
 // from the first on), and on its course (25, 50, FW; AL every course). Without one every
 // day counts, on the meet's own course.
 bool ZaehltAlsNachweis(const Regeln& regeln, Tag geschwommen, std::string_view bahn);
+// The window and course as the entry dialog says them (UTF-8): "Nachweis ab 01.01.2026,
+// 50-m-Bahn", "Nachweis vom 01.01.2026 bis 30.06.2026, 25-m-Bahn".
+std::string Nachweistext(const dsv7::Nachweis& nachweis, basis::Sprache sprache);
 
 }  // namespace regeln

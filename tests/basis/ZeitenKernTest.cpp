@@ -64,6 +64,24 @@ TEST(Zeiten, PackenEntpackenUndOhneTrenner) {
   EXPECT_EQ(NullzeitGespeichert(mit), " 0:00,00");
 }
 
+// Entry times compare as hundredths whatever their form; a stored text that is no time is none.
+TEST(Zeiten, HundertstelUndZeittext) {
+  const struct {
+    bool stunden;
+    std::string gespeichert;
+    long hundertstel;
+  } faelle[] = {
+      {false, " 1:05,30", 6530},   {false, " 0:00,00", 0},      {false, "67:43,26", 406326},
+      {true, "A0743,26", 406326},  {true, "@0105,30", 6530},    {true, "@0000,00", 0},
+      {false, " 1:0?,30", 0},      {false, "", 0},              {true, "", 0},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(Hundertstel(f.gespeichert, f.stunden), f.hundertstel) << f.gespeichert;
+  EXPECT_EQ(Zeittext(6530), "1:05,30");
+  EXPECT_EQ(Zeittext(530), "0:05,30");
+  EXPECT_EQ(Zeittext(406326), "1:07:43,26");
+  EXPECT_EQ(MitWerten("%2 vor %1, %3", {"eins", "zwei"}), "zwei vor eins, ");
+}
+
 TEST(Texte, TrimmeUndKopie) {
   EXPECT_EQ(Trimme("  abc  "), "abc");
   EXPECT_EQ(Trimme("     "), "");
