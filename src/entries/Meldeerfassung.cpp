@@ -9,6 +9,7 @@
 #include "entries/Slotordnung.h"
 #include "entries/Sortierung.h"
 #include "entries/Speichern.h"
+#include "regeln/Pflichtzeit.h"
 
 using namespace basis;
 
@@ -60,12 +61,6 @@ int GeschlechtsPosition(char geschlecht, std::string_view buchstaben) {
 std::string Feldzeit(const std::string& anzeige, const std::string& bisher, bool mitStunden) {
   const FormatierteZeit zeit = ZeitFormatieren(ZeitOhneTrenner(anzeige, mitStunden), mitStunden);
   return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text, mitStunden), MeldezeitBreite) : bisher;
-}
-
-// What the folder's definition list, where it keeps one, admits beyond the records' kinds.
-Geschlechterzulassung Zulassung(const meet::Wettkampfliste& wettkaempfe, const meet::Meldeordner& ordner, Sprache sprache) {
-  const auto definition = dsv7::BewahrteDefinition(ordner.Ordner(), sprache);
-  return definition ? Geschlechterzulassung(wettkaempfe, *definition) : Geschlechterzulassung();
 }
 
 // ---- what differs between swimmers and relay teams: one set of rules per record
@@ -255,10 +250,21 @@ Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, Sp
       wettkaempfe_(meet::Wettkampfliste::Lies(ordner.Datei(meet::Dateiname::Wettkaempfe))),
       gebuehren_(meet::Meldegeldliste::Lies(ordner.Datei(meet::Dateiname::Meldegeld))),
       altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}),
-      zulassung_(Zulassung(wettkaempfe_, ordner, sprache)),
-      geschlechter_(art == Meldeart::Staffel ? "MWX"
-                    : zulassung_.Divers()    ? "MWD"
-                                             : "MW") {}
+      liste_(AusDerListe(wettkaempfe_, ordner, sprache)),
+      geschlechter_(art == Meldeart::Staffel  ? "MWX"
+                    : liste_.Zulassung.Divers() ? "MWD"
+                                                : "MW") {}
+
+// Read once as the entries open: whom the events admit, the qualifying times and the proof
+// window.
+Meldeerfassung::Listenregeln Meldeerfassung::AusDerListe(const meet::Wettkampfliste& wettkaempfe,
+                                                        const meet::Meldeordner& ordner, Sprache sprache) {
+  const auto definition = dsv7::BewahrteDefinition(ordner.Ordner(), sprache);
+  if (!definition) return {};
+  const regeln::Regeln regeln = regeln::RegelnAus(*definition);
+  return {Geschlechterzulassung(wettkaempfe, *definition), Pflichtzeiten(*definition, regeln),
+          regeln.Nachweis ? Win1252(regeln::Nachweistext(*regeln.Nachweis, sprache)) : ""};
+}
 
 Meldeerfassung::Meldetexte Meldeerfassung::TexteIn(Sprache s, int jahr) {
   const std::string bis = std::to_string(jahr);
@@ -346,7 +352,7 @@ Personenangaben Meldeerfassung::NamenzusatzVerlassen(Personenangaben angaben) co
 
 void Meldeerfassung::BaueZeilen(const Meldender& person) {
   gebaut_ = person;
-  angebot_ = AngeboteneWettkaempfe(wettkaempfe_, person, zulassung_);
+  angebot_ = AngeboteneWettkaempfe(wettkaempfe_, person, liste_.Zulassung);
   angebotNr_.assign(angebot_.size(), 0);
   for (std::size_t i = 1; i < angebot_.size(); ++i) angebotNr_[i] = wettkaempfe_.SucheWkNrNum(angebot_[i]);
   for (int k = 1; k <= AnzahlMeldungen; ++k) MarkiereMeldeWK(k);
@@ -380,8 +386,22 @@ void Meldeerfassung::SetzeMeldeangaben(int k) {
   zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit, mitStunden_);
   const int n = WkNumAus(zeile.Auswahl);
   const Beschreibung b = Meldeangaben(*wettkaempfe_.Wettkampf(n), gebuehren_.Gebuehr(n), sprache_,
-                                      art_ == Meldeart::Staffel, zulassung_.Zugelassen(n) == "D" ? 'D' : 0);
-  zeile.Beschreibung = b[0] + "\n" + b[1] + "\n" + b[2];
+                                      art_ == Meldeart::Staffel, liste_.Zulassung.Zugelassen(n) == "D" ? 'D' : 0);
+  const std::optional<long> pflicht = PflichtzeitFuer(n);
+  const long zeit = Hundertstel(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit, mitStunden_);
+  zeile.Verfehlt = pflicht && regeln::Verfehlt(zeit, *pflicht);
+  const std::string pflichtzeit =
+      pflicht ? "\t\t" + Win1252(regeln::Pflichtzeittext(*pflicht, zeile.Verfehlt, sprache_)) : "";
+  zeile.Beschreibung = b[0] + pflichtzeit + "\n" + b[1] + "\n" + b[2];
+}
+
+// For the person the rows were built for.
+std::optional<long> Meldeerfassung::PflichtzeitFuer(int wkNum) const {
+  const int position = gebaut_ ? gebaut_->Geschlecht : -1;
+  if (position < 0 || static_cast<std::size_t>(position) >= geschlechter_.size()) return std::nullopt;
+  const char geschlecht = geschlechter_[static_cast<std::size_t>(position)];
+  return art_ == Meldeart::Staffel ? liste_.Pflichtzeiten.Staffel(wkNum, gebaut_->Altersklasse, geschlecht)
+                                   : liste_.Pflichtzeiten.Einzel(wkNum, gebaut_->Jahrgang, geschlecht);
 }
 
 int Meldeerfassung::WkNumAus(int auswahl) const {
@@ -407,6 +427,7 @@ void Meldeerfassung::WaehleWettkampf(int k, int auswahl) {
 void Meldeerfassung::SetzeZeit(int k, const std::string& anzeige) {
   zeilen_[static_cast<std::size_t>(k - 1)].Zeit = anzeige;
   SetzeRecord(k);
+  SetzeMeldeangaben(k);  // the qualifying time's mark follows the time
 }
 
 bool Meldeerfassung::DoppelteMeldung() const { return HatDoppelteMeldung(Meldungen()); }

@@ -18,6 +18,7 @@
 #include "entries/Eignung.h"
 #include "entries/Meldedatensaetze.h"
 #include "entries/Namenliste.h"
+#include "entries/Pflichtzeiten.h"
 #include "meet/Meldegeld.h"
 #include "meet/Meldeordner.h"
 #include "meet/Wettkampf.h"
@@ -52,7 +53,10 @@ bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr);
 struct Zeilenstand {
   int Auswahl = 0;           // position in Angebot(); 0 is "   0", no event
   std::string Zeit;          // the slot's time, display form
-  std::string Beschreibung;  // the three description lines, "" without an event
+  // The three description lines, "" without an event; where the meet sets a qualifying
+  // time for the swimmer or team, the first one names it and says when it is missed.
+  std::string Beschreibung;
+  bool Verfehlt = false;  // the entry time misses the qualifying time: slower, or none
   friend bool operator==(const Zeilenstand&, const Zeilenstand&) = default;
 };
 
@@ -74,6 +78,9 @@ class Meldeerfassung {
   const std::vector<std::string>& Altersklassen() const { return altersklassen_; }
   virtual int Zeilengrenze() const = 0;  // the rows shown; 0 all 20
   virtual const char* Hilfethema() const = 0;
+  // In which window and on which course a qualifying time counts, where the meet says so
+  // ("Nachweis ab 01.01.2026, 50-m-Bahn"); "" otherwise.
+  const std::string& Nachweistext() const { return liste_.Nachweis; }
   // The person data are complete, so that the entry rows are shown: a swimmer's surname,
   // first name and year of birth, trimmed, are not empty and hold no "?", and a sex is
   // chosen; a team has an age class and a sex.
@@ -128,7 +135,8 @@ class Meldeerfassung {
   bool DoppelteMeldung() const;
   // An event chosen in row k (its position in Angebot()); 0 empties the slot.
   void WaehleWettkampf(int k, int auswahl);
-  // A valid time (display form) left in row k's time field.
+  // A valid time (display form) left in row k's time field; the row's mark of a missed
+  // qualifying time follows it.
   void SetzeZeit(int k, const std::string& anzeige);
 
  protected:
@@ -162,7 +170,15 @@ class Meldeerfassung {
   const meet::Wettkampfliste wettkaempfe_;
   const meet::Meldegeldliste gebuehren_;
   const std::vector<std::string> altersklassen_;
-  const Geschlechterzulassung zulassung_;
+  // What the folder's definition list says beyond the records, where it keeps one.
+  struct Listenregeln {
+    Geschlechterzulassung Zulassung;
+    entries::Pflichtzeiten Pflichtzeiten;
+    std::string Nachweis;
+  };
+  static Listenregeln AusDerListe(const meet::Wettkampfliste& wettkaempfe, const meet::Meldeordner& ordner,
+                                  basis::Sprache sprache);
+  const Listenregeln liste_;
   const std::string geschlechter_;  // the letters of the sex list's positions
   std::unique_ptr<Namenliste> namen_;
   int aktuell_ = -1;  // the open record's number; -1 none, 0 a new one
@@ -172,6 +188,7 @@ class Meldeerfassung {
   void BaueZeilen(const Meldender& person);
   void MarkiereMeldeWK(int k);
   void SetzeMeldeangaben(int k);
+  std::optional<long> PflichtzeitFuer(int wkNum) const;
   void SetzeRecord(int k);
   int WkNumAus(int auswahl) const;
 

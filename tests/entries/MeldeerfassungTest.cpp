@@ -226,6 +226,48 @@ TEST_F(Erfassung, DiversWoDieDefinitionslisteSieZulaesst) {
   EXPECT_EQ(Oeffne(Meldeart::Einzel)->Lade(1).Geschlecht, 2);
 }
 
+// Where the kept list sets qualifying times, the row names the one for the swimmer or team
+// and marks an entry time slower than it, or none; the proof window is said once.
+TEST_F(Erfassung, PflichtzeitInDerZeile) {
+  ErsetzeDatei(ordner.Datei("Wettkampfdefinitionsliste.DSV7"),
+               Kurzliste("NACHWEIS:01.01.2001;;25;\nABSCHNITT:2;10.03.2002;;;10:00;;\n"
+                         "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\n"
+                         "WETTKAMPF:3;E;1;;50;R;GL;X;SW;;;\nWETTKAMPF:4;E;2;4;50;L;GL;X;SW;;;\n"
+                         "WETTKAMPF:5;E;2;;100;L;GL;W;SW;;;\nWETTKAMPF:6;E;2;;200;F;GL;W;SW;;;\n"
+                         "WETTKAMPF:10;E;2;4;100;F;GL;W;SW;;;\nWERTUNG:10;E;1;JG;1990;1999;;Jugend;\n"
+                         "WERTUNG:10;E;2;AK;80+;;;Masters;\n"
+                         "PFLICHTZEIT:1;E;JG;1990;1995;00:01:05,00;W;\nPFLICHTZEIT:10;E;AK;80+;;00:05:00,00;;\n"));
+  auto m = Oeffne(Meldeart::Einzel);
+  EXPECT_EQ(m->Nachweistext(), "Nachweis ab 01.01.2001, 25-m-Bahn");
+  m->Lade(0);
+  m->Aktualisiere(Schwimmerangaben("Sommer", "Kim", "1992", 1));
+  m->WaehleWettkampf(1, 1);
+  const auto ersteZeile = [&] { return m->Zeile(1).Beschreibung.substr(0, m->Zeile(1).Beschreibung.find('\n')); };
+  EXPECT_EQ(ersteZeile(), Win1252("100 m Freistil\t\tPflichtzeit 1:05,00 – nicht erreicht"));
+  EXPECT_TRUE(m->Zeile(1).Verfehlt);  // no entry time
+  m->SetzeZeit(1, " 1:05,00");
+  EXPECT_EQ(ersteZeile(), "100 m Freistil\t\tPflichtzeit 1:05,00");
+  EXPECT_FALSE(m->Zeile(1).Verfehlt);
+  m->SetzeZeit(1, " 1:05,01");
+  EXPECT_TRUE(m->Zeile(1).Verfehlt);
+  m->Aktualisiere(Schwimmerangaben("Sommer", "Kim", "1996", 1));  // no qualifying time for this year
+  EXPECT_EQ(ersteZeile(), "100 m Freistil");
+  EXPECT_FALSE(m->Zeile(1).Verfehlt);
+
+  // the team's rating: a female team of the class "Masters" (AK 80+) has one in event 10,
+  // one of the class "Jugend" (JG 1990-1999) none
+  auto staffel = Oeffne(Meldeart::Staffel);  // classes "offen", "Jugend", "Masters"
+  staffel->Lade(0);
+  staffel->Aktualisiere(Teamangaben(2, 1));
+  staffel->WaehleWettkampf(1, 1);
+  EXPECT_NE(staffel->Zeile(1).Beschreibung.find(Win1252("Pflichtzeit 5:00,00 – nicht erreicht")), std::string::npos);
+  EXPECT_TRUE(staffel->Zeile(1).Verfehlt);
+  staffel->Aktualisiere(Teamangaben(1, 1));
+  staffel->WaehleWettkampf(1, 1);
+  EXPECT_EQ(staffel->Zeile(1).Beschreibung.find("Pflichtzeit"), std::string::npos);
+  EXPECT_FALSE(staffel->Zeile(1).Verfehlt);
+}
+
 // A damaged file whose record names a number beyond its end: opening that name is a file
 // too short, as reading there would be.
 TEST_F(Erfassung, SatzNrHinterDemEnde) {
