@@ -22,6 +22,7 @@
 #include "fehlermeldung/Fehlermeldung.h"
 #include "meldestand/Bemerkungen.h"
 #include "meldestand/Formulartexte.h"
+#include "meldestand/Regelpruefung.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/BlinkLabel.h"
@@ -358,7 +359,11 @@ void TTransferDialog::ZeigeFortschritt(bool laeuft) {
   QApplication::processEvents();
 }
 
+// A deadline passed and entries below their qualifying times are asked about first: the
+// organizer decides, the club chooses whether to send them.
 void TTransferDialog::SchalterOKClick() {
+  for (const basis::Hinweis& frage : Transferfragen(*stand_, Uhr()))
+    if (hinweis_(frage) != ErgebnisJa) return;
   ZeigeFortschritt(true);
   Transferergebnis ergebnis;
   try {

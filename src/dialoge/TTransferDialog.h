@@ -13,6 +13,7 @@
 #include "club/Verein.h"
 #include "meet/Meldeordner.h"
 #include "meldestand/Meldestand.h"
+#include "regeln/Meldefrist.h"
 #include "steuerelemente/Dauerdialog.h"
 #include "transfer/Transfer.h"
 
@@ -51,6 +52,8 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
   void setVisible(bool sichtbar) override;
   // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
   const std::optional<meldestand::Meldestand>& Geladen() const { return stand_; }
+  // The clock the meet's deadline is checked against as OK is clicked.
+  regeln::Uhr Uhr = regeln::Jetzt;
 
  signals:
   // Everything written and packed, the dialog still shown while the shipping dialog

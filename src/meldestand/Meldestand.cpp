@@ -86,6 +86,7 @@ Meldestand LadeMeldestand(const meet::Meldeordner& ordner, Sprache sprache) {
   s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner.Ordner())) : std::vector<std::string>{""};
   s.Definition = dsv7::BewahrteDefinition(ordner.Ordner(), sprache);
   if (s.Definition) {
+    s.Regeln = regeln::RegelnAus(*s.Definition);
     const dsv7::Gebuehren gebuehren = dsv7::GebuehrenDer(*s.Definition);
     s.Teilnehmermeldegeld = Betrag(gebuehren.Teilnehmer);
     s.Abschnittspauschale = Betrag(gebuehren.Abschnitt);

@@ -20,6 +20,7 @@
 #include "meet/Veranstaltung.h"
 #include "meet/Wettkampf.h"
 #include "officials/Kampfrichter.h"
+#include "regeln/Regeln.h"
 
 namespace meldestand {
 
@@ -41,6 +42,7 @@ struct Meldestand {
   // says so); the transfer dialog's answer, false as loaded.
   bool Lastschrift = false;
   std::optional<dsv7::Definitionsliste> Definition;  // the organizer's list the folder was made from
+  std::optional<regeln::Regeln> Regeln;              // the meet's rules, from that list
   // The fees the fee file cannot hold, from that list: per swimmer with an individual
   // entry, per section the club enters, and the team fee of team competitions (not charged).
   std::optional<basis::Real48> Teilnehmermeldegeld, Abschnittspauschale, Mannschaftmeldegeld;

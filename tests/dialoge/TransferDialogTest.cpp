@@ -16,7 +16,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrlQuery>
+#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 
 #include "Beispiele.h"
@@ -238,6 +240,51 @@ class TransferDialogTest : public QObject {
       QVERIFY(antworten.versandGezeigt);
       const std::string liste = Inhalt(a.ordner->Datei("Export/2002-03-09-Musterst-SVBeispiel09-Me.DSV8"));
       QVERIFY(liste.find(erlaubt ? ";GER;J;\r\n" : ";GER;N;\r\n") != std::string::npos);
+    }
+  }
+
+  // After the deadline OK asks first, naming it; then it lists the entries below their
+  // qualifying times. No to either sends nothing and leaves the dialog open.
+  void FragenNachMeldeschlussUndPflichtzeit() {
+    using namespace std::chrono;
+    Aufbau a;
+    a.dialog.hide();
+    ErsetzeDatei(a.ordner->Datei("Wettkampfdefinitionsliste.DSV8"),
+                 Kurzliste("MELDESCHLUSS:01.03.2027;18:00;\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\n"
+                           "WETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\nWETTKAMPF:3;E;1;4;50;L;GL;X;SW;;;\n"
+                           "WERTUNG:3;E;1;JG;0;9999;;offen;\nPFLICHTZEIT:1;E;JG;0;9999;00:01:05,00;;\n"
+                           "PFLICHTZEIT:3;E;JG;0;9999;00:02:00,00;;\n",
+                           8));
+    const std::string archiv = a.ordner->Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip");
+    const QString frist = "Der Meldeschluss war am 01.03.2027, 18:00.";
+    const QString liste = "Muster, Lisa, Wk 1: 1:05,30 (Pflichtzeit 1:05,00)\n"
+                          "Mannschaft 1, offen, mixed, Wk 3: 2:10,00 (Pflichtzeit 2:00,00)";
+    const regeln::Zeitpunkt nachher = local_days(2027y / 3 / 2), vorher = local_days(2027y / 2 / 1);
+    const struct {
+      regeln::Zeitpunkt jetzt;
+      std::deque<Hinweisergebnis> antworten;
+      QStringList fragen;  // a piece of each
+      bool gesendet;
+    } faelle[] = {
+        {nachher, {ErgebnisNein}, {frist}, false},
+        {nachher, {ErgebnisJa, ErgebnisNein}, {frist, liste}, false},
+        {vorher, {ErgebnisNein}, {liste}, false},
+        {nachher, {ErgebnisJa, ErgebnisJa}, {frist, liste}, true},
+    };
+    for (const auto& f : faelle) {
+      a.dialog.Uhr = [&f] { return f.jetzt; };
+      a.dialog.show();
+      for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
+      Antworten versand;
+      Antwortgeber skript(f.antworten);
+      a.Teil<QPushButton>("SchalterOK")->click();
+      QVERIFY(skript.Fertig());
+      QCOMPARE(skript.texte.size(), f.fragen.size());
+      for (int i = 0; i < f.fragen.size(); ++i) QVERIFY2(skript.texte[i].contains(f.fragen[i]), qPrintable(skript.texte[i]));
+      QCOMPARE(DateiExistiert(archiv), f.gesendet);
+      QCOMPARE(versand.versandGezeigt, f.gesendet);
+      QCOMPARE(a.dialog.isVisible(), !f.gesendet);
+      a.dialog.hide();
     }
   }
 
