@@ -58,7 +58,9 @@ class VersandFormat7Test : public QObject {
     versand.WartezeitMs = 200;
     TTransferDialog dialog(meldeordner, Testhinweise(), Testhilfe(meldeordner));
     QObject::connect(&dialog, &TTransferDialog::Uebertragen, &versand, &TVersandadresse::ZeigeNachTransfer);
-    Antwortgeber keine({});
+    // before the example's deadline; its swimmer misses the example's qualifying time of event 1
+    dialog.Uhr = [] { return std::chrono::local_days(std::chrono::year(2002) / 2 / 1); };
+    Antwortgeber pflichtzeit({ErgebnisJa});
     QString titel;
     Modalbeobachter beobachter([&](QWidget* modal) {
       if (modal != &versand) return;
@@ -71,7 +73,8 @@ class VersandFormat7Test : public QObject {
     dialog.show();
     for (int n = 1; n <= 3; ++n) dialog.findChild<QCheckBox*>(QString("CheckVersicherung%1").arg(n))->click();
     dialog.findChild<QPushButton*>("SchalterOK")->click();
-    QCOMPARE(keine.texte, QStringList());
+    QVERIFY(pflichtzeit.Fertig());
+    QVERIFY(pflichtzeit.texte.at(0).contains("Muster, Lisa, Wk 1: 1:05,30 (Pflichtzeit 0:55,00)"));
     QVERIFY(titel.endsWith("oder die Meldeliste im Format 7:\n2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
     QVERIFY(DateiExistiert(ordner + "/Export/2002-03-10-Duisburg-SVBeispiel09-Me.DSV7"));
   }
