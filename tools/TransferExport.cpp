@@ -2,7 +2,8 @@
 // documents, the entry file, the club's entry list and the Zip archive of a distribution
 // folder, by the same core code. Printing is skipped, or goes to PDF files in Export with
 // --pdf. Prints the archive's path and the path of the entry list; every message goes to
-// stderr in the language of --sprache.
+// stderr in the language of --sprache. A deadline passed and entries below their qualifying
+// times are warnings, with --streng failures.
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -19,6 +20,8 @@
 #include "fehlermeldung/Fehlermeldung.h"
 #include "meet/Meldeordner.h"
 #include "meet/Startpruefung.h"
+#include "meldestand/Regelpruefung.h"
+#include "regeln/Meldefrist.h"
 #include "transfer/Transfer.h"
 #include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
@@ -31,7 +34,7 @@ namespace {
 const struct {
   Dreisprachig Aufruf{
       "Aufruf: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--format 7|8] [--lastschrift]\n"
-      "                        --versicherungen-bestaetigt ORDNER\n"
+      "                        [--streng] --versicherungen-bestaetigt ORDNER\n"
       "  ORDNER  der Ordner des Veranstalters mit den Meldungen des Vereins\n"
       "  --versicherungen-bestaetigt  die drei Versicherungen des Transfers sind abgegeben\n"
       "  --sprache  Sprache der Dokumente und Meldungen (Vorgabe D)\n"
@@ -40,9 +43,11 @@ const struct {
       "  --format  Format der Vereinsmeldeliste für einen Ordner ohne Wettkampfdefinitionsliste\n"
       "            (Vorgabe 8; sonst gilt das Format der Definitionsliste); --dsv7 wie --format 7\n"
       "  --lastschrift  der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen (Format 8)\n"
+      "  --streng  ein verpasster Meldeschluss oder eine nicht erreichte Pflichtzeit ist ein Fehler\n"
+      "            (sonst eine Warnung): nichts wird geschrieben\n"
       "  --help  diese Hilfe\n",
       "Usage: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--format 7|8] [--lastschrift]\n"
-      "                       --versicherungen-bestaetigt FOLDER\n"
+      "                       [--streng] --versicherungen-bestaetigt FOLDER\n"
       "  FOLDER  the organizer's folder holding the club's entries\n"
       "  --versicherungen-bestaetigt  the transfer's three declarations are made\n"
       "  --sprache  language of the documents and messages (default D)\n"
@@ -51,9 +56,11 @@ const struct {
       "  --format  format of the club's entry list for a folder without a definition list\n"
       "            (default 8; otherwise the definition list's format holds); --dsv7 as --format 7\n"
       "  --lastschrift  the club allows the entry fees to be collected by direct debit (format 8)\n"
+      "  --streng  a deadline passed or a qualifying time missed is an error (otherwise a\n"
+      "            warning): nothing is written\n"
       "  --help  this help\n",
       "Usage : transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--format 7|8] [--lastschrift]\n"
-      "                        --versicherungen-bestaetigt DOSSIER\n"
+      "                        [--streng] --versicherungen-bestaetigt DOSSIER\n"
       "  DOSSIER  le dossier de l'organisateur avec les inscriptions du club\n"
       "  --versicherungen-bestaetigt  les trois déclarations du transfert sont faites\n"
       "  --sprache  langue des documents et des messages (par défaut D)\n"
@@ -62,6 +69,8 @@ const struct {
       "  --format  format de la liste d'inscription pour un dossier sans liste de définition\n"
       "            (par défaut 8 ; sinon le format de la liste de définition) ; --dsv7 comme --format 7\n"
       "  --lastschrift  le club autorise le prélèvement des droits d'inscription (format 8)\n"
+      "  --streng  une clôture des inscriptions passée ou un temps de qualification non atteint est\n"
+      "            une erreur (sinon un avertissement) : rien n'est écrit\n"
       "  --help  cette aide\n"};
   Dreisprachig FehlendeDateien{
       "im Ordner fehlen Dateien des Veranstalters: ", "files of the organizer are missing from the folder: ",
@@ -74,6 +83,10 @@ const struct {
       "ohne --versicherungen-bestaetigt wird nichts erzeugt: die drei Versicherungen fehlen",
       "without --versicherungen-bestaetigt nothing is made: the three declarations are missing",
       "sans --versicherungen-bestaetigt rien n'est produit : les trois déclarations manquent"};
+  Dreisprachig Warnung{"Warnung: ", "warning: ", "avertissement : "};
+  Dreisprachig Streng{"mit --streng wird nichts geschrieben: die Regeln der Veranstaltung sind nicht eingehalten",
+                      "with --streng nothing is written: the meet's rules are not kept",
+                      "avec --streng rien n'est écrit : les règles de la compétition ne sont pas respectées"};
 } Texte;
 
 struct Auftrag {
@@ -83,6 +96,7 @@ struct Auftrag {
   bool pdf = false;
   int format = 0;  // asked for; 0 none
   bool lastschrift = false;
+  bool streng = false;  // the meet's rules broken: an error, not a warning
   int kopien = 1;
   bool hilfe = false;
   bool falsch = false;
@@ -115,6 +129,8 @@ Auftrag LiesAufruf(int argc, char** argv) {
       a.format = argv[++i][0] - '0';
     } else if (arg == "--lastschrift") {
       a.lastschrift = true;
+    } else if (arg == "--streng") {
+      a.streng = true;
     } else if (arg == "--kopien" && i + 1 < argc && Kopienzahl(argv[i + 1])) {
       a.kopien = *Kopienzahl(argv[++i]);
     } else if (!IstOption(arg) && a.ordner.empty()) {
@@ -169,6 +185,9 @@ int Exportiere(const Auftrag& a, std::filesystem::path& meldeordner) {
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, Texte.KeineMeldungen, Win1252(meldeordner.string()));
   stand.Lastschrift = a.lastschrift;
+  const std::vector<std::string> warnungen = meldestand::Regelwarnungen(stand, regeln::Jetzt());
+  for (const std::string& warnung : warnungen) Fehler(a.sprache, Texte.Warnung, warnung);
+  if (a.streng && !warnungen.empty()) return Fehler(a.sprache, Texte.Streng);
   const int format = a.format ? a.format : Vorgabeformat(stand, a.sprache);
 
   transfer::Transferergebnis ergebnis;

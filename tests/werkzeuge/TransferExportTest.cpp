@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Beispiele.h"
 #include "Meldeszenario.h"
 #include "Programmlauf.h"
 #include "basis/Datei.h"
@@ -104,5 +105,42 @@ TEST(TransferExport, SchlechteEingabeKlarUndOhneAbsturz) {
     EXPECT_FALSE(DateiExistiert(ordner.Datei("Bemerk.Dat"))) << f.fall;
     EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << f.fall;
     EXPECT_EQ(Inhalt(draussen.Datei("fremd.dat")), std::string(380 * 2, 'x')) << f.fall;
+  }
+}
+
+// The meet's rules broken, a deadline of 2000 passed and the swimmer's 1:05,30 slower than
+// 1:05,00, are warnings; with --streng a failure that writes nothing. A deadline far ahead
+// and a time reached pass --streng.
+TEST(TransferExport, RegelnAlsWarnungOderStreng) {
+  const auto liste = [](const std::string& schluss, const std::string& pflichtzeit) {
+    return Kurzliste("MELDESCHLUSS:" + schluss + ";18:00;\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\n"
+                     "WETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\nWETTKAMPF:3;E;1;4;50;L;GL;X;SW;;;\n"
+                     "WERTUNG:3;E;1;JG;0;9999;;offen;\nPFLICHTZEIT:1;E;JG;0;9999;" + pflichtzeit + ";;\n",
+                     8);
+  };
+  const std::string warnungen =
+      "transfer-export: Warnung: Der Meldeschluss war am 01.03.2000, 18:00.\n"
+      "transfer-export: Warnung: Pflichtzeit nicht erreicht: Muster, Lisa, Wk 1: 1:05,30 (Pflichtzeit 1:05,00)\n";
+  const struct {
+    const char* fall;
+    std::string liste, streng;
+    int status;
+    std::string fehler;
+  } faelle[] = {
+      {"Warnungen", liste("01.03.2000", "00:01:05,00"), "", 0, warnungen},
+      {"streng", liste("01.03.2000", "00:01:05,00"), "--streng ", 1,
+       warnungen + "transfer-export: mit --streng wird nichts geschrieben: die Regeln der Veranstaltung sind nicht "
+                   "eingehalten\n"},
+      {"streng und eingehalten", liste("01.03.2999", "00:01:05,30"), "--streng ", 0, ""},
+  };
+  for (const auto& f : faelle) {
+    Meldeszenario s;
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    ErsetzeDatei(ordner.Datei("Wettkampfdefinitionsliste.DSV8"), f.liste);
+    const Lauf lauf = Starte(std::string(TRANSFER_EXPORT) + " " + f.streng + "--versicherungen-bestaetigt '" + ordner.Pfad() + "'");
+    EXPECT_EQ(lauf.status, f.status) << f.fall;
+    EXPECT_EQ(lauf.fehler, f.fehler) << f.fall;
+    EXPECT_EQ(DateiExistiert(ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip")), f.status == 0) << f.fall;
   }
 }
