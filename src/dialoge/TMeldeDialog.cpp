@@ -190,7 +190,10 @@ void TMeldeDialog::BaueSteuerelemente() {
   // Two lines each, for the longer French captions above the narrow columns.
   LabelWk = steuerelemente::Neu<QLabel>(this, "LabelWk", 38, 139, 66, 26);
   LabelMeldezeit = steuerelemente::Neu<QLabel>(this, "LabelMeldezeit", 106, 139, 84, 26);
-  for (QLabel* l : {LabelWk, LabelMeldezeit}) {
+  // Where the meet says so, the window and course of a qualifying time, above the rows'
+  // descriptions that name the qualifying times.
+  LabelNachweis = steuerelemente::Neu<QLabel>(this, "LabelNachweis", 198, 139, 410, 26);
+  for (QLabel* l : {LabelWk, LabelMeldezeit, LabelNachweis}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   }
@@ -248,6 +251,7 @@ void TMeldeDialog::BaueZeilen(bool skalieren) {
     z.wk = steuerelemente::Neu<steuerelemente::Nummernauswahl>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
     z.wk->setModel(wkModell_);
     z.zeit = steuerelemente::Neu<QLineEdit>(z.rahmen, qPrintable("MaskEdit" + nr), 98, 3, 84, 21);
+    z.zeit->setProperty("verfehlt", false);
     steuerelemente::WaehleBeimBetretenAlles(z.zeit);
     z.memo = steuerelemente::Neu<steuerelemente::Angabenfeld>(z.rahmen, qPrintable("Memo" + nr), 190, 1, 390, 46);
     z.bevel = steuerelemente::Neu<QFrame>(z.rahmen, qPrintable("Bevel" + nr), 0, Zeilenhoehe - 1, Zeilenbreite, 1);
@@ -259,6 +263,10 @@ void TMeldeDialog::BaueZeilen(bool skalieren) {
     connect(z.wk, &QComboBox::activated, this, [this, i] { WkGewaehlt(i + 1); });
   }
   if (skalieren) steuerelemente::ScaliereSteuerelemente(flaeche);
+  // A missed qualifying time in red, which the row's description says in words as well.
+  verfehlt_ = zeilen_[0].zeit->palette();
+  verfehlt_.setColor(QPalette::Base, QColor(255, 200, 200));
+  verfehlt_.setColor(QPalette::Text, QColor(160, 0, 0));
 }
 
 void TMeldeDialog::Scalieren() {
@@ -334,6 +342,7 @@ void TMeldeDialog::setVisible(bool sichtbar) {
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_);
   setWindowTitle(qttext::AlsQString(modell_->Titel()));
+  LabelNachweis->setText(qttext::AlsQString(modell_->Nachweistext()));
   for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
   Geschlecht->clear();
   for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(qttext::AlsQString(geschlecht));
@@ -449,6 +458,7 @@ void TMeldeDialog::ZeigePersonendaten(bool zeigen) {
 void TMeldeDialog::ZeigeEingabebereich(bool zeigen) {
   for (QWidget* w : std::initializer_list<QWidget*>{LabelWk, LabelMeldezeit, ScrollBox1, SchalterOK, SchalterLoeschen})
     w->setVisible(zeigen);
+  LabelNachweis->setVisible(zeigen && modell_ && !modell_->Nachweistext().empty());
   PruefeDoppelteMeldung();
 }
 
@@ -582,7 +592,16 @@ void TMeldeDialog::ZeigeZeile(int k) {
   if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
   z.memo->SetzeText(qttext::AlsQString(stand.Beschreibung));
   ZeigeText(z.zeit, stand.Zeit);
+  MarkiereZeit(z.zeit, stand.Verfehlt, z.memo->Text().section('\n', 0, 0).section('\t', -1));
   z.zeit->setVisible(stand.Auswahl > 0);
+}
+
+// The colour changes only where the mark does; the mark's words are the field's tool tip.
+void TMeldeDialog::MarkiereZeit(QLineEdit* feld, bool verfehlt, const QString& hinweis) {
+  feld->setToolTip(verfehlt ? hinweis : QString());
+  if (feld->property("verfehlt").toBool() == verfehlt) return;
+  feld->setProperty("verfehlt", verfehlt);
+  feld->setPalette(verfehlt ? verfehlt_ : QPalette());
 }
 
 void TMeldeDialog::ErlaubeMeldezahl(int grenze) {
@@ -632,6 +651,7 @@ void TMeldeDialog::ZeitfeldVerlassen(int k) {
   feld->setText(qttext::AlsQString(text));
   if (gueltig) {
     modell_->SetzeZeit(k, text);
+    ZeigeZeile(k);
     PruefeDoppelteMeldung();
   } else {
     QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });

@@ -3,6 +3,7 @@
 // relay entries, 20 entry rows each, saved when the user leaves an entry and rewritten
 // sorted when the dialog closes.
 
+#include <QPalette>
 #include <array>
 #include <memory>
 #include <string>
@@ -92,6 +93,7 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   // entry rows
   void ZeigeZeilen();
   void ZeigeZeile(int k);
+  void MarkiereZeit(QLineEdit* feld, bool verfehlt, const QString& hinweis);
   void ErlaubeMeldezahl(int grenze);
   void PruefeDoppelteMeldung();
   void WkGewaehlt(int k);
@@ -113,7 +115,7 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   std::vector<std::string> wkGezeigt_;  // the event list items the lists hold
 
   QLabel *LabelNamenwahl, *Familientext, *VornameText, *NamenzusatzText, *JahrgangText, *WkPassText,
-      *GeschlechtText, *StaffelNummerText, *AltersklasseText, *LabelWk, *LabelMeldezeit;
+      *GeschlechtText, *StaffelNummerText, *AltersklasseText, *LabelWk, *LabelMeldezeit, *LabelNachweis;
   QComboBox *ComboAktiver, *Geschlecht, *Altersklasse;
   QLineEdit *Familienname, *Vorname, *Namenzusatz, *Jahrgang, *WkPass;
   QSpinBox* StaffelNummer;
@@ -123,6 +125,7 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   QPushButton *SchalterEnde, *SchalterHilfe, *SchalterLoeschen, *SchalterOK;
   QStringListModel *namenModell_, *wkModell_;
   std::array<Zeile, entries::AnzahlMeldungen> zeilen_{};
+  QPalette verfehlt_;  // of a time field whose time misses its qualifying time
 };
 
 }  // namespace dialoge

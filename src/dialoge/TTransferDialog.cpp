@@ -386,7 +386,7 @@ void TTransferDialog::SchalterOKClick() {
     ZeigeFehler(fehler);
     return;
   }
-  emit Uebertragen(stand_->Empfaenger, ergebnis);
+  emit Uebertragen(*stand_, ergebnis);
   ZeigeFortschritt(false);
   accept();
 }

@@ -57,8 +57,9 @@ class TTransferDialog : public steuerelemente::Dauerdialog {
 
  signals:
   // Everything written and packed, the dialog still shown while the shipping dialog
-  // follows, the archive and the recipient in hand; the dialog closes once it returns.
-  void Uebertragen(const club::VereinsDatensatz& empfaenger, const transfer::Transferergebnis& ergebnis);
+  // follows, the archive and the meet as sent (its recipient, fees and payment) in hand;
+  // the dialog closes once it returns.
+  void Uebertragen(const meldestand::Meldestand& stand, const transfer::Transferergebnis& ergebnis);
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

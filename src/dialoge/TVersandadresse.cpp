@@ -16,6 +16,7 @@
 #include "basis/Sprache.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "meldestand/Formulartexte.h"
 #include "qttext/QtText.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Hilfe.h"
@@ -32,6 +33,7 @@ const struct {
   Dreisprachig Titel{"Versandadresse", "Shipping-Adress", "adresse d'expédition"};
   Dreisprachig TeMail{"via eMail an:", "via eMail to:", "par eMail:"};
   Dreisprachig TDiskette{"per Diskette an:", "per diskette to:", "par disquette:"};
+  Dreisprachig TZahlung{"Meldegeld:", "Entry fee:", "Droits:"};
   Dreisprachig Warten{" Bitte warten ! ", " Please wait ! ", " Attendez, s.v.p. ! "};
   Dreisprachig SchaltereMail{"jetzt eMail senden", "send eMail now", "Envoyéz le mél maintenant"};
   Dreisprachig Anweisung{"Bitte senden Sie die Datei", "Please send the file", "Envoyez le fichier s.v.p."};
@@ -108,6 +110,10 @@ TVersandadresse::TVersandadresse(Hinweisfunktion hinweis, Hilfefunktion hilfe, Q
 
   TDiskette = Beschriftung("TDiskette", 16, 156);
   Diskette = Memo("Diskette", 136, 156, 273, 130);
+  TZahlung = Beschriftung("TZahlung", 16, 294);
+  Zahlung = Memo("Zahlung", 136, 294, 273, 92);
+  TZahlung->hide();
+  Zahlung->hide();
 
   Warten1 = Beschriftung("Warten1", 72, 312);
   Warten2 = Beschriftung("Warten2", 264, 312);
@@ -147,7 +153,25 @@ QLabel* TVersandadresse::Beschriftung(const char* name, int x, int y) {
   return steuerelemente::Neu<QLabel>(this, name, x, y);
 }
 
-void TVersandadresse::Scalieren() { steuerelemente::Scalieren(this); }
+void TVersandadresse::Scalieren() {
+  steuerelemente::Scalieren(this);
+  untenOben_ = SchalterOK->y();
+  hoehe_ = height();
+}
+
+// The payment lines stand between the postal address and the buttons.
+void TVersandadresse::ZeigeZahlung(bool zeigen) {
+  if (hoehe_ == 0) {
+    untenOben_ = SchalterOK->y();
+    hoehe_ = height();
+  }
+  TZahlung->setVisible(zeigen);
+  Zahlung->setVisible(zeigen);
+  const int versatz = zeigen ? Zahlung->geometry().bottom() + steuerelemente::Skaliert(10) - untenOben_ : 0;
+  const int schritt = untenOben_ + versatz - SchalterOK->y();
+  for (QWidget* w : std::initializer_list<QWidget*>{SchalterOK, SchalterHilfe, Warten1, Warten2}) w->move(w->pos() + QPoint(0, schritt));
+  setFixedSize(width(), hoehe_ + versatz);
+}
 
 void TVersandadresse::SetzeSprache(Sprache sprache) {
   sprache_ = sprache;
@@ -155,11 +179,12 @@ void TVersandadresse::SetzeSprache(Sprache sprache) {
   setWindowTitle(qttext::AusUtf8(t(Texte.Titel)));
   TeMail->setText(qttext::AusUtf8(t(Texte.TeMail)));
   TDiskette->setText(qttext::AusUtf8(t(Texte.TDiskette)));
+  TZahlung->setText(qttext::AusUtf8(t(Texte.TZahlung)));
   SchaltereMail->setText(qttext::AusUtf8(t(Texte.SchaltereMail)));
   SchalterHilfe->setText(qttext::AusUtf8(t(Texte.Hilfe)));
   Warten2->setText(qttext::AusUtf8(t(Texte.Warten)));
   Warten1->setText(qttext::AusUtf8(t(Texte.Warten)));
-  for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
+  for (QLabel* l : {TeMail, TDiskette, TZahlung, Warten2}) l->adjustSize();
   // Warten1 keeps its right edge just left of the OK button.
   const int rechts = SchalterOK->x() - steuerelemente::Skaliert(5);
   Warten1->adjustSize();
@@ -167,7 +192,8 @@ void TVersandadresse::SetzeSprache(Sprache sprache) {
 }
 
 void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
-                             const std::filesystem::path& meldelistenpfad, int meldelistenformat) {
+                             const std::filesystem::path& meldelistenpfad, int meldelistenformat,
+                             const std::vector<std::string>& zahlung) {
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
@@ -185,11 +211,15 @@ void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std
     MemoTitel->setPlainText(zeilen.join('\n'));
   else
     MemoTitel->clear();
+  QStringList zahlungszeilen;
+  for (const std::string& zeile : zahlung) zahlungszeilen << qttext::AusUtf8(zeile);
+  Zahlung->setPlainText(zahlungszeilen.join('\n'));
+  ZeigeZahlung(!zahlung.empty());
 }
 
-int TVersandadresse::ZeigeNachTransfer(const club::VereinsDatensatz& empfaenger,
-                                       const transfer::Transferergebnis& ergebnis) {
-  Fuelle(empfaenger, ergebnis.Archiv, ergebnis.Meldeliste, ergebnis.Meldelistenformat);
+int TVersandadresse::ZeigeNachTransfer(const meldestand::Meldestand& stand, const transfer::Transferergebnis& ergebnis) {
+  Fuelle(stand.Empfaenger, ergebnis.Archiv, ergebnis.Meldeliste, ergebnis.Meldelistenformat,
+         meldestand::Zahlungszeilen(stand));
   nachTransfer_ = true;
   return exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The last dialog of a transfer: which file to send, and where to (the recipient of club
-// record 0), by e-mail or on a disk.
+// record 0), by e-mail or on a disk; for a meet made from a definition list also the fee
+// and how it is paid.
 
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "basis/Hinweis.h"
 #include "club/Verein.h"
+#include "meldestand/Meldestand.h"
 #include "steuerelemente/Dauerdialog.h"
 #include "transfer/Transfer.h"
 
@@ -27,12 +29,14 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   void SetzeSprache(basis::Sprache sprache);
 
   // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
-  // path, and names the club's entry list beside it with its format when there is one.
+  // path, and names the club's entry list beside it with its format when there is one;
+  // the payment lines (UTF-8) below, where there are any, for which the dialog grows.
   void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
-              const std::filesystem::path& meldelistenpfad = {}, int meldelistenformat = 0);
-  // Filled for the transfer just made and shown modally: it waits WartezeitMs before OK
-  // and the e-mail button come.
-  int ZeigeNachTransfer(const club::VereinsDatensatz& empfaenger, const transfer::Transferergebnis& ergebnis);
+              const std::filesystem::path& meldelistenpfad = {}, int meldelistenformat = 0,
+              const std::vector<std::string>& zahlung = {});
+  // Filled for the transfer just made of the meet as sent, and shown modally: it waits
+  // WartezeitMs before OK and the e-mail button come.
+  int ZeigeNachTransfer(const meldestand::Meldestand& stand, const transfer::Transferergebnis& ergebnis);
   int WartezeitMs = 20000;
 
  protected:
@@ -46,8 +50,10 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   QTextEdit* Memo(const char* name, int x, int y, int breite, int hoehe);
   QLabel* Beschriftung(const char* name, int x, int y);
 
-  QTextEdit *MemoTitel, *eMail, *Diskette;
-  QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
+  void ZeigeZahlung(bool zeigen);
+
+  QTextEdit *MemoTitel, *eMail, *Diskette, *Zahlung;
+  QLabel *TeMail, *TDiskette, *TZahlung, *Warten1, *Warten2;
   QFrame* RahmeneMail;
   QPushButton *SchaltereMail, *SchalterOK, *SchalterHilfe;
   const basis::Hinweisfunktion hinweis_;
@@ -55,6 +61,8 @@ class TVersandadresse : public steuerelemente::Dauerdialog {
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool nachTransfer_ = false;  // the next showing waits
   bool wartet_ = false;
+  // Where the payment lines stand the buttons move down; the places they move from, as scaled.
+  int untenOben_ = 0, hoehe_ = 0;
 };
 
 }  // namespace dialoge

@@ -19,6 +19,16 @@ const struct {
   Dreisprachig Staffelmeldungen{" Staffelmeldungen", " relay-entries", " inscriptions des relais"};
   Dreisprachig Mannschaftmeldegeld{"zzgl. Mannschaftmeldegeld", "plus team entry fee", "plus droits d'équipe"};
   Dreisprachig Meldegeld{"Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   "};
+  Dreisprachig Zahlbetrag{"Meldegeld: %1 Euro", "Entry fee: %1 Euro", "Droits d'inscription : %1 Euro"};
+  Dreisprachig Ueberweisung{" – bitte überweisen an", " – please transfer to", " – virement à"};
+  Dreisprachig Verwendungszweck{"Verwendungszweck: ", "Reference: ", "Motif : "};
+  Dreisprachig Lastschrift{"Der Veranstalter zieht es per Lastschrift ein.", "The organizer collects it by direct debit.",
+                           "L'organisateur le prélève."};
+  Dreisprachig Zugestimmt{"Der Verein hat der Lastschrift zugestimmt (J).", "The club has allowed the direct debit (J).",
+                          "Le club a autorisé le prélèvement (J)."};
+  Dreisprachig NichtZugestimmt{"Der Verein hat der Lastschrift nicht zugestimmt (N).",
+                               "The club has not allowed the direct debit (N).",
+                               "Le club n'a pas autorisé le prélèvement (N)."};
   std::array<Dreisprachig, 5> Versicherungen{{
       {"Versicherung gemäß deutscher Wettkampf-Bestimmungen :", "Declaration according to german competition-rules :",
        "Déclaration conforme aux règles des competitions allemandes :"},
@@ -35,6 +45,17 @@ const struct {
        " ont rempli les règlements de licence de leur fédération."},
   }};
 } Texte;
+
+// The IBAN in groups of four, as it is printed.
+std::string InGruppen(const std::string& iban) {
+  std::string gruppen;
+  for (char c : iban) {
+    if (c == ' ') continue;
+    if (!gruppen.empty() && gruppen.size() % 5 == 4) gruppen += ' ';
+    gruppen += c;
+  }
+  return gruppen;
+}
 
 }  // namespace
 
@@ -84,6 +105,28 @@ std::array<std::string, 5> Versicherungstexte(Sprache sprache) {
   std::array<std::string, 5> texte;
   for (std::size_t i = 0; i < texte.size(); ++i) texte[i] = Win1252(Texte.Versicherungen[i].In(sprache));
   return texte;
+}
+
+std::vector<std::string> Zahlungszeilen(const Meldestand& stand) {
+  if (!stand.Regeln) return {};
+  const regeln::Regeln& r = *stand.Regeln;
+  const auto t = [&](const Dreisprachig& text) { return std::string(text.In(stand.Sprache)); };
+  const Meldezahlen zahlen = ZaehleMeldungen(stand);
+  const std::string gesamt = MitWerten(t(Texte.Zahlbetrag), {Trimme(Betragstext(zahlen.MeldegeldGesamt, stand.Sprache))});
+  std::vector<std::string> zeilen;
+  if (r.Lastschrift) {
+    zeilen = {gesamt, t(Texte.Lastschrift), t(stand.Lastschrift ? Texte.Zugestimmt : Texte.NichtZugestimmt)};
+  } else if (r.Konto) {
+    const dsv7::Bankverbindung& k = *r.Konto;
+    zeilen = {gesamt + t(Texte.Ueberweisung), k.Kontoinhaber, "IBAN " + InGruppen(k.IBAN),
+              k.Bank + (k.Bank.empty() || k.BIC.empty() ? "" : ", ") + (k.BIC.empty() ? "" : "BIC " + k.BIC),
+              t(Texte.Verwendungszweck) + Utf8(Trimme(stand.Verein.Vereinsname)) + ", " + r.Bezeichnung};
+  } else {
+    zeilen = {gesamt};
+  }
+  if (zahlen.Mannschaftmeldegeld) zeilen.insert(zeilen.begin() + 1, t(Texte.Mannschaftmeldegeld));
+  std::erase(zeilen, "");
+  return zeilen;
 }
 
 }  // namespace meldestand

@@ -34,6 +34,12 @@ std::vector<std::string> Mannschaftshinweis(const Meldezahlen& zahlen);
 // The six lines of the summary memo; six empty lines for an unknown language.
 std::array<std::string, 6> Angaben(const Meldezahlen& zahlen, basis::Sprache sprache);
 
+// How the fees are paid, as the shipping dialog shows it, in the loaded meet's language
+// (UTF-8): the total, then the account to transfer it to with the intended purpose ("club,
+// meet"), or that the meet collects it by direct debit and whether the club allowed it.
+// None for a meet folder made without a definition list.
+std::vector<std::string> Zahlungszeilen(const Meldestand& stand);
+
 // The captions of the declaration labels Versicherung1 .. Versicherung5.
 std::array<std::string, 5> Versicherungstexte(basis::Sprache sprache);
 

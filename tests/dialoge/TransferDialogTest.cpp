@@ -288,6 +288,50 @@ class TransferDialogTest : public QObject {
     }
   }
 
+  // After the transfer the shipping dialog states the fee and how it is paid: to the
+  // meet's account with the purpose, or by the meet's direct debit with the club's answer;
+  // a folder made without a list shows no such lines.
+  void VersandNenntDieZahlung() {
+    const std::string konto = "BANKVERBINDUNG:Sparkasse Adorf;DE02100100100006820101;SPKADE2AXXX;SV Adorf e.V.;\n";
+    const struct {
+      std::string element;
+      bool erlaubt;
+      QString zahlung;
+    } faelle[] = {
+        {konto, false,
+         "Meldegeld: 12,50 Euro – bitte überweisen an\nSV Adorf e.V.\nIBAN DE02 1001 0010 0006 8201 01\n"
+         "Sparkasse Adorf, BIC SPKADE2AXXX\nVerwendungszweck: SV Beispiel 09, Kurztest"},
+        {"LASTSCHRIFT:J;\n", true,
+         "Meldegeld: 12,50 Euro\nDer Veranstalter zieht es per Lastschrift ein.\nDer Verein hat der Lastschrift "
+         "zugestimmt (J)."},
+        {"LASTSCHRIFT:J;\n", false,
+         "Meldegeld: 12,50 Euro\nDer Veranstalter zieht es per Lastschrift ein.\nDer Verein hat der Lastschrift nicht "
+         "zugestimmt (N)."},
+    };
+    for (const auto& f : faelle) {
+      Aufbau a;
+      const int hoehe = a.versand.height();
+      a.dialog.hide();
+      ErsetzeDatei(a.ordner->Datei("Wettkampfdefinitionsliste.DSV8"),
+                   Kurzliste(f.element + "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\n"
+                                         "WETTKAMPF:3;E;1;4;50;L;GL;X;SW;;;\nWERTUNG:3;E;1;JG;0;9999;;offen;\n",
+                             8));
+      a.dialog.show();
+      for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
+      if (f.erlaubt) a.Teil<QCheckBox>("CheckLastschrift")->click();
+      Antworten antworten;
+      a.Teil<QPushButton>("SchalterOK")->click();
+      QCOMPARE(antworten.zahlung, f.zahlung);
+      QVERIFY(a.versand.height() > hoehe);  // the dialog grew by the lines, its buttons below them
+      QVERIFY(Steuerelement(&a.versand, "Zahlung")->geometry().bottom() < Steuerelement(&a.versand, "SchalterOK")->y());
+    }
+    Aufbau ohne;
+    Antworten antworten;
+    ohne.Uebertrage();
+    QVERIFY(antworten.versandGezeigt);
+    QVERIFY(antworten.zahlung.isEmpty());
+  }
+
   void FehlgeschlagenerTransferLaesstDenDialogBenutzbar() {
     Aufbau a;
     ErsetzeDatei(a.ordner->Datei("Export"), "");  // a file where the folder should be

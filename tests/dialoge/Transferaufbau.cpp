@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <cstdio>
 
 #include "meldestand/Bemerkungen.h"
@@ -32,6 +33,8 @@ void Antworten::Beantworte(QWidget* modal) {
       return;
     }
     versandGezeigt = true;
+    auto* zahlungsmemo = versand->findChild<QTextEdit*>("Zahlung");
+    zahlung = zahlungsmemo->isVisible() ? zahlungsmemo->toPlainText() : QString();
     return ok->click();
   }
   if (qobject_cast<TTransferDialog*>(modal)) return;

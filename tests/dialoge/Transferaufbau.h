@@ -32,6 +32,7 @@ class Antworten {
   QStringList& meldungen = hinweise_.texte;
   bool versandWartete = false;  // OK disabled and the wait text shown while it waited
   bool versandGezeigt = false;
+  QString zahlung;  // the payment lines the shipping dialog showed; "" where it showed none
   bool druckereinrichtung = false;
   QAbstractPrintDialog::PrintDialogOptions einrichtungsoptionen;
   std::function<void(QPrintDialog*)> inDerEinrichtung;  // looks at the set-up before it is answered

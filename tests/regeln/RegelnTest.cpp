@@ -4,6 +4,7 @@
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "dsv7/Definitionsliste.h"
+#include "regeln/Ausschreibung.h"
 #include "regeln/Meldefrist.h"
 #include "regeln/Pflichtzeit.h"
 #include "regeln/Regeln.h"
@@ -182,4 +183,46 @@ TEST(Regeln, NachweisAlsText) {
   EXPECT_EQ(text("NACHWEIS:01.01.2026;;AL;\n", basis::Sprache::Englisch), "Qualifying times swum from 01.01.2026, any course");
   EXPECT_EQ(text("NACHWEIS:01.01.2026;;FW;\n", basis::Sprache::Franzoesisch),
             "Temps de qualification réalisés à partir du 01.01.2026, eau libre");
+}
+
+TEST(Regeln, WasDieAusschreibungSagt) {
+  const Regeln r = RegelnAus(dsv7::LiesDefinitionsliste(Definitionsbeispiel(), basis::Sprache::Deutsch));
+  std::vector<std::string> angaben;
+  for (const Angabe& a : Ausschreibungsangaben(r, basis::Sprache::Deutsch)) angaben.push_back(a.Titel + ": " + a.Text);
+  EXPECT_EQ(angaben, (std::vector<std::string>{
+                         "Meldeschluss: 01.03.2002, 18:00",
+                         "Ausschreibung: http://www.GibtsNicht.de",
+                         "Veranstaltungsort: Schwimmstadion Duisburg-Wedau\nMargaretenstr. 11, 47055 Duisburg, GER\nTel. "
+                         "09999/11111",
+                         "Veranstalter: Schwimmverband NRW",
+                         "Ausrichter: SC Duisburg\nBiene, Petra\nWabenstr. 69, 47055 Duisburg, GER\nTel. 0888/22222, "
+                         "PetraBiene@GibtsNicht.de",
+                         "Besonderes: Bitte Ausschreibung im www bezüglich Meldegelderstattung beachten!",
+                         "1. Abschnitt: 09.03.2002: Einlass 15:00, Kampfrichtersitzung 15:15, Beginn 16:00",
+                         "2. Abschnitt: 10.03.2002: Einlass 15:00, Kampfrichtersitzung 15:15, Beginn 16:00",
+                     }));
+  const Regeln relativ = RegelnDer("NACHWEIS:01.01.2026;;50;\n" + Wettkampf1);
+  const std::vector<Angabe> englisch = Ausschreibungsangaben(relativ, basis::Sprache::Englisch);
+  ASSERT_EQ(englisch.size(), 2u);
+  EXPECT_EQ(englisch[0].Titel + ": " + englisch[0].Text, "Qualifying times: Qualifying times swum from 01.01.2026, 50 m course");
+  EXPECT_EQ(englisch[1].Titel + ": " + englisch[1].Text, "Section 1: 09.03.2002: start 10:00");
+}
+
+// Only a web page opens from the list's address; anything else the dialog shows as text.
+TEST(Regeln, NurWebseitenOeffnen) {
+  const struct {
+    const char* adresse;
+    std::optional<std::string> link;
+  } faelle[] = {
+      {"http://www.GibtsNicht.de", "http://www.GibtsNicht.de"},
+      {" HTTPS://adorf.example/a?b=1 ", "HTTPS://adorf.example/a?b=1"},
+      {"www.adorf.example", "http://www.adorf.example"},
+      {"file:///etc/passwd", std::nullopt},
+      {"javascript:alert(1)", std::nullopt},
+      {"/usr/bin/xterm", std::nullopt},
+      {"http://adorf.example/a b", std::nullopt},
+      {"https://", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(Webadresse(f.adresse), f.link) << f.adresse;
 }
