@@ -33,7 +33,7 @@ const struct {
   Dreisprachig Titel{"Versandadresse", "Shipping-Adress", "adresse d'expédition"};
   Dreisprachig TeMail{"via eMail an:", "via eMail to:", "par eMail:"};
   Dreisprachig TDiskette{"per Diskette an:", "per diskette to:", "par disquette:"};
-  Dreisprachig TZahlung{"Meldegeld:", "Entry fee:", "Droits:"};
+  Dreisprachig TZahlung{"Zahlung:", "Payment:", "paiement:"};
   Dreisprachig Warten{" Bitte warten ! ", " Please wait ! ", " Attendez, s.v.p. ! "};
   Dreisprachig SchaltereMail{"jetzt eMail senden", "send eMail now", "Envoyéz le mél maintenant"};
   Dreisprachig Anweisung{"Bitte senden Sie die Datei", "Please send the file", "Envoyez le fichier s.v.p."};

@@ -63,6 +63,7 @@ std::vector<Angabe> Ausschreibungsangaben(const Regeln& r, basis::Sprache sprach
   if (r.Meldeschluss) neu(Texte.Meldeschluss, Zeitpunkttext(*r.Meldeschluss));
   if (r.Nachweis) neu(Texte.Nachweis, Nachweistext(*r.Nachweis, sprache));
   neu(Texte.Ausschreibung, r.Ausschreibung);
+  if (!r.Ausschreibung.empty()) angaben.back().Link = Webadresse(r.Ausschreibung).value_or("");
   if (r.Veranstaltungsort) neu(Texte.Ort, Anschrifttext(*r.Veranstaltungsort, sprache));
   neu(Texte.Veranstalter, r.Veranstalter);
   if (r.Ausrichter) neu(Texte.Ausrichter, Verbunden({r.Ausrichter->Verein, Anschrifttext(r.Ausrichter->Kontakt, sprache)}, "\n"));

@@ -12,9 +12,11 @@
 
 namespace regeln {
 
-// A caption and its text (UTF-8); the text may run over several lines.
+// A caption and its text (UTF-8); the text may run over several lines. The invitation's
+// web address is a link where it may be opened (Webadresse).
 struct Angabe {
   std::string Titel, Text;
+  std::string Link;  // "" none
 };
 // In the order the dialog shows them; what the list leaves out is left out.
 std::vector<Angabe> Ausschreibungsangaben(const Regeln& regeln, basis::Sprache sprache);

@@ -67,6 +67,7 @@ const struct {
 const QColor Blau(0, 0, 255);
 const QColor Marine(0, 0, 128);
 const QColor Gelb(255, 255, 0);
+const QColor Rot(208, 0, 0);
 constexpr int Flaechenbreite = 632;
 constexpr int Flaechenhoehe = 418;
 
@@ -152,7 +153,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
 
   anzeige_ = new QTextEdit(this);
   anzeige_->setObjectName("AnzeigeVeranstaltung");
-  anzeige_->setGeometry(16, 6, 600, 60);
+  anzeige_->setGeometry(16, 6, 600, 57);
   anzeige_->setReadOnly(true);
   anzeige_->setFrameShape(QFrame::NoFrame);
   anzeige_->setLineWrapMode(QTextEdit::NoWrap);
@@ -167,6 +168,12 @@ void THauptbildschirm::LegeSteuerelementeAn() {
   gelb.setColor(QPalette::WindowText, Gelb);
   anzeige_->setPalette(gelb);
   anzeige_->hide();
+  // The entry deadline under the meet, where the meet has one; marked red near and after it.
+  meldeschluss_ = new QLabel(this);
+  meldeschluss_->setObjectName("LabelMeldeschluss");
+  meldeschluss_->setGeometry(96, 63, 440, 13);
+  meldeschluss_->setAlignment(Qt::AlignCenter);
+  meldeschluss_->hide();
 
   const char* fahnennamen[3][3] = {
       {"PanelDeutsch", "Deutsch", "deutschland"},
@@ -285,6 +292,8 @@ void THauptbildschirm::FormActivate() {
     for (QFrame* balken : logo_) balken->show();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ordner_ = meet::Meldeordner::Oeffne(ordner);
+    regeln_ = regeln::LadeRegeln(ordner_, basis::Sprache::Englisch);
+    info_->SetzeRegeln(regeln_);
     ZeigeVeranstaltung();
     ScaliereAlleFormulare();
     // the title stays at least this long; no window messages are serviced meanwhile
@@ -330,6 +339,20 @@ void THauptbildschirm::ZeigeVeranstaltung() {
   anzeige_->selectAll();
   anzeige_->setAlignment(Qt::AlignHCenter);
   anzeige_->moveCursor(QTextCursor::Start);
+}
+
+// Looked at each time the buttons are, against the clock of that moment.
+void THauptbildschirm::ZeigeMeldeschluss() {
+  if (!regeln_ || !regeln_->Meldeschluss || !BekannteSprache(sprache_)) return meldeschluss_->hide();
+  const regeln::Zeitpunkt jetzt = Uhr();
+  const bool markiert = regeln::LageDerFrist(*regeln_->Meldeschluss, jetzt) != regeln::Fristlage::Offen;
+  meldeschluss_->setText(qttext::AusUtf8(regeln::Meldeschlusstext(*regeln_->Meldeschluss, jetzt, sprache_)));
+  QPalette farben = palette();
+  farben.setColor(QPalette::WindowText, markiert ? Qt::white : Gelb);
+  farben.setColor(QPalette::Window, Rot);
+  meldeschluss_->setPalette(farben);
+  meldeschluss_->setAutoFillBackground(markiert);
+  meldeschluss_->show();
 }
 
 void THauptbildschirm::ScaliereAlleFormulare() {
@@ -385,6 +408,7 @@ void THauptbildschirm::Sprachenwahl() {
 
 void THauptbildschirm::SetzeSchalter() {
   anzeige_->show();
+  ZeigeMeldeschluss();
   info_s_->show();
   verein_s_->show();
   LegeArbeitsdateienAn(ordner_, transfer_->Bemerkungszeilen());

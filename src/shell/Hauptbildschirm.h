@@ -6,11 +6,14 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "basis/Hinweis.h"
 #include "meet/Meldeordner.h"
+#include "regeln/Meldefrist.h"
+#include "regeln/Regeln.h"
 
 class QDialog;
 class QFrame;
@@ -43,6 +46,8 @@ class THauptbildschirm : public QWidget {
 
   // How long the title screen stays at least, in milliseconds.
   int Titelwartezeit = 5000;
+  // The clock the meet's deadline is shown against.
+  regeln::Uhr Uhr = regeln::Jetzt;
 
   void FormActivate();
   void DeutschClick();
@@ -71,6 +76,7 @@ class THauptbildschirm : public QWidget {
   bool PruefeVerteilung(const std::filesystem::path& verzeichnis);
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
+  void ZeigeMeldeschluss();
   void ZentriereFlaeche();
   void BeendeStart();
   void LadeQtTexte();
@@ -82,6 +88,7 @@ class THauptbildschirm : public QWidget {
   basis::Hilfefunktion Hilfe();       // help in the meet folder's file of the language
 
   meet::Meldeordner ordner_;
+  std::optional<regeln::Regeln> regeln_;  // of the definition list the folder keeps
   basis::Sprache sprache_ = basis::Sprache::Keine;
   TAboutBoxTrans* info_;
   std::unique_ptr<THinweisTrans> hinweisdialog_;  // parentless: a window of its own
@@ -93,6 +100,7 @@ class THauptbildschirm : public QWidget {
 
   std::vector<QFrame*> logo_;
   QTextEdit* anzeige_ = nullptr;
+  QLabel* meldeschluss_ = nullptr;
   std::array<steuerelemente::TFahne*, 3> fahnen_{};
   std::array<QLabel*, 3> aufforderungen_{};
   steuerelemente::TBildschalter *verein_s_ = nullptr, *meldungen_s_ = nullptr, *staffel_s_ = nullptr, *kari_s_ = nullptr,

@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 
 #include "basis/Sprache.h"
 #include "basis/Version.h"
 #include "qttext/QtText.h"
+#include "regeln/Ausschreibung.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Hilfe.h"
 #include "steuerelemente/Scalierung.h"
@@ -29,7 +31,21 @@ const struct {
   Dreisprachig Helfer{"Mit Rat und Tat halfen bei der Entwicklung:", "In word and deed helped during development:",
                       "Pour le développement ont pris fait et cause:"};
   Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+  Dreisprachig Veranstaltung{"Veranstaltung", "Meet", "Compétition"};
 } Texte;
+
+// The invitation's statements as the tab shows them: each caption bold above its text, the
+// web address a link; the list's texts escaped, so they are shown as they are.
+QString AlsHtml(const std::vector<regeln::Angabe>& angaben, const std::string& bezeichnung) {
+  const auto text = [](const std::string& utf8) { return qttext::AusUtf8(utf8).toHtmlEscaped().replace('\n', "<br>"); };
+  QString html = "<p><b>" + text(bezeichnung) + "</b></p>";
+  for (const regeln::Angabe& a : angaben) {
+    const QString inhalt =
+        a.Link.empty() ? text(a.Text) : "<a href=\"" + text(a.Link) + "\">" + text(a.Text) + "</a>";
+    html += "<p><b>" + text(a.Titel) + "</b><br>" + inhalt + "</p>";
+  }
+  return html;
+}
 
 QLabel* Beschriftung(const QString& name, const QString& text, QRect ort, QWidget* eltern) {
   auto* l = new QLabel(text, eltern);
@@ -118,6 +134,11 @@ TAboutBoxTrans::TAboutBoxTrans(Hilfefunktion hilfe, QWidget* parent) : Dauerdial
   dank->setObjectName("TabDank");
   seiten_->addTab(info, "Info");
   seiten_->addTab(dank, "");
+  ausschreibung_ = new QTextBrowser;
+  ausschreibung_->setObjectName("Ausschreibung");
+  ausschreibung_->setOpenExternalLinks(true);
+  seiten_->addTab(ausschreibung_, "");
+  seiten_->setTabVisible(2, false);
 
   auto* bild = new Bild("infobild", info);
   bild->setObjectName("ProgramIcon");
@@ -166,6 +187,20 @@ void TAboutBoxTrans::SetzeSprache(Sprache s) {
   produkt_->setText(t(Texte.Produkt).arg(Plattform()));
   dankUeberschrift_->setText(t(Texte.Helfer));
   hilfe_->setText(t(Texte.Hilfe));
+  seiten_->setTabText(2, t(Texte.Veranstaltung));
+  sprache_ = s;
+  ZeigeAusschreibung();
+}
+
+void TAboutBoxTrans::SetzeRegeln(std::optional<regeln::Regeln> regeln) {
+  regeln_ = std::move(regeln);
+  seiten_->setTabVisible(2, regeln_.has_value());
+  ZeigeAusschreibung();
+}
+
+void TAboutBoxTrans::ZeigeAusschreibung() {
+  if (!regeln_ || !BekannteSprache(sprache_)) return ausschreibung_->clear();
+  ausschreibung_->setHtml(AlsHtml(regeln::Ausschreibungsangaben(*regeln_, sprache_), regeln_->Bezeichnung));
 }
 
 void TAboutBoxTrans::showEvent(QShowEvent* ereignis) {

@@ -2,14 +2,17 @@
 // The title screen of start-up and the Info dialog.
 
 #include <QWidget>
+#include <optional>
 
 #include "basis/Hinweis.h"
+#include "regeln/Regeln.h"
 #include "steuerelemente/Dauerdialog.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class QTextBrowser;
 class QTextEdit;
 
 namespace shell {
@@ -33,12 +36,19 @@ class TAboutBoxTrans : public steuerelemente::Dauerdialog {
   explicit TAboutBoxTrans(basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache(basis::Sprache sprache);
+  // The meet's rules, for the tab of what its invitation says; none: no such tab.
+  void SetzeRegeln(std::optional<regeln::Regeln> regeln);
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
 
  private:
+  void ZeigeAusschreibung();
+
+  basis::Sprache sprache_ = basis::Sprache::Keine;
+  std::optional<regeln::Regeln> regeln_;
   QTabWidget* seiten_;
+  QTextBrowser* ausschreibung_;
   QLabel* produkt_;
   QLabel* dankUeberschrift_;
   QPushButton* ok_;

@@ -201,11 +201,17 @@ TEST(Regeln, WasDieAusschreibungSagt) {
                          "1. Abschnitt: 09.03.2002: Einlass 15:00, Kampfrichtersitzung 15:15, Beginn 16:00",
                          "2. Abschnitt: 10.03.2002: Einlass 15:00, Kampfrichtersitzung 15:15, Beginn 16:00",
                      }));
-  const Regeln relativ = RegelnDer("NACHWEIS:01.01.2026;;50;\n" + Wettkampf1);
+  EXPECT_EQ(Ausschreibungsangaben(r, basis::Sprache::Deutsch).at(1).Link, "http://www.GibtsNicht.de");
+  // a section whose times count from the end of the one before
+  const Regeln relativ = RegelnAus(dsv7::LiesDefinitionsliste(
+      Ersetzt(Kurzliste("NACHWEIS:01.01.2026;;50;\n" + Wettkampf1), "ABSCHNITT:1;09.03.2002;;;10:00;;",
+              "ABSCHNITT:1;09.03.2002;;;00:30;J;"),
+      basis::Sprache::Deutsch));
   const std::vector<Angabe> englisch = Ausschreibungsangaben(relativ, basis::Sprache::Englisch);
   ASSERT_EQ(englisch.size(), 2u);
   EXPECT_EQ(englisch[0].Titel + ": " + englisch[0].Text, "Qualifying times: Qualifying times swum from 01.01.2026, 50 m course");
-  EXPECT_EQ(englisch[1].Titel + ": " + englisch[1].Text, "Section 1: 09.03.2002: start 10:00");
+  EXPECT_EQ(englisch[1].Titel + ": " + englisch[1].Text,
+            "Section 1: 09.03.2002: start 00:30 (after the end of the section before)");
 }
 
 // Only a web page opens from the list's address; anything else the dialog shows as text.

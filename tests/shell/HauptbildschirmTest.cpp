@@ -7,17 +7,21 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "Beispiele.h"
 #include "Dialoghilfe.h"
 #include "Fehlerinjektion.h"
 #include "Steuerelement.h"
 #include "Testordner.h"
+#include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "club/Verein.h"
 #include "dialoge/TTransferDialog.h"
@@ -103,7 +107,8 @@ class HauptbildschirmTest : public QObject {
       QVERIFY2(DateiExistiert(ordner.Datei(datei)), datei);
     for (const char* name : {"AnzeigeVeranstaltung", "PanelVerein", "PanelInfo", "PanelExit"})
       QVERIFY2(Sichtbar(&h, name), name);
-    for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari", "PanelTransfer", "LabelDeutsch"})
+    for (const char* name : {"PanelMeldungen", "PanelStaffel", "PanelKari", "PanelTransfer", "LabelDeutsch",
+                             "LabelMeldeschluss"})  // a folder made without a definition list has no deadline
       QVERIFY2(!Sichtbar(&h, name), name);
     QCOMPARE(Steuerelement(&h, "ImageVerein")->toolTip(), " meldender Verein ");
     QCOMPARE(Steuerelement<QFrame>(&h, "PanelDeutsch")->frameShadow(), QFrame::Sunken);
@@ -126,10 +131,61 @@ class HauptbildschirmTest : public QObject {
     AmNaechstenDialog([&](QWidget* d) {
       QCOMPARE(d, static_cast<QWidget*>(&h.Infodialog()));
       QCOMPARE(Steuerelement<QTabWidget>(d, "PageControl1")->currentIndex(), 0);
+      QVERIFY(!Steuerelement<QTabWidget>(d, "PageControl1")->isTabVisible(2));
       QCOMPARE(d->focusWidget(), Steuerelement(d, "SchalterOK"));
       Steuerelement<QPushButton>(d, "SchalterOK")->click();
     });
     Klicke(&h, "ImageInfo");
+  }
+
+  // A folder made from a definition list: the deadline under the meet, red near and after
+  // it by the clock handed in, and what the invitation says on a tab of the Info dialog.
+  void MeldeschlussUndAusschreibung() {
+    using namespace std::chrono;
+    Testordner ordner(KleineVeranstaltung());
+    SchreibeSatz(ordner.Datei("M_Verein.dat"), 1, VereinsDatensatz{});
+    ErsetzeDatei(ordner.Datei("Wettkampfdefinitionsliste.DSV7"), Definitionsbeispiel());
+    Verteilung(ordner.Pfad());
+    QDir::setCurrent(QString::fromStdString(ordner.Pfad()));
+    THauptbildschirm h;
+    h.Titelwartezeit = 0;
+    regeln::Zeitpunkt jetzt = local_days(2002y / 2 / 1);
+    h.Uhr = [&jetzt] { return jetzt; };
+    h.show();
+    QTRY_VERIFY(Sichtbar(&h, "PanelExit"));
+    QVERIFY(!Sichtbar(&h, "LabelMeldeschluss"));  // before the language, as the meet itself
+    h.DeutschClick();
+    auto* label = Steuerelement<QLabel>(&h, "LabelMeldeschluss");
+    const struct {
+      regeln::Zeitpunkt jetzt;
+      QString text;
+      bool markiert;
+    } faelle[] = {
+        {local_days(2002y / 2 / 1), "Meldeschluss: 01.03.2002, 18:00", false},
+        {local_days(2002y / 2 / 27), "Meldeschluss: 01.03.2002, 18:00 – noch 2 Tage", true},
+        {local_days(2002y / 3 / 2), "Meldeschluss: 01.03.2002, 18:00 – abgelaufen", true},
+    };
+    for (const auto& f : faelle) {
+      jetzt = f.jetzt;
+      h.SetzeSchalter();  // as after every dialog
+      QVERIFY(Sichtbar(&h, "LabelMeldeschluss"));
+      QCOMPARE(label->text(), f.text);
+      QCOMPARE(label->autoFillBackground(), f.markiert);
+      QCOMPARE(label->palette().color(QPalette::WindowText), f.markiert ? QColor(Qt::white) : QColor(255, 255, 0));
+    }
+    h.EnglischClick();
+    QCOMPARE(label->text(), "Entry deadline: 01.03.2002, 18:00 – passed");
+
+    auto* seiten = Steuerelement<QTabWidget>(&h.Infodialog(), "PageControl1");
+    QVERIFY(seiten->isTabVisible(2));
+    QCOMPARE(seiten->tabText(2), "Meet");
+    auto* ausschreibung = Steuerelement<QTextBrowser>(&h.Infodialog(), "Ausschreibung");
+    QVERIFY(ausschreibung->openExternalLinks());
+    const QString text = ausschreibung->toPlainText();
+    for (const char* teil : {"EDV-Testwettkampf des SV NRW", "Venue", "Schwimmstadion Duisburg-Wedau", "Organizer",
+                             "Schwimmverband NRW", "Section 2", "10.03.2002: admission 15:00, officials' meeting 15:15, start 16:00"})
+      QVERIFY2(text.contains(teil), teil);
+    QVERIFY(ausschreibung->toHtml().contains("href=\"http://www.GibtsNicht.de\""));
   }
 
   void SprachwechselBeschriftetStartdialogeUm() {
