@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "Beispiele.h"
 #include "Fenstersystem.h"
 #include "Testdrucksystem.h"
 #include "Testordner.h"
@@ -21,6 +22,7 @@
 #include "entries/Meldedatensaetze.h"
 #include "meet/Meldeordner.h"
 #include "officials/Kampfrichter.h"
+#include "ordnerbau/Meldeordneranlage.h"
 
 using namespace basis;
 using namespace club;
@@ -432,6 +434,56 @@ TEST_F(Bedienung, Zeilen) {
   ASSERT_EQ(saetze.size(), 3u);
   EXPECT_EQ(saetze[2].Familienname, "Berg");
   EXPECT_EQ(saetze[2].Meldungen[0].WkNum, 14);
+}
+
+// A meet made from a definition list with a qualifying time: row 1's time field turns red
+// while its time is slower than the qualifying time, or none, and white once it reaches it.
+TEST_F(Bedienung, Pflichtzeit) {
+  const Testordner liste;
+  ErsetzeDatei(liste.Datei("Wk.DSV8"), Kurzliste("NACHWEIS:01.01.2026;;25;\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\n"
+                                                 "PFLICHTZEIT:1;E;JG;0;9999;00:01:05,00;W;\n",
+                                                 8));
+  ordnerbau::LegeMeldeordnerAn(liste.Datei("Wk.DSV8"), liste.Datei("Meet"), Sprache::Deutsch, {});
+  // the meet files of the list in place of the demo meet's
+  for (const char* name : {"Veranst.Tit", "WkTitel.Dat", "MeldGeld.Dat", "M_Verein.dat", "Wettkampfdefinitionsliste.DSV8"}) {
+    fs::remove(FindeDatei(ordner_.Pfad(), name));
+    fs::copy_file(liste.Datei(std::string("Meet/") + name), ordner_.Datei(name));
+  }
+  MitVerein();
+  Starte();
+  const Formular d = Oeffne(SchalterMeldungen, "Eingabe von Einzel-Meldungen", 620);
+  // the empty right part of row 1's time field, where no digit is drawn
+  const QRect zeitfeld = d.Rechteck(8 + 98 + 62, 166 + 4 + 4, 18, 12);
+  const auto rot = [&](bool erwartet) {
+    return WarteBis([&] { return Roetlich(schirm_.Bild(), zeitfeld) == erwartet; }, 3000);
+  };
+  schirm_.Tasten({"Down"});
+  schirm_.Tippe("Meier");
+  schirm_.Tasten({"Tab"});
+  schirm_.Tippe("Anna");
+  schirm_.Tasten({"Tab", "Tab"});
+  schirm_.Tippe("w");
+  schirm_.Tasten({"Tab"});
+  schirm_.Tippe("2010");
+  schirm_.Tasten({"Tab", "Tab"});
+  schirm_.Tippe("1");
+  schirm_.Tasten({"Tab", "Tab"});  // through the time field, leaving the zero time
+  EXPECT_TRUE(rot(true)) << "ohne Meldezeit nicht markiert";
+  schirm_.Tasten({"shift+Tab"});
+  schirm_.Tippe("10501");
+  schirm_.Tasten({"Tab"});
+  EXPECT_TRUE(rot(true)) << "langsamer als die Pflichtzeit nicht markiert";
+  schirm_.Tasten({"shift+Tab"});
+  schirm_.Tippe("10500");
+  schirm_.Tasten({"Tab"});
+  EXPECT_TRUE(rot(false)) << "die erreichte Pflichtzeit bleibt markiert";
+  schirm_.Klick(Mitte(d, SchalterOK));
+  Beantworte("Frage", d.Id());
+  schirm_.Klick(Mitte(d, SchalterEnde));
+  ASSERT_TRUE(schirm_.WarteBisWeg(d.Id())) << "Ende schliesst den Dialog nicht";
+  const auto saetze = LiesAlleSaetze<EinzelDatensatz>(ordner_.Datei("EMeldung.Dat"));
+  ASSERT_EQ(saetze.size(), 2u);
+  EXPECT_EQ(saetze[1].Meldungen[0], (Meldung{1, ZeitPacken(" 1:05,00", Stunden())}));
 }
 
 TEST_F(Bedienung, Staffelmeldung) {
