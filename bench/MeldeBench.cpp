@@ -63,7 +63,9 @@ class Sicherungsuhr : public Dateisystem {
   qint64 Gesamt() const { return gesamt_; }  // ns in flushes so far
 
   std::error_code OeffneZumLesen(const std::filesystem::path& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
-  std::error_code LegeNeuAn(const std::filesystem::path& p, Dateigriff& g) override { return echt_.LegeNeuAn(p, g); }
+  std::error_code LegeNeuAn(const std::filesystem::path& p, Dateigriff& g, const std::filesystem::path& r) override {
+    return echt_.LegeNeuAn(p, g, r);
+  }
   std::error_code Groesse(Dateigriff g, std::uint64_t& n) override { return echt_.Groesse(g, n); }
   std::error_code Lies(Dateigriff g, std::uint64_t pos, void* z, std::size_t n, std::size_t& gelesen) override {
     return echt_.Lies(g, pos, z, n, gelesen);
@@ -85,6 +87,10 @@ class Sicherungsuhr : public Dateisystem {
   std::error_code SichereOrdner(const std::filesystem::path& p) override {
     return Gemessen([&] { return sichern_ ? echt_.SichereOrdner(p) : std::error_code{}; });
   }
+  std::error_code OeffneSperrdatei(const std::filesystem::path& p, Dateigriff& g) override {
+    return echt_.OeffneSperrdatei(p, g);
+  }
+  std::error_code Sperre(Dateigriff g, Sperrart art, bool& bekommen) override { return echt_.Sperre(g, art, bekommen); }
 
  private:
   template <class Schritt>

@@ -31,9 +31,10 @@ class Stoerdateisystem : public Dateisystem {
     if (!code) pfade_[griff] = pfad;
     return code;
   }
-  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
+                            const std::filesystem::path& rechteVon) override {
     if (Scheitert(Aufruf::Anlegen, pfad)) return Fehler();
-    const std::error_code code = echt_.LegeNeuAn(pfad, griff);
+    const std::error_code code = echt_.LegeNeuAn(pfad, griff, rechteVon);
     if (!code) pfade_[griff] = pfad;
     return code;
   }
@@ -75,6 +76,15 @@ class Stoerdateisystem : public Dateisystem {
   }
   std::error_code SichereOrdner(const std::filesystem::path& pfad) override {
     return Scheitert(Aufruf::OrdnerSichern, pfad) ? Fehler() : echt_.SichereOrdner(pfad);
+  }
+  std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    if (Scheitert(Aufruf::SperrdateiOeffnen, pfad)) return Fehler();
+    const std::error_code code = echt_.OeffneSperrdatei(pfad, griff);
+    if (!code) pfade_[griff] = pfad;
+    return code;
+  }
+  std::error_code Sperre(Dateigriff griff, Sperrart art, bool& bekommen) override {
+    return Scheitert(Aufruf::Sperren, pfade_[griff]) ? Fehler() : echt_.Sperre(griff, art, bekommen);
   }
 
  private:

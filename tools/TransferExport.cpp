@@ -146,11 +146,13 @@ int Exportiere(const Auftrag& a) {
   if (a.pdf) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
-    ergebnis = transfer::FuehreTransferDurch(stand, a.kopien, a.dsv7, [&](int k, int n, const transfer::Seitenplan& plan) {
-      druck::DruckeKopie(drucker, k, n, stand, plan);
-    });
+    ergebnis = transfer::FuehreTransferDurch(
+        stand, a.kopien, a.dsv7,
+        [&](int k, int n, const transfer::Seitenplan& plan, const transfer::Druckablage& ablage) {
+          druck::DruckeKopie(drucker, k, n, stand, plan, ablage);
+        });
   } else {
-    ergebnis = transfer::FuehreTransferDurch(stand, 0, a.dsv7, [](int, int, const transfer::Seitenplan&) {});
+    ergebnis = transfer::FuehreTransferDurch(stand, 0, a.dsv7, transfer::OhneDruck);
   }
   std::printf("%s\n", ergebnis.Archiv.c_str());
   if (!ergebnis.Format7Datei.empty()) std::printf("%s\n", ergebnis.Format7Datei.c_str());

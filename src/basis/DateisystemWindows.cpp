@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "basis/Dateifehler.h"
 #include "basis/Dateisystem.h"
@@ -69,10 +70,23 @@ class Windowsdateisystem : public Dateisystem {
     return {};
   }
 
-  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
+  // The rights of a file on Windows are its access list and its hidden and system marks;
+  // the new file takes them over from the model at its creation.
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
+                            const std::filesystem::path& rechteVon) override {
+    DWORD merkmale = FILE_ATTRIBUTE_NORMAL;
+    std::vector<unsigned char> zugriff;
+    SECURITY_ATTRIBUTES sicherheit{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    if (!rechteVon.empty()) {
+      const DWORD vorbild = GetFileAttributesW(rechteVon.c_str());
+      if (vorbild != INVALID_FILE_ATTRIBUTES)
+        merkmale = (vorbild & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) | FILE_ATTRIBUTE_ARCHIVE;
+      zugriff = Zugriffsliste(rechteVon);
+      if (!zugriff.empty()) sicherheit.lpSecurityDescriptor = zugriff.data();
+    }
     // CREATE_NEW refuses any existing name, a link too.
-    const HANDLE handle = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, zugriff.empty() ? nullptr : &sicherheit,
+                                      CREATE_NEW, merkmale | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Fehler();
     griff = Griff(handle);
     return {};
@@ -153,6 +167,49 @@ class Windowsdateisystem : public Dateisystem {
 
   // NTFS keeps its folder entries in its journal, and the renames above wait for the disk.
   std::error_code SichereOrdner(const std::filesystem::path&) override { return {}; }
+
+  // Hidden, as its leading dot hides it elsewhere.
+  std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    const DWORD art = GetFileAttributesW(pfad.c_str());
+    if (art != INVALID_FILE_ATTRIBUTES && (art & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    const HANDLE handle = CreateFileW(pfad.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Fehler();
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+      CloseHandle(handle);
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    }
+    griff = Griff(handle);
+    return {};
+  }
+
+  // The lock is on the file's first byte. Windows cannot turn a lock held alone into a
+  // shared one, so it is given up first.
+  std::error_code Sperre(Dateigriff griff, Sperrart art, bool& bekommen) override {
+    OVERLAPPED stelle{};
+    if (art == Sperrart::Geteilt) {
+      UnlockFileEx(Griff(griff), 0, 1, 0, &stelle);  // ERROR_NOT_LOCKED where it was not held
+      stelle = {};
+      bekommen = LockFileEx(Griff(griff), 0, 0, 1, 0, &stelle) != 0;
+      return bekommen ? std::error_code{} : Fehler();
+    }
+    bekommen = LockFileEx(Griff(griff), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &stelle) != 0;
+    return bekommen || GetLastError() == ERROR_LOCK_VIOLATION ? std::error_code{} : Fehler();
+  }
+
+ private:
+  // The access list of a file as a self-contained security descriptor; empty where it
+  // cannot be read, and the new file gets its folder's.
+  static std::vector<unsigned char> Zugriffsliste(const std::filesystem::path& pfad) {
+    DWORD noetig = 0;
+    GetFileSecurityW(pfad.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &noetig);
+    std::vector<unsigned char> beschreibung(noetig);
+    if (noetig == 0 || !GetFileSecurityW(pfad.c_str(), DACL_SECURITY_INFORMATION, beschreibung.data(), noetig, &noetig))
+      return {};
+    return beschreibung;
+  }
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "basis/Fehlermeldung.h"
 
 #include <cerrno>
+#include <vector>
 
 #include "basis/Dateifehler.h"
 #include "basis/Pfade.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
 
 namespace basis {
@@ -16,14 +18,21 @@ struct Text {
 
 std::string In(char sprache, const Text& t) { return sprache == 'D' ? t.d : sprache == 'F' ? t.f : t.e; }
 
-// "%" in a text stands for the name.
-std::string Mit(std::string text, const std::string& name) {
-  const std::size_t stelle = text.find('%');
-  return stelle == std::string::npos ? text : text.replace(stelle, 1, name);
+// Each "%" in a text stands for the next of the names.
+std::string Mit(std::string text, const std::vector<std::string>& namen) {
+  std::size_t stelle = 0;
+  for (const std::string& name : namen) {
+    stelle = text.find('%', stelle);
+    if (stelle == std::string::npos) break;
+    text.replace(stelle, 1, name);
+    stelle += name.size();
+  }
+  return text;
 }
 
 enum class Ursache {
-  Fehlt, ZuKurz, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht, Schreibgeschuetzt, Voll, Datentraeger
+  Fehlt, ZuKurz, Abgeschnitten, ZuVieleSaetze, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht,
+  Schreibgeschuetzt, Voll, Datentraeger
 };
 
 struct Erklaerung {
@@ -36,9 +45,9 @@ const Text Ersatz{"Bitte ersetzen Sie sie durch eine heile Kopie: die Dateien de
                   "your backup.",
                   "Veuillez le remplacer par une copie intacte : les fichiers de l'organisateur viennent de lui, les "
                   "vôtres de votre sauvegarde."};
-const Text DurchDieDatei{"Bitte ersetzen Sie den Verweis durch die Datei selbst.",
-                         "Please replace the link with the file itself.",
-                         "Veuillez remplacer le lien par le fichier lui-même."};
+const Text DurchDieSache{"Bitte ersetzen Sie ihn durch die Datei oder den Ordner selbst.",
+                         "Please replace the link with the file or folder itself.",
+                         "Veuillez remplacer le lien par le fichier ou le dossier lui-même."};
 Erklaerung ErklaerungFuer(Ursache ursache) {
   switch (ursache) {
     case Ursache::Fehlt:
@@ -51,6 +60,16 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
                "sauvegarde."}};
     case Ursache::ZuKurz:
       return {{"Sie ist beschädigt oder zu kurz.", "It is damaged or too short.", "Il est endommagé ou trop court."},
+              Ersatz};
+    case Ursache::Abgeschnitten:
+      return {{"Sie endet mitten in einem Datensatz: ihr letzter Datensatz ist unvollständig.",
+               "It ends in the middle of a record: its last record is incomplete.",
+               "Il se termine au milieu d'un enregistrement : son dernier enregistrement est incomplet."},
+              Ersatz};
+    case Ursache::ZuVieleSaetze:
+      return {{"Sie hat mehr Datensätze, als das Programm zählen kann (höchstens 32767).",
+               "It holds more records than the program can number (at most 32767).",
+               "Il contient plus d'enregistrements que le programme ne peut en numéroter (32767 au plus)."},
               Ersatz};
     case Ursache::KeineNormaleDatei:
       return {{"Unter dem Namen steht keine gewöhnliche Datei, sondern ein Ordner oder eine Gerätedatei.",
@@ -65,17 +84,15 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
                "Please rename the file; the program then creates the folder itself.",
                "Veuillez renommer le fichier ; le programme crée alors le dossier lui-même."}};
     case Ursache::Verweis:
-      return {{"Unter dem Namen steht ein Verweis (Link); durch Verweise schreibt das Programm nicht.",
-               "Under this name there is a link; the program does not write through links.",
-               "Ce nom désigne un lien ; le programme n'écrit pas à travers des liens."},
-              {"Bitte ersetzen Sie den Verweis durch die Datei oder den Ordner selbst.",
-               "Please replace the link with the file or folder itself.",
-               "Veuillez remplacer le lien par le fichier ou le dossier lui-même."}};
+      return {{"Unter dem Namen steht ein Verweis (Link), der auf nichts zeigt.",
+               "Under this name there is a link that leads nowhere.",
+               "Ce nom désigne un lien qui ne mène nulle part."},
+              DurchDieSache};
     case Ursache::Ausserhalb:
-      return {{"Sie ist ein Verweis (Link) aus dem Meldeordner hinaus; solchen Verweisen folgt das Programm nicht.",
-               "It is a link leading out of the meet folder, which the program does not follow.",
-               "C'est un lien qui mène hors du dossier de la compétition, que le programme ne suit pas."},
-              DurchDieDatei};
+      return {{"Unter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus, dem das Programm nicht folgt.",
+               "Under this name there is a link leading out of the meet folder, which the program does not follow.",
+               "Ce nom désigne un lien qui mène hors du dossier de la compétition, que le programme ne suit pas."},
+              DurchDieSache};
     case Ursache::KeinLeserecht:
       return {{"Sie darf nicht gelesen werden.", "You may not read it.", "Vous n'avez pas le droit de le lire."},
               {"Bitte lassen Sie sich das Leserecht geben.", "Please get the right to read it.",
@@ -106,7 +123,12 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
   if (code.category() == Dateiproblemkategorie()) {
     switch (static_cast<Dateiproblem>(code.value())) {
       case Dateiproblem::ZuKurz:
-      case Dateiproblem::Beschaedigt: return Ursache::ZuKurz;
+      case Dateiproblem::Beschaedigt:
+      case Dateiproblem::Doppelt:
+      case Dateiproblem::FehlenderWettkampf:
+      case Dateiproblem::FehlendesMeldegeld: return Ursache::ZuKurz;  // the last three have messages of their own
+      case Dateiproblem::Abgeschnitten: return Ursache::Abgeschnitten;
+      case Dateiproblem::ZuVieleSaetze: return Ursache::ZuVieleSaetze;
       case Dateiproblem::KeineNormaleDatei: return Ursache::KeineNormaleDatei;
       case Dateiproblem::KeinOrdner: return Ursache::KeinOrdner;
       case Dateiproblem::Verweis: return Ursache::Verweis;
@@ -166,7 +188,55 @@ std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
 }
 
+// The text (Windows-1252) with the files named in it, each shortened to its share of the
+// room the message has.
+std::string MitDateien(const std::string& vorlage, const std::vector<std::string>& dateien,
+                       const std::filesystem::path& meldeordner) {
+  const std::size_t frei = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - dateien.size()) : 0;
+  std::vector<std::string> namen;
+  for (const std::string& datei : dateien)
+    namen.push_back(InDerMitteGekuerzt(Win1252(Anzeigename(datei, meldeordner)), frei / dateien.size()));
+  return Mit(vorlage, namen);
+}
+
+std::string Doppelmeldung(const Namensdoppel& fehler, char sprache, const std::filesystem::path& meldeordner) {
+  const Text text{"Im Ordner stehen zwei Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: „%“ "
+                  "und „%“.\nBitte entfernen Sie die, die nicht gilt: das Programm weiß nicht, welche gemeint ist.",
+                  "The folder holds two files whose names differ only in upper and lower case: \"%\" and \"%\".\n"
+                  "Please remove the one that does not count: the program cannot tell which is meant.",
+                  "Le dossier contient deux fichiers dont les noms ne diffèrent que par la casse : « % » et « % ».\n"
+                  "Veuillez supprimer celui qui ne compte pas : le programme ne sait pas lequel est le bon."};
+  return MitDateien(Win1252(In(sprache, text)), {fehler.Datei(), fehler.Andere()}, meldeordner);
+}
+
+std::string Meldungsmeldung(const Meldungsfehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
+  const bool wettkampf = fehler.code() == Dateiproblem::FehlenderWettkampf;
+  const Text was = wettkampf ? Text{"ist für einen Wettkampf gemeldet, den „%“ nicht enthält",
+                                    "is entered for an event that \"%\" does not hold",
+                                    "est inscrit à une épreuve que « % » ne contient pas"}
+                             : Text{"ist für einen Wettkampf gemeldet, dessen Meldegeld „%“ nicht enthält",
+                                    "is entered for an event whose fee \"%\" does not hold",
+                                    "est inscrit à une épreuve dont « % » ne contient pas les droits"};
+  const std::string satz = std::to_string(fehler.Satz()), letzter = std::to_string(fehler.Saetze() - 1);
+  const Text wo{"(Satz %; die Datei endet mit Satz %).", "(record %; the file ends with record %).",
+                "(enregistrement % ; le fichier s'arrête à l'enregistrement %)."};
+  const Text rat{"Bitte holen Sie die richtige Datei beim Veranstalter, oder öffnen Sie die Meldung und speichern Sie "
+                 "sie ohne diesen Start.",
+                 "Please get the right file from the organizer, or open the entry and save it without this start.",
+                 "Veuillez demander le bon fichier à l'organisateur, ou ouvrir l'inscription et l'enregistrer sans ce "
+                 "départ."};
+  // The name as the user typed it goes in last, so that nothing in it is taken for a "%".
+  const std::string rest = MitDateien(Win1252(In(sprache, was)) + " " + Win1252(Mit(In(sprache, wo), {satz, letzter})) +
+                                          "\n" + Win1252(In(sprache, rat)),
+                                      {fehler.Datei()}, meldeordner);
+  return Win1252(In(sprache, {"„", "\"", "« "})) + Trimme(fehler.Meldung()) + Win1252(In(sprache, {"“ ", "\" ", " » "})) +
+         rest;
+}
+
 std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
+  if (const auto* doppel = dynamic_cast<const Namensdoppel*>(&fehler)) return Doppelmeldung(*doppel, sprache, meldeordner);
+  if (const auto* meldung = dynamic_cast<const Meldungsfehler*>(&fehler))
+    return Meldungsmeldung(*meldung, sprache, meldeordner);
   const Erklaerung erklaerung = ErklaerungFuer(UrsacheVon(fehler));
   std::string vorlage = In(sprache, Kopf(fehler.Schritt())) + "\n" + In(sprache, erklaerung.was) + "\n" +
                         In(sprache, erklaerung.rat);
@@ -174,9 +244,7 @@ std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::fil
   if (Schreibend(fehler.Schritt()) && fehler.Schritt() != Dateischritt::OrdnerPruefen)
     vorlage += "\n" + In(sprache, {"Gespeichertes bleibt erhalten.", "What was saved is kept.",
                                    "Ce qui est enregistré est conservé."});
-  vorlage = Win1252(vorlage);
-  const std::size_t platz = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - 1) : 0;
-  std::string text = Mit(vorlage, InDerMitteGekuerzt(Win1252(Anzeigename(fehler.Datei(), meldeordner)), platz));
+  std::string text = MitDateien(Win1252(vorlage), {fehler.Datei()}, meldeordner);
   // The program's own refusals are said in full above; the system's text is for the rest.
   if (fehler.code().category() != Dateiproblemkategorie()) {
     const std::string system = "\n\n(" + Win1252(fehler.code().message()) + ")";
@@ -193,7 +261,7 @@ std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
        "L'imprimante « % » n'a pas accepté une page."},
       {"Der Drucker „%“ konnte den Druck nicht abschließen.", "The printer \"%\" could not finish printing.",
        "L'imprimante « % » n'a pas pu terminer l'impression."}};
-  return Win1252(Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), fehler.Drucker()) + "\n" +
+  return Win1252(Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), {fehler.Drucker()}) + "\n" +
                  In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
                               "Transfer noch einmal.",
                               "Please check the printer (switched on, paper, connected) and start the transfer again.",

@@ -6,11 +6,8 @@
 #include <QPrinter>
 #include <functional>
 
-#include "basis/Datei.h"
 #include "druck/Druckdokumente.h"
 #include "transfer/Exportnamen.h"
-
-using namespace basis;
 
 namespace druck {
 
@@ -18,9 +15,10 @@ namespace {
 
 using Dokumentdruck = std::function<void(QPagedPaintDevice&)>;
 
-// A PDF "printer" draws into memory with its own page layout and resolution; the file is
-// saved like any other, so a full disk is reported and never leaves half a PDF.
-void DruckeInPdf(const QPrinter& drucker, const std::filesystem::path& pfad, const Dokumentdruck& drucke) {
+// A PDF "printer" draws into memory with its own page layout and resolution; the transfer
+// saves the file like any other, so a full disk is reported and never leaves half a PDF.
+void DruckeInPdf(const QPrinter& drucker, const std::string& name, const transfer::Druckablage& ablage,
+                 const Dokumentdruck& drucke) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
   {
@@ -31,23 +29,25 @@ void DruckeInPdf(const QPrinter& drucker, const std::filesystem::path& pfad, con
     drucke(pdf);
   }
   const QByteArray& bytes = puffer.data();
-  ErsetzeDatei(pfad, std::string_view(bytes.constData(), bytes.size()));
+  ablage(name, std::string_view(bytes.constData(), bytes.size()));
 }
 
-void Drucke(QPrinter& drucker, const std::string& pdf, const Dokumentdruck& drucke) {
+void Drucke(QPrinter& drucker, const std::string& pdf, const transfer::Druckablage& ablage, const Dokumentdruck& drucke) {
   if (drucker.outputFormat() == QPrinter::PdfFormat)
-    DruckeInPdf(drucker, pdf, drucke);
+    DruckeInPdf(drucker, pdf, ablage, drucke);
   else
     drucke(drucker);
 }
 
 }  // namespace
 
-void DruckeKopie(QPrinter& drucker, int k, int n, const transfer::Meldestand& stand, const transfer::Seitenplan& plan) {
-  const auto pdf = [&](const char* dokument) { return transfer::Exportpfad(stand.Ordner, transfer::DruckdateiName(dokument, k)); };
-  Drucke(drucker, pdf(transfer::MeldebogenDruck), [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
+void DruckeKopie(QPrinter& drucker, int k, int n, const transfer::Meldestand& stand, const transfer::Seitenplan& plan,
+                 const transfer::Druckablage& ablage) {
+  const auto pdf = [&](const char* dokument) { return transfer::DruckdateiName(dokument, k); };
+  Drucke(drucker, pdf(transfer::MeldebogenDruck), ablage, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
   QCoreApplication::processEvents();
-  Drucke(drucker, pdf(transfer::MeldelisteDruck), [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
+  Drucke(drucker, pdf(transfer::MeldelisteDruck), ablage,
+         [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
 }
 
 }  // namespace druck

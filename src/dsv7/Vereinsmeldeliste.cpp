@@ -217,12 +217,16 @@ std::string Namensteil(const std::string& text, std::size_t laenge) {
   return Gekuerzt(teil, laenge);
 }
 
+constexpr std::string_view Meldelistenendung = "-Me.DSV7";
+
 }  // namespace
 
 std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein) {
   return Kopie(datum, 7, 4) + "-" + Kopie(datum, 4, 2) + "-" + Kopie(datum, 1, 2) + "-" + Namensteil(ort, 8) + "-" +
-         Namensteil(verein, 16) + "-Me.DSV7";
+         Namensteil(verein, 16) + std::string(Meldelistenendung);
 }
+
+bool IstMeldelistenname(std::string_view name) { return name.ends_with(Meldelistenendung); }
 
 Meldeliste SchreibeVereinsmeldeliste(const Meldestand& daten) {
   const Kopf kopf = daten.Definition ? KopfAusDefinition(*daten.Definition) : KopfAusSaetzen(daten);

@@ -30,5 +30,7 @@ Meldeliste SchreibeVereinsmeldeliste(const transfer::Meldestand& stand);
 // (Windows-1252): blanks and hyphens dropped, umlauts and ß spelled out, anything but
 // letters A-Z and digits dropped too; the venue cut to 8, the club to 16 characters.
 std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein);
+// Whether the name ends as Meldelistenname's do.
+bool IstMeldelistenname(std::string_view name);
 
 }  // namespace dsv7

@@ -17,7 +17,7 @@ namespace entries {
 template <class Satz>
 void SortiereMeldungen(std::string_view dateiname, const std::optional<Neuer<Satz>>& neu) {
   const std::filesystem::path pfad = meet::Pfad(dateiname);
-  std::string bytes = LiesGanzeDatei(pfad);
+  std::string bytes = LiesSatzdatei(pfad, Satz::Groesse);
   if (neu) SetzeSatzEin(bytes, Satz::Groesse, neu->position, Verpacke(neu->satz));
   const Satzdateiinhalt alt(std::move(bytes), Satz::Groesse);
 

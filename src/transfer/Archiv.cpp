@@ -5,18 +5,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "basis/Datei.h"
-
-using namespace basis;
-
 namespace transfer {
 
 namespace {
 
 constexpr zip_uint32_t Kompressionsstufe = 6;
 
-// libzip builds the archive in memory; it is saved through the file module like every
-// other file of the program.
+// libzip builds the archive in memory; the transfer saves it through the file module like
+// every other file of the program.
 [[noreturn]] void ArchivFehler(const std::string& was, zip_error_t* fehler) {
   const std::string text = "Zip-Archiv " + was + ": " + zip_error_strerror(fehler);
   zip_error_fini(fehler);
@@ -64,7 +60,7 @@ std::string Bytes(zip_source_t* quelle) {
 
 }  // namespace
 
-void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<Archivdatei>& dateien) {
+std::string Archivinhalt(const std::vector<Archivdatei>& dateien) {
   zip_error_t fehler;
   zip_error_init(&fehler);
   std::unique_ptr<zip_source_t, Freigeben> speicher(zip_source_buffer_create(nullptr, 0, 0, &fehler));
@@ -79,7 +75,7 @@ void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<A
   for (const Archivdatei& datei : dateien) FuegeHinzu(archiv.get(), datei.name, datei.inhalt);
   if (zip_close(archiv.get()) < 0) ArchivFehler("schreiben", archiv.get());
   archiv.release();  // closed: nothing left to discard
-  ErsetzeDatei(archivpfad, Bytes(speicher.get()));
+  return Bytes(speicher.get());
 }
 
 }  // namespace transfer

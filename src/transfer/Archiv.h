@@ -2,7 +2,6 @@
 // The Zip archive the club sends: a standard Zip file, deflate level 6, every entry
 // under its bare file name.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,8 @@ struct Archivdatei {
   std::string_view inhalt;
 };
 
-// Saves a new archive of exactly these entries, in their order, under the path (written
-// beside it and renamed over an older archive); on any failure the older archive stays as
-// it was, and Dateifehler (a file step) or std::runtime_error (the packing) says why.
-void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<Archivdatei>& dateien);
+// The bytes of an archive of exactly these entries, in their order, packed in memory; a
+// failure of the packing throws std::runtime_error.
+std::string Archivinhalt(const std::vector<Archivdatei>& dateien);
 
 }  // namespace transfer

@@ -7,6 +7,7 @@
 #include "basis/Pfade.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
+#include "dsv7/Vereinsmeldeliste.h"
 #include "meet/Anwendung.h"
 
 using namespace basis;
@@ -72,9 +73,9 @@ std::string Basisname(const Meldestand& stand) {
   return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);
 }
 
-std::filesystem::path Exportordner(const std::filesystem::path& ordner) { return ordner / meet::Dateiname::Export; }
+std::filesystem::path Exportordner(const std::filesystem::path& ordner) { return FindeDatei(ordner, meet::Dateiname::Export); }
 std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name) {
-  return Exportordner(ordner) / PfadAusUtf8(name);
+  return FindeDatei(Exportordner(ordner), name);
 }
 
 std::string MeldebogenName(const std::string& vereinsteil) { return "Meldebogen_-_" + vereinsteil + ".rtf"; }
@@ -87,9 +88,15 @@ std::string DruckdateiName(const std::string& dokument, int kopie) {
   return dokument + "_" + std::to_string(kopie) + ".pdf";
 }
 
-void LoescheAlteDruckdateien(const std::filesystem::path& ordner) {
-  for (const std::string& name : NormaleDateien(Exportordner(ordner)))
-    if (IstDruckdatei(name)) Loesche(Exportpfad(ordner, name));
+void LoescheFruehereLoseDateien(const std::filesystem::path& ordner) {
+  const std::filesystem::path exportordner = Exportordner(ordner);
+  for (const std::string& name : NormaleDateien(exportordner))
+    if (IstDruckdatei(name) || dsv7::IstMeldelistenname(name)) Loesche(exportordner / PfadAusUtf8(name));
+}
+
+bool TransferUnfertig(const std::filesystem::path& ordner) {
+  const std::filesystem::path exportordner = Exportordner(ordner);
+  return OrdnerExistiert(exportordner) && Belegt(FindeDatei(exportordner, UnfertigVermerk));
 }
 
 }  // namespace transfer

@@ -24,7 +24,8 @@ std::string Basisname(const Meldestand& stand);
 // The base name after its first "-Me-".
 std::string Vereinsteil(const std::string& basisname);
 
-// The meet folder + "/Export", and a file in it.
+// The meet folder's Export, and a file in it, by the one rule for every name (FindeDatei):
+// an "export" that is there is used rather than a second folder made.
 std::filesystem::path Exportordner(const std::filesystem::path& ordner);
 std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name);
 
@@ -39,8 +40,15 @@ inline constexpr const char* MeldebogenDruck = "Meldebogen";
 inline constexpr const char* MeldelisteDruck = "Meldeliste";
 // The PDF file of a printed copy where there is no printer: "Meldebogen_2.pdf".
 std::string DruckdateiName(const std::string& dokument, int kopie);
-// Removes the PDF files of the copies an earlier transfer printed, so that Export never
-// mixes the copies of two transfers. Only these names are touched, and only regular files.
-void LoescheAlteDruckdateien(const std::filesystem::path& ordner);
+// Removes the loose files an earlier transfer left beside its archive, the PDF files of the
+// copies it printed and its entry list of format 7, so that Export never mixes the files
+// of two transfers. Only these names are touched, and only regular files.
+void LoescheFruehereLoseDateien(const std::filesystem::path& ordner);
+
+// The note in Export while a transfer changes what Export holds; the user who looks into
+// the folder reads in it that its files do not belong together.
+inline constexpr const char* UnfertigVermerk = "TRANSFER_NICHT_BEENDET.txt";
+// Whether the last transfer left its note: it did not finish.
+bool TransferUnfertig(const std::filesystem::path& ordner);
 
 }  // namespace transfer

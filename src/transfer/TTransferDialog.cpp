@@ -335,7 +335,9 @@ void TTransferDialog::SchalterOKClick() {
     stand_->Bemerkungen = Bemerkungszeilen();
     const Transferergebnis ergebnis = FuehreTransferDurch(
         *stand_, Kopien->value(), false,
-        [this](int k, int n, const Seitenplan& plan) { druck::DruckeKopie(*drucker_, k, n, *stand_, plan); },
+        [this](int k, int n, const Seitenplan& plan, const Druckablage& ablage) {
+          druck::DruckeKopie(*drucker_, k, n, *stand_, plan, ablage);
+        },
         [this](int erledigt, int gesamt) {
           Fortschritt->setMaximum(gesamt);
           Fortschritt->setValue(erledigt);

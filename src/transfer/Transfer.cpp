@@ -95,19 +95,46 @@ void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<
 
 namespace {
 
-// A document of the transfer: written as a loose file in Export, then packed.
-struct Dokument {
-  std::string name, inhalt;
-};
-
-std::vector<Dokument> Listenseiten(const Meldestand& stand, const Seitenplan& plan, const std::string& vereinsteil) {
-  std::vector<std::string> seiten = rtf::Meldeliste(stand, plan);
-  std::vector<Dokument> dokumente;
-  dokumente.reserve(seiten.size());
-  for (std::size_t i = 0; i < seiten.size(); ++i)
-    dokumente.push_back({ListenName(vereinsteil, static_cast<int>(i + 1)), std::move(seiten[i])});
-  return dokumente;
+std::vector<Archivdatei> Listenseiten(const std::vector<std::string>& seiten, const std::string& vereinsteil) {
+  std::vector<Archivdatei> dateien;
+  dateien.reserve(seiten.size());
+  for (std::size_t i = 0; i < seiten.size(); ++i) dateien.push_back({ListenName(vereinsteil, static_cast<int>(i + 1)), seiten[i]});
+  return dateien;
 }
+
+// The note that Export is changing: written before the first output goes into place and
+// removed after the last. A transfer that fails before Export changes takes it away again,
+// since Export then still holds one transfer's files.
+class Unfertig {
+ public:
+  explicit Unfertig(const std::filesystem::path& exportordner) : pfad_(FindeDatei(exportordner, UnfertigVermerk)) {
+    ErsetzeDatei(pfad_, Text);
+  }
+  ~Unfertig() {
+    if (!offen_ || veraendert_) return;
+    try {
+      Loesche(pfad_);
+    } catch (const Dateifehler&) {
+      // the failure on its way is the one the user hears of; a note left behind warns once too often
+    }
+  }
+  void Veraendere() { veraendert_ = true; }
+  void Beende() {
+    Loesche(pfad_);
+    offen_ = false;
+  }
+
+ private:
+  static constexpr std::string_view Text =
+      "Der letzte Transfer wurde nicht beendet: die Dateien in diesem Ordner gehoeren nicht zusammen.\r\n"
+      "Bitte starten Sie den Transfer noch einmal.\r\n\r\n"
+      "The last transfer did not finish: the files in this folder do not belong together.\r\n"
+      "Please run the transfer again.\r\n\r\n"
+      "Le dernier transfert n'a pas abouti : les fichiers de ce dossier ne vont pas ensemble.\r\n"
+      "Veuillez relancer le transfert.\r\n";
+  std::filesystem::path pfad_;
+  bool offen_ = true, veraendert_ = false;
+};
 
 }  // namespace
 
@@ -119,43 +146,44 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
     if (fortschritt) fortschritt(++erledigt, gesamt);
   };
   const std::filesystem::path& ordner = stand.Ordner;
-  LegeOrdnerAn(Exportordner(ordner));  // a link or a file named Export is refused
+  Unfertig unfertig(LegeOrdnerAn(Exportordner(ordner)));  // a file named Export or a link out of the folder is refused
+  // Saved before any output, so that its failure is never reported after a complete archive.
+  SchreibeBemerkungen(ordner, stand.Bemerkungen);
+  Erledigt();
   const std::string basisname = Basisname(stand);
   const std::string vereinsteil = Vereinsteil(basisname);
-  std::vector<Dokument> dokumente;
-  // The loose files go into the flushed archive and are deleted right after.
-  const auto Lege = [&](Dokument d) {
-    ErsetzeDatei(Exportpfad(ordner, d.name), d.inhalt, Sicherung::NurGanz);
-    dokumente.push_back(std::move(d));
-  };
-  Lege({MeldedateiName(basisname), Meldedatei(stand)});
+  const std::string meldedatei = Meldedatei(stand);
   Transferergebnis ergebnis;
   std::optional<dsv7::Meldeliste> liste7;
-  if (format7 || stand.Definition) {
-    liste7 = dsv7::SchreibeVereinsmeldeliste(stand);
-    ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
-    ErsetzeDatei(ergebnis.Format7Datei, liste7->Inhalt);  // it stays
-  }
+  if (format7 || stand.Definition) liste7 = dsv7::SchreibeVereinsmeldeliste(stand);
   Erledigt();
-  Lege({MeldebogenName(vereinsteil), rtf::Meldebogen(stand)});
+  const std::string meldebogen = rtf::Meldebogen(stand);
   Erledigt();
   const Seitenplan plan = PlaneMeldeliste(stand);
-  for (Dokument& seite : Listenseiten(stand, plan, vereinsteil)) Lege(std::move(seite));
+  const std::vector<std::string> seiten = rtf::Meldeliste(stand, plan);
   Erledigt();
-  LoescheAlteDruckdateien(ordner);
+  // Every file that changes in Export, ready beside its name.
+  std::vector<Neufassung> neu;
+  const auto Lege = [&](const std::string& name, std::string_view inhalt) { neu.emplace_back(Exportpfad(ordner, name), inhalt); };
   for (int k = 1; k <= kopien; ++k) {
-    drucke(k, kopien, plan);
+    drucke(k, kopien, plan, Lege);
     Erledigt();
   }
-  std::vector<Archivdatei> archivdateien;
-  for (const Dokument& d : dokumente) archivdateien.push_back({d.name, d.inhalt});
+  std::vector<Archivdatei> archivdateien{{MeldedateiName(basisname), meldedatei}, {MeldebogenName(vereinsteil), meldebogen}};
+  for (Archivdatei& seite : Listenseiten(seiten, vereinsteil)) archivdateien.push_back(std::move(seite));
   // Many organizers take the format-7 list itself, so it also stays beside the archive.
-  if (liste7) archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
+  if (liste7) {
+    archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
+    Lege(liste7->Dateiname, liste7->Inhalt);
+    ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
+  }
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
-  SchreibeArchiv(ergebnis.Archiv, archivdateien);
-  for (const Dokument& d : dokumente) Loesche(Exportpfad(ordner, d.name));
-  Erledigt();
-  SchreibeBemerkungen(ordner, stand.Bemerkungen);
+  neu.emplace_back(ergebnis.Archiv, Archivinhalt(archivdateien));
+
+  unfertig.Veraendere();
+  LoescheFruehereLoseDateien(ordner);
+  for (Neufassung& datei : neu) datei.Setze();
+  unfertig.Beende();
   Erledigt();
   return ergebnis;
 }

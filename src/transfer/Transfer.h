@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "transfer/Meldestand.h"
@@ -38,8 +39,13 @@ std::vector<std::string> Begrenzt(std::vector<std::string> zeilen);
 std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner);
 void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
 
+// Where a printer that writes PDF files leaves each printed document: under its name in
+// Export, with the transfer's other outputs once all of them are ready.
+using Druckablage = std::function<void(const std::string& name, std::string_view pdf)>;
 // Prints copy k of n: the entry form, then the entry list on the pages planned.
-using Druckfunktion = std::function<void(int k, int n, const Seitenplan& plan)>;
+using Druckfunktion = std::function<void(int k, int n, const Seitenplan& plan, const Druckablage& ablage)>;
+// No printing, for transfer-export without --pdf and the benchmark.
+inline const Druckfunktion OhneDruck = [](int, int, const Seitenplan&, const Druckablage&) {};
 
 // Told after each step of the transfer how many of its steps are done.
 using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
@@ -49,16 +55,17 @@ struct Transferergebnis {
   std::filesystem::path Format7Datei;  // the entry list of format 7 left in Export, or empty
 };
 
-// OK of the transfer dialog on the loaded folder: the Export folder, the entry file, the
-// entry form and the list pages under their final names (and the entry list of format 7
+// OK of the transfer dialog on the loaded folder: the remarks of the loaded meet into
+// Bemerk.Dat, then the Export folder; the entry file, the entry form and the list pages
+// under their final names go from memory into the archive (with the entry list of format 7
 // where the folder was made from a definition list or format7 asks for it: it goes into
-// the archive last and stays loose in Export), the printed copies (the PDF files of earlier
-// copies go first), the archive (then the loose files go), the remarks of the loaded meet
-// into Bemerk.Dat.
-// Any failure throws and leaves what was written so far; the loose files are deleted
-// only once the archive is complete.
-// The steps are counted for `fortschritt`: the entry file, the form, the list, one per
-// copy, the archive and the remarks.
+// the archive last and stays loose in Export), and the copies are printed. Export changes
+// only once every output is ready beside its name: the PDF copies of an earlier transfer
+// and a loose entry list of format 7 this one does not write go, the new ones and the
+// archive take their places. While it changes, the note UnfertigVermerk in Export says so.
+// Any failure throws: before Export changes it holds what it held; later, the note stays.
+// The steps are counted for `fortschritt`: the remarks, the entry file, the form, the
+// list, one per copy, and the archive with the other files put in place.
 Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt = {});
 

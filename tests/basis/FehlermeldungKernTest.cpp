@@ -64,14 +64,12 @@ TEST(Fehlermeldung, DieHauptfehlerInDenDreiSprachen) {
        "Le fichier « Export/Meldebogen_1.pdf » ne peut pas être enregistré.\nLe disque est plein.\nVeuillez y faire de "
        "la place et réessayer.\nCe qui est enregistré est conservé.\n\n(No space left on device)"},
       {{Dateischritt::OrdnerAnlegen, Ordner + "/Export", Dateiproblem::Verweis},
-       "Der Ordner „Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis (Link); durch Verweise "
-       "schreibt das Programm nicht.\nBitte ersetzen Sie den Verweis durch die Datei oder den Ordner "
-       "selbst.\nGespeichertes bleibt erhalten.",
-       "The folder \"Export\" cannot be created.\nUnder this name there is a link; the program does not write through "
-       "links.\nPlease replace the link with the file or folder itself.\nWhat was saved is kept.",
-       "Le dossier « Export » ne peut pas être créé.\nCe nom désigne un lien ; le programme n'écrit pas à travers des "
-       "liens.\nVeuillez remplacer le lien par le fichier ou le dossier lui-même.\nCe qui est enregistré est "
-       "conservé."},
+       "Der Ordner „Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis (Link), der auf nichts "
+       "zeigt.\nBitte ersetzen Sie ihn durch die Datei oder den Ordner selbst.\nGespeichertes bleibt erhalten.",
+       "The folder \"Export\" cannot be created.\nUnder this name there is a link that leads nowhere.\nPlease replace "
+       "the link with the file or folder itself.\nWhat was saved is kept.",
+       "Le dossier « Export » ne peut pas être créé.\nCe nom désigne un lien qui ne mène nulle part.\nVeuillez "
+       "remplacer le lien par le fichier ou le dossier lui-même.\nCe qui est enregistré est conservé."},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Meldung(f.fehler, 'D'), f.deutsch);
@@ -94,8 +92,12 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::Schreiben, {EDQUOT, std::generic_category()}, "Der Datenträger ist voll."},
       {Dateischritt::Lesen, {EIO, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
       {Dateischritt::Schreiben, {ENOENT, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
-      {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Sie ist ein Verweis (Link) aus dem Meldeordner hinaus"},
+      {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Unter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus"},
       {Dateischritt::OrdnerAnlegen, Dateiproblem::KeinOrdner, "Unter dem Namen steht eine Datei, kein Ordner."},
+      {Dateischritt::Lesen, Dateiproblem::Abgeschnitten,
+       "Sie endet mitten in einem Datensatz: ihr letzter Datensatz ist unvollständig."},
+      {Dateischritt::Lesen, Dateiproblem::ZuVieleSaetze,
+       "Sie hat mehr Datensätze, als das Programm zählen kann (höchstens 32767)."},
   };
   for (const auto& f : faelle) {
     const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), 'D');
@@ -111,6 +113,35 @@ TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {
             "Papier, verbunden) und starten Sie den Transfer noch einmal.");
   EXPECT_EQ(Meldung(std::range_error("Betrag außerhalb des Zahlenbereichs"), 'F'),
             "L'étape n'a pas pu être exécutée :\nBetrag außerhalb des Zahlenbereichs");
+}
+
+// Two spellings of one name are both named; an entry naming a record the organizer's file
+// lacks names the swimmer or team, the file, the record and where the file ends.
+TEST(Fehlermeldung, DoppelteNamenUndFehlendeSaetze) {
+  const Namensdoppel doppel(Ordner + "/M_VEREIN.DAT", Ordner + "/m_verein.dat");
+  EXPECT_EQ(Meldung(doppel, 'D'),
+            "Im Ordner stehen zwei Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: "
+            "„M_VEREIN.DAT“ und „m_verein.dat“.\nBitte entfernen Sie die, die nicht gilt: das Programm weiß nicht, "
+            "welche gemeint ist.");
+  EXPECT_EQ(Meldung(doppel, 'E'),
+            "The folder holds two files whose names differ only in upper and lower case: \"M_VEREIN.DAT\" and "
+            "\"m_verein.dat\".\nPlease remove the one that does not count: the program cannot tell which is meant.");
+  const Meldungsfehler wettkampf(Ordner + "/WkTitel.Dat", Dateiproblem::FehlenderWettkampf, " Zander, Anna % ", 57, 41);
+  EXPECT_EQ(Meldung(wettkampf, 'D'),
+            "„Zander, Anna %“ ist für einen Wettkampf gemeldet, den „WkTitel.Dat“ nicht enthält (Satz 57; die Datei endet "
+            "mit Satz 40).\nBitte holen Sie die richtige Datei beim Veranstalter, oder öffnen Sie die Meldung und "
+            "speichern Sie sie ohne diesen Start.");
+  EXPECT_EQ(Meldung(wettkampf, 'F'),
+            "« Zander, Anna % » est inscrit à une épreuve que « WkTitel.Dat » ne contient pas (enregistrement 57 ; le "
+            "fichier s'arrête à l'enregistrement 40).\nVeuillez demander le bon fichier à l'organisateur, ou ouvrir "
+            "l'inscription et l'enregistrer sans ce départ.");
+  EXPECT_EQ(Meldung(Meldungsfehler(Ordner + "/MeldGeld.Dat", Dateiproblem::FehlendesMeldegeld, "Staffel 2", 9, 5), 'E'),
+            "\"Staffel 2\" is entered for an event whose fee \"MeldGeld.Dat\" does not hold (record 9; the file ends with "
+            "record 4).\nPlease get the right file from the organizer, or open the entry and save it without this start.");
+  for (char sprache : {'D', 'E', 'F'}) {
+    EXPECT_LE(Fehlermeldung(doppel, sprache, Ordner).size(), LaengsteMeldung);
+    EXPECT_LE(Fehlermeldung(wettkampf, sprache, Ordner).size(), LaengsteMeldung);
+  }
 }
 
 // The message dialog shows 255 characters: a long name gives up its middle, the system's

@@ -28,8 +28,7 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze);
 // The folder as the transfer loads it.
 transfer::Meldestand Geladen(const Testordner& ordner, char sprache = 'D');
 
-// A transfer that prints nothing.
-inline const transfer::Druckfunktion OhneDruck = [](int, int, const transfer::Seitenplan&) {};
+using transfer::OhneDruck;
 
 // The bytes of the entry file's lines, CR LF joined.
 std::string Zeilen(const std::vector<std::string>& zeilen);

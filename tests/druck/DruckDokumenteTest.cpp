@@ -109,6 +109,11 @@ void PruefeStellen(const PdfSeite& seite, const std::vector<Erwartet>& erwartet)
 
 constexpr Ausrichtung L = Ausrichtung::Links, M = Ausrichtung::Mitte, R = Ausrichtung::Rechts;
 
+// Saves each PDF copy in Export at once, as the transfer does once all are drawn.
+transfer::Druckablage InsExport(const transfer::Meldestand& stand) {
+  return [&stand](const std::string& name, std::string_view pdf) { ErsetzeDatei(Exportpfad(stand.Ordner, name), pdf); };
+}
+
 }  // namespace
 
 class DruckDokumenteTest : public QObject {
@@ -249,7 +254,7 @@ class DruckDokumenteTest : public QObject {
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
-    for (int k = 1; k <= 3; ++k) druck::DruckeKopie(drucker, k, 3, stand, transfer::PlaneMeldeliste(stand));
+    for (int k = 1; k <= 3; ++k) druck::DruckeKopie(drucker, k, 3, stand, transfer::PlaneMeldeliste(stand), InsExport(stand));
 
     QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
     const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -273,7 +278,7 @@ class DruckDokumenteTest : public QObject {
     LegeOrdnerAn(Exportordner(stand.Ordner));
     QPrinter drucker;
     RichteTestdruckerEin(drucker, pdfs_.filePath("direkt.pdf"));
-    druck::DruckeKopie(drucker, 1, 1, stand, plan);
+    druck::DruckeKopie(drucker, 1, 1, stand, plan, InsExport(stand));
     druck::DruckeMeldeliste(drucker, 1, 1, stand, plan);
     const auto direkt = LiesPdfSeiten(pdfs_.filePath("direkt.pdf"));
     const auto export_ = LiesPdfSeiten(QString::fromStdString(Exportpfad(stand.Ordner, "Meldeliste_1.pdf")));
@@ -297,7 +302,7 @@ class DruckDokumenteTest : public QObject {
     RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
     Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
     try {
-      druck::DruckeKopie(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand));
+      druck::DruckeKopie(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand), InsExport(stand));
       QFAIL("a full disk was not reported");
     } catch (const Dateifehler& e) {
       QCOMPARE(e.Datei(), Exportpfad(stand.Ordner, "Meldebogen_1.pdf"));

@@ -297,7 +297,7 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
 // The transfer with one printed copy; the entry list of format 7 stays loose in Export.
 void Transfer(bool format7) {
   const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, 'D');
-  transfer::FuehreTransferDurch(stand, 1, format7, [](int, int, const transfer::Seitenplan&) {});
+  transfer::FuehreTransferDurch(stand, 1, format7, transfer::OhneDruck);
 }
 
 const Schreibpfad Pfade[] = {

@@ -54,22 +54,30 @@ TEST(Archiv, NackteNamenDeflateUndGenauDieseDateien) {
   const std::string archiv = ordner.Datei("t.Zip");
   Lege(archiv, "kein Zip");  // an older file of that name goes
   const std::string gross(5000, 'x');
-  SchreibeArchiv(archiv, {{"eins.DSV", gross}, {"zwei.rtf", "{\\rtf1}"}});
+  Lege(archiv, Archivinhalt({{"eins.DSV", gross}, {"zwei.rtf", "{\\rtf1}"}}));
   EXPECT_EQ(Eintraege(archiv), (std::vector<std::string>{"eins.DSV", "zwei.rtf"}));
   EXPECT_TRUE(UnzipPrueftOhneFehler(archiv));
   EXPECT_NE(Verfahren(archiv).find("deflated"), std::string::npos) << Verfahren(archiv);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
 }
 
+// A transfer that fails while it writes its archive leaves the archive of the one before.
 TEST(Archiv, FehlerLaesstAltesArchivStehen) {
-  Testordner ordner;
-  const std::string archiv = ordner.Datei("t.Zip");
-  SchreibeArchiv(archiv, {{"eins.DSV", "x"}});
-  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
-  EXPECT_THROW(SchreibeArchiv(archiv, {{"eins.DSV", "x"}, {"zwei.rtf", "y"}}), std::system_error);
+  Meldeszenario s;
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  const std::string archiv = transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck).Archiv;
+  const std::string alt = Inhalt(archiv);
+  Fehlerinjektion::Zaehle();
+  transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+  long schreiben = 0, insArchiv = 0;
+  for (const auto& e : Fehlerinjektion::Protokoll())
+    if (e.aufruf == Fehlerinjektion::Aufruf::Schreiben && ++schreiben && e.pfad.starts_with(archiv)) insArchiv = schreiben;
+  ASSERT_GT(insArchiv, 0);
+  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, insArchiv, ENOSPC);
+  EXPECT_THROW(transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck), std::system_error);
   Fehlerinjektion::Aus();
-  EXPECT_EQ(Eintraege(archiv), std::vector<std::string>{"eins.DSV"});
-  EXPECT_THROW(SchreibeArchiv(ordner.Datei("nicht/da.Zip"), {{"eins.DSV", "x"}}), std::system_error);
+  EXPECT_EQ(Inhalt(archiv), alt);
 }
 
 std::vector<std::string> ExportInhalt(const std::string& ordner) {
@@ -112,13 +120,14 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   std::vector<int> fortschritt;
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
       stand, 3, false,
-      [&](int k, int n, const transfer::Seitenplan& plan) {
-        EXPECT_TRUE(DateiExistiert(dsv));  // printed before packing
+      [&](int k, int n, const transfer::Seitenplan& plan, const transfer::Druckablage&) {
+        EXPECT_FALSE(DateiExistiert(dsv));  // the documents go from memory into the archive
+        EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");  // saved before the outputs
         EXPECT_EQ(plan.Seiten.size(), 1u);
         gedruckt.emplace_back(k, n);
       },
       [&](int erledigt, int gesamt) {
-        EXPECT_EQ(gesamt, 8);  // entry file, form, list, three copies, the archive, the remarks
+        EXPECT_EQ(gesamt, 8);  // the remarks, entry file, form, list, three copies, the archive
         fortschritt.push_back(erledigt);
       });
   EXPECT_EQ(ergebnis.Archiv, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip"));
@@ -133,7 +142,9 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");
 }
 
-TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
+// An archive that cannot take its place fails the transfer before Export changes: Export
+// holds what it held, without the note of an unfinished transfer; the remarks are saved.
+TEST(Transfer, ArchivFehlerLaesstExportWieEsWar) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
@@ -143,6 +154,7 @@ TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
   LegeOrdnerAn(Exportordner(ordner.Pfad()));
   LegeOrdnerAn(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.Zip"));  // the archive cannot take its place
   EXPECT_THROW(transfer::FuehreTransferDurch(stand, 1, false, OhneDruck), std::system_error);
-  EXPECT_TRUE(DateiExistiert(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV")));
-  EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "alt\r\n");
+  EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
+  EXPECT_FALSE(TransferUnfertig(ordner.Pfad()));
+  EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "neu\r\n");
 }
