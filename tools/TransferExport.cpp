@@ -137,6 +137,7 @@ int Exportiere(const Auftrag& a) {
   Anwendung().Programmordner = ProgrammordnerAus(ordner.lexically_normal());
   Anwendung().Sprache = a.sprache;
   if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
+  const auto sperre = BelegeMeldeordner(Anwendung().Programmordner);
   const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},

@@ -32,6 +32,8 @@
 #include "shell/Scalierung.h"
 #include "shell/Startpruefung.h"
 #include "shell/TitelAbout.h"
+#include "transfer/Exportnamen.h"
+#include "transfer/Transfer.h"
 #include "transfer/TTransferDialog.h"
 #include "transfer/TVersandadresse.h"
 
@@ -201,18 +203,19 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
   const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
   const std::string programm =
       PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
-  const std::string fehlende = FehlendeDateien(verzeichnis, programm);
-  if (!fehlende.empty()) {
-    Startmeldung(FehlendeDateienText(text, fehlende), true);
-    return false;
-  }
-  if (PfadZuLang(PfadAlsUtf8(verzeichnis))) {
-    Startmeldung(PfadZuLangText(text), true);
-    return false;
-  }
   // Before anyone types: a folder that cannot be worked in ends the program here.
   try {
+    const std::string fehlende = FehlendeDateien(verzeichnis, programm);
+    if (!fehlende.empty()) {
+      Startmeldung(FehlendeDateienText(text, fehlende), true);
+      return false;
+    }
+    if (PfadZuLang(PfadAlsUtf8(verzeichnis))) {
+      Startmeldung(PfadZuLangText(text), true);
+      return false;
+    }
     PruefeMeldeordner(verzeichnis);
+    sperre_ = BelegeMeldeordner(verzeichnis);
   } catch (const Dateifehler& fehler) {
     Startmeldung(Fehlermeldung(fehler, 'E', verzeichnis), true);
     return false;
@@ -341,6 +344,15 @@ void THauptbildschirm::Sprachenwahl() {
     FuehreAus(*verein_);
     SetzeSchalter();
   }
+  MeldeUnfertigenTransfer();
+}
+
+// Once a start, in the language just chosen: Export may hold files of two transfers.
+void THauptbildschirm::MeldeUnfertigenTransfer() {
+  if (unfertigGemeldet_ || !transfer::TransferUnfertig(meet::Anwendung().Programmordner)) return;
+  unfertigGemeldet_ = true;
+  const char sprache = meet::Anwendung().Sprache;
+  hinweisdialog_->Zeige({.Text = transfer::UnfertigText(sprache), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache});
 }
 
 void THauptbildschirm::SetzeSchalter() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Datei.h"
 #include "basis/Hinweis.h"
 
 class QDialog;
@@ -70,6 +71,7 @@ class THauptbildschirm : public QWidget {
   void ZeigeVeranstaltung();
   void ZentriereFlaeche();
   void BeendeStart();
+  void MeldeUnfertigenTransfer();
 
   void Meldungen(bool staffel);
   void Kampfrichter();
@@ -92,6 +94,8 @@ class THauptbildschirm : public QWidget {
                 *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
   bool aktiviert_ = false;
   bool startLaeuft_ = false;
+  std::unique_ptr<basis::Ordnersperre> sperre_;  // held while the program works in its folder
+  bool unfertigGemeldet_ = false;                // the last transfer's note, once a start
 };
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 
 #include "basis/Datei.h"
 #include "basis/Texte.h"
+#include "meet/Anwendung.h"
+#include "transfer/Exportnamen.h"
 
 using namespace basis;
 
@@ -15,12 +17,13 @@ struct Pruefdatei {
   std::string datei, listentext;
 };
 
-// The organizer's data files in check order, with their list texts.
+// The organizer's data files in check order, under the names every other part looks for,
+// with their list texts.
 const Pruefdatei Meetdateien[] = {
-    {"m_Verein.dat", "m-Verein.dat  "},
-    {"MeldGeld.dat", "MeldGeld.dat  "},
-    {"Veranst.Tit", "Veranst.Tit  "},
-    {"WkTitel.dat", "WkTitel.dat  "},
+    {std::string(meet::Dateiname::Verein), "m-Verein.dat  "},
+    {std::string(meet::Dateiname::Meldegeld), "MeldGeld.dat  "},
+    {std::string(meet::Dateiname::Veranstaltung), "Veranst.Tit  "},
+    {std::string(meet::Dateiname::Wettkaempfe), "WkTitel.dat  "},
 };
 
 template <class Liste>
@@ -52,6 +55,14 @@ bool PfadZuLang(std::string_view verzeichnis) { return ZeichenzahlUtf8(verzeichn
 void PruefeMeldeordner(const std::filesystem::path& ordner) {
   for (const Pruefdatei& p : Meetdateien) Datei(FindeDatei(ordner, p.datei)).Schliesse();
   PruefeSchreibbar(ordner);
+}
+
+std::unique_ptr<Ordnersperre> BelegeMeldeordner(const std::filesystem::path& ordner) {
+  return std::make_unique<Ordnersperre>(ordner, [&] {
+    RaeumeReste(ordner);
+    if (const std::filesystem::path exportordner = transfer::Exportordner(ordner); OrdnerExistiert(exportordner))
+      RaeumeReste(exportordner);
+  });
 }
 
 std::string FehlendeDateienText(std::string_view verzeichnis, std::string_view liste) {

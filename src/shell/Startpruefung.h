@@ -3,8 +3,11 @@
 // texts of the start-up messages, the scale pair and the version text.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "basis/Datei.h"
 
 namespace shell {
 
@@ -24,6 +27,10 @@ bool PfadZuLang(std::string_view verzeichnis);
 // Whether the meet folder can be worked in: the organizer's data files are regular files
 // inside it, and new files can be saved in it. Throws Dateifehler otherwise.
 void PruefeMeldeordner(const std::filesystem::path& ordner);
+
+// The folder's lock, held for as long as the program works there. The first instance in
+// the folder removes what killed saves and transfers left in it and in its Export.
+std::unique_ptr<basis::Ordnersperre> BelegeMeldeordner(const std::filesystem::path& ordner);
 
 // The start-up messages; lines separated by line feeds; verzeichnis in Windows-1252.
 std::string FehlendeDateienText(std::string_view verzeichnis, std::string_view liste);

@@ -93,6 +93,17 @@ void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<
   ErsetzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen), inhalt);
 }
 
+std::string UnfertigText(char sprache) {
+  return Win1252(NachSprache<std::string>(
+      sprache,
+      "Der letzte Transfer wurde nicht beendet: die Dateien im Ordner Export gehören nicht zusammen.\n\nBitte führen Sie "
+      "den Transfer noch einmal aus.",
+      "The last transfer did not finish: the files in the folder Export do not belong together.\n\nPlease run the "
+      "transfer again.",
+      "Le dernier transfert n'a pas abouti : les fichiers du dossier Export ne vont pas ensemble.\n\nVeuillez relancer "
+      "le transfert."));
+}
+
 namespace {
 
 std::vector<Archivdatei> Listenseiten(const std::vector<std::string>& seiten, const std::string& vereinsteil) {
@@ -102,13 +113,17 @@ std::vector<Archivdatei> Listenseiten(const std::vector<std::string>& seiten, co
   return dateien;
 }
 
-// The note that Export is changing: written before the first output goes into place and
-// removed after the last. A transfer that fails before Export changes takes it away again,
-// since Export then still holds one transfer's files.
+// The note that Export is changing, in the three languages (UTF-8, CR LF): written before
+// the first output goes into place and removed after the last. A transfer that fails before
+// Export changes takes it away again, since Export then still holds one transfer's files.
 class Unfertig {
  public:
   explicit Unfertig(const std::filesystem::path& exportordner) : pfad_(FindeDatei(exportordner, UnfertigVermerk)) {
-    ErsetzeDatei(pfad_, Text);
+    std::string text;
+    for (char sprache : {'D', 'E', 'F'}) text += Utf8(UnfertigText(sprache)) + "\n\n";
+    std::string zeilen;
+    for (char c : text) zeilen += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ErsetzeDatei(pfad_, zeilen);
   }
   ~Unfertig() {
     if (!offen_ || veraendert_) return;
@@ -125,13 +140,6 @@ class Unfertig {
   }
 
  private:
-  static constexpr std::string_view Text =
-      "Der letzte Transfer wurde nicht beendet: die Dateien in diesem Ordner gehoeren nicht zusammen.\r\n"
-      "Bitte starten Sie den Transfer noch einmal.\r\n\r\n"
-      "The last transfer did not finish: the files in this folder do not belong together.\r\n"
-      "Please run the transfer again.\r\n\r\n"
-      "Le dernier transfert n'a pas abouti : les fichiers de ce dossier ne vont pas ensemble.\r\n"
-      "Veuillez relancer le transfert.\r\n";
   std::filesystem::path pfad_;
   bool offen_ = true, veraendert_ = false;
 };

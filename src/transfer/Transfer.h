@@ -50,6 +50,10 @@ inline const Druckfunktion OhneDruck = [](int, int, const Seitenplan&, const Dru
 // Told after each step of the transfer how many of its steps are done.
 using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
 
+// What the program says at its next start of a transfer that did not finish, in the
+// language (Windows-1252, lines separated by line feeds).
+std::string UnfertigText(char sprache);
+
 struct Transferergebnis {
   std::filesystem::path Archiv;        // its path
   std::filesystem::path Format7Datei;  // the entry list of format 7 left in Export, or empty

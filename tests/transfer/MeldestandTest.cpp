@@ -133,7 +133,9 @@ TEST(Meldestand, FeindlicheOrdnerMeldenDieDatei) {
       EXPECT_EQ(e.code(), f.problem) << f.fall << ": " << e.what();
       const auto* meldung = dynamic_cast<const Meldungsfehler*>(&e);
       EXPECT_EQ(meldung != nullptr, *f.meldung != '\0') << f.fall;
-      if (meldung) EXPECT_NE(meldung->Meldung().find(f.meldung), std::string::npos) << f.fall << ": " << meldung->Meldung();
+      if (meldung) {
+        EXPECT_NE(meldung->Meldung().find(f.meldung), std::string::npos) << f.fall << ": " << meldung->Meldung();
+      }
     }
     EXPECT_FALSE(Belegt(Exportordner(ordner.Pfad()))) << f.fall;
   }

@@ -252,6 +252,8 @@ TEST(Exportnamen, VerweiseImExportNachDerEinenRegel) {
     EXPECT_EQ(Inhalt(draussen.Datei("fremd")), "fremd") << f.fall;
     EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << f.fall;
     const std::string wohin = export_ ? "Ausgabe/010513-Musterstadt-Me-SVBeispiel09.Zip" : "Export/Archiv.Zip";
-    if (!f.draussen) EXPECT_EQ(Inhalt(ordner.Datei(wohin)).substr(0, 2), "PK") << f.fall;  // where the link leads
+    if (!f.draussen) {
+      EXPECT_EQ(Inhalt(ordner.Datei(wohin)).substr(0, 2), "PK") << f.fall;  // where the link leads
+    }
   }
 }
