@@ -53,7 +53,8 @@ constexpr char Jahrgang[] = "1990", AndererJahrgang[] = "2005";
 const char* const Aufruf =
     "Aufruf: melde-bench [--runden N] [--schwimmer N]... [--ohne-sichern]\n"
     "  Misst die Schritte des Meldedialogs auf dem Fenstersystem (DISPLAY; scripts/melde-bench.sh\n"
-    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer.\n"
+    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer,\n"
+    "  höchstens 32767 (so viele Nummern hat die Meldedatei).\n"
     "  Auf stderr je Schritt die Zeit im Sichern auf die Platte; --ohne-sichern lässt es aus (nur zum Vergleich).\n";
 
 // The system's file calls with the time of the flushes counted; without them when asked.
@@ -477,6 +478,11 @@ int main(int argc, char** argv) {
     if ((a == "--runden" || a == "--schwimmer") && i + 1 < argc) {
       const int zahl = std::atoi(argv[++i]);
       if (zahl < 1) return ZeigeAufruf(Aufruf, false);
+      if (a == "--schwimmer" && zahl > static_cast<int>(HoechsteSatznummer)) {
+        std::fprintf(stderr, "melde-bench: höchstens %zu Schwimmer, so viele Nummern hat die Meldedatei\n",
+                     HoechsteSatznummer);
+        return 2;
+      }
       (a == "--runden" ? runden = zahl : groessen.emplace_back(zahl));
       continue;
     }

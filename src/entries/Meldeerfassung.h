@@ -145,7 +145,7 @@ class Meldeerfassung {
   Meldungsliste MeldungenAusZeilen() const;
 
   struct Meldetexte {
-    std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName;
+    std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName, Voll;
   };
   static Meldetexte Texte(char sprache, int aktuellesJahr);
 

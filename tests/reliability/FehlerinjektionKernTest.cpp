@@ -144,7 +144,7 @@ long Reste() {
   return reste;
 }
 
-const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?"};
+const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?", "Voll"};
 
 // The archive under its real name, when there is one, must be whole: every entry reads
 // back with its checksum. Returns what is wrong with it.
