@@ -215,6 +215,35 @@ void Neufassung::Setze() {
 
 void ErsetzeDatei(const fs::path& pfad, std::string_view inhalt) { Neufassung(pfad, inhalt).Setze(); }
 
+Aenderungsvermerk::Aenderungsvermerk(const fs::path& pfad, std::string_view text)
+    : pfad_(Speicherziel(pfad, Dateischritt::Schreiben)) {
+  Dateigriff griff = 0;
+  const std::error_code code = System().LegeNeuAn(pfad_, griff, {});
+  if (code == std::errc::file_exists) return;
+  Pruefe(code, Dateischritt::Schreiben, pfad);
+  eigen_ = true;
+  const std::error_code geschrieben = System().Schreibe(griff, text.data(), text.size());
+  const std::error_code zu = System().Schliesse(griff);
+  if (geschrieben || zu) {
+    System().Loesche(pfad_);  // the failure that counts is the one above
+    Wirf(Dateischritt::Schreiben, pfad, geschrieben ? geschrieben : zu);
+  }
+}
+
+Aenderungsvermerk::~Aenderungsvermerk() {
+  if (offen_ && eigen_ && !begonnen_) System().Loesche(pfad_);  // nothing changed: there is nothing to warn of
+}
+
+void Aenderungsvermerk::Beginne() {
+  Pruefe(System().SichereOrdner(OrdnerVon(pfad_)), Dateischritt::Sichern, pfad_);
+  begonnen_ = true;
+}
+
+void Aenderungsvermerk::Beende() {
+  Loesche(pfad_);
+  offen_ = false;
+}
+
 void BenenneUmOhneErsetzen(const fs::path& von, const fs::path& nach) {
   Pruefe(System().BenenneUmOhneErsetzen(von, nach), Dateischritt::Umbenennen, nach);
   SichereOrdnerVon(nach);

@@ -85,6 +85,27 @@ class Neufassung {
 // removes the new file, and the file stays as it was.
 void ErsetzeDatei(const std::filesystem::path& pfad, std::string_view inhalt);
 
+// A note in a folder that several of its files are being changed one after the other, so
+// that a folder a crash left half changed is known as such. It is created where nothing has
+// its name (one an earlier change left stays) and not flushed by itself: Beginne() flushes
+// the folder before the first change, so that the note is on the disk before what it warns
+// of. Beende() removes it. Dropped before Beginne() (a failure that changed nothing), it
+// goes again when it made the note.
+class Aenderungsvermerk {
+ public:
+  Aenderungsvermerk(const std::filesystem::path& pfad, std::string_view text);
+  ~Aenderungsvermerk();
+  Aenderungsvermerk(const Aenderungsvermerk&) = delete;
+  Aenderungsvermerk& operator=(const Aenderungsvermerk&) = delete;
+
+  void Beginne();
+  void Beende();
+
+ private:
+  std::filesystem::path pfad_;
+  bool eigen_ = false, begonnen_ = false, offen_ = true;
+};
+
 // Renames in one step where nothing has the target name (else it fails with
 // std::errc::file_exists, whatever is there); then flushes the folder.
 void BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach);

@@ -90,7 +90,9 @@ std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner) {
 void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen) {
   std::string inhalt;
   for (const std::string& zeile : zeilen) inhalt += zeile + "\r\n";
-  ErsetzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen), inhalt);
+  const std::filesystem::path pfad = FindeDatei(ordner, meet::Dateiname::Bemerkungen);
+  if (DateiExistiert(pfad) && LiesGanzeDatei(pfad) == inhalt) return;  // every transfer saves them, most unchanged
+  ErsetzeDatei(pfad, inhalt);
 }
 
 std::string UnfertigText(char sprache) {
@@ -113,36 +115,14 @@ std::vector<Archivdatei> Listenseiten(const std::vector<std::string>& seiten, co
   return dateien;
 }
 
-// The note that Export is changing, in the three languages (UTF-8, CR LF): written before
-// the first output goes into place and removed after the last. A transfer that fails before
-// Export changes takes it away again, since Export then still holds one transfer's files.
-class Unfertig {
- public:
-  explicit Unfertig(const std::filesystem::path& exportordner) : pfad_(FindeDatei(exportordner, UnfertigVermerk)) {
-    std::string text;
-    for (char sprache : {'D', 'E', 'F'}) text += Utf8(UnfertigText(sprache)) + "\n\n";
-    std::string zeilen;
-    for (char c : text) zeilen += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    ErsetzeDatei(pfad_, zeilen);
-  }
-  ~Unfertig() {
-    if (!offen_ || veraendert_) return;
-    try {
-      Loesche(pfad_);
-    } catch (const Dateifehler&) {
-      // the failure on its way is the one the user hears of; a note left behind warns once too often
-    }
-  }
-  void Veraendere() { veraendert_ = true; }
-  void Beende() {
-    Loesche(pfad_);
-    offen_ = false;
-  }
-
- private:
-  std::filesystem::path pfad_;
-  bool offen_ = true, veraendert_ = false;
-};
+// The note that Export is changing, in the three languages (UTF-8, CR LF).
+std::string Vermerktext() {
+  std::string text;
+  for (char sprache : {'D', 'E', 'F'}) text += Utf8(UnfertigText(sprache)) + "\n\n";
+  std::string zeilen;
+  for (char c : text) zeilen += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return zeilen;
+}
 
 }  // namespace
 
@@ -154,7 +134,8 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
     if (fortschritt) fortschritt(++erledigt, gesamt);
   };
   const std::filesystem::path& ordner = stand.Ordner;
-  Unfertig unfertig(LegeOrdnerAn(Exportordner(ordner)));  // a file named Export or a link out of the folder is refused
+  // A file named Export or a link out of the folder is refused.
+  Aenderungsvermerk unfertig(FindeDatei(LegeOrdnerAn(Exportordner(ordner)), UnfertigVermerk), Vermerktext());
   // Saved before any output, so that its failure is never reported after a complete archive.
   SchreibeBemerkungen(ordner, stand.Bemerkungen);
   Erledigt();
@@ -188,7 +169,7 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
   neu.emplace_back(ergebnis.Archiv, Archivinhalt(archivdateien));
 
-  unfertig.Veraendere();
+  unfertig.Beginne();
   LoescheFruehereLoseDateien(ordner);
   for (Neufassung& datei : neu) datei.Setze();
   unfertig.Beende();

@@ -35,7 +35,8 @@ const std::array<std::string, 5>& Versicherungstexte(char sprache);
 inline constexpr std::size_t BemerkungszeilenHoechstens = 10;
 inline constexpr std::size_t BemerkungslaengeHoechstens = 90;
 std::vector<std::string> Begrenzt(std::vector<std::string> zeilen);
-// Bemerk.Dat of the meet folder: lines ended by CR LF (a bare LF is accepted when reading).
+// Bemerk.Dat of the meet folder: lines ended by CR LF (a bare LF is accepted when reading);
+// saved only where it changes.
 std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner);
 void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
 
@@ -65,8 +66,9 @@ struct Transferergebnis {
 // where the folder was made from a definition list or format7 asks for it: it goes into
 // the archive last and stays loose in Export), and the copies are printed. Export changes
 // only once every output is ready beside its name: the PDF copies of an earlier transfer
-// and a loose entry list of format 7 this one does not write go, the new ones and the
-// archive take their places. While it changes, the note UnfertigVermerk in Export says so.
+// and their loose entry list of format 7 go, the new ones and the archive take their
+// places. The note UnfertigVermerk in Export, made before the remarks are saved, says that
+// Export is changing (an Aenderungsvermerk).
 // Any failure throws: before Export changes it holds what it held; later, the note stays.
 // The steps are counted for `fortschritt`: the remarks, the entry file, the form, the
 // list, one per copy, and the archive with the other files put in place.
