@@ -62,14 +62,13 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
       return {{"Sie ist beschädigt oder zu kurz.", "It is damaged or too short.", "Il est endommagé ou trop court."},
               Ersatz};
     case Ursache::Abgeschnitten:
-      return {{"Sie endet mitten in einem Datensatz: ihr letzter Datensatz ist unvollständig.",
-               "It ends in the middle of a record: its last record is incomplete.",
-               "Il se termine au milieu d'un enregistrement : son dernier enregistrement est incomplet."},
+      return {{"Ihr letzter Datensatz ist abgeschnitten.", "Its last record is cut short.",
+               "Son dernier enregistrement est tronqué."},
               Ersatz};
     case Ursache::ZuVieleSaetze:
-      return {{"Sie hat mehr Datensätze, als das Programm zählen kann (höchstens 32767).",
-               "It holds more records than the program can number (at most 32767).",
-               "Il contient plus d'enregistrements que le programme ne peut en numéroter (32767 au plus)."},
+      return {{"Sie hat mehr als 32767 Datensätze, mehr zählt das Programm nicht.",
+               "It holds more than 32767 records, more than the program counts.",
+               "Il a plus de 32767 enregistrements, plus que n'en compte le programme."},
               Ersatz};
     case Ursache::KeineNormaleDatei:
       return {{"Unter dem Namen steht keine gewöhnliche Datei, sondern ein Ordner oder eine Gerätedatei.",
@@ -189,10 +188,11 @@ std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
 }
 
 // The text (Windows-1252) with the files named in it, each shortened to its share of the
-// room the message has.
+// room the message has beside the text.
 std::string MitDateien(const std::string& vorlage, const std::vector<std::string>& dateien,
                        const std::filesystem::path& meldeordner) {
-  const std::size_t frei = LaengsteMeldung > vorlage.size() ? LaengsteMeldung - (vorlage.size() - dateien.size()) : 0;
+  const std::size_t belegt = vorlage.size() - dateien.size();
+  const std::size_t frei = LaengsteMeldung > belegt ? LaengsteMeldung - belegt : 0;
   std::vector<std::string> namen;
   for (const std::string& datei : dateien)
     namen.push_back(InDerMitteGekuerzt(Win1252(Anzeigename(datei, meldeordner)), frei / dateien.size()));
@@ -218,19 +218,21 @@ std::string Meldungsmeldung(const Meldungsfehler& fehler, char sprache, const st
                                     "is entered for an event whose fee \"%\" does not hold",
                                     "est inscrit à une épreuve dont « % » ne contient pas les droits"};
   const std::string satz = std::to_string(fehler.Satz()), letzter = std::to_string(fehler.Saetze() - 1);
-  const Text wo{"(Satz %; die Datei endet mit Satz %).", "(record %; the file ends with record %).",
-                "(enregistrement % ; le fichier s'arrête à l'enregistrement %)."};
-  const Text rat{"Bitte holen Sie die richtige Datei beim Veranstalter, oder öffnen Sie die Meldung und speichern Sie "
-                 "sie ohne diesen Start.",
-                 "Please get the right file from the organizer, or open the entry and save it without this start.",
-                 "Veuillez demander le bon fichier à l'organisateur, ou ouvrir l'inscription et l'enregistrer sans ce "
-                 "départ."};
-  // The name as the user typed it goes in last, so that nothing in it is taken for a "%".
+  const Text wo{"(Satz %; ihr letzter ist Satz %).", "(record %; its last is record %).",
+                "(enregistrement % ; son dernier est le %)."};
+  const Text rat{"Bitte holen Sie die richtige Datei beim Veranstalter oder speichern Sie die Meldung ohne diesen Start.",
+                 "Please get the right file from the organizer or save the entry without this start.",
+                 "Veuillez demander le bon fichier à l'organisateur ou enregistrer l'inscription sans ce départ."};
+  // The meet's file lies in the meet folder and keeps its short name whole; the name the
+  // user typed goes in last, so that nothing in it is taken for a "%", and gives up its
+  // middle where the message would be too long.
   const std::string rest = MitDateien(Win1252(In(sprache, was)) + " " + Win1252(Mit(In(sprache, wo), {satz, letzter})) +
                                           "\n" + Win1252(In(sprache, rat)),
                                       {fehler.Datei()}, meldeordner);
-  return Win1252(In(sprache, {"„", "\"", "« "})) + Trimme(fehler.Meldung()) + Win1252(In(sprache, {"“ ", "\" ", " » "})) +
-         rest;
+  const std::string vorn = Win1252(In(sprache, {"„", "\"", "« "})), hinten = Win1252(In(sprache, {"“ ", "\" ", " » "}));
+  const std::size_t belegt = rest.size() + vorn.size() + hinten.size();
+  return vorn + InDerMitteGekuerzt(Trimme(fehler.Meldung()), LaengsteMeldung > belegt ? LaengsteMeldung - belegt : 0) +
+         hinten + rest;
 }
 
 std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {

@@ -98,12 +98,12 @@ void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<
 std::string UnfertigText(char sprache) {
   return Win1252(NachSprache<std::string>(
       sprache,
-      "Der letzte Transfer wurde nicht beendet: die Dateien im Ordner Export gehören nicht zusammen.\n\nBitte führen Sie "
-      "den Transfer noch einmal aus.",
-      "The last transfer did not finish: the files in the folder Export do not belong together.\n\nPlease run the "
+      "Der letzte Transfer wurde nicht beendet: die Dateien im Ordner Export gehören womöglich nicht zusammen.\n\n"
+      "Bitte führen Sie den Transfer noch einmal aus.",
+      "The last transfer did not finish: the files in the folder Export may not belong together.\n\nPlease run the "
       "transfer again.",
-      "Le dernier transfert n'a pas abouti : les fichiers du dossier Export ne vont pas ensemble.\n\nVeuillez relancer "
-      "le transfert."));
+      "Le dernier transfert n'a pas abouti : les fichiers du dossier Export ne vont peut-être pas ensemble.\n\n"
+      "Veuillez relancer le transfert."));
 }
 
 namespace {

@@ -94,14 +94,17 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::Schreiben, {ENOENT, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
       {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Unter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus"},
       {Dateischritt::OrdnerAnlegen, Dateiproblem::KeinOrdner, "Unter dem Namen steht eine Datei, kein Ordner."},
-      {Dateischritt::Lesen, Dateiproblem::Abgeschnitten,
-       "Sie endet mitten in einem Datensatz: ihr letzter Datensatz ist unvollständig."},
+      {Dateischritt::Lesen, Dateiproblem::Abgeschnitten, "Ihr letzter Datensatz ist abgeschnitten."},
       {Dateischritt::Lesen, Dateiproblem::ZuVieleSaetze,
-       "Sie hat mehr Datensätze, als das Programm zählen kann (höchstens 32767)."},
+       "Sie hat mehr als 32767 Datensätze, mehr zählt das Programm nicht."},
   };
   for (const auto& f : faelle) {
     const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), 'D');
     EXPECT_NE(meldung.find(std::string("\n") + f.ursache), std::string::npos) << meldung;
+    for (char sprache : {'D', 'E', 'F'})  // the file's name whole, in every language
+      EXPECT_NE(Meldung(Dateifehler(f.schritt, Ordner + "/EMeldung.Dat", f.code), sprache).find("EMeldung.Dat"),
+                std::string::npos)
+          << sprache << ": " << f.ursache;
   }
 }
 
@@ -128,20 +131,26 @@ TEST(Fehlermeldung, DoppelteNamenUndFehlendeSaetze) {
             "\"m_verein.dat\".\nPlease remove the one that does not count: the program cannot tell which is meant.");
   const Meldungsfehler wettkampf(Ordner + "/WkTitel.Dat", Dateiproblem::FehlenderWettkampf, " Zander, Anna % ", 57, 41);
   EXPECT_EQ(Meldung(wettkampf, 'D'),
-            "„Zander, Anna %“ ist für einen Wettkampf gemeldet, den „WkTitel.Dat“ nicht enthält (Satz 57; die Datei endet "
-            "mit Satz 40).\nBitte holen Sie die richtige Datei beim Veranstalter, oder öffnen Sie die Meldung und "
-            "speichern Sie sie ohne diesen Start.");
+            "„Zander, Anna %“ ist für einen Wettkampf gemeldet, den „WkTitel.Dat“ nicht enthält (Satz 57; ihr letzter ist "
+            "Satz 40).\nBitte holen Sie die richtige Datei beim Veranstalter oder speichern Sie die Meldung ohne diesen "
+            "Start.");
   EXPECT_EQ(Meldung(wettkampf, 'F'),
-            "« Zander, Anna % » est inscrit à une épreuve que « WkTitel.Dat » ne contient pas (enregistrement 57 ; le "
-            "fichier s'arrête à l'enregistrement 40).\nVeuillez demander le bon fichier à l'organisateur, ou ouvrir "
-            "l'inscription et l'enregistrer sans ce départ.");
+            "« Zander, Anna % » est inscrit à une épreuve que « WkTitel.Dat » ne contient pas (enregistrement 57 ; son "
+            "dernier est le 40).\nVeuillez demander le bon fichier à l'organisateur ou enregistrer l'inscription sans ce "
+            "départ.");
   EXPECT_EQ(Meldung(Meldungsfehler(Ordner + "/MeldGeld.Dat", Dateiproblem::FehlendesMeldegeld, "Staffel 2", 9, 5), 'E'),
-            "\"Staffel 2\" is entered for an event whose fee \"MeldGeld.Dat\" does not hold (record 9; the file ends with "
-            "record 4).\nPlease get the right file from the organizer, or open the entry and save it without this start.");
-  for (char sprache : {'D', 'E', 'F'}) {
-    EXPECT_LE(Fehlermeldung(doppel, sprache, Ordner).size(), LaengsteMeldung);
-    EXPECT_LE(Fehlermeldung(wettkampf, sprache, Ordner).size(), LaengsteMeldung);
-  }
+            "\"Staffel 2\" is entered for an event whose fee \"MeldGeld.Dat\" does not hold (record 9; its last is record "
+            "4).\nPlease get the right file from the organizer or save the entry without this start.");
+  // the longest name a swimmer can have, and the file still named whole
+  const std::string lang = std::string(25, 'N') + ", " + std::string(25, 'V');
+  for (const Dateiproblem problem : {Dateiproblem::FehlenderWettkampf, Dateiproblem::FehlendesMeldegeld})
+    for (char sprache : {'D', 'E', 'F'}) {
+      const std::string meldung =
+          Fehlermeldung(Meldungsfehler(Ordner + "/MeldGeld.Dat", problem, lang, 32767, 32767), sprache, Ordner);
+      EXPECT_LE(meldung.size(), LaengsteMeldung);
+      EXPECT_NE(meldung.find("MeldGeld.Dat"), std::string::npos) << meldung;
+      EXPECT_LE(Fehlermeldung(doppel, sprache, Ordner).size(), LaengsteMeldung);
+    }
 }
 
 // The message dialog shows 255 characters: a long name gives up its middle, the system's

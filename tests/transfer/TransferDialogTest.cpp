@@ -212,7 +212,7 @@ class TransferDialogTest : public QObject {
     a.dialog.hide();
     a.dialog.show();
     QTRY_COMPARE(antworten.meldungen.size(), 1);
-    QVERIFY(antworten.meldungen[0].contains("MeldGeld.Dat"));
+    QVERIFY2(antworten.meldungen[0].contains("MeldGeld.Dat"), qPrintable(antworten.meldungen[0]));
     for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
     QVERIFY(!a.Teil<QPushButton>("SchalterOK")->isEnabled());
   }
