@@ -53,21 +53,7 @@ constexpr std::size_t Stueck = 1u << 30;
 class Windowsdateisystem : public Dateisystem {
  public:
   std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
-    const std::wstring& name = pfad.native();
-    const DWORD art = GetFileAttributesW(name.c_str());
-    if (art == INVALID_FILE_ATTRIBUTES) return Fehler();
-    if (art & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-      return make_error_code(Dateiproblem::KeineNormaleDatei);
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return Fehler();
-    // Devices (CON, NUL, a pipe) open like files but are none.
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-      CloseHandle(handle);
-      return make_error_code(Dateiproblem::KeineNormaleDatei);
-    }
-    griff = Griff(handle);
-    return {};
+    return OeffneNormaleDatei(pfad, GENERIC_READ, OPEN_EXISTING, 0, griff);
   }
 
   // The rights of a file on Windows are its access list and its hidden and system marks;
@@ -170,19 +156,7 @@ class Windowsdateisystem : public Dateisystem {
 
   // Hidden, as its leading dot hides it elsewhere.
   std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
-    const DWORD art = GetFileAttributesW(pfad.c_str());
-    if (art != INVALID_FILE_ATTRIBUTES && (art & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-      return make_error_code(Dateiproblem::KeineNormaleDatei);
-    const HANDLE handle = CreateFileW(pfad.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return Fehler();
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-      CloseHandle(handle);
-      return make_error_code(Dateiproblem::KeineNormaleDatei);
-    }
-    griff = Griff(handle);
-    return {};
+    return OeffneNormaleDatei(pfad, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, griff);
   }
 
   // The lock is on the file's first byte. Windows cannot turn a lock held alone into a
@@ -200,6 +174,26 @@ class Windowsdateisystem : public Dateisystem {
   }
 
  private:
+  // A regular file, never a folder, a link or a device; with OPEN_ALWAYS created where it
+  // is missing, with the marks given.
+  static std::error_code OeffneNormaleDatei(const std::filesystem::path& pfad, DWORD zugriff, DWORD erstellung,
+                                            DWORD merkmale, Dateigriff& griff) {
+    const DWORD art = GetFileAttributesW(pfad.c_str());
+    if (art == INVALID_FILE_ATTRIBUTES && erstellung == OPEN_EXISTING) return Fehler();
+    if (art != INVALID_FILE_ATTRIBUTES && (art & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    const HANDLE handle = CreateFileW(pfad.c_str(), zugriff, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, erstellung, merkmale | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Fehler();
+    // Devices (CON, NUL, a pipe) open like files but are none.
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+      CloseHandle(handle);
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    }
+    griff = Griff(handle);
+    return {};
+  }
+
   // The access list of a file as a self-contained security descriptor; empty where it
   // cannot be read, and the new file gets its folder's.
   static std::vector<unsigned char> Zugriffsliste(const std::filesystem::path& pfad) {

@@ -111,7 +111,8 @@ namespace {
 std::vector<Archivdatei> Listenseiten(const std::vector<std::string>& seiten, const std::string& vereinsteil) {
   std::vector<Archivdatei> dateien;
   dateien.reserve(seiten.size());
-  for (std::size_t i = 0; i < seiten.size(); ++i) dateien.push_back({ListenName(vereinsteil, static_cast<int>(i + 1)), seiten[i]});
+  for (std::size_t i = 0; i < seiten.size(); ++i)
+    dateien.push_back({ListenName(vereinsteil, static_cast<int>(i + 1)), seiten[i]});
   return dateien;
 }
 
@@ -153,9 +154,11 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   Erledigt();
   // Every file that changes in Export, ready beside its name.
   std::vector<Neufassung> neu;
-  const auto Lege = [&](const std::string& name, std::string_view inhalt) { neu.emplace_back(Exportpfad(ordner, name), inhalt); };
+  const auto Ablegen = [&](const std::string& name, std::string_view inhalt) {
+    neu.emplace_back(Exportpfad(ordner, name), inhalt);
+  };
   for (int k = 1; k <= kopien; ++k) {
-    drucke(k, kopien, plan, Lege);
+    drucke(k, kopien, plan, Ablegen);
     Erledigt();
   }
   std::vector<Archivdatei> archivdateien{{MeldedateiName(basisname), meldedatei}, {MeldebogenName(vereinsteil), meldebogen}};
@@ -163,7 +166,7 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   // Many organizers take the format-7 list itself, so it also stays beside the archive.
   if (liste7) {
     archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
-    Lege(liste7->Dateiname, liste7->Inhalt);
+    Ablegen(liste7->Dateiname, liste7->Inhalt);
     ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
   }
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
