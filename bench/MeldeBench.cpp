@@ -64,6 +64,9 @@ class Sicherungsuhr : public Dateisystem {
   qint64 Gesamt() const { return gesamt_; }  // ns in flushes so far
 
   std::error_code OeffneZumLesen(const std::filesystem::path& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
+  std::error_code OeffneNutzerdatei(const std::filesystem::path& p, Dateigriff& g) override {
+    return echt_.OeffneNutzerdatei(p, g);
+  }
   std::error_code LegeNeuAn(const std::filesystem::path& p, Dateigriff& g, const std::filesystem::path& r) override {
     return echt_.LegeNeuAn(p, g, r);
   }

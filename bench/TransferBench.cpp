@@ -86,7 +86,7 @@ double Millisekunden(Uhr::time_point seit) {
 // What transfer-export does after its checks: load the folder, write, pack.
 std::string Transfer(const std::string& ordner) {
   const transfer::Meldestand stand = transfer::LadeMeldestand(ordner, 'D');
-  return transfer::FuehreTransferDurch(stand, 0, false, transfer::OhneDruck).Archiv;
+  return transfer::FuehreTransferDurch(stand, 0, 0, transfer::OhneDruck).Archiv;
 }
 
 struct Datei {

@@ -51,7 +51,7 @@ void PruefePlan(const transfer::Meldestand& stand, const transfer::Seitenplan& p
 void Transfer(char sprache) {
   const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, sprache);
   PruefePlan(stand, transfer::PlaneMeldeliste(stand));
-  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, false, transfer::OhneDruck).Archiv;
+  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, 0, transfer::OhneDruck).Archiv;
   if (Basisname(stand).find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner(stand.Ordner))
     std::abort();
 }

@@ -22,8 +22,9 @@ cxx=$(command -v clang++-14 || command -v clang++)
 cmake -S . -B build-fuzz -G Ninja -DFUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
 cmake --build build-fuzz --target fuzz-saatgut "${ziele[@]}" -- -j4
 
-# Large meets add nothing the fuzzer cannot reach with a few records, and slow it down.
-declare -A laenge=([fuzz_satzdateien]=4096 [fuzz_ausgabe]=12000 [fuzz_bearbeiten]=12000)
+# Large meets add nothing the fuzzer cannot reach with a few records, and slow it down; a
+# definition list of a few hundred KB shows a reader that grows faster than its input.
+declare -A laenge=([fuzz_satzdateien]=4096 [fuzz_ausgabe]=12000 [fuzz_bearbeiten]=12000 [fuzz_definitionsliste]=400000)
 export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=16:detect_leaks=1
 
 # Inputs that once found something must run clean before the search goes on.

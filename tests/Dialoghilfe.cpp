@@ -8,8 +8,19 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "basis/Fehlermeldung.h"
 #include "basis/Hinweisregeln.h"
 #include "druck/QtText.h"
+#include "meet/Anwendung.h"
+
+QString FehlerBeimOeffnen(QWidget* dialog) {
+  try {
+    dialog->show();
+  } catch (const std::exception& fehler) {
+    return druck::AlsQString(basis::Fehlermeldung(fehler, 'D', meet::Anwendung().Programmordner));
+  }
+  return {};
+}
 
 Modalbeobachter::Modalbeobachter(std::function<void(QWidget*)> beantworte) {
   QObject::connect(&takt_, &QTimer::timeout, [beantworte] {

@@ -50,6 +50,10 @@ class Antwortgeber {
   Antwortgeber* frueher_;
 };
 
+// Shows a dialog whose opening is expected to fail: the message of the error it threw, as
+// the user reads it (German), or "" when it opened.
+QString FehlerBeimOeffnen(QWidget* dialog);
+
 // Every text a dialog shows in its labels and memos.
 QString TexteVon(QWidget* dialog);
 

@@ -31,6 +31,12 @@ class Stoerdateisystem : public Dateisystem {
     if (!code) pfade_[griff] = pfad;
     return code;
   }
+  std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    if (Scheitert(Aufruf::Oeffnen, pfad)) return Fehler();
+    const std::error_code code = echt_.OeffneNutzerdatei(pfad, griff);
+    if (!code) pfade_[griff] = pfad;
+    return code;
+  }
   std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
                             const std::filesystem::path& rechteVon) override {
     if (Scheitert(Aufruf::Anlegen, pfad)) return Fehler();

@@ -266,7 +266,8 @@ void PlaneRundgang(Fahrplan& plan, shell::THauptbildschirm& haupt, const Rundgan
         ansicht("hauptbildschirm-start", &haupt);
         Klicke(Steuerelement(&haupt, fahne));
       });
-  // no club yet: the club dialog opens by itself
+  // no club yet: the program asks for it (OK, the one button) and opens the club dialog
+  plan.Hinweis("Schalter2");
   PlaneVerein(plan, daten.Verein, ansicht);
   Hauptschalter(plan, haupt, "PanelMeldungen");
   PlaneEinzel(plan, daten.Einzel, ansicht);

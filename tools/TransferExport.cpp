@@ -1,11 +1,10 @@
 // transfer-export: the output steps of the transfer dialog's OK for scripts: the RTF
-// documents, the entry file and the Zip archive of a distribution folder, by the same
-// core code. Printing is skipped, or goes to PDF files in Export with --pdf. Prints the
-// archive's path, and the path of the entry list of format 7 where one is written; every
-// message goes to stderr in the language of --sprache.
+// documents, the entry file, the club's entry list and the Zip archive of a distribution
+// folder, by the same core code. Printing is skipped, or goes to PDF files in Export with
+// --pdf. Prints the archive's path and the path of the entry list; every message goes to
+// stderr in the language of --sprache.
 
 #include <QGuiApplication>
-#include <QPrinter>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -18,6 +17,7 @@
 #include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
 #include "druck/Kopiendruck.h"
+#include "dsv7/Vereinsmeldeliste.h"
 #include "meet/Anwendung.h"
 #include "shell/Startpruefung.h"
 #include "transfer/Transfer.h"
@@ -33,32 +33,38 @@ struct Text {
 };
 
 const Text Aufruf{
-    "Aufruf: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--dsv7] --versicherungen-bestaetigt ORDNER\n"
+    "Aufruf: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--format 7|8] [--lastschrift]\n"
+    "                        --versicherungen-bestaetigt ORDNER\n"
     "  ORDNER  der Ordner des Veranstalters mit den Meldungen des Vereins\n"
     "  --versicherungen-bestaetigt  die drei Versicherungen des Transfers sind abgegeben\n"
     "  --sprache  Sprache der Dokumente und Meldungen (Vorgabe D)\n"
     "  --pdf  Meldebogen und Meldeliste als PDF-Dateien in Export (sonst kein Druck)\n"
     "  --kopien  Zahl der Exemplare, 1 bis 999 (Vorgabe 1)\n"
-    "  --dsv7  auch die Meldeliste im Format 7 (ohne die Option nur, wo der Ordner aus einer\n"
-    "          Wettkampfdefinitionsliste angelegt wurde)\n"
+    "  --format  Format der Vereinsmeldeliste für einen Ordner ohne Wettkampfdefinitionsliste\n"
+    "            (Vorgabe 8; sonst gilt das Format der Definitionsliste); --dsv7 wie --format 7\n"
+    "  --lastschrift  der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen (Format 8)\n"
     "  --help  diese Hilfe\n",
-    "Usage: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--dsv7] --versicherungen-bestaetigt FOLDER\n"
+    "Usage: transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--format 7|8] [--lastschrift]\n"
+    "                       --versicherungen-bestaetigt FOLDER\n"
     "  FOLDER  the organizer's folder holding the club's entries\n"
     "  --versicherungen-bestaetigt  the transfer's three declarations are made\n"
     "  --sprache  language of the documents and messages (default D)\n"
     "  --pdf  entry form and entry list as PDF files in Export (otherwise no printing)\n"
     "  --kopien  number of copies, 1 to 999 (default 1)\n"
-    "  --dsv7  the entry list of format 7 too (without the option only where the folder was\n"
-    "          made from a definition list)\n"
+    "  --format  format of the club's entry list for a folder without a definition list\n"
+    "            (default 8; otherwise the definition list's format holds); --dsv7 as --format 7\n"
+    "  --lastschrift  the club allows the entry fees to be collected by direct debit (format 8)\n"
     "  --help  this help\n",
-    "Usage : transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--dsv7] --versicherungen-bestaetigt DOSSIER\n"
+    "Usage : transfer-export [--sprache D|E|F] [--pdf [--kopien N]] [--format 7|8] [--lastschrift]\n"
+    "                        --versicherungen-bestaetigt DOSSIER\n"
     "  DOSSIER  le dossier de l'organisateur avec les inscriptions du club\n"
     "  --versicherungen-bestaetigt  les trois déclarations du transfert sont faites\n"
     "  --sprache  langue des documents et des messages (par défaut D)\n"
     "  --pdf  formulaire et liste des inscriptions en fichiers PDF dans Export (sinon pas d'impression)\n"
     "  --kopien  nombre d'exemplaires, 1 à 999 (par défaut 1)\n"
-    "  --dsv7  aussi la liste d'inscription au format 7 (sans l'option seulement où le dossier\n"
-    "          a été créé à partir d'une liste de définition)\n"
+    "  --format  format de la liste d'inscription pour un dossier sans liste de définition\n"
+    "            (par défaut 8 ; sinon le format de la liste de définition) ; --dsv7 comme --format 7\n"
+    "  --lastschrift  le club autorise le prélèvement des droits d'inscription (format 8)\n"
     "  --help  cette aide\n"};
 
 struct Auftrag {
@@ -66,7 +72,8 @@ struct Auftrag {
   char sprache = 'D';
   bool bestaetigt = false;
   bool pdf = false;
-  bool dsv7 = false;
+  int format = 0;  // asked for; 0 none
+  bool lastschrift = false;
   int kopien = 1;
   bool hilfe = false;
   bool falsch = false;
@@ -96,7 +103,11 @@ Auftrag LiesAufruf(int argc, char** argv) {
     } else if (arg == "--pdf") {
       a.pdf = true;
     } else if (arg == "--dsv7") {
-      a.dsv7 = true;
+      a.format = 7;
+    } else if (arg == "--format" && i + 1 < argc && (std::strcmp(argv[i + 1], "7") == 0 || std::strcmp(argv[i + 1], "8") == 0)) {
+      a.format = argv[++i][0] - '0';
+    } else if (arg == "--lastschrift") {
+      a.lastschrift = true;
     } else if (arg == "--kopien" && i + 1 < argc && Kopienzahl(argv[i + 1])) {
       a.kopien = *Kopienzahl(argv[++i]);
     } else if (!IstOption(arg) && a.ordner.empty()) {
@@ -129,6 +140,22 @@ int PruefeOrdner(const std::string& ordner, char sprache) {
   return 0;
 }
 
+// Format 8 where nobody asked for a format: without a definition list the events come from
+// the event records, and where the format cannot express them the transfer goes on without
+// the list, which is said.
+int Vorgabeformat(const transfer::Meldestand& stand, char sprache) {
+  if (stand.Definition) return 0;
+  try {
+    dsv7::SchreibeVereinsmeldeliste(stand, 8);
+    return 8;
+  } catch (const dsv7::NichtDarstellbar& e) {
+    Fehler(Win1252(e.what()) + Win1252(In(sprache, {" Geschrieben werden die übrigen Dateien.",
+                                                    " The other files are written.",
+                                                    " Les autres fichiers sont écrits."})));
+    return 0;
+  }
+}
+
 int Exportiere(const Auftrag& a) {
   std::error_code code;
   const auto ordner = std::filesystem::absolute(a.ordner, code);
@@ -138,25 +165,26 @@ int Exportiere(const Auftrag& a) {
   Anwendung().Sprache = a.sprache;
   if (const int fehler = PruefeOrdner(Anwendung().Programmordner, a.sprache)) return fehler;
   const auto sperre = BelegeMeldeordner(Anwendung().Programmordner);
-  const transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);
+  transfer::Meldestand stand = transfer::LadeMeldestand(Anwendung().Programmordner, a.sprache);
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, {"keine Meldungen in ", "no entries in ", "pas d'inscriptions dans "},
                   Win1252(Anwendung().Programmordner.string()));
+  stand.Lastschrift = a.lastschrift;
+  const int format = a.format ? a.format : Vorgabeformat(stand, a.sprache);
 
   transfer::Transferergebnis ergebnis;
   if (a.pdf) {
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
+    druck::Kopiendruck pdf("");
     ergebnis = transfer::FuehreTransferDurch(
-        stand, a.kopien, a.dsv7,
+        stand, a.kopien, format,
         [&](int k, int n, const transfer::Seitenplan& plan, const transfer::Druckablage& ablage) {
-          druck::DruckeKopie(drucker, k, n, stand, plan, ablage);
+          pdf.DruckeKopie(k, n, stand, plan, ablage);
         });
   } else {
-    ergebnis = transfer::FuehreTransferDurch(stand, 0, a.dsv7, transfer::OhneDruck);
+    ergebnis = transfer::FuehreTransferDurch(stand, 0, format, transfer::OhneDruck);
   }
   std::printf("%s\n", ergebnis.Archiv.c_str());
-  if (!ergebnis.Format7Datei.empty()) std::printf("%s\n", ergebnis.Format7Datei.c_str());
+  if (!ergebnis.Meldeliste.empty()) std::printf("%s\n", ergebnis.Meldeliste.c_str());
   return 0;
 }
 

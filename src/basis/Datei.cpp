@@ -134,7 +134,9 @@ constexpr std::string_view Sperrdatei = ".Transfer-Sperre";
 }  // namespace
 
 Datei::Datei(fs::path pfad, Lage lage) : pfad_(std::move(pfad)) {
-  Pruefe(System().OeffneZumLesen(ZuOeffnen(pfad_, lage), griff_), Dateischritt::Oeffnen, pfad_);
+  Pruefe(lage == Lage::Nutzerdatei ? System().OeffneNutzerdatei(pfad_, griff_)
+                                   : System().OeffneZumLesen(ZuOeffnen(pfad_, lage), griff_),
+         Dateischritt::Oeffnen, pfad_);
   offen_ = true;
 }
 
@@ -149,14 +151,20 @@ std::uint64_t Datei::Groesse() {
 }
 
 void Datei::Lies(std::uint8_t* ziel, std::size_t anzahl) {
-  for (std::size_t gelesen = 0; gelesen < anzahl;) {
+  if (LiesBis(ziel, anzahl) < anzahl) Wirf(Dateischritt::Lesen, pfad_, Dateiproblem::ZuKurz);
+}
+
+std::size_t Datei::LiesBis(std::uint8_t* ziel, std::size_t anzahl) {
+  std::size_t gelesen = 0;
+  while (gelesen < anzahl) {
     std::size_t stueck = 0;
     Pruefe(System().Lies(griff_, position_ + gelesen, ziel + gelesen, anzahl - gelesen, stueck), Dateischritt::Lesen,
            pfad_);
-    if (stueck == 0) Wirf(Dateischritt::Lesen, pfad_, Dateiproblem::ZuKurz);
+    if (stueck == 0) break;
     gelesen += stueck;
   }
-  position_ += anzahl;
+  position_ += gelesen;
+  return gelesen;
 }
 
 void Datei::Schliesse() {
@@ -183,6 +191,30 @@ std::string LiesGanzeDatei(const fs::path& pfad, Lage lage) {
   datei.Lies(reinterpret_cast<std::uint8_t*>(inhalt.data()), inhalt.size());
   datei.Schliesse();
   return inhalt;
+}
+
+std::optional<std::string> LiesHoechstens(const fs::path& pfad, std::uint64_t hoechstens, Lage lage) {
+  Datei datei(pfad, lage);
+  const std::uint64_t groesse = datei.Groesse();  // 0 for a pipe
+  if (groesse > hoechstens) return std::nullopt;
+  // One byte more than measured shows a file that grew meanwhile, and a pipe's end.
+  std::string inhalt(static_cast<std::size_t>(groesse) + 1, '\0');
+  std::size_t gelesen = 0;
+  for (;;) {
+    gelesen += datei.LiesBis(reinterpret_cast<std::uint8_t*>(inhalt.data()) + gelesen, inhalt.size() - gelesen);
+    if (gelesen > hoechstens) return std::nullopt;
+    if (gelesen < inhalt.size()) break;
+    inhalt.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * inhalt.size() + (1 << 16), hoechstens + 1)));
+  }
+  datei.Schliesse();
+  inhalt.resize(gelesen);
+  return inhalt;
+}
+
+bool PfadMoeglich(const fs::path& pfad) {
+  std::error_code code;
+  static_cast<void>(fs::symlink_status(pfad, code));
+  return code != std::errc::filename_too_long;
 }
 
 Neufassung::Neufassung(const fs::path& pfad, std::string_view inhalt)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ using Bytefolge = std::vector<std::uint8_t>;
 enum class Lage {
   ImOrdner,  // in the folder its path names: the meet's files, which come from outside
   Beliebig,  // anywhere: the program's own help files, which the launcher links in
+  Nutzerdatei,  // anywhere, and a pipe too: a file the user names on the command line
 };
 
 // One file open for reading. Schliesse() reports a failing close; the destructor closes
@@ -40,6 +42,8 @@ class Datei {
   void Suche(std::uint64_t position) { position_ = position; }
   // Reads exactly anzahl bytes; a file that ends before is Dateiproblem::ZuKurz.
   void Lies(std::uint8_t* ziel, std::size_t anzahl);
+  // Reads up to anzahl bytes; fewer only at the end of the file. Returns how many.
+  std::size_t LiesBis(std::uint8_t* ziel, std::size_t anzahl);
   void Schliesse();
   const std::filesystem::path& Pfad() const { return pfad_; }
 
@@ -59,6 +63,12 @@ bool Belegt(const std::filesystem::path& pfad);
 
 // The whole content of a file.
 std::string LiesGanzeDatei(const std::filesystem::path& pfad, Lage lage = Lage::ImOrdner);
+// The content of a file read to its end, or nothing when it holds more than hoechstens
+// bytes: a regular file is measured before it is read, a pipe read no further than that.
+std::optional<std::string> LiesHoechstens(const std::filesystem::path& pfad, std::uint64_t hoechstens, Lage lage);
+
+// Whether the system can take the path at all, or finds it too long (whatever is there).
+bool PfadMoeglich(const std::filesystem::path& pfad);
 
 // A new content for a file, written into a new file of a name of its own beside it (the
 // name, ".neu-" and six letters or digits) with the old file's access rights, and flushed

@@ -25,6 +25,11 @@ class Dateisystem {
   // followed, and opening never waits (a FIFO); anything but a regular file is refused
   // with Dateiproblem::KeineNormaleDatei.
   virtual std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
+  // A file the user names himself, for reading from its start to its end: links are
+  // followed wherever they lead, and a pipe or a terminal will do as well as a regular file
+  // (/dev/stdin); Lies then reads on where it stopped, whatever the position. A folder is
+  // refused with Dateiproblem::KeineNormaleDatei.
+  virtual std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
   // A new file for writing; refused (file_exists) when anything, a link too, has the name.
   // Where rechteVon names a file, the new one gets its access rights before anything is
   // written into it (a save keeps who may read the file); otherwise the system's default.

@@ -25,6 +25,21 @@ class Posixdateisystem : public Dateisystem {
     return OeffneNormaleDatei(pfad, O_RDONLY, griff);
   }
 
+  std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    const int nummer = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nummer < 0) return Fehler();
+    struct stat angaben {};
+    const std::error_code code = ::fstat(nummer, &angaben) != 0 ? Fehler()
+                                 : S_ISDIR(angaben.st_mode)     ? make_error_code(Dateiproblem::KeineNormaleDatei)
+                                                                : std::error_code{};
+    if (code) {
+      ::close(nummer);
+      return code;
+    }
+    griff = nummer;
+    return {};
+  }
+
   std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
                             const std::filesystem::path& rechteVon) override {
     struct stat vorbild {};
@@ -54,7 +69,8 @@ class Posixdateisystem : public Dateisystem {
   std::error_code Lies(Dateigriff griff, std::uint64_t position, void* ziel, std::size_t anzahl,
                        std::size_t& gelesen) override {
     for (;;) {
-      const ssize_t n = ::pread(Nummer(griff), ziel, anzahl, static_cast<off_t>(position));
+      ssize_t n = ::pread(Nummer(griff), ziel, anzahl, static_cast<off_t>(position));
+      if (n < 0 && errno == ESPIPE) n = ::read(Nummer(griff), ziel, anzahl);  // a pipe or a terminal reads on
       if (n >= 0) {
         gelesen = static_cast<std::size_t>(n);
         return {};

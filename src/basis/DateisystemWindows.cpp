@@ -56,6 +56,19 @@ class Windowsdateisystem : public Dateisystem {
     return OeffneNormaleDatei(pfad, GENERIC_READ, OPEN_EXISTING, 0, griff);
   }
 
+  std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    const std::wstring& name = pfad.native();
+    const DWORD art = GetFileAttributesW(name.c_str());
+    if (art != INVALID_FILE_ATTRIBUTES && (art & FILE_ATTRIBUTE_DIRECTORY))
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    // Without FILE_FLAG_OPEN_REPARSE_POINT a link leads to its file; a pipe opens too.
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Fehler();
+    griff = Griff(handle);
+    return {};
+  }
+
   // The rights of a file on Windows are its access list and its hidden and system marks;
   // the new file takes them over from the model at its creation.
   std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
@@ -97,7 +110,8 @@ class Windowsdateisystem : public Dateisystem {
       DWORD n = 0;
       const DWORD wunsch = static_cast<DWORD>(std::min(anzahl - gelesen, Stueck));
       if (!ReadFile(Griff(griff), weiter + gelesen, wunsch, &n, &stelle)) {
-        if (GetLastError() == ERROR_HANDLE_EOF) return {};
+        // a pipe ends when its writer closes it; it reads on whatever the offset says
+        if (GetLastError() == ERROR_HANDLE_EOF || GetLastError() == ERROR_BROKEN_PIPE) return {};
         return Fehler();
       }
       if (n == 0) return {};

@@ -31,8 +31,8 @@ std::string Mit(std::string text, const std::vector<std::string>& namen) {
 }
 
 enum class Ursache {
-  Fehlt, ZuKurz, Abgeschnitten, ZuVieleSaetze, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht,
-  Schreibgeschuetzt, Voll, Datentraeger
+  Fehlt, GibtEsNicht, ZuKurz, Abgeschnitten, ZuVieleSaetze, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb,
+  KeinLeserecht, Schreibgeschuetzt, Voll, PfadZuLang, Datentraeger
 };
 
 struct Erklaerung {
@@ -58,6 +58,10 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
                "Please put it back: the organizer's files come from the organizer, your own from your backup.",
                "Veuillez le remettre : les fichiers de l'organisateur viennent de lui, les vôtres de votre "
                "sauvegarde."}};
+    case Ursache::GibtEsNicht:
+      return {{"Es gibt sie nicht.", "It does not exist.", "Il n'existe pas."},
+              {"Bitte prüfen Sie Namen und Ort.", "Please check its name and place.",
+               "Veuillez vérifier son nom et son emplacement."}};
     case Ursache::ZuKurz:
       return {{"Sie ist beschädigt oder zu kurz.", "It is damaged or too short.", "Il est endommagé ou trop court."},
               Ersatz};
@@ -106,6 +110,11 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
       return {{"Der Datenträger ist voll.", "The disk is full.", "Le disque est plein."},
               {"Bitte schaffen Sie dort Platz und versuchen Sie es noch einmal.",
                "Please make room on it and try again.", "Veuillez y faire de la place et réessayer."}};
+    case Ursache::PfadZuLang:
+      return {{"Der Pfad ist länger, als das System ihn annimmt.", "The path is longer than the system accepts.",
+               "Le chemin est plus long que ce que le système accepte."},
+              {"Bitte wählen Sie einen Ordner mit kürzerem Pfad.", "Please choose a folder with a shorter path.",
+               "Veuillez choisir un dossier au chemin plus court."}};
     case Ursache::Datentraeger:
       break;
   }
@@ -136,6 +145,7 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
   }
   const bool schreibend = Schreibend(fehler.Schritt());
   if (code == std::errc::no_space_on_device) return Ursache::Voll;
+  if (code == std::errc::filename_too_long) return Ursache::PfadZuLang;
 #ifdef EDQUOT
   if (code == std::error_code(EDQUOT, std::generic_category())) return Ursache::Voll;
 #endif
@@ -179,6 +189,12 @@ std::string Anzeigename(const std::string& pfad, const std::filesystem::path& me
   return PfadAlsUtf8(relativ.generic_u8string());
 }
 
+// The system's own words (UTF-8) close the message where they still fit.
+void HaengeSystemtextAn(std::string& meldung, const std::string& system) {
+  const std::string zusatz = "\n\n(" + Win1252(system) + ")";
+  if (!system.empty() && meldung.size() + zusatz.size() <= LaengsteMeldung) meldung += zusatz;
+}
+
 // A name too long for the message keeps its beginning and its end.
 std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   if (name.size() <= laenge) return name;
@@ -187,16 +203,26 @@ std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
 }
 
-// The text (Windows-1252) with the files named in it, each shortened to its share of the
-// room the message has beside the text.
+// The text (Windows-1252, a "%" for each name) with the names (Windows-1252) in it, each
+// shortened to its share of the room LaengsteMeldung leaves beside the text.
+std::string MitNamen(const std::string& vorlage, const std::vector<std::string>& namen) {
+  const std::size_t belegt = vorlage.size() - namen.size();
+  const std::size_t frei = LaengsteMeldung > belegt ? LaengsteMeldung - belegt : 0;
+  std::vector<std::string> gekuerzt;
+  for (const std::string& name : namen) gekuerzt.push_back(InDerMitteGekuerzt(name, frei / namen.size()));
+  return Mit(vorlage, gekuerzt);
+}
+
+// The message (UTF-8, "%" for the name) in Windows-1252, the name shortened to leave it
+// within LaengsteMeldung.
+std::string MitName(const std::string& vorlage, const std::string& name) { return MitNamen(Win1252(vorlage), {Win1252(name)}); }
+
+// The text (Windows-1252) with the files named in it as the user knows them.
 std::string MitDateien(const std::string& vorlage, const std::vector<std::string>& dateien,
                        const std::filesystem::path& meldeordner) {
-  const std::size_t belegt = vorlage.size() - dateien.size();
-  const std::size_t frei = LaengsteMeldung > belegt ? LaengsteMeldung - belegt : 0;
   std::vector<std::string> namen;
-  for (const std::string& datei : dateien)
-    namen.push_back(InDerMitteGekuerzt(Win1252(Anzeigename(datei, meldeordner)), frei / dateien.size()));
-  return Mit(vorlage, namen);
+  for (const std::string& datei : dateien) namen.push_back(Win1252(Anzeigename(datei, meldeordner)));
+  return MitNamen(vorlage, namen);
 }
 
 std::string Doppelmeldung(const Namensdoppel& fehler, char sprache, const std::filesystem::path& meldeordner) {
@@ -239,41 +265,54 @@ std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::fil
   if (const auto* doppel = dynamic_cast<const Namensdoppel*>(&fehler)) return Doppelmeldung(*doppel, sprache, meldeordner);
   if (const auto* meldung = dynamic_cast<const Meldungsfehler*>(&fehler))
     return Meldungsmeldung(*meldung, sprache, meldeordner);
-  const Erklaerung erklaerung = ErklaerungFuer(UrsacheVon(fehler));
+  const Ursache ursache = UrsacheVon(fehler);
+  // A file named without a meet folder (the list a folder is made from) is missing from no folder.
+  const Erklaerung erklaerung =
+      ErklaerungFuer(ursache == Ursache::Fehlt && meldeordner.empty() ? Ursache::GibtEsNicht : ursache);
   std::string vorlage = In(sprache, Kopf(fehler.Schritt())) + "\n" + In(sprache, erklaerung.was) + "\n" +
                         In(sprache, erklaerung.rat);
   // A failed save loses nothing; the check of the folder at start saves nothing.
   if (Schreibend(fehler.Schritt()) && fehler.Schritt() != Dateischritt::OrdnerPruefen)
     vorlage += "\n" + In(sprache, {"Gespeichertes bleibt erhalten.", "What was saved is kept.",
                                    "Ce qui est enregistré est conservé."});
-  std::string text = MitDateien(Win1252(vorlage), {fehler.Datei()}, meldeordner);
+  std::string text = MitName(vorlage, Anzeigename(fehler.Datei(), meldeordner));
   // The program's own refusals are said in full above; the system's text is for the rest.
-  if (fehler.code().category() != Dateiproblemkategorie()) {
-    const std::string system = "\n\n(" + Win1252(fehler.code().message()) + ")";
-    if (text.size() + system.size() <= LaengsteMeldung) text += system;
-  }
+  if (fehler.code().category() != Dateiproblemkategorie()) HaengeSystemtextAn(text, fehler.code().message());
   return text;
 }
 
-std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+// What befell the printer; "%" stands for its name.
+std::string Druckkopf(const Druckfehler& fehler, char sprache) {
   const Text kopf[] = {
       {"Der Drucker „%“ lässt sich nicht öffnen.", "The printer \"%\" cannot be opened.",
        "L'imprimante « % » ne peut pas être ouverte."},
       {"Der Drucker „%“ hat eine Seite nicht angenommen.", "The printer \"%\" did not accept a page.",
        "L'imprimante « % » n'a pas accepté une page."},
       {"Der Drucker „%“ konnte den Druck nicht abschließen.", "The printer \"%\" could not finish printing.",
-       "L'imprimante « % » n'a pas pu terminer l'impression."}};
-  return Win1252(Mit(In(sprache, kopf[static_cast<int>(fehler.Wie())]), {fehler.Drucker()}) + "\n" +
-                 In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
-                              "Transfer noch einmal.",
-                              "Please check the printer (switched on, paper, connected) and start the transfer again.",
-                              "Veuillez vérifier l'imprimante (allumée, papier, connectée) et relancer le transfert."}));
+       "L'imprimante « % » n'a pas pu terminer l'impression."},
+      {"Den Drucker „%“ gibt es nicht mehr.", "The printer \"%\" no longer exists.",
+       "L'imprimante « % » n'existe plus."},
+      {"Der Drucker „%“ nimmt keine Aufträge an.", "The printer \"%\" does not accept jobs.",
+       "L'imprimante « % » n'accepte pas de travaux."},
+      {"Der Drucker „%“ hat einen Auftrag nicht angenommen.", "The printer \"%\" did not take a job.",
+       "L'imprimante « % » n'a pas pris un travail."}};
+  return In(sprache, kopf[static_cast<int>(fehler.Wie())]);
+}
+
+std::string Druckmeldung(const Druckfehler& fehler, char sprache) {
+  return MitName(Druckkopf(fehler, sprache) + "\n" +
+                     In(sprache, {"Bitte prüfen Sie den Drucker (eingeschaltet, Papier, verbunden) und starten Sie den "
+                                  "Transfer noch einmal.",
+                                  "Please check the printer (switched on, paper, connected) and start the transfer again.",
+                                  "Veuillez vérifier l'imprimante (allumée, papier, connectée) et relancer le "
+                                  "transfert."}),
+                 fehler.Drucker());
 }
 
 }  // namespace
 
-Druckfehler::Druckfehler(Art art, std::string drucker)
-    : std::runtime_error("Druckauftrag auf " + drucker), art_(art), drucker_(std::move(drucker)) {}
+Druckfehler::Druckfehler(Art art, std::string drucker, std::string system)
+    : std::runtime_error("Druckauftrag auf " + drucker), art_(art), drucker_(std::move(drucker)), system_(std::move(system)) {}
 
 std::string Fehlermeldung(const std::exception& fehler, char sprache, const std::filesystem::path& meldeordner) {
   if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
@@ -281,6 +320,20 @@ std::string Fehlermeldung(const std::exception& fehler, char sprache, const std:
   return Win1252(In(sprache, {"Der Schritt konnte nicht ausgeführt werden:", "The step could not be carried out:",
                               "L'étape n'a pas pu être exécutée :"}) +
                  "\n" + fehler.what());
+}
+
+std::string Ersatzdruckmeldung(const Druckfehler& fehler, char sprache) {
+  std::string text = MitName(
+      Druckkopf(fehler, sprache) + "\n" +
+          In(sprache, {"Die nicht gedruckten Kopien liegen als PDF-Dateien im Ordner Export. Prüfen Sie den Drucker in "
+                       "den Einstellungen des Systems und drucken Sie sie von dort.",
+                       "The copies not printed are PDF files in the folder Export. Check the printer in the system's "
+                       "settings and print them from there.",
+                       "Les copies non imprimées sont des fichiers PDF dans le dossier Export. Vérifiez l'imprimante "
+                       "dans les réglages du système et imprimez-les de là."}),
+      fehler.Drucker());
+  HaengeSystemtextAn(text, fehler.System());
+  return text;
 }
 
 }  // namespace basis

@@ -64,10 +64,4 @@ bool AlsGanzzahl(std::string_view text, long& wert) {
   return fehler == std::errc() && ende == z.data() + z.size();
 }
 
-std::size_t ZeichenzahlUtf8(std::string_view utf8) {
-  // Every byte except the continuation bytes 10xxxxxx begins a character.
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 }  // namespace basis

@@ -42,7 +42,4 @@ bool GleichOhneGrossKlein(std::string_view a, std::string_view b);
 // A decimal integer (optional sign, blanks around it allowed); false when it is none.
 bool AlsGanzzahl(std::string_view text, long& wert);
 
-// The characters (code points) of a UTF-8 text such as a path.
-std::size_t ZeichenzahlUtf8(std::string_view utf8);
-
 }  // namespace basis

@@ -210,13 +210,14 @@ void TmeldenderVerein::ZeigeVerbandsliste() {
   for (int i = Verband->count(); i < anzahl; ++i) Verband->addItem(druck::AlsQString(verbandsliste_[static_cast<std::size_t>(i)]));
 }
 
-void TmeldenderVerein::showEvent(QShowEvent* ereignis) {
-  QDialog::showEvent(ereignis);
-  if (!ereignis->spontaneous()) FormActivate();
+// Every opening reads the record before the window shows: a record that cannot be read
+// leaves the dialog closed and the controls as they are, and the error goes to the caller.
+void TmeldenderVerein::setVisible(bool sichtbar) {
+  if (sichtbar && !isVisible()) FormActivate();
+  Dauerdialog::setVisible(sichtbar);
 }
 
 void TmeldenderVerein::FormActivate() {
-  // Read first: a failing read leaves the controls as they are.
   const auto satz = LiesMeldendenVerein(meet::Pfad(meet::Dateiname::Verein));
   fuellt_ = true;
   for (QLineEdit* feld : {Vereinsname, Partner, Strasse, PLZ, Ort, Telefon, Fax, eMail}) feld->setText(OffenesFeld);

@@ -21,9 +21,9 @@ class TmeldenderVerein : public shell::Dauerdialog {
   explicit TmeldenderVerein(basis::Hinweisfunktion hinweis, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache();
+  void setVisible(bool sichtbar) override;
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
 

@@ -7,7 +7,11 @@
 #include <functional>
 
 #include "druck/Druckdokumente.h"
+#include "druck/Drucksystem.h"
+#include "druck/prn_glob.h"
 #include "transfer/Exportnamen.h"
+
+using namespace basis;
 
 namespace druck {
 
@@ -15,39 +19,72 @@ namespace {
 
 using Dokumentdruck = std::function<void(QPagedPaintDevice&)>;
 
-// A PDF "printer" draws into memory with its own page layout and resolution; the transfer
-// saves the file like any other, so a full disk is reported and never leaves half a PDF.
-void DruckeInPdf(const QPrinter& drucker, const std::string& name, const transfer::Druckablage& ablage,
-                 const Dokumentdruck& drucke) {
+// Drawn in memory: the printer gets the very document that a PDF file would hold.
+QByteArray AlsPdf(const QPageLayout& seite, int aufloesung, const Dokumentdruck& drucke) {
   QBuffer puffer;
   puffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&puffer);
-    pdf.setPageLayout(drucker.pageLayout());
-    pdf.setResolution(drucker.resolution());
-    pdf.setCreator(drucker.creator());
+    pdf.setPageLayout(seite);
+    pdf.setResolution(aufloesung);
     drucke(pdf);
   }
-  const QByteArray& bytes = puffer.data();
-  ablage(name, std::string_view(bytes.constData(), bytes.size()));
-}
-
-void Drucke(QPrinter& drucker, const std::string& pdf, const transfer::Druckablage& ablage, const Dokumentdruck& drucke) {
-  if (drucker.outputFormat() == QPrinter::PdfFormat)
-    DruckeInPdf(drucker, pdf, ablage, drucke);
-  else
-    drucke(drucker);
+  return puffer.data();
 }
 
 }  // namespace
 
-void DruckeKopie(QPrinter& drucker, int k, int n, const transfer::Meldestand& stand, const transfer::Seitenplan& plan,
-                 const transfer::Druckablage& ablage) {
-  const auto pdf = [&](const char* dokument) { return transfer::DruckdateiName(dokument, k); };
-  Drucke(drucker, pdf(transfer::MeldebogenDruck), ablage, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
+void RichteDruckerEin(QPrinter& drucker, const std::string& name) {
+  if (name.empty())
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+  else
+    drucker.setPrinterName(QString::fromStdString(name));
+  drucker.setPageSize(QPageSize(QPageSize::A4));
+  drucker.setPageOrientation(QPageLayout::Portrait);
+  drucker.setCopyCount(1);
+}
+
+Kopiendruck::Kopiendruck(std::string drucker) : drucker_(std::move(drucker)) {
+  QPrinter vorlage(QPrinter::HighResolution);
+  RichteDruckerEin(vorlage, drucker_);
+  seite_ = vorlage.pageLayout();
+  aufloesung_ = vorlage.resolution();
+}
+
+// A printer that is gone or refuses jobs gets none.
+std::optional<Druckfehler> Kopiendruck::PruefeDrucker() {
+  geprueft_ = true;
+  const Druckerzustand zustand = ZustandVon(drucker_);
+  if (zustand != Druckerzustand::Fehlt && zustand != Druckerzustand::NimmtNichtAn) return {};
+  Druckfehler ausfall(zustand == Druckerzustand::Fehlt ? Druckfehler::Art::Fehlt : Druckfehler::Art::NimmtNichtAn,
+                      drucker_);
+  drucker_.clear();
+  return ausfall;
+}
+
+std::optional<Druckfehler> Kopiendruck::DruckeKopie(int k, int n, const transfer::Meldestand& stand,
+                                                    const transfer::Seitenplan& plan,
+                                                    const transfer::Druckablage& ablage) {
+  std::optional<Druckfehler> ausfall;
+  if (!geprueft_ && !drucker_.empty()) ausfall = PruefeDrucker();
+  const auto drucke = [&](const char* dokument, const Dokumentdruck& zeichne) {
+    const QByteArray pdf = AlsPdf(seite_, aufloesung_, zeichne);
+    const std::string_view inhalt(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    if (!drucker_.empty()) {
+      try {
+        SendePdf(drucker_, Druckjob{dokument, k, n}.Titel(), inhalt);
+        return;
+      } catch (const Druckfehler& abgelehnt) {
+        ausfall = abgelehnt;
+        drucker_.clear();  // this job and every later one
+      }
+    }
+    ablage(transfer::DruckdateiName(dokument, k), inhalt);
+  };
+  drucke(transfer::MeldebogenDruck, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
   QCoreApplication::processEvents();
-  Drucke(drucker, pdf(transfer::MeldelisteDruck), ablage,
-         [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
+  drucke(transfer::MeldelisteDruck, [&](QPagedPaintDevice& g) { DruckeMeldeliste(g, k, n, stand, plan); });
+  return ausfall;
 }
 
 }  // namespace druck

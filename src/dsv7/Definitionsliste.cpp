@@ -13,38 +13,46 @@ namespace {
 
 struct Elementart {
   std::string_view Name;
-  bool Einmal;                               // at most once in a list
-  std::vector<std::string_view> Attribute;  // their names, in order
+  bool Einmal;   // at most once in a list
+  bool Genutzt;  // read for the meet folder: extra values in it are faults, not read over
+  std::vector<std::string_view> Attribute;  // their names in format 8, in order
+  // Format 8 added the attributes from this position on: 0 for an element of its own.
+  std::size_t NeuInAcht = std::string_view::npos;
+  bool InSieben() const { return NeuInAcht > 0; }
+  std::size_t Anzahl(int version) const { return version >= 8 ? Attribute.size() : std::min(Attribute.size(), NeuInAcht); }
 };
+
+constexpr bool einmal = true, mehrfach = false, genutzt = true, ungenutzt = false;
 
 const std::vector<Elementart>& Elementarten() {
   static const std::vector<Elementart> arten{
-      {"FORMAT", true, {"Listart", "Version"}},
-      {"ERZEUGER", true, {"Software", "Version", "Kontakt"}},
-      {"VERANSTALTUNG", true, {"Bezeichnung", "Ort", "Bahnlänge", "Zeitmessung"}},
-      {"VERANSTALTUNGSORT", true, {"Schwimmhalle", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
-      {"AUSSCHREIBUNGIMNETZ", true, {"Internetadresse"}},
-      {"VERANSTALTER", true, {"Name des Veranstalters"}},
-      {"AUSRICHTER", true,
+      {"FORMAT", einmal, genutzt, {"Listart", "Version"}},
+      {"ERZEUGER", einmal, ungenutzt, {"Software", "Version", "Kontakt"}},
+      {"VERANSTALTUNG", einmal, genutzt, {"Bezeichnung", "Ort", "Bahnlänge", "Zeitmessung"}},
+      {"VERANSTALTUNGSORT", einmal, ungenutzt, {"Schwimmhalle", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
+      {"AUSSCHREIBUNGIMNETZ", einmal, ungenutzt, {"Internetadresse"}},
+      {"VERANSTALTER", einmal, ungenutzt, {"Name des Veranstalters"}},
+      {"AUSRICHTER", einmal, ungenutzt,
        {"Name des Ausrichters", "Name", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
-      {"MELDEADRESSE", true, {"Name", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
-      {"MELDESCHLUSS", true, {"Datum", "Uhrzeit"}},
-      {"BANKVERBINDUNG", true, {"Name der Bank", "IBAN", "BIC"}},
-      {"BESONDERES", true, {"Anmerkungen"}},
-      {"NACHWEIS", true, {"Nachweis von", "Nachweis bis", "Bahnlänge"}},
-      {"ABSCHNITT", false,
+      {"MELDEADRESSE", einmal, genutzt, {"Name", "Straße", "PLZ", "Ort", "Land", "Telefon", "Fax", "E-Mail"}},
+      {"MELDESCHLUSS", einmal, ungenutzt, {"Datum", "Uhrzeit"}},
+      {"BANKVERBINDUNG", einmal, ungenutzt, {"Name der Bank", "IBAN", "BIC", "Kontoinhaber"}, 3},
+      {"LASTSCHRIFT", einmal, genutzt, {"Hinweis Lastschrift"}, 0},
+      {"BESONDERES", einmal, ungenutzt, {"Anmerkungen"}},
+      {"NACHWEIS", einmal, ungenutzt, {"Nachweis von", "Nachweis bis", "Bahnlänge"}},
+      {"ABSCHNITT", mehrfach, genutzt,
        {"Abschnittsnr.", "Abschnittsdatum", "Einlass", "Kampfrichtersitzung", "Anfangszeit", "Relative Angabe"}},
-      {"WETTKAMPF", false,
+      {"WETTKAMPF", mehrfach, genutzt,
        {"Wettkampfnr.", "Wettkampfart", "Abschnittsnr.", "Anzahl Starter", "Einzelstrecke", "Technik", "Ausübung",
         "Geschlecht", "Zuordnung Bestenliste", "Qualifikationswettkampfnr.", "Qualifikationswettkampfart"}},
-      {"WERTUNG", false,
+      {"WERTUNG", mehrfach, genutzt,
        {"Wettkampfnr.", "Wettkampfart", "WertungsID", "Wertungsklasse", "Mindest-JG/AK", "Maximale JG/AK",
         "Geschlecht", "Wertungsname"}},
-      {"PFLICHTZEIT", false,
+      {"PFLICHTZEIT", mehrfach, ungenutzt,
        {"Wettkampfnr.", "Wettkampfart", "Wertungsklasse", "Mindest-JG/AK", "Maximale JG/AK", "Pflichtzeit",
         "Geschlecht"}},
-      {"MELDEGELD", false, {"Meldegeld Typ", "Betrag", "Wettkampfnr."}},
-      {"DATEIENDE", true, {}},
+      {"MELDEGELD", mehrfach, genutzt, {"Meldegeld Typ", "Betrag", "Wettkampfnr."}},
+      {"DATEIENDE", einmal, genutzt, {}},
   };
   return arten;
 }
@@ -64,7 +72,8 @@ std::string InGross(std::string text) {
 // Reads the attributes of one element, each checked against what the meet folder needs.
 class Attributleser {
  public:
-  Attributleser(const Element& e, const Elementart& art, char sprache) : e_(e), art_(art), sprache_(sprache) {}
+  Attributleser(const Element& e, const Elementart& art, int version, char sprache)
+      : e_(e), art_(art), version_(version), sprache_(sprache) {}
 
   const std::string& Text(std::size_t i) const {
     static const std::string leer;
@@ -77,24 +86,25 @@ class Attributleser {
   }
   long Zahl(std::size_t i, long von, long bis) const {
     const std::string& t = Pflicht(i);
-    if (!NurZiffern(t)) Fehler(Textart::KeineZahl, {Bezeichnung(i), t});
+    if (!NurZiffern(t)) Fehler(Textart::KeineZahl, {Bezeichnung(i), Auszug(t)});
     const long wert = Ziffernwert(t);
-    if (wert < von || wert > bis) Fehler(Textart::ZahlAusserhalb, {Bezeichnung(i), t, std::to_string(von), std::to_string(bis)});
+    if (wert < von || wert > bis)
+      Fehler(Textart::ZahlAusserhalb, {Bezeichnung(i), Auszug(t), std::to_string(von), std::to_string(bis)});
     return wert;
   }
   long ZahlOderVorgabe(std::size_t i, long von, long bis, long vorgabe) const {
     return Text(i).empty() ? vorgabe : Zahl(i, von, bis);
   }
   const std::string& Datum(std::size_t i) const {
-    if (!IstDatum(Pflicht(i))) Fehler(Textart::KeinDatum, {Bezeichnung(i), Text(i)});
+    if (!IstDatum(Pflicht(i))) Fehler(Textart::KeinDatum, {Bezeichnung(i), Auszug(Text(i))});
     return Text(i);
   }
   void Uhrzeit(std::size_t i) const {
-    if (!IstUhrzeit(Pflicht(i))) Fehler(Textart::KeineUhrzeit, {Bezeichnung(i), Text(i)});
+    if (!IstUhrzeit(Pflicht(i))) Fehler(Textart::KeineUhrzeit, {Bezeichnung(i), Auszug(Text(i))});
   }
   long Cent(std::size_t i) const {
     long cent = 0;
-    if (!AlsCent(Pflicht(i), cent)) Fehler(Textart::KeinBetrag, {Bezeichnung(i), Text(i)});
+    if (!AlsCent(Pflicht(i), cent)) Fehler(Textart::KeinBetrag, {Bezeichnung(i), Auszug(Text(i))});
     return cent;
   }
   // One of the given values, compared without regard to case; returned in capitals.
@@ -103,11 +113,17 @@ class Attributleser {
     if (std::find(werte.begin(), werte.end(), wert) == werte.end()) {
       std::string moeglich;
       for (std::string_view w : werte) moeglich += (moeglich.empty() ? "" : ", ") + std::string(w);
-      Fehler(Textart::UnbekannterWert, {Bezeichnung(i), Text(i), moeglich});
+      Fehler(Textart::UnbekannterWert, {Bezeichnung(i), Auszug(Text(i)), moeglich});
     }
     return wert;
   }
   char Buchstabe(std::size_t i, const std::vector<std::string_view>& werte) const { return Auswahl(i, werte)[0]; }
+  // A value format 8 added: in a list of format 7 it makes the version doubtful.
+  void NurInAcht(std::size_t i, const std::vector<std::string_view>& neu) const {
+    const std::string wert = InGross(Text(i));
+    if (version_ < 8 && std::find(neu.begin(), neu.end(), wert) != neu.end())
+      Fehler(Textart::InhaltDesFormats8, {Bezeichnung(i) + " '" + Auszug(Text(i)) + "'"});
+  }
   [[noreturn]] void Fehler(Textart art, const std::vector<std::string>& werte) const {
     WirfFormatfehler(e_.Zeile, sprache_, art, werte);
   }
@@ -116,15 +132,19 @@ class Attributleser {
   std::string Bezeichnung(std::size_t i) const { return e_.Name + "/" + std::string(art_.Attribute[i]); }
   const Element& e_;
   const Elementart& art_;
+  int version_;
   char sprache_;
 };
 
 const std::vector<std::string_view> Wettkampfarten{"V", "Z", "F", "E"};
 
-void LiesFormat(const Attributleser& a) {
+// The version, 7 or 8.
+int LiesFormat(const Attributleser& a) {
   const std::string& listart = a.Pflicht(0);
-  if (InGross(listart) != "WETTKAMPFDEFINITIONSLISTE") a.Fehler(Textart::FalscheListe, {listart});
-  if (a.Pflicht(1) != "7") a.Fehler(Textart::FalscheVersion, {a.Text(1)});
+  if (InGross(listart) != "WETTKAMPFDEFINITIONSLISTE") a.Fehler(Textart::FalscheListe, {Auszug(listart)});
+  const std::string& version = a.Pflicht(1);
+  if (version != "7" && version != "8") a.Fehler(Textart::FalscheVersion, {Auszug(version)});
+  return version[0] - '0';
 }
 
 Veranstaltung LiesVeranstaltung(const Attributleser& a, int zeile) {
@@ -154,8 +174,12 @@ Wettkampf LiesWettkampf(const Attributleser& a, const Element& e) {
   w.AnzahlStarter = static_cast<int>(a.ZahlOderVorgabe(3, 1, 99, 1));
   w.Strecke = static_cast<int>(a.Zahl(4, 0, 25000));
   w.Technik = a.Buchstabe(5, {"F", "R", "B", "S", "L", "X"});
-  w.Ausuebung = a.Auswahl(6, {"GL", "BE", "AR", "ST", "WE", "GB", "X"});
-  w.Geschlecht = a.Buchstabe(7, {"M", "W", "X"});
+  w.Ausuebung = a.Auswahl(6, {"GL", "BE", "AR", "ST", "WE", "GB", "X", "KB", "KR"});
+  a.NurInAcht(6, {"KB", "KR"});
+  if ((w.Ausuebung == "KB" || w.Ausuebung == "KR") && w.Technik != 'S')
+    a.Fehler(Textart::KicksNurSchmetterling, {w.Ausuebung, Auszug(a.Text(5))});
+  w.Geschlecht = a.Buchstabe(7, {"M", "W", "X", "D"});
+  a.NurInAcht(7, {"D"});
   w.Qualifikation = a.ZahlOderVorgabe(9, 0, 9999, 0) != 0;
   if (!a.Text(10).empty()) a.Buchstabe(10, Wettkampfarten);
   w.Attribute = e.Attribute;
@@ -169,6 +193,7 @@ Wertung LiesWertung(const Attributleser& a, int zeile) {
   w.Wettkampf = static_cast<int>(a.Zahl(0, 1, 9999));
   w.Art = a.Buchstabe(1, Wettkampfarten);
   w.Typ = a.Auswahl(3, {"JG", "AK"});
+  if (!a.Text(6).empty()) w.Geschlecht = a.Buchstabe(6, {"M", "W", "X", "D"});
   if (w.Typ == "JG") {
     a.Zahl(4, 0, 9999);
     if (!a.Text(5).empty()) a.Zahl(5, 0, 9999);
@@ -180,10 +205,14 @@ Wertung LiesWertung(const Attributleser& a, int zeile) {
   return w;
 }
 
+// J, N or empty (N).
+bool LiesLastschrift(const Attributleser& a) { return !a.Text(0).empty() && a.Buchstabe(0, {"J", "N"}) == 'J'; }
+
 Meldegeld LiesMeldegeld(const Attributleser& a, int zeile) {
   Meldegeld m;
   m.Typ = a.Auswahl(0, {"MELDEGELDPAUSCHALE", "EINZELMELDEGELD", "STAFFELMELDEGELD", "WKMELDEGELD",
-                        "MANNSCHAFTMELDEGELD"});
+                        "MANNSCHAFTMELDEGELD", "TEILNEHMERMELDEGELD", "ABSCHNITTSPAUSCHALE"});
+  a.NurInAcht(0, {"TEILNEHMERMELDEGELD", "ABSCHNITTSPAUSCHALE"});
   m.Cent = a.Cent(1);
   m.Wettkampf = m.Typ == "WKMELDEGELD" ? static_cast<int>(a.Zahl(2, 1, 9999))
                                        : static_cast<int>(a.ZahlOderVorgabe(2, 0, 9999, 0));
@@ -193,57 +222,163 @@ Meldegeld LiesMeldegeld(const Attributleser& a, int zeile) {
 
 std::string Wettkampfname(int nummer, char art) { return std::to_string(nummer) + " " + art; }
 
-// References between the elements, each fault at the line that refers.
-void PruefeVerweise(const Definitionsliste& d, char sprache) {
+// The events of the number, found through the Verzeichnis, in which they stand together.
+std::vector<const Wettkampf*> MitNummer(const Definitionsliste& d, int nummer) {
+  std::vector<const Wettkampf*> wettkaempfe;
+  for (auto it = d.Verzeichnis.lower_bound({nummer, '\0'}); it != d.Verzeichnis.end() && it->first.first == nummer; ++it)
+    wettkaempfe.push_back(&d.Wettkaempfe[it->second]);
+  return wettkaempfe;
+}
+
+// The sections once each, the events once each by number and kind, each in a section.
+void Verzeichne(Definitionsliste& d, char sprache) {
   std::map<int, int> abschnitte;
   for (const Abschnitt& s : d.Abschnitte) {
     const auto [platz, neu] = abschnitte.emplace(s.Nummer, s.Zeile);
     if (!neu)
       WirfFormatfehler(s.Zeile, sprache, Textart::AbschnittDoppelt, {std::to_string(s.Nummer), std::to_string(platz->second)});
   }
-  std::map<std::pair<int, char>, int> wettkaempfe;
-  for (const Wettkampf& w : d.Wettkaempfe) {
+  for (std::size_t i = 0; i < d.Wettkaempfe.size(); ++i) {
+    const Wettkampf& w = d.Wettkaempfe[i];
     if (!abschnitte.count(w.Abschnitt))
       WirfFormatfehler(w.Zeile, sprache, Textart::AbschnittUnbekannt, {std::to_string(w.Abschnitt)});
-    const auto [platz, neu] = wettkaempfe.emplace(std::pair(w.Nummer, w.Art), w.Zeile);
+    const auto [platz, neu] = d.Verzeichnis.emplace(std::pair(w.Nummer, w.Art), i);
     if (!neu)
       WirfFormatfehler(w.Zeile, sprache, Textart::WettkampfDoppelt,
-                       {Wettkampfname(w.Nummer, w.Art), std::to_string(platz->second)});
+                       {Wettkampfname(w.Nummer, w.Art), std::to_string(d.Wettkaempfe[platz->second].Zeile)});
   }
-  for (const Wertung& w : d.Wertungen)
-    if (!SucheWettkampf(d, w.Wettkampf, w.Art))
-      WirfFormatfehler(w.Zeile, sprache, Textart::WettkampfUnbekannt, {"WERTUNG", Wettkampfname(w.Wettkampf, w.Art)});
-  for (const Meldegeld& m : d.Meldegelder) {
-    const bool bekannt = std::any_of(d.Wettkaempfe.begin(), d.Wettkaempfe.end(),
-                                     [&](const Wettkampf& w) { return w.Nummer == m.Wettkampf; });
-    if (m.Typ == "WKMELDEGELD" && !bekannt)
+}
+
+// A rating names its event by number and kind; a wrong kind is mended where the number
+// names one event only.
+void PruefeWertung(const Definitionsliste& d, Wertung& r, Hinweisliste& hinweise, char sprache) {
+  if (SucheWettkampf(d, r.Wettkampf, r.Art)) return;
+  const std::string genannt = Wettkampfname(r.Wettkampf, r.Art);
+  const std::vector<const Wettkampf*> kandidaten = MitNummer(d, r.Wettkampf);
+  if (kandidaten.empty()) WirfFormatfehler(r.Zeile, sprache, Textart::WettkampfUnbekannt, {"WERTUNG", genannt});
+  if (kandidaten.size() > 1) {
+    std::string alle;
+    for (const Wettkampf* w : kandidaten) alle += (alle.empty() ? "" : ", ") + Wettkampfname(w->Nummer, w->Art);
+    WirfFormatfehler(r.Zeile, sprache, Textart::WettkampfMehrdeutig, {"WERTUNG", genannt, std::to_string(r.Wettkampf), alle});
+  }
+  hinweise.Neu(r.Zeile, Textart::ArtBerichtigt, {"WERTUNG", genannt, Wettkampfname(r.Wettkampf, kandidaten[0]->Art)});
+  r.Art = kandidaten[0]->Art;
+}
+
+// An event reached through another takes no entries, whether the list defines that one or
+// not; a final or semi-final is reached so even where it names none.
+void PruefeQualifikation(const Definitionsliste& d, Wettkampf& w, Hinweisliste& hinweise) {
+  const std::string& nummer = w.Attribute[9];
+  const std::string art = InGross(w.Attribute[10]);
+  if (Ziffernwert(nummer) == 0) {  // none named
+    w.Qualifikation = w.Art == 'F' || w.Art == 'Z';
+    if (w.Qualifikation) hinweise.Neu(w.Zeile, Textart::OhneQualifikation, {Wettkampfname(w.Nummer, w.Art)});
+    return;
+  }
+  const int n = static_cast<int>(Ziffernwert(nummer));
+  const std::vector<const Wettkampf*> kandidaten = MitNummer(d, n);
+  if (art.empty() ? !kandidaten.empty() : SucheWettkampf(d, n, art[0]) != nullptr) return;
+  const std::string genannt = art.empty() ? nummer : Wettkampfname(n, art[0]);
+  if (kandidaten.size() == 1)
+    hinweise.Neu(w.Zeile, Textart::ArtBerichtigt, {"WETTKAMPF", genannt, Wettkampfname(n, kandidaten[0]->Art)});
+  else
+    hinweise.Neu(w.Zeile, Textart::QualifikationUnbekannt, {Wettkampfname(w.Nummer, w.Art), genannt});
+}
+
+// References between the elements, each fault or note at the line that refers.
+void PruefeVerweise(Definitionsliste& d, Hinweisliste& hinweise, char sprache) {
+  Verzeichne(d, sprache);
+  for (Wettkampf& w : d.Wettkaempfe) PruefeQualifikation(d, w, hinweise);
+  for (Wertung& r : d.Wertungen) PruefeWertung(d, r, hinweise, sprache);
+  for (const Meldegeld& m : d.Meldegelder)
+    if (m.Typ == "WKMELDEGELD" && MitNummer(d, m.Wettkampf).empty())
       WirfFormatfehler(m.Zeile, sprache, Textart::WettkampfUnbekannt, {"MELDEGELD", std::to_string(m.Wettkampf)});
+}
+
+// The attributes beyond those the element has in the list's version, and those left out.
+void PruefeAnzahl(const Element& e, const Elementart& art, int version, Hinweisliste& hinweise, char sprache) {
+  const std::size_t anzahl = art.Anzahl(version);
+  if (e.Attribute.size() < anzahl)
+    hinweise.Neu(e.Zeile, Textart::AttributeFehlenAmEnde,
+                 {e.Name, std::to_string(e.Attribute.size()), std::to_string(anzahl)});
+  bool leere = false, werte = false;
+  for (std::size_t i = anzahl; i < e.Attribute.size(); ++i) {
+    if (e.Attribute[i].empty()) {
+      leere = true;
+    } else if (i < art.Attribute.size()) {
+      // A format-8 value the folder never reads (the account holder) costs nothing in format 7.
+      if (art.Genutzt)
+        WirfFormatfehler(e.Zeile, sprache, Textart::InhaltDesFormats8, {e.Name + "/" + std::string(art.Attribute[i])});
+      hinweise.Neu(e.Zeile, Textart::InhaltDesFormats8Ueberlesen, {e.Name + "/" + std::string(art.Attribute[i])});
+    } else if (art.Genutzt) {
+      WirfFormatfehler(e.Zeile, sprache, Textart::ZuVieleAttribute, {e.Name, std::to_string(anzahl)});
+    } else {
+      werte = true;
+    }
   }
+  if (werte) hinweise.Neu(e.Zeile, Textart::AttributeUeberlesen, {e.Name, std::to_string(anzahl)});
+  else if (leere) hinweise.Neu(e.Zeile, Textart::LeereAttributeAmEnde, {e.Name, std::to_string(anzahl)});
+}
+
+// Format 8 requires the holder, which the folder does not use.
+void PruefeBankverbindung(const Attributleser& a, int version, Hinweisliste& hinweise, int zeile) {
+  if (version >= 8 && a.Text(3).empty()) hinweise.Neu(zeile, Textart::KontoinhaberFehlt);
 }
 
 }  // namespace
 
+Gebuehren GebuehrenDer(const Definitionsliste& liste) {
+  static const std::pair<std::string_view, std::optional<long> Gebuehren::*> plaetze[] = {
+      {"MELDEGELDPAUSCHALE", &Gebuehren::Pauschale},   {"EINZELMELDEGELD", &Gebuehren::Einzel},
+      {"STAFFELMELDEGELD", &Gebuehren::Staffel},       {"TEILNEHMERMELDEGELD", &Gebuehren::Teilnehmer},
+      {"ABSCHNITTSPAUSCHALE", &Gebuehren::Abschnitt},  {"MANNSCHAFTMELDEGELD", &Gebuehren::Mannschaft},
+  };
+  Gebuehren g;
+  for (const Meldegeld& m : liste.Meldegelder) {
+    bool neu = true;
+    if (m.Typ == "WKMELDEGELD") neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
+    for (const auto& [typ, platz] : plaetze)
+      if (m.Typ == typ) {
+        neu = !(g.*platz);
+        if (neu) g.*platz = m.Cent;
+      }
+    if (!neu) g.Uebergangen.push_back(m.Zeile);
+  }
+  return g;
+}
+
 const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char art) {
-  for (const Wettkampf& w : liste.Wettkaempfe)
-    if (w.Nummer == nummer && w.Art == art) return &w;
-  return nullptr;
+  const auto platz = liste.Verzeichnis.find({nummer, art});
+  return platz == liste.Verzeichnis.end() ? nullptr : &liste.Wettkaempfe[platz->second];
 }
 
 Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache) {
-  const std::vector<Element> elemente = Zerlege(inhalt, sprache);
   Definitionsliste d;
+  d.Hinweise = Hinweisliste(sprache);
+  Hinweisliste& hinweise = d.Hinweise;
+  Zerleger zerleger(inhalt, hinweise, sprache);
   std::map<std::string_view, int> gesehen;  // element name -> first line
-  for (const Element& e : elemente) {
+  Element e;
+  while (zerleger.Naechstes(e)) {
     const Elementart* art = SucheArt(e.Name);
-    if (!art) WirfFormatfehler(e.Zeile, sprache, Textart::UnbekanntesElement, {e.Name});
-    for (std::size_t i = art->Attribute.size(); i < e.Attribute.size(); ++i)
-      if (!e.Attribute[i].empty())
-        WirfFormatfehler(e.Zeile, sprache, Textart::ZuVieleAttribute, {e.Name, std::to_string(art->Attribute.size())});
+    if (!art) {
+      hinweise.Neu(e.Zeile, Textart::UnbekanntesElement, {Auszug(e.Name)});
+      continue;
+    }
+    // FORMAT comes first, so the version is known for every later element.
+    // An element of format 8 alone (LASTSCHRIFT) has nothing to say to a format-7 entry list.
+    if (d.Version < 8 && !art->InSieben()) {
+      hinweise.Neu(e.Zeile, Textart::InhaltDesFormats8Ueberlesen, {e.Name});
+      continue;
+    }
+    PruefeAnzahl(e, *art, d.Version, hinweise, sprache);
     const auto [erste, neu] = gesehen.emplace(art->Name, e.Zeile);
     if (art->Einmal && !neu)
       WirfFormatfehler(e.Zeile, sprache, Textart::ElementDoppelt, {e.Name, std::to_string(erste->second)});
-    const Attributleser a(e, *art, sprache);
-    if (e.Name == "FORMAT") LiesFormat(a);
+    const Attributleser a(e, *art, d.Version, sprache);
+    if (e.Name == "FORMAT") d.Version = LiesFormat(a);
+    else if (e.Name == "LASTSCHRIFT") d.Lastschrift = LiesLastschrift(a);
+    else if (e.Name == "BANKVERBINDUNG") PruefeBankverbindung(a, d.Version, hinweise, e.Zeile);
     else if (e.Name == "VERANSTALTUNG") d.Veranstaltung = LiesVeranstaltung(a, e.Zeile);
     else if (e.Name == "MELDEADRESSE") d.Meldeadresse = LiesMeldeadresse(a, e.Zeile);
     else if (e.Name == "ABSCHNITT") d.Abschnitte.push_back(LiesAbschnitt(a, e));
@@ -252,8 +387,8 @@ Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache) {
     else if (e.Name == "MELDEGELD") d.Meldegelder.push_back(LiesMeldegeld(a, e.Zeile));
   }
   for (std::string_view noetig : {"VERANSTALTUNG", "MELDEADRESSE", "ABSCHNITT", "WETTKAMPF"})
-    if (!gesehen.count(noetig)) WirfFormatfehler(elemente.back().Zeile, sprache, Textart::ElementFehlt, {std::string(noetig)});
-  PruefeVerweise(d, sprache);
+    if (!gesehen.count(noetig)) WirfFormatfehler(e.Zeile, sprache, Textart::ElementFehlt, {std::string(noetig)});
+  PruefeVerweise(d, hinweise, sprache);
   return d;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// The organizer's definition list (Wettkampfdefinitionsliste) of format 7, read into what
-// the meet folder and the club's entry list need. Texts stay UTF-8 as in the file.
+// The organizer's definition list (Wettkampfdefinitionsliste) of format 7 or 8, read into
+// what the meet folder and the club's entry list need. Texts stay UTF-8 as in the file.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "dsv7/Fehlertexte.h"
 
 namespace dsv7 {
 
@@ -45,6 +49,7 @@ struct Wertung {
   char Art = 'E';
   std::string Typ;       // "JG" or "AK"
   std::string Von, Bis;  // as written; Bis empty: as Von
+  char Geschlecht = 0;   // M W X D within the event; 0 where the rating names none
   std::string Name;
   int Zeile = 0;
 };
@@ -53,7 +58,7 @@ struct Meldegeld {
   std::string Typ;  // in capitals: MELDEGELDPAUSCHALE, EINZELMELDEGELD, ..., and in format 8
                     // TEILNEHMERMELDEGELD and ABSCHNITTSPAUSCHALE
   long Cent = 0;
-  int Wettkampf = 0;  // WKMELDEGELD only
+  int Wettkampf = 0;  // WKMELDEGELD only (another type may carry one, which means nothing)
   int Zeile = 0;
 };
 
@@ -64,16 +69,42 @@ struct Definitionsliste {
   dsv7::Meldeadresse Meldeadresse;
   std::vector<Abschnitt> Abschnitte;
   std::vector<Wettkampf> Wettkaempfe;  // in file order
-  std::vector<Wertung> Wertungen;
+  std::vector<Wertung> Wertungen;      // each naming an event of Wettkaempfe by number and kind
   std::vector<Meldegeld> Meldegelder;
+  std::map<std::pair<int, char>, std::size_t> Verzeichnis;  // (number, kind) -> place in Wettkaempfe
+  Hinweisliste Hinweise{'D'};  // what the reader read over, each with its lines, in the language
 };
 
-// Reads and checks the list; a fault throws Formatfehler with the line, in the language.
-// Every element the meet folder needs must be there and hold sound values; elements it
-// does not use are only counted.
+// Reads and checks the list in time and memory linear in its size; a fault throws
+// Formatfehler with the line, in the language. The version comes from FORMAT alone (7 or
+// 8; any other is refused), and a list of format 7 holding what only format 8 has
+// (LASTSCHRIFT, the account holder, the kicks KB and KR, sex D of an event, the fees per
+// swimmer and per section) is refused too: which format it follows is then in doubt.
+// Strict where the meaning is not plain: every element the meet folder needs must be
+// there and hold sound values, extra values in them are faults, and every reference must
+// name exactly one event. Tolerant where it is, each with a note (Hinweise): besides what
+// Zerleger reads over, attributes left out at the end, extra empty ones, extra values in
+// an element the folder does not use, an element it does not know, a rating whose kind is
+// wrong where its number names one event only (it is read as that event's), and a final
+// or semi-final without its qualifying event (it takes no entries, as every event reached
+// through a qualification).
 Definitionsliste LiesDefinitionsliste(std::string_view inhalt, char sprache);
 
-// The event a rating or fee names; nullptr when the list has none.
+// The fees of the list by type, in cent: of each type the first counts (of WKMELDEGELD the
+// first for each event number).
+struct Gebuehren {
+  std::optional<long> Pauschale;   // MELDEGELDPAUSCHALE: per club
+  std::optional<long> Einzel;      // EINZELMELDEGELD: per individual start
+  std::optional<long> Staffel;     // STAFFELMELDEGELD: per relay start
+  std::optional<long> Teilnehmer;  // TEILNEHMERMELDEGELD: per swimmer with an individual start
+  std::optional<long> Abschnitt;   // ABSCHNITTSPAUSCHALE: per section the club enters
+  std::optional<long> Mannschaft;  // MANNSCHAFTMELDEGELD: per team of a team competition
+  std::map<int, long> JeWettkampf;  // WKMELDEGELD by event number, before the fee by kind
+  std::vector<int> Uebergangen;     // the lines of further fees of a type given before
+};
+Gebuehren GebuehrenDer(const Definitionsliste& liste);
+
+// The event of the number and kind; nullptr when the list has none.
 const Wettkampf* SucheWettkampf(const Definitionsliste& liste, int nummer, char art);
 
 }  // namespace dsv7

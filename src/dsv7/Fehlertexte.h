@@ -1,9 +1,11 @@
 #pragma once
-// The texts of the format-7 exchange: faults of a list, with the line they were found in,
+// The texts of the exchange in formats 7 and 8: faults of a list, with the line they were found in,
 // and notes on what the import had to change. In the user's language, UTF-8.
 
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dsv7 {
@@ -13,15 +15,15 @@ enum class Textart {
   KeinUtf8,
   KommentarOffen,
   KeinElement,
-  UnbekanntesElement,
   ZuVieleAttribute,
-  TextNachAttributen,
   DateiLeer,
   FormatNichtZuerst,
   DateiendeFehlt,
-  NachDateiende,
   FalscheListe,
   FalscheVersion,
+  InhaltDesFormats8,
+  InhaltDesFormats8Ueberlesen,
+  KicksNurSchmetterling,
   ElementFehlt,
   ElementDoppelt,
   AttributFehlt,
@@ -34,15 +36,38 @@ enum class Textart {
   AbschnittUnbekannt,
   AbschnittDoppelt,
   WettkampfUnbekannt,
+  WettkampfMehrdeutig,
   WettkampfDoppelt,
+  // what the reader reads over, as notes
+  Bom,
+  SemikolonFehlt,
+  NachDateiende,
+  UnbekanntesElement,
+  AttributeFehlenAmEnde,
+  LeereAttributeAmEnde,
+  AttributeUeberlesen,
+  KontoinhaberFehlt,
+  ArtBerichtigt,
+  OhneQualifikation,
+  QualifikationUnbekannt,
   // notes of the import
   ZeichenErsetzt,
   Gekuerzt,
   ZuVieleWertungen,
+  AltersklasseKurz,
   StaffelOhneWertung,
   MeldegeldDoppelt,
   MeldegeldUnbekannt,
+  // the list's file
+  ListeZuGross,
+  ArchivBeschaedigt,
+  ArchivNichtEineListe,
+  ZuWenigSpeicher,
+  KeineListeAngegeben,
   // the meet folder and the entry list
+  KeinOrdnerAngegeben,
+  OberordnerFehlt,
+  OrdnerNichtAusDerListe,
   OrdnerBesteht,
   WettkampfNichtDarstellbar,
 };
@@ -52,6 +77,30 @@ std::string Text(Textart art, char sprache, const std::vector<std::string>& wert
 
 // "Zeile 12: " and the text (English "Line 12: ", French "Ligne 12 : ").
 std::string MitZeile(int zeile, char sprache, const std::string& text);
+
+// A piece of the list's text for a message: at most 40 characters ("..." where cut), every
+// control character (terminal escapes among them) as '?'.
+std::string Auszug(std::string_view utf8);
+
+// The notes of a reading, each with its lines: the same note on many lines comes once,
+// naming the first five of them and how many more ("Zeilen 5, 6, 7, 8, 9 und 20 weitere: ").
+class Hinweisliste {
+ public:
+  explicit Hinweisliste(char sprache) : sprache_(sprache) {}
+  void Neu(int zeile, Textart art, const std::vector<std::string>& werte = {});
+  // In the order of their first line.
+  std::vector<std::string> Texte() const;
+
+ private:
+  struct Eintrag {
+    std::string Text;
+    std::vector<int> Zeilen;  // the first five
+    std::size_t Anzahl = 0;
+  };
+  char sprache_;
+  std::vector<Eintrag> eintraege_;
+  std::map<std::string, std::size_t> platz_;  // text -> its entry
+};
 
 // A list that cannot be read as it should: the message names the line.
 class Formatfehler : public std::runtime_error {

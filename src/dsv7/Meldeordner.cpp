@@ -6,7 +6,7 @@
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Pfade.h"
-#include "dsv7/Definitionsliste.h"
+#include "dsv7/Definitionsdatei.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Veranstaltungsdateien.h"
 #include "meet/Anwendung.h"
@@ -17,14 +17,14 @@ namespace dsv7 {
 
 namespace {
 
-void SchreibeInhalt(const std::filesystem::path& ordner, const Veranstaltungsdateien& d, const std::string& liste,
+void SchreibeInhalt(const std::filesystem::path& ordner, const Veranstaltungsdateien& d, const Definitionsdatei& liste,
                     const std::vector<Verweis>& verweise) {
   const auto datei = [&](std::string_view name) { return ordner / name; };
   LegeSatzdateiAn(datei(meet::Dateiname::Veranstaltung), std::vector{d.Veranstaltung});
   LegeSatzdateiAn(datei(meet::Dateiname::Wettkaempfe), d.Wettkaempfe);
   LegeSatzdateiAn(datei(meet::Dateiname::Meldegeld), d.Meldegelder);
   LegeSatzdateiAn(datei(meet::Dateiname::Verein), std::vector{d.Empfaenger});
-  ErsetzeDatei(datei(Definitionsdatei), liste);
+  ErsetzeDatei(datei(Definitionsdateiname(liste.Liste.Version)), liste.Text);
   for (const Verweis& v : verweise) LegeVerweisAn(v.Ziel, datei(v.Name));
 }
 
@@ -33,13 +33,46 @@ bool OrdnerKamDazwischen(const Dateifehler& fehler) {
   return fehler.Schritt() == Dateischritt::Umbenennen && fehler.code() == std::errc::file_exists;
 }
 
+[[noreturn]] void Wirf(Textart art, char sprache, const std::filesystem::path& pfad = {}) {
+  throw std::runtime_error(Text(art, sprache, {PfadAlsUtf8(pfad)}));
+}
+
+// The folder to be made, given as the user may write it ("Meldungen/Adorf/").
+std::filesystem::path Zielordner(const std::filesystem::path& ziel, char sprache) {
+  if (ziel.empty()) Wirf(Textart::KeinOrdnerAngegeben, sprache);
+  const std::filesystem::path ordner = ziel.has_filename() ? ziel : ziel.parent_path();
+  if (Belegt(ordner)) Wirf(Textart::OrdnerBesteht, sprache, ordner);
+  const std::filesystem::path oben = ordner.has_parent_path() ? ordner.parent_path() : ".";
+  if (!OrdnerExistiert(oben)) Wirf(Textart::OberordnerFehlt, sprache, oben);
+  return ordner;
+}
+
+// Beside the list, named after it.
+std::filesystem::path Nebenordner(const std::filesystem::path& liste) {
+  std::filesystem::path name = liste.stem();
+  if (name == liste.filename()) name += "-Meldeordner";
+  return liste.parent_path() / name;
+}
+
 }  // namespace
 
-std::vector<std::string> LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& ziel, char sprache,
-                                           const std::vector<Verweis>& verweise) {
-  if (Belegt(ziel)) throw std::runtime_error(Text(Textart::OrdnerBesteht, sprache, {PfadAlsUtf8(ziel)}));
-  const std::string liste = LiesGanzeDatei(quelle);
-  const Veranstaltungsdateien dateien = BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache), sprache);
+std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, char sprache) {
+  const std::filesystem::path pfad = FindeDefinitionsdatei(ordner);
+  if (pfad.empty()) return std::nullopt;
+  return LiesDefinitionsdatei(pfad, Lage::ImOrdner, sprache).Liste;
+}
+
+Meldeordner LegeMeldeordnerAn(const std::filesystem::path& quelle, const std::filesystem::path& zielAngabe, char sprache,
+                              const std::vector<Verweis>& verweise) {
+  if (quelle.empty()) Wirf(Textart::KeineListeAngegeben, sprache);
+  const std::filesystem::path ziel = Zielordner(zielAngabe, sprache);
+  const Definitionsdatei liste = LiesDefinitionsdatei(quelle, Lage::Nutzerdatei, sprache);
+  Veranstaltungsdateien dateien;
+  try {
+    dateien = BaueVeranstaltungsdateien(liste.Liste);
+  } catch (const std::bad_alloc&) {
+    ZuWenigSpeicher(quelle, sprache);
+  }
   RaeumeBauordnerReste(ziel);  // of imports killed before
   const std::filesystem::path bau = LegeBauordnerAn(ziel);
   try {
@@ -53,14 +86,29 @@ std::vector<std::string> LegeMeldeordnerAn(const std::filesystem::path& quelle, 
   } catch (const Dateifehler& fehler) {
     // After a failure the half-built folder goes; the failure itself is what the user hears of.
     EntferneBauordner(bau);
-    if (OrdnerKamDazwischen(fehler)) throw std::runtime_error(Text(Textart::OrdnerBesteht, sprache, {PfadAlsUtf8(ziel)}));
+    if (OrdnerKamDazwischen(fehler)) Wirf(Textart::OrdnerBesteht, sprache, ziel);
     // The user knows the folder by the name it was to get, not by the one it was built under.
     throw Dateifehler(Dateischritt::OrdnerAnlegen, ziel, fehler.code());
   } catch (...) {
     EntferneBauordner(bau);
     throw;
   }
-  return dateien.Hinweise;
+  return {ziel, dateien.Hinweise};
+}
+
+Meldeordner OeffneMeldeordner(const std::filesystem::path& liste, const std::filesystem::path& ziel, char sprache,
+                              const std::vector<Verweis>& verweise) {
+  if (liste.empty()) Wirf(Textart::KeineListeAngegeben, sprache);
+  const std::filesystem::path eigener = liste.parent_path();
+  if (IstDefinitionsdateiname(liste.filename()) && Belegt(FindeDatei(eigener, meet::Dateiname::Veranstaltung)))
+    return {eigener, {}};
+  const std::filesystem::path ordner = ziel.empty() ? Nebenordner(liste) : ziel;
+  if (!Belegt(ordner)) return LegeMeldeordnerAn(liste, ordner, sprache, verweise);
+  const std::filesystem::path behalten = FindeDefinitionsdatei(ordner);
+  if (behalten.empty() || LiesDefinitionsdatei(liste, Lage::Nutzerdatei, sprache).Text !=
+                              LiesDefinitionsdatei(behalten, Lage::ImOrdner, sprache).Text)
+    Wirf(Textart::OrdnerNichtAusDerListe, sprache, ordner);
+  return {ordner, {}};
 }
 
 }  // namespace dsv7

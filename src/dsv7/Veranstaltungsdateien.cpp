@@ -9,6 +9,7 @@
 #include "basis/Win1252.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
+#include "dsv7/Wertungen.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Meldedatensaetze.h"
 
@@ -18,10 +19,11 @@ namespace dsv7 {
 
 namespace {
 
-// Turns the list's texts into record fields and notes what had to change.
+// Turns the list's texts into record fields and notes what had to change, after the
+// notes of the reader.
 class Umsetzer {
  public:
-  explicit Umsetzer(char sprache) : sprache_(sprache) {}
+  explicit Umsetzer(const Hinweisliste& hinweise) : hinweise_(hinweise) {}
 
   std::string Feld(const std::string& utf8, std::size_t breite, int zeile) {
     const Feldtext feld = AlsFeld(utf8, breite);
@@ -29,64 +31,64 @@ class Umsetzer {
     if (feld.Gekuerzt) Hinweis(zeile, Textart::Gekuerzt, {std::to_string(breite), Utf8(feld.Text)});
     return feld.Text;
   }
-  void Hinweis(int zeile, Textart art, const std::vector<std::string>& werte) {
-    hinweise_.push_back(MitZeile(zeile, sprache_, Text(art, sprache_, werte)));
-  }
-  std::vector<std::string> Hinweise() && { return std::move(hinweise_); }
+  void Hinweis(int zeile, Textart art, const std::vector<std::string>& werte) { hinweise_.Neu(zeile, art, werte); }
+  std::vector<std::string> Hinweise() const { return hinweise_.Texte(); }
 
  private:
-  char sprache_;
-  std::vector<std::string> hinweise_;
+  Hinweisliste hinweise_;
 };
 
 std::string Name(const Wettkampf& w) { return std::to_string(w.Nummer) + " " + w.Art; }
 
-std::vector<const Wertung*> WertungenVon(const Definitionsliste& d, const Wettkampf& w) {
-  std::vector<const Wertung*> wertungen;
-  for (const Wertung& r : d.Wertungen)
-    if (r.Wettkampf == w.Nummer && r.Art == w.Art) wertungen.push_back(&r);
-  return wertungen;
-}
-
-// The widest range of years over the JG ratings: 0 as the lower limit and 0 or 9999 as
-// the upper one are open; no upper limit means the lower one.
-void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const std::vector<const Wertung*>& wertungen) {
+// The widest range of years over the JG ratings.
+void SetzeJahrgaenge(meet::WettkampfDatensatz& satz, const Wertungsliste& wertungen) {
   bool jahrgaenge = false, untenOffen = false, obenOffen = false;
   long unten = std::numeric_limits<long>::max(), oben = std::numeric_limits<long>::min();
   for (const Wertung* r : wertungen) {
     if (r->Typ != "JG") continue;
     jahrgaenge = true;
-    const long von = Ziffernwert(r->Von);
-    const long bis = r->Bis.empty() ? von : Ziffernwert(r->Bis);
-    if (von == 0) untenOffen = true;
-    else unten = std::min(unten, von);
-    if (bis == 0 || bis == 9999) obenOffen = true;
-    else oben = std::max(oben, bis);
+    const Jahrgangsbereich j = Jahrgaenge(*r);
+    if (j.UntenOffen) untenOffen = true;
+    else unten = std::min(unten, j.Von);
+    if (j.ObenOffen) obenOffen = true;
+    else oben = std::max(oben, j.Bis);
   }
   satz.JahrgangVon = !jahrgaenge || untenOffen ? Win1252("u.ä.") : std::to_string(unten);
   satz.JahrgangBis = !jahrgaenge || obenOffen ? "u.j." : std::to_string(oben);
 }
 
-void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, const std::vector<const Wertung*>& wertungen,
+void SetzeAltersklassen(meet::WettkampfDatensatz& satz, const Wettkampf& w, const Wertungsliste& wertungen,
                         Umsetzer& umsetzer) {
   for (auto& klasse : satz.Altersklassen) klasse = std::string(meet::FreieAltersklasse);
   if (wertungen.empty()) umsetzer.Hinweis(w.Zeile, Textart::StaffelOhneWertung, {Name(w)});
+  const std::vector<Altersklasse> klassen = Altersklassen(wertungen);
   std::size_t belegt = 0;
-  for (const Wertung* r : wertungen) {
-    const std::string klasse = Trimme(umsetzer.Feld(r->Name, entries::AltersklasseBreite, r->Zeile));
+  for (std::size_t i = 0; i < wertungen.size(); ++i) {
+    const Altersklasse& klasse = klassen[i];
+    const int zeile = wertungen[i]->Zeile;
     const auto ende = satz.Altersklassen.begin() + static_cast<long>(belegt);
-    if (klasse.empty() || std::any_of(satz.Altersklassen.begin(), ende,
-                                      [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse); }))
+    if (klasse.Text.empty() || std::any_of(satz.Altersklassen.begin(), ende,
+                                           [&](const std::string& k) { return GleichOhneGrossKlein(k, klasse.Text); }))
       continue;
     if (belegt == satz.Altersklassen.size()) {
       umsetzer.Hinweis(w.Zeile, Textart::ZuVieleWertungen, {Name(w), std::to_string(belegt)});
       break;
     }
-    satz.Altersklassen[belegt++] = klasse;
+    if (klasse.Ersetzt) umsetzer.Hinweis(zeile, Textart::ZeichenErsetzt, {Utf8(klasse.Text)});
+    if (klasse.Kurzform) umsetzer.Hinweis(zeile, Textart::AltersklasseKurz, {wertungen[i]->Name, Utf8(klasse.Text)});
+    satz.Altersklassen[belegt++] = klasse.Text;
   }
 }
 
-meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkampf& w, Umsetzer& umsetzer) {
+// The record knows M, W and X (m, w, x for a relay): an event of sex D is kept as X, open
+// to every swimmer there; that only divers swimmers may enter it the kept definition says.
+char Wettkampfart(const Wettkampf& w) {
+  const char art = w.Geschlecht == 'D' ? 'X' : w.Geschlecht;
+  return w.Staffel() ? static_cast<char>(art - 'A' + 'a') : art;
+}
+
+meet::WettkampfDatensatz Wettkampfsatz(const Wettkampf& w, const std::string& datum, const Wertungsliste& wertungen,
+                                       Umsetzer& umsetzer) {
   meet::WettkampfDatensatz satz;
   satz.WkNr = std::to_string(w.Nummer);
   satz.Gesperrt = w.Qualifikation;
@@ -95,10 +97,8 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   satz.BezeichnungE = titel.E;
   satz.BezeichnungF = titel.F;
   satz.Abschnitt = static_cast<std::uint8_t>(w.Abschnitt);
-  for (const Abschnitt& s : d.Abschnitte)
-    if (s.Nummer == w.Abschnitt) satz.Datum = s.Datum;
-  satz.WkArt = w.Staffel() ? static_cast<char>(w.Geschlecht - 'A' + 'a') : w.Geschlecht;
-  const auto wertungen = WertungenVon(d, w);
+  satz.Datum = datum;
+  satz.WkArt = Wettkampfart(w);
   SetzeJahrgaenge(satz, wertungen);
   if (w.Staffel()) SetzeAltersklassen(satz, w, wertungen, umsetzer);
   else
@@ -106,28 +106,14 @@ meet::WettkampfDatensatz Wettkampfsatz(const Definitionsliste& d, const Wettkamp
   return satz;
 }
 
-struct Gebuehren {
-  std::optional<long> Pauschale, Einzel, Staffel;
-  std::map<int, long> JeWettkampf;
-};
-
+// The fees by type. The fee file holds the flat fee and one per event; the fees per
+// swimmer and per section stay in the kept definition, from which the transfer charges them.
 Gebuehren SammleGebuehren(const Definitionsliste& d, Umsetzer& umsetzer) {
-  Gebuehren g;
+  Gebuehren g = GebuehrenDer(d);
   for (const Meldegeld& m : d.Meldegelder) {
-    std::optional<long>* platz = m.Typ == "MELDEGELDPAUSCHALE" ? &g.Pauschale
-                                 : m.Typ == "EINZELMELDEGELD"  ? &g.Einzel
-                                 : m.Typ == "STAFFELMELDEGELD" ? &g.Staffel
-                                                               : nullptr;
-    bool neu = true;
-    if (platz) {
-      neu = !*platz;
-      if (neu) *platz = m.Cent;
-    } else if (m.Typ == "WKMELDEGELD") {
-      neu = g.JeWettkampf.emplace(m.Wettkampf, m.Cent).second;
-    } else {
-      umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
-    }
-    if (!neu) umsetzer.Hinweis(m.Zeile, Textart::MeldegeldDoppelt, {m.Typ});
+    if (m.Typ == "MANNSCHAFTMELDEGELD") umsetzer.Hinweis(m.Zeile, Textart::MeldegeldUnbekannt, {m.Typ});
+    else if (std::binary_search(g.Uebergangen.begin(), g.Uebergangen.end(), m.Zeile))
+      umsetzer.Hinweis(m.Zeile, Textart::MeldegeldDoppelt, {m.Typ});
   }
   return g;
 }
@@ -155,29 +141,38 @@ club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
 
 }  // namespace
 
-Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d, char sprache) {
-  Umsetzer umsetzer(sprache);
+std::vector<std::size_t> Satzfolge(const Definitionsliste& d) {
+  std::vector<std::size_t> folge;
+  for (std::size_t i = 0; i < d.Wettkaempfe.size(); ++i) folge.push_back(i);
+  std::stable_sort(folge.begin(), folge.end(),
+                   [&](std::size_t a, std::size_t b) { return d.Wettkaempfe[a].Abschnitt < d.Wettkaempfe[b].Abschnitt; });
+  return folge;
+}
+
+Veranstaltungsdateien BaueVeranstaltungsdateien(const Definitionsliste& d) {
+  Umsetzer umsetzer(d.Hinweise);
   Veranstaltungsdateien dateien;
   dateien.Veranstaltung.Bezeichnung = umsetzer.Feld(d.Veranstaltung.Bezeichnung, meet::VeranstaltungstitelBreite, d.Veranstaltung.Zeile);
   dateien.Veranstaltung.Veranstaltungsort = umsetzer.Feld(d.Veranstaltung.Ort, meet::VeranstaltungsortBreite, d.Veranstaltung.Zeile);
   dateien.Veranstaltung.Meldezahl = 0;
   dateien.Veranstaltung.ZeitMitStunden = BrauchtStunden(d);
 
-  std::vector<const Wettkampf*> folge;
-  for (const Wettkampf& w : d.Wettkaempfe) folge.push_back(&w);
-  std::stable_sort(folge.begin(), folge.end(), [](const Wettkampf* a, const Wettkampf* b) { return a->Abschnitt < b->Abschnitt; });
+  std::map<int, std::string> daten;
+  for (const Abschnitt& s : d.Abschnitte) daten.emplace(s.Nummer, s.Datum);
+  const std::vector<Wertungsliste> wertungen = WertungenJeWettkampf(d);
 
   const Gebuehren gebuehren = SammleGebuehren(d, umsetzer);
   dateien.Wettkaempfe.push_back(meet::WettkampfDatensatz{});
   dateien.Meldegelder.push_back(Betrag(gebuehren.Pauschale.value_or(0)));
-  for (const Wettkampf* w : folge) {
-    dateien.Wettkaempfe.push_back(Wettkampfsatz(d, *w, umsetzer));
+  for (std::size_t i : Satzfolge(d)) {
+    const Wettkampf* w = &d.Wettkaempfe[i];
+    dateien.Wettkaempfe.push_back(Wettkampfsatz(*w, daten.at(w->Abschnitt), wertungen[i], umsetzer));
     const auto eigene = gebuehren.JeWettkampf.find(w->Nummer);
     const std::optional<long>& nachArt = w->Staffel() ? gebuehren.Staffel : gebuehren.Einzel;
     dateien.Meldegelder.push_back(Betrag(eigene != gebuehren.JeWettkampf.end() ? eigene->second : nachArt.value_or(0)));
   }
   dateien.Empfaenger = Empfaenger(d.Meldeadresse, umsetzer);
-  dateien.Hinweise = std::move(umsetzer).Hinweise();
+  dateien.Hinweise = umsetzer.Hinweise();
   return dateien;
 }
 

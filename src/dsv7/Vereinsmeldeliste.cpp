@@ -10,6 +10,7 @@
 #include "club/Verbaende.h"
 #include "dsv7/Fehlertexte.h"
 #include "dsv7/Werte.h"
+#include "dsv7/Wertungen.h"
 #include "dsv7/Wettkampftitel.h"
 #include "entries/Namenliste.h"
 #include "shell/Startpruefung.h"
@@ -90,28 +91,34 @@ bool LiesStrecke(const std::string& text, bool staffel, std::string& anzahl, std
          (staffel ? NurZiffern(anzahl) && Ziffernwert(anzahl) >= 2 && Ziffernwert(anzahl) <= 99 : anzahl.empty());
 }
 
-Attribute WettkampfAusSatz(const meet::WettkampfDatensatz& w, char sprache) {
+Attribute WettkampfAusSatz(const meet::WettkampfDatensatz& w, char sprache, int format) {
   const std::string nummer = Trimme(w.WkNr);
   const bool staffel = w.WkArt == 'm' || w.WkArt == 'w' || w.WkArt == 'x';
   const bool einzel = w.WkArt == 'M' || w.WkArt == 'W' || w.WkArt == 'X';
+  const char lage = meet::LageAusTitel(w.BezeichnungD);
+  const std::string ausuebung = AusuebungAusTitel(w.BezeichnungD);
+  // Kicks came with format 8, and only with butterfly.
+  const bool kicks = ausuebung == "KB" || ausuebung == "KR";
   std::string anzahl, strecke;
   if (!NurZiffern(nummer) || Ziffernwert(nummer) == 0 || (!staffel && !einzel) || w.Abschnitt == 0 ||
-      !IstDatum(w.Datum) || !LiesStrecke(meet::StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke))
-    throw std::runtime_error(Text(Textart::WettkampfNichtDarstellbar, sprache, {Satzfeld(nummer), Satzfeld(w.BezeichnungD)}));
-  return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, meet::LageAusTitel(w.BezeichnungD)),
-          AusuebungAusTitel(w.BezeichnungD), std::string(1, GrossBuchstabe1252(w.WkArt)), "", ""};
+      !IstDatum(w.Datum) || !LiesStrecke(meet::StreckeAusTitel(w.BezeichnungD), staffel, anzahl, strecke) ||
+      (kicks && (format < 8 || lage != 'S')))
+    throw NichtDarstellbar(Text(Textart::WettkampfNichtDarstellbar, sprache,
+                                  {Satzfeld(nummer), Satzfeld(w.BezeichnungD), std::to_string(format)}));
+  return {nummer, "E", std::to_string(w.Abschnitt), anzahl, strecke, std::string(1, lage), ausuebung,
+          std::string(1, GrossBuchstabe1252(w.WkArt)), "", ""};
 }
 
 // Without a definition: every event record, each section once with the date of its
 // first event and no start time of its own.
-Kopf KopfAusSaetzen(const Meldestand& daten) {
+Kopf KopfAusSaetzen(const Meldestand& daten, int format) {
   Kopf k;
   k.Veranstaltung = {Satzfeld(daten.Veranstaltung.Bezeichnung), Satzfeld(daten.Veranstaltung.Veranstaltungsort), "X",
                      "AUTOMATISCH"};
   std::map<int, std::string> abschnitte;
   for (std::size_t n = 1; n < daten.Wettkaempfe.Anzahl(); ++n) {
     const meet::WettkampfDatensatz& w = daten.Wettkaempfe.Saetze()[n];
-    k.Wettkaempfe.push_back(WettkampfAusSatz(w, daten.Sprache));
+    k.Wettkaempfe.push_back(WettkampfAusSatz(w, daten.Sprache, format));
     abschnitte.emplace(w.Abschnitt, w.Datum);
   }
   for (const auto& [nummer, datum] : abschnitte) k.Abschnitte.push_back({std::to_string(nummer), datum, "00:00", ""});
@@ -126,28 +133,35 @@ std::string Vereinskennzahl(const std::string& id) {
 
 std::string OhneKeine(const std::string& text) { return Trimme(text) == club::OffenesFeld ? "" : Satzfeld(text); }
 
-void Verein(Liste& l, const club::VereinsDatensatz& v) {
+void Verein(Liste& l, const Meldestand& d, int format) {
+  const club::VereinsDatensatz& v = d.Verein;
   const club::Zugehoerigkeit z = club::ZugehoerigkeitAus(v.Verband).value();  // checked on loading
   const std::string nation = Satzfeld(z.Nation);
-  l.Element("VEREIN", {Satzfeld(v.Vereinsname), Vereinskennzahl(v.ID), std::to_string(z.Nummer), nation});
+  Attribute verein{Satzfeld(v.Vereinsname), Vereinskennzahl(v.ID), std::to_string(z.Nummer), nation};
+  if (format == 8) verein.push_back(d.Lastschrift ? "J" : "N");
+  l.Element("VEREIN", verein);
   l.Element("ANSPRECHPARTNER", {Satzfeld(v.Partner), Satzfeld(v.Strasse), Satzfeld(v.PLZ), Satzfeld(v.Ort), nation,
                                 Satzfeld(v.Telefon), OhneKeine(v.Fax), OhneKeine(v.eMail)});
 }
 
 std::string Kampfrichtergruppe(int gruppe) { return gruppe == 3 ? "AUS" : gruppe == 4 ? "SCH" : "WKR"; }
 
-void Kampfrichter(Liste& l, const Meldestand& daten) {
+void Kampfrichter(Liste& l, const Meldestand& daten, int format) {
   const std::vector<const meet::WettkampfDatensatz*> abschnitte = officials::Abschnittsanfaenge(daten.Wettkaempfe);
   for (std::size_t n = 0; n < daten.Kampfrichter.size(); ++n) {
     const officials::KampfrichterDatensatz& k = daten.Kampfrichter[n];
     const std::string nummer = std::to_string(n + 1);
-    l.Element("KARIMELDUNG", {nummer, Satzfeld(k.Name), Kampfrichtergruppe(k.Gruppe)});
+    Attribute meldung{nummer, Satzfeld(k.Name), Kampfrichtergruppe(k.Gruppe)};
+    if (format == 8) meldung.push_back("");  // the official's sex, which the officials' file does not hold
+    l.Element("KARIMELDUNG", meldung);
     for (std::size_t i = 1; i <= abschnitte.size() && i < k.Einsaetze.size(); ++i)
       if (k.Einsaetze[i]) l.Element("KARIABSCHNITT", {nummer, std::to_string(abschnitte[i - 1]->Abschnitt), ""});
   }
 }
 
-// "HH:MM:SS,hh" of a stored entry time; a time that is none becomes the zero time.
+// "HH:MM:SS,hh" of a stored entry time; minutes of 60 and more (a meet without hours stores
+// an hour and more as 67:43,26) are carried into the hours. A time that is none becomes the
+// zero time.
 std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
   std::string text = ZeitEntpacken(gespeichert, mitStunden);
   if (!mitStunden) text = "00:" + text;
@@ -156,7 +170,11 @@ std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
   const bool zeit = text.size() == 11 && text[2] == ':' && text[5] == ':' && text[8] == ',' &&
                     NurZiffern(text.substr(0, 2)) && NurZiffern(text.substr(3, 2)) && NurZiffern(text.substr(6, 2)) &&
                     NurZiffern(text.substr(9, 2));
-  return zeit ? text : "00:00:00,00";
+  if (!zeit) return "00:00:00,00";
+  const long minuten = Ziffernwert(text.substr(0, 2)) * 60 + Ziffernwert(text.substr(3, 2));
+  if (minuten / 60 > 99) return "00:00:00,00";
+  const auto zweistellig = [](long n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+  return zweistellig(minuten / 60) + ":" + zweistellig(minuten % 60) + text.substr(5);
 }
 
 void Starts(Liste& l, const Meldestand& d, std::string_view element, const std::string& id,
@@ -184,12 +202,16 @@ Attribute Wertungsklasse(const entries::StaffelDatensatz& s, const Meldestand& d
   std::vector<int> nummern;
   for (const entries::Meldung& m : s.Meldungen)
     if (transfer::HaeltStart(m)) nummern.push_back(static_cast<int>(Ziffernwert(Trimme(d.Wettkampf(m).WkNr))));
+  const std::vector<Wertungsliste> gruppen = WertungenJeWettkampf(*d.Definition);
   for (bool nurGemeldete : {true, false})
-    for (const Wertung& r : d.Definition->Wertungen) {
-      const Wettkampf* w = SucheWettkampf(*d.Definition, r.Wettkampf, r.Art);
-      const bool gemeldet = std::find(nummern.begin(), nummern.end(), r.Wettkampf) != nummern.end();
-      if (w && w->Staffel() && (gemeldet || !nurGemeldete) && GleichOhneGrossKlein(Altersklasse(r.Name), s.Altersklasse))
-        return {r.Typ, r.Von, r.Bis};
+    for (std::size_t i = 0; i < d.Definition->Wettkaempfe.size(); ++i) {
+      const Wettkampf& w = d.Definition->Wettkaempfe[i];
+      const bool gemeldet = std::find(nummern.begin(), nummern.end(), w.Nummer) != nummern.end();
+      if (!w.Staffel() || (nurGemeldete && !gemeldet)) continue;
+      const std::vector<Altersklasse> klassen = Altersklassen(gruppen[i]);
+      for (std::size_t k = 0; k < gruppen[i].size(); ++k)
+        if (GleichOhneGrossKlein(klassen[k].Text, s.Altersklasse))
+          return {gruppen[i][k]->Typ, gruppen[i][k]->Von, gruppen[i][k]->Bis};
     }
   return offen;
 }
@@ -217,30 +239,35 @@ std::string Namensteil(const std::string& text, std::size_t laenge) {
   return Gekuerzt(teil, laenge);
 }
 
-constexpr std::string_view Meldelistenendung = "-Me.DSV7";
+constexpr std::string_view Meldelistenendung = "-Me.DSV";  // and the format
 
 }  // namespace
 
-std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein) {
+int Meldelistenformat(const Meldestand& stand, int erbeten) { return stand.Definition ? stand.Definition->Version : erbeten; }
+
+std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein, int format) {
   return Kopie(datum, 7, 4) + "-" + Kopie(datum, 4, 2) + "-" + Kopie(datum, 1, 2) + "-" + Namensteil(ort, 8) + "-" +
-         Namensteil(verein, 16) + std::string(Meldelistenendung);
+         Namensteil(verein, 16) + std::string(Meldelistenendung) + std::to_string(format);
 }
 
-bool IstMeldelistenname(std::string_view name) { return name.ends_with(Meldelistenendung); }
+bool IstMeldelistenname(std::string_view name) {
+  return name.size() > 1 && (name.back() == '7' || name.back() == '8') &&
+         name.substr(0, name.size() - 1).ends_with(Meldelistenendung);
+}
 
-Meldeliste SchreibeVereinsmeldeliste(const Meldestand& daten) {
-  const Kopf kopf = daten.Definition ? KopfAusDefinition(*daten.Definition) : KopfAusSaetzen(daten);
+Meldeliste SchreibeVereinsmeldeliste(const Meldestand& daten, int format) {
+  const Kopf kopf = daten.Definition ? KopfAusDefinition(*daten.Definition) : KopfAusSaetzen(daten, format);
   Liste l;
-  l.Element("FORMAT", {"Vereinsmeldeliste", "7"});
+  l.Element("FORMAT", {"Vereinsmeldeliste", std::to_string(format)});
   l.Element("ERZEUGER", {std::string(Programmname), shell::Versionstext(shell::Programmversion), std::string(Kontaktadresse)});
   l.Element("VERANSTALTUNG", kopf.Veranstaltung);
   for (const Attribute& a : kopf.Abschnitte) l.Element("ABSCHNITT", a);
   for (const Attribute& a : kopf.Wettkaempfe) l.Element("WETTKAMPF", a);
-  Verein(l, daten.Verein);
-  Kampfrichter(l, daten);
+  Verein(l, daten, format);
+  Kampfrichter(l, daten, format);
   Meldungen(l, daten);
   l.Element("DATEIENDE");
-  return {Meldelistenname(kopf.LetztesDatum, daten.Veranstaltung.Veranstaltungsort, daten.Verein.Vereinsname),
+  return {Meldelistenname(kopf.LetztesDatum, daten.Veranstaltung.Veranstaltungsort, daten.Verein.Vereinsname, format),
           std::move(l).Inhalt()};
 }
 

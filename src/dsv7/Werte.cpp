@@ -4,7 +4,6 @@
 
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
-#include "entries/Meldedatensaetze.h"
 
 using namespace basis;
 
@@ -65,10 +64,6 @@ Feldtext AlsFeld(const std::string& utf8, std::size_t breite) {
   feld.Gekuerzt = feld.Text.size() > breite;
   feld.Text = Gekuerzt(feld.Text, breite);
   return feld;
-}
-
-std::string Altersklasse(const std::string& wertungsname) {
-  return Trimme(AlsFeld(wertungsname, entries::AltersklasseBreite).Text);
 }
 
 }  // namespace dsv7

@@ -26,8 +26,4 @@ struct Feldtext {
 };
 Feldtext AlsFeld(const std::string& utf8, std::size_t breite);
 
-// A rating's name as the age class of a relay event and of a team: cut to the team record's
-// field, trimmed.
-std::string Altersklasse(const std::string& wertungsname);
-
 }  // namespace dsv7

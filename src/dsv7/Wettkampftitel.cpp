@@ -14,13 +14,16 @@ struct Worte {
   const char *D, *E, *F;  // UTF-8
 };
 
-// The German stroke words are those the entry files look for; no exercise word holds one.
+// The German stroke words are those the entry files look for; no exercise word holds one
+// (the kicks on the back are "rücklings", since "Rückenlage" would read as backstroke).
 const Worte Techniken[] = {
     {"F", "Freistil", "Freestyle", "Nage libre"},     {"R", "Rücken", "Backstroke", "Dos"},
     {"B", "Brust", "Breaststroke", "Brasse"},         {"S", "Schmetterling", "Butterfly", "Papillon"},
     {"L", "Lagen", "Individual Medley", "4 nages"},   {"X", "Sonderform", "Special", "Forme spéciale"},
 };
 const Worte Ausuebungen[] = {
+    {"KB", "Kicks Bauchlage", "Kicks prone", "Ondulations ventrales"},
+    {"KR", "Kicks rücklings", "Kicks supine", "Ondulations dorsales"},
     {"BE", "Beine", "Kick", "Jambes"}, {"AR", "Arme", "Arms", "Bras"},   {"ST", "Start", "Start", "Départ"},
     {"WE", "Wende", "Turn", "Virage"}, {"GB", "Gleitübung", "Glide", "Glisse"}, {"X", "Sonderform", "Special", "Forme spéciale"},
 };

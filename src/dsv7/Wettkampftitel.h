@@ -13,10 +13,11 @@ struct Titel {
 };
 
 // anzahlStarter above 1: a relay ("4x100 m ..."); strecke 0: a distance of its own kind,
-// left out of the title. technik F R B S L X, ausuebung GL BE AR ST WE GB X.
+// left out of the title. technik F R B S L X, ausuebung GL BE AR ST WE GB X, and KB KR
+// (kicks prone and supine, with technik S).
 Titel Wettkampftitel(int anzahlStarter, int strecke, char technik, const std::string& ausuebung);
 
-// The exercise a German title (Windows-1252) names: BE, AR, ST, WE, GB, X, or GL.
+// The exercise a German title (Windows-1252) names: KB, KR, BE, AR, ST, WE, GB, X, or GL.
 std::string AusuebungAusTitel(const std::string& titelD);
 
 }  // namespace dsv7

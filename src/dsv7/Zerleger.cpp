@@ -1,6 +1,6 @@
 #include "dsv7/Zerleger.h"
 
-#include "dsv7/Fehlertexte.h"
+#include <algorithm>
 
 namespace dsv7 {
 
@@ -42,19 +42,22 @@ std::string OhneKommentare(std::string_view zeile, int nummer, char sprache) {
 
 // One line holding an element: a name of letters, then ":" and the attributes, or the
 // name alone (as DATEIENDE is written).
-Element ZerlegeZeile(std::string_view zeile, int nummer, char sprache) {
+void ZerlegeZeile(std::string_view zeile, int nummer, Element& element, Hinweisliste& hinweise, char sprache) {
   const std::size_t doppelpunkt = zeile.find(':');
   const std::string_view name = Gestutzt(zeile.substr(0, doppelpunkt));
   bool gueltig = !name.empty();
   for (char c : name) gueltig = gueltig && IstBuchstabe(c);
   if (!gueltig) WirfFormatfehler(nummer, sprache, Textart::KeinElement);
-  Element element{InGross(name), {}, nummer};
-  if (doppelpunkt == std::string_view::npos) return element;
+  element.Name = InGross(name);
+  element.Attribute.clear();
+  element.Zeile = nummer;
+  if (doppelpunkt == std::string_view::npos) return;
   std::string_view rest = zeile.substr(doppelpunkt + 1);
   for (std::size_t semikolon; (semikolon = rest.find(';')) != std::string_view::npos; rest.remove_prefix(semikolon + 1))
     element.Attribute.emplace_back(Gestutzt(rest.substr(0, semikolon)));
-  if (!Gestutzt(rest).empty()) WirfFormatfehler(nummer, sprache, Textart::TextNachAttributen);
-  return element;
+  if (Gestutzt(rest).empty()) return;
+  hinweise.Neu(nummer, Textart::SemikolonFehlt);
+  element.Attribute.emplace_back(Gestutzt(rest));
 }
 
 }  // namespace
@@ -88,30 +91,37 @@ bool IstUtf8(std::string_view text) {
   return true;
 }
 
-std::vector<Element> Zerlege(std::string_view inhalt, char sprache) {
-  if (inhalt.substr(0, Bom.size()) == Bom) inhalt.remove_prefix(Bom.size());
-  std::vector<Element> elemente;
-  int nummer = 0;
-  int dateiende = 0;
-  while (!inhalt.empty()) {
-    ++nummer;
-    const std::size_t umbruch = inhalt.find('\n');
-    std::string_view zeile = inhalt.substr(0, umbruch);
-    inhalt.remove_prefix(umbruch == std::string_view::npos ? inhalt.size() : umbruch + 1);
+Zerleger::Zerleger(std::string_view inhalt, Hinweisliste& hinweise, char sprache)
+    : rest_(inhalt), hinweise_(hinweise), sprache_(sprache) {
+  if (!rest_.starts_with(Bom)) return;
+  rest_.remove_prefix(Bom.size());
+  hinweise_.Neu(1, Textart::Bom);
+}
+
+bool Zerleger::Naechstes(Element& element) {
+  if (beendet_) return false;
+  while (!rest_.empty()) {
+    ++zeile_;
+    const std::size_t umbruch = rest_.find('\n');
+    std::string_view zeile = rest_.substr(0, umbruch);
+    rest_.remove_prefix(umbruch == std::string_view::npos ? rest_.size() : umbruch + 1);
     if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-    if (!IstUtf8(zeile)) WirfFormatfehler(nummer, sprache, Textart::KeinUtf8);
-    const std::string text = OhneKommentare(zeile, nummer, sprache);
+    if (!IstUtf8(zeile)) WirfFormatfehler(zeile_, sprache_, Textart::KeinUtf8);
+    const std::string text = OhneKommentare(zeile, zeile_, sprache_);
     if (Gestutzt(text).empty()) continue;
-    Element element = ZerlegeZeile(Gestutzt(text), nummer, sprache);
-    if (dateiende) WirfFormatfehler(nummer, sprache, Textart::NachDateiende, {element.Name});
-    if (elemente.empty() && element.Name != "FORMAT")
-      WirfFormatfehler(nummer, sprache, Textart::FormatNichtZuerst, {element.Name});
-    if (element.Name == "DATEIENDE") dateiende = nummer;
-    elemente.push_back(std::move(element));
+    ZerlegeZeile(Gestutzt(text), zeile_, element, hinweise_, sprache_);
+    if (!begonnen_ && element.Name != "FORMAT")
+      WirfFormatfehler(zeile_, sprache_, Textart::FormatNichtZuerst, {Auszug(element.Name)});
+    begonnen_ = true;
+    if (element.Name == "DATEIENDE") {
+      beendet_ = true;
+      // Blank lines too: the list ends with the line break of DATEIENDE.
+      if (!rest_.empty()) hinweise_.Neu(zeile_ + 1, Textart::NachDateiende);
+    }
+    return true;
   }
-  if (elemente.empty()) WirfFormatfehler(std::max(nummer, 1), sprache, Textart::DateiLeer);
-  if (!dateiende) WirfFormatfehler(nummer, sprache, Textart::DateiendeFehlt);
-  return elemente;
+  if (!begonnen_) WirfFormatfehler(std::max(zeile_, 1), sprache_, Textart::DateiLeer);
+  WirfFormatfehler(zeile_, sprache_, Textart::DateiendeFehlt);
 }
 
 }  // namespace dsv7

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "dsv7/Definitionsliste.h"
 #include "meet/Wettkampf.h"
 
 namespace entries {
 
 // The person data that decide the offer. Geschlecht is the list position: 0 male,
-// 1 female, 2 mixed (relay teams only), -1 none.
+// 1 female, 2 mixed for relay teams and divers for swimmers, -1 none.
 struct Meldender {
   bool Staffel = false;
   int Geschlecht = -1;
@@ -18,7 +19,26 @@ struct Meldender {
   friend bool operator==(const Meldender&, const Meldender&) = default;
 };
 
-bool Angeboten(const meet::WettkampfDatensatz& wk, const Meldender& wer);
+// The sexes of the swimmers an individual event admits, by its letters (M, W, D). An event
+// record's kind knows M, W and X; a meet folder made from a definition list keeps the list,
+// which says more: it admits divers swimmers to an event of sex D (kept as X, for them
+// alone), to a mixed one and to one with a rating of sex D. Made once per opening of the
+// entries from the folder's events and the list, where there is one.
+class Geschlechterzulassung {
+ public:
+  Geschlechterzulassung() = default;  // by the records' kinds alone
+  Geschlechterzulassung(const meet::Wettkampfliste& wettkaempfe, const dsv7::Definitionsliste& liste);
+  // An event open for entries admits divers swimmers: only then is the sex offered.
+  bool Divers() const { return divers_; }
+  // The letters event record n admits; "" where its kind decides.
+  const std::string& Zugelassen(std::size_t n) const;
+
+ private:
+  std::vector<std::string> zugelassen_;  // by record number
+  bool divers_ = false;
+};
+
+bool Angeboten(const meet::WettkampfDatensatz& wk, const Meldender& wer, const std::string& zugelassen = "");
 
 // The item of "no event", first in every event list.
 inline constexpr const char* KeinWettkampf = "   0";
@@ -28,7 +48,8 @@ std::string Listeneintrag(const std::string& wkNr);
 
 // "   0", then the items of the offered events in list order (numeric for the padded
 // numbers).
-std::vector<std::string> AngeboteneWettkaempfe(const meet::Wettkampfliste& liste, const Meldender& wer);
+std::vector<std::string> AngeboteneWettkaempfe(const meet::Wettkampfliste& liste, const Meldender& wer,
+                                               const Geschlechterzulassung& zulassung = {});
 
 // The position of the item equal to the text (case ignored), or -1.
 int Eintragsposition(const std::vector<std::string>& eintraege, const std::string& text);

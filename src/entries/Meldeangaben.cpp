@@ -33,8 +33,9 @@ std::string Gebuehrtext(const Real48& gebuehr, char sprache) {
   return text;
 }
 
-Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const Real48& gebuehr, char sprache, bool staffel) {
-  const std::string wort = Geschlechtswort(Grossbuchstabe(wk.WkArt), sprache);
+Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const Real48& gebuehr, char sprache, bool staffel,
+                          char geschlecht) {
+  const std::string wort = Geschlechtswort(geschlecht ? geschlecht : Grossbuchstabe(wk.WkArt), sprache);
   return {meet::Titel(wk, sprache), staffel ? wort : wort + "\t\t" + Jahrgangstext(wk, sprache),
           wk.Datum + ", " + std::to_string(wk.Abschnitt) + "\t" + Gebuehrtext(gebuehr, sprache) + " Euro"};
 }

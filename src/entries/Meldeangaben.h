@@ -12,8 +12,11 @@ namespace entries {
 
 using Beschreibung = std::array<std::string, 3>;
 
-// Lines in Windows-1252 for the language; relay rows show the sex word alone in line 2.
-Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const basis::Real48& gebuehr, char sprache, bool staffel);
+// Lines in Windows-1252 for the language; relay rows show the sex word alone in line 2. The
+// sex word follows the event's kind, or geschlecht where that says more (D: an event the
+// meet's list has for divers swimmers alone, which the record keeps as X).
+Beschreibung Meldeangaben(const meet::WettkampfDatensatz& wk, const basis::Real48& gebuehr, char sprache, bool staffel,
+                          char geschlecht = 0);
 
 // The admitted years as the description shows them ("alle Jahrgänge", "1990 und jünger" ...).
 std::string Jahrgangstext(const meet::WettkampfDatensatz& wk, char sprache);

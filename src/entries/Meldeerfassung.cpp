@@ -4,6 +4,7 @@
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "basis/Zeiten.h"
+#include "dsv7/Meldeordner.h"
 #include "entries/Meldeangaben.h"
 #include "entries/Slotordnung.h"
 #include "entries/Sortierung.h"
@@ -37,6 +38,12 @@ std::string Feldzeit(const std::string& anzeige, const std::string& bisher, bool
   return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text, mitStunden), MeldezeitBreite) : bisher;
 }
 
+// What the folder's definition list, where it keeps one, admits beyond the records' kinds.
+Geschlechterzulassung Zulassung(const meet::Wettkampfliste& wettkaempfe, char sprache) {
+  const auto definition = dsv7::BewahrteDefinition(meet::Anwendung().Programmordner, sprache);
+  return definition ? Geschlechterzulassung(wettkaempfe, *definition) : Geschlechterzulassung();
+}
+
 // ---- what differs between swimmers and relay teams: one set of rules per record
 
 template <class Satz>
@@ -46,23 +53,25 @@ template <>
 struct Regeln<EinzelDatensatz> {
   static constexpr Meldeart Art = Meldeart::Einzel;
   static constexpr std::string_view Datei = meet::Dateiname::Einzelmeldungen;
-  static constexpr std::string_view Geschlechtsbuchstaben = "MW";
 
-  static Personenangaben Angaben(const EinzelDatensatz& s, const std::vector<std::string>&) {
+  static Personenangaben Angaben(const EinzelDatensatz& s, const std::vector<std::string>&, std::string_view geschlechter) {
     Personenangaben a;
     a.Familienname = s.Familienname;
     a.Vorname = VornameAus(s.Vorname);
     a.Namenzusatz = NamenzusatzAus(s.Vorname);
     a.Jahrgang = s.Jahrgang;
     a.WkPass = s.WkPass;
-    a.Geschlecht = GeschlechtsPosition(s.Geschlecht, Geschlechtsbuchstaben);
+    a.Geschlecht = GeschlechtsPosition(s.Geschlecht, geschlechter);
     return a;
   }
-  static void Uebernimm(EinzelDatensatz& s, const Personenangaben& a, const std::vector<std::string>&) {
+  static void Uebernimm(EinzelDatensatz& s, const Personenangaben& a, const std::vector<std::string>&,
+                        std::string_view geschlechter) {
     s.Vorname = VornameMitZusatz(Trimme(a.Namenzusatz), a.Vorname);
     s.Familienname = Gekuerzt(a.Familienname, NamenBreite);
     s.Jahrgang = Gekuerzt(a.Jahrgang, JahrgangBreite);
-    s.Geschlecht = a.Geschlecht == 0 ? 'M' : 'W';
+    s.Geschlecht = a.Geschlecht >= 0 && static_cast<std::size_t>(a.Geschlecht) < geschlechter.size()
+                       ? geschlechter[static_cast<std::size_t>(a.Geschlecht)]
+                       : 'M';
     s.WkPass = Gekuerzt(a.WkPass, NamenBreite);
   }
   static bool Vollstaendig(const Personenangaben& a) {
@@ -90,19 +99,20 @@ template <>
 struct Regeln<StaffelDatensatz> {
   static constexpr Meldeart Art = Meldeart::Staffel;
   static constexpr std::string_view Datei = meet::Dateiname::Staffelmeldungen;
-  static constexpr std::string_view Geschlechtsbuchstaben = "MWX";
 
-  static Personenangaben Angaben(const StaffelDatensatz& s, const std::vector<std::string>& klassen) {
+  static Personenangaben Angaben(const StaffelDatensatz& s, const std::vector<std::string>& klassen,
+                                 std::string_view geschlechter) {
     Personenangaben a;
     a.StaffelNummer = s.StaffelNummer;
     a.Altersklasse = Eintragsposition(klassen, s.Altersklasse);
-    a.Geschlecht = GeschlechtsPosition(s.Geschlecht, Geschlechtsbuchstaben);
+    a.Geschlecht = GeschlechtsPosition(s.Geschlecht, geschlechter);
     return a;
   }
-  static void Uebernimm(StaffelDatensatz& s, const Personenangaben& a, const std::vector<std::string>& klassen) {
+  static void Uebernimm(StaffelDatensatz& s, const Personenangaben& a, const std::vector<std::string>& klassen,
+                        std::string_view geschlechter) {
     s.StaffelNummer = static_cast<std::uint8_t>(a.StaffelNummer);
     s.Altersklasse = a.Altersklasse < 0 ? KeineAltersklasse : Gekuerzt(Klasse(a, klassen), AltersklasseBreite);
-    if (a.Geschlecht >= 0) s.Geschlecht = Geschlechtsbuchstaben[static_cast<std::size_t>(a.Geschlecht)];
+    if (a.Geschlecht >= 0) s.Geschlecht = geschlechter[static_cast<std::size_t>(a.Geschlecht)];
   }
   static bool Vollstaendig(const Personenangaben& a) { return a.Geschlecht >= 0 && a.Altersklasse >= 0; }
   static Meldender Person(const Personenangaben& a, const std::vector<std::string>& klassen) {
@@ -155,7 +165,7 @@ class Erfassung final : public Meldeerfassung {
     arbeit_ = GespeicherterSatz(bestand_, satzNr, meet::Pfad(R::Datei));
     if (arbeit_.SatzNr < 0) arbeit_.SatzNr = 0;
     aktuell_ = arbeit_.SatzNr;
-    return R::Angaben(arbeit_, altersklassen_);
+    return R::Angaben(arbeit_, altersklassen_, geschlechter_);
   }
 
   Verlassen Speichere(const Personenangaben& angaben) override {
@@ -178,7 +188,7 @@ class Erfassung final : public Meldeerfassung {
   // The record to save is built aside: a Cancel leaves the working record as the rows show it.
   Satz Zuspeichern(const Personenangaben& angaben) const {
     Satz satz = arbeit_;
-    R::Uebernimm(satz, angaben, altersklassen_);
+    R::Uebernimm(satz, angaben, altersklassen_, geschlechter_);
     satz.Meldungen = MeldungenAusZeilen();
     return satz;
   }
@@ -218,7 +228,9 @@ Meldeerfassung::Meldeerfassung(Meldeart art, char sprache, int aktuellesJahr, Hi
       texte_(Texte(sprache, aktuellesJahr)),
       wettkaempfe_(meet::Wettkampfliste::Lies(meet::Pfad(meet::Dateiname::Wettkaempfe))),
       gebuehren_(meet::Meldegeldliste::Lies(meet::Pfad(meet::Dateiname::Meldegeld))),
-      altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}) {}
+      altersklassen_(art == Meldeart::Staffel ? Altersklassenliste(wettkaempfe_) : std::vector<std::string>{}),
+      zulassung_(Zulassung(wettkaempfe_, sprache)),
+      geschlechter_(art == Meldeart::Staffel ? "MWX" : zulassung_.Divers() ? "MWD" : "MW") {}
 
 Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {
   const std::string bis = std::to_string(jahr);
@@ -248,7 +260,7 @@ Meldeerfassung::Meldetexte Meldeerfassung::Texte(char s, int jahr) {
 
 std::vector<std::string> Meldeerfassung::Geschlechter() const {
   std::vector<std::string> liste{W(sprache_, " männlich", " male", " masculin"), W(sprache_, " weiblich", " female", " féminin")};
-  if (art_ == Meldeart::Staffel) liste.push_back(" mixed");
+  if (geschlechter_.size() > 2) liste.push_back(art_ == Meldeart::Staffel ? " mixed" : W(sprache_, " divers", " diverse", " divers"));
   return liste;
 }
 
@@ -320,7 +332,7 @@ Personenangaben Meldeerfassung::NamenzusatzVerlassen(Personenangaben angaben) co
 
 void Meldeerfassung::BaueZeilen(const Meldender& person) {
   gebaut_ = person;
-  angebot_ = AngeboteneWettkaempfe(wettkaempfe_, person);
+  angebot_ = AngeboteneWettkaempfe(wettkaempfe_, person, zulassung_);
   angebotNr_.assign(angebot_.size(), 0);
   for (std::size_t i = 1; i < angebot_.size(); ++i) angebotNr_[i] = wettkaempfe_.SucheWkNrNum(angebot_[i]);
   for (int k = 1; k <= AnzahlMeldungen; ++k) MarkiereMeldeWK(k);
@@ -354,7 +366,7 @@ void Meldeerfassung::SetzeMeldeangaben(int k) {
   zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit, mitStunden_);
   const int n = WkNumAus(zeile.Auswahl);
   const Beschreibung b = Meldeangaben(*wettkaempfe_.Wettkampf(n), gebuehren_.Gebuehr(n), sprache_,
-                                      art_ == Meldeart::Staffel);
+                                      art_ == Meldeart::Staffel, zulassung_.Zugelassen(n) == "D" ? 'D' : 0);
   zeile.Beschreibung = b[0] + "\n" + b[1] + "\n" + b[2];
 }
 

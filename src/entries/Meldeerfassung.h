@@ -66,7 +66,9 @@ class Meldeerfassung {
 
   // ---- the kind
   virtual std::string Titel() const = 0;          // the dialog's caption
-  std::vector<std::string> Geschlechter() const;  // the items of the sex list
+  // The items of the sex list: male and female; mixed for teams, divers for swimmers where
+  // the meet admits divers swimmers.
+  std::vector<std::string> Geschlechter() const;
   // The age classes of the relay events, each once, in the order first found (teams).
   const std::vector<std::string>& Altersklassen() const { return altersklassen_; }
   virtual int Zeilengrenze() const = 0;  // the rows shown; 0 all 20
@@ -158,6 +160,8 @@ class Meldeerfassung {
   const meet::Wettkampfliste wettkaempfe_;
   const meet::Meldegeldliste gebuehren_;
   const std::vector<std::string> altersklassen_;
+  const Geschlechterzulassung zulassung_;
+  const std::string geschlechter_;  // the letters of the sex list's positions
   std::unique_ptr<Namenliste> namen_;
   int aktuell_ = -1;  // the open record's number; -1 none, 0 a new one
 

@@ -137,6 +137,7 @@ std::string Geschlechtswort(char geschlecht, char sprache) {
     case 'M': return NachSprache<std::string>(sprache, Win1252("männlich"), "male", "masculin");
     case 'W': return NachSprache<std::string>(sprache, "weiblich", "female", Win1252("féminin"));
     case 'X': return "mixed";
+    case 'D': return NachSprache<std::string>(sprache, "divers", "diverse", "divers");
     default: return "";
   }
 }

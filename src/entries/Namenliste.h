@@ -88,7 +88,7 @@ std::string NamenzusatzAus(const std::string& vornameFeld);
 // The first name: the characters after the last "#" (the whole field without one).
 std::string VornameAus(const std::string& vornameFeld);
 
-// The sex word of a record's Geschlecht ('M', 'W', 'X') in the language; "" for others.
+// The sex word of a record's Geschlecht ('M', 'W', 'X', 'D') in the language; "" for others.
 std::string Geschlechtswort(char geschlecht, char sprache);
 
 }  // namespace entries

@@ -225,7 +225,7 @@ void TMeldeDialog::BaueZeilen(bool skalieren) {
     z.rahmen = shell::Neu<QWidget>(flaeche, qPrintable("Zeile" + nr), 0, 1 + i * Zeilenhoehe, Zeilenbreite, Zeilenhoehe);
     z.label = shell::Neu<QLabel>(z.rahmen, qPrintable("Label" + nr), 4, 6, 24, 14);
     z.label->setText(QString::number(i + 1) + ".");
-    z.wk = shell::Neu<QComboBox>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
+    z.wk = shell::Neu<shell::Nummernauswahl>(z.rahmen, qPrintable("ComboWk" + nr), 30, 3, 62, 21);
     z.wk->setModel(wkModell_);
     z.zeit = shell::Neu<QLineEdit>(z.rahmen, qPrintable("MaskEdit" + nr), 98, 3, 84, 21);
     shell::WaehleBeimBetretenAlles(z.zeit);
@@ -310,14 +310,13 @@ void TMeldeDialog::setVisible(bool sichtbar) {
   }
 }
 
-// Every opening starts afresh: the files read anew, the language of the moment, the rows
-// at the top and no time field left in its editing form.
+// Every opening starts afresh: the files read anew, the language of the moment and no time
+// field left in its editing form.
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(modus_, meet::Anwendung().Sprache, QDate::currentDate().year(), hinweis_);
   setWindowTitle(druck::AlsQString(modell_->Titel()));
   SetzeSprache();
   for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
-  ScrollBox1->verticalScrollBar()->setValue(0);
   Geschlecht->clear();
   for (const std::string& geschlecht : modell_->Geschlechter()) Geschlecht->addItem(druck::AlsQString(geschlecht));
   Altersklasse->clear();
@@ -379,8 +378,9 @@ void TMeldeDialog::ComboAktiverChange(int position) {
     }
   }
   // The entry area stays as it is until ZeigeScrollBox decides: shown from one complete
-  // entry to the next, it repaints only what changed.
+  // entry to the next, it repaints only what changed. Every name opens at row 1.
   WaehleSatz(gewaehlt);
+  ScrollBox1->verticalScrollBar()->setValue(0);
   ZeigePersonendaten(true);
   ZeigeAngaben(modell_->Lade(gewaehlt));
   ZeigeScrollBox();

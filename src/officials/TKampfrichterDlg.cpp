@@ -63,12 +63,6 @@ const Dialogtexte Franzoesisch{
 
 const Dialogtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, Deutsch, Englisch, Franzoesisch); }
 
-// Restores the cursor however the handler ends.
-struct Sanduhr {
-  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 TKampfrichterDlg::TKampfrichterDlg(Hinweisfunktion hinweis, QWidget* parent)
@@ -168,17 +162,19 @@ void TKampfrichterDlg::SetzeComboKampfrichter() {
   ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 
-void TKampfrichterDlg::showEvent(QShowEvent* ereignis) {
-  QDialog::showEvent(ereignis);
-  if (!aktiviert_) {
-    aktiviert_ = true;
+// The sections are read before the window first shows: a file that cannot be read leaves
+// the dialog closed, and the error goes to the caller.
+void TKampfrichterDlg::setVisible(bool sichtbar) {
+  if (sichtbar && !aktiviert_) {
     FormActivate();
+    aktiviert_ = true;
   }
+  QDialog::setVisible(sichtbar);
 }
 
 // Once, when the dialog is first shown: the sections list and the hint label.
 void TKampfrichterDlg::FormActivate() {
-  Sanduhr sanduhr;
+  shell::Sanduhr sanduhr;
   const meet::Anwendungszustand& a = meet::Anwendung();
   Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(a.SkalierungZaehler, a.SkalierungNenner)));
   Einsaetze->clear();

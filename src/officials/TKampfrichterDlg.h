@@ -32,9 +32,7 @@ class TKampfrichterDlg : public QDialog {
 
   // Closing asks about unsaved changes; a refused save keeps the dialog open.
   void done(int ergebnis) override;
-
- protected:
-  void showEvent(QShowEvent* ereignis) override;
+  void setVisible(bool sichtbar) override;
 
  private:
   void BaueSteuerelemente();

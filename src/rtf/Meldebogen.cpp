@@ -47,9 +47,11 @@ void SchreibeAnschriften(Rtfdokument& d, const club::VereinsDatensatz& empfaenge
   });
 }
 
-void SchreibeZwischenraum(Rtfdokument& d) {
+// The space between two tables: an empty line, or a narrow one where the fee rows need the
+// room to keep the form on one page.
+void SchreibeZwischenraum(Rtfdokument& d, bool eng) {
   d.Zeile("\\pard \\pard \\fs18\\qj");
-  d.Zeile(Lauftext({Laufform::N9, ""}, true));
+  d.Zeile(eng ? "{\\plain \\fs6 \\f1\\fs6 \\par}" : Lauftext({Laufform::N9, ""}, true));
   d.Zeile("\\pard \\fs18\\qj");
 }
 
@@ -92,24 +94,29 @@ std::vector<Zelle> BreiteZeile(std::vector<Absatz> spalte1, std::vector<Absatz> 
   };
 }
 
-void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand) {
+void SchreibeUebersicht(Rtfdokument& d, const Meldestand& stand, const transfer::Meldezahlen& z,
+                        const std::vector<transfer::Gebuehrenzeile>& posten) {
   const Tabelle t{100, 50};
-  const transfer::Meldezahlen z = ZaehleMeldungen(stand);
   SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Veranstaltung", "Competition", "Organisation"),
                                          Veranstaltungszeilen(stand)));
   SchreibeTabellenzeile(d, t, BreiteZeile(Beschriftung(Laufform::B9, "Datei", "File", "Fichier"), Dateiliste(Basisname(stand))));
-  SchreibeTabellenzeile(d, t, Startzeile(true, std::to_string(z.AnzahlEinzelstarts), "Einzelmeldungen",
-                                         "individual entries / inscriptions individuelles", z.MeldegeldEinzel,
-                                         Beschriftung(Laufform::B9, "Meldungen", "Entries", "Inscriptions")));
-  SchreibeTabellenzeile(d, t, Startzeile(false, std::to_string(z.AnzahlStaffelstarts), "Staffelmeldungen",
-                                         "relay-entries / inscriptions de relais", z.MeldegeldStaffel, {Leerabsatz()}));
-  SchreibeTabellenzeile(d, t, Startzeile(false, "1", "Pauschale", "flat-rate / somme forfaitaire", z.Pauschale(),
-                                         {Leerabsatz()}));
+  for (std::size_t i = 0; i < posten.size(); ++i)
+    SchreibeTabellenzeile(d, t, Startzeile(i == 0, posten[i].Anzahl, posten[i].Deutsch, posten[i].EnglischFranzoesisch,
+                                           posten[i].Betrag,
+                                           i == 0 ? Beschriftung(Laufform::B9, "Meldungen", "Entries", "Inscriptions")
+                                                  : std::vector<Absatz>{Leerabsatz()}));
+  // A team fee the total leaves out is a note across the two middle cells.
+  std::vector<Absatz> hinweis;
+  for (const std::string& zeile : transfer::Mannschaftshinweis(z))
+    hinweis.push_back(hinweis.empty() ? N9(RtfText(zeile)) : N8(RtfText(zeile)));
+  const bool mitHinweis = !hinweis.empty();
   SchreibeTabellenzeile(d, t, {
       {2622, Oben | Links | Unten, false, Verbund::Keiner, false,
        Beschriftung(Laufform::N9, "Meldegeld", "Entering-Fee", "Droits d{\\u8217\\'92}inscription")},
-      {4640, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
-      {7865, Oben | Unten, false, Verbund::Keiner, false, {Leerabsatz()}},
+      {4640, Oben | Unten, false, mitHinweis ? Verbund::WaagerechtAnfang : Verbund::Keiner, false,
+       mitHinweis ? hinweis : std::vector<Absatz>{Leerabsatz()}},
+      {7865, mitHinweis ? 0u : Oben | Unten, false, mitHinweis ? Verbund::WaagerechtWeiter : Verbund::Keiner, false,
+       mitHinweis ? std::vector<Absatz>{} : std::vector<Absatz>{Leerabsatz()}},
       {10488, Oben | Unten | Rechts, false, Verbund::Keiner, false,
        {Leerabsatz(Ausrichtung::Rechts), N9(transfer::Formularbetrag(z.MeldegeldGesamt), Ausrichtung::Rechts)}},
   });
@@ -144,14 +151,18 @@ void SchreibeUnterschrift(Rtfdokument& d) {
 std::string Meldebogen(const Meldestand& stand) {
   Rtfdokument d;
   SchreibeDokumentkopf(d, Schriftsatz::Meldebogen);
-  // Three empty lines, not five: five push the signature box onto a second page.
-  SchreibeTitel(d, "Meldebogen", "Entering-Form", "Formulaire de inscription", 3);
+  const transfer::Meldezahlen zahlen = ZaehleMeldungen(stand);
+  const std::vector<transfer::Gebuehrenzeile> posten = transfer::Gebuehrenzeilen(zahlen);
+  // Three empty lines, not five: five push the signature box onto a second page; a row of
+  // fees beyond the standard three takes the place of them all.
+  SchreibeTitel(d, "Meldebogen", "Entering-Form", "Formulaire de inscription", posten.size() > 3 ? 0 : 3);
   SchreibeAnschriften(d, stand.Empfaenger, stand.Verein);
-  SchreibeZwischenraum(d);
-  SchreibeUebersicht(d, stand);
-  SchreibeZwischenraum(d);
+  const bool eng = posten.size() > 4;  // both fees of their own
+  SchreibeZwischenraum(d, eng);
+  SchreibeUebersicht(d, stand, zahlen, posten);
+  SchreibeZwischenraum(d, eng);
   SchreibeBemerkungen(d, stand);
-  SchreibeZwischenraum(d);
+  SchreibeZwischenraum(d, eng);
   SchreibeUnterschrift(d);
   d.Zeile("\\pard }");
   return std::move(d).Text();

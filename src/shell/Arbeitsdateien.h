@@ -1,6 +1,8 @@
 #pragma once
-// The working files the dialogs expect, and which task buttons the data allow.
+// The working files the dialogs expect, what the user has entered in them, and which task
+// buttons the data allow.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,22 @@ namespace shell {
 // with its filler record. Existing files, even empty ones, are left alone.
 void LegeArbeitsdateienAn(const std::vector<std::string>& bemerkungszeilen);
 
-struct Schaltersicht {
-  bool Meldungen = false;  // individual entries, relay entries, officials
-  bool Transfer = false;
+// What the user has entered in a meet folder: a record beyond the template or filler of
+// its file, remarks that are more than blanks. A missing file holds nothing; anything else
+// under the name is read, and a file that cannot be read is reported (Dateifehler).
+struct Eingaben {
+  bool Verein = false;        // M_Verein.dat: the entering club (record 1)
+  bool Meldungen = false;     // EMeldung.Dat or SMeldung.Dat
+  bool Kampfrichter = false;  // Kari.Dat
+  bool Bemerkungen = false;   // Bemerk.Dat
+  bool Irgendwelche() const { return Verein || Meldungen || Kampfrichter || Bemerkungen; }
 };
-// From the record counts of M_Verein.dat, EMeldung.Dat and SMeldung.Dat.
+Eingaben EingabenIn(const std::filesystem::path& ordner);
+
+struct Schaltersicht {
+  bool Meldungen = false;  // individual entries, relay entries, officials: once the club is there
+  bool Transfer = false;   // once the club and an entry are there
+};
 Schaltersicht SichtbareSchalter();
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTextEdit>
@@ -203,15 +204,16 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
   const std::string text = druck::AlsWin1252(druck::PfadAlsQString(verzeichnis));
   const std::string programm =
       PfadAlsUtf8(druck::QStringAlsPfad(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+  // Before the files: in a folder the system cannot take they would seem missing.
+  if (PfadZuLang(verzeichnis)) {
+    Startmeldung(PfadZuLangText(text), true);
+    return false;
+  }
   // Before anyone types: a folder that cannot be worked in ends the program here.
   try {
     const std::string fehlende = FehlendeDateien(verzeichnis, programm);
     if (!fehlende.empty()) {
       Startmeldung(FehlendeDateienText(text, fehlende), true);
-      return false;
-    }
-    if (PfadZuLang(PfadAlsUtf8(verzeichnis))) {
-      Startmeldung(PfadZuLangText(text), true);
       return false;
     }
     PruefeMeldeordner(verzeichnis);
@@ -323,8 +325,19 @@ void THauptbildschirm::DeutschClick() { Waehle('D', fahnen_[0]); }
 void THauptbildschirm::EnglischClick() { Waehle('E', fahnen_[1]); }
 void THauptbildschirm::FranzoesischClick() { Waehle('F', fahnen_[2]); }
 
+// Qt's own dialogs (the printer set-up) speak the chosen language too, from Qt's own
+// translations; without them they stay English.
+void THauptbildschirm::LadeQtTexte() {
+  QCoreApplication::removeTranslator(&qtTexte_);
+  const char sprache = meet::Anwendung().Sprache;
+  if (sprache != 'D' && sprache != 'F') return;
+  if (qtTexte_.load(sprache == 'D' ? "qtbase_de" : "qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexte_);
+}
+
 void THauptbildschirm::Sprachenwahl() {
   QApplication::processEvents();
+  LadeQtTexte();
   for (QLabel* l : aufforderungen_) l->hide();
   const char s = meet::Anwendung().Sprache;
   verein_s_->Image()->setToolTip(Hinweistext(s, " meldender Verein ", " Entering Club ", " association inscriptant "));
@@ -341,6 +354,11 @@ void THauptbildschirm::Sprachenwahl() {
   versand_->SetzeSprache();
   SetzeSchalter();
   if (meldungen_s_->isHidden()) {
+    Hinweise()({.Text = Win1252(NachSprache<const char*>(s, "Bitte geben Sie zuerst Ihren Verein ein",
+                                                         "Please enter your club first",
+                                                         "Entrez d'abord votre association, s.v.p.")),
+                .Symbol = Hinweissymbol::Auskunft,
+                .Sprache = s});
     FuehreAus(*verein_);
     SetzeSchalter();
   }
@@ -352,7 +370,7 @@ void THauptbildschirm::MeldeUnfertigenTransfer() {
   if (unfertigGemeldet_ || !transfer::TransferUnfertig(meet::Anwendung().Programmordner)) return;
   unfertigGemeldet_ = true;
   const char sprache = meet::Anwendung().Sprache;
-  hinweisdialog_->Zeige({.Text = transfer::UnfertigText(sprache), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache});
+  Hinweise()({.Text = transfer::UnfertigText(sprache), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache});
 }
 
 void THauptbildschirm::SetzeSchalter() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main screen: start-up, the language flags and the picture buttons of the tasks.
 
+#include <QTranslator>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -72,6 +73,7 @@ class THauptbildschirm : public QWidget {
   void ZentriereFlaeche();
   void BeendeStart();
   void MeldeUnfertigenTransfer();
+  void LadeQtTexte();
 
   void Meldungen(bool staffel);
   void Kampfrichter();
@@ -96,6 +98,7 @@ class THauptbildschirm : public QWidget {
   bool startLaeuft_ = false;
   std::unique_ptr<basis::Ordnersperre> sperre_;  // held while the program works in its folder
   bool unfertigGemeldet_ = false;                // the last transfer's note, once a start
+  QTranslator qtTexte_;  // Qt's own texts in the chosen language
 };
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 
@@ -111,7 +112,11 @@ Hilfefunktion HilfeDialog() { return ZeigeHilfe; }
 
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema) {
   schalter->setFocusPolicy(Qt::TabFocus);
-  QObject::connect(schalter, &QAbstractButton::clicked, schalter, [thema = std::move(thema)] { ZeigeHilfe(thema()); });
+  const auto zeige = [thema = std::move(thema)] { ZeigeHilfe(thema()); };
+  QObject::connect(schalter, &QAbstractButton::clicked, schalter, zeige);
+  // a shortcut of the button's window, active while the button is visible and enabled
+  auto* taste = new QShortcut(QKeySequence::HelpContents, schalter, zeige, Qt::WindowShortcut);
+  taste->setAutoRepeat(false);
 }
 
 }  // namespace shell

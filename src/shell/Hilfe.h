@@ -18,8 +18,9 @@ void ZeigeHilfe(const std::string& thema);
 // ZeigeHilfe as the callback the core takes.
 basis::Hilfefunktion HilfeDialog();
 
-// A dialog's Help button opens its topic. A click leaves the focus in the field the user
-// was in; the button is still reached by the Tab key.
+// A dialog's Help button opens its topic, and so does F1 in the dialog while the button is
+// there to press. A click leaves the focus in the field the user was in; the button is
+// still reached by the Tab key.
 void VerbindeHilfe(QAbstractButton* schalter, std::function<std::string()> thema);
 
 }  // namespace shell

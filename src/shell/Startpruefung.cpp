@@ -50,7 +50,9 @@ std::string FehlendeDateien(const std::filesystem::path& ordner, const std::stri
 
 std::string FehlendeMeetdateien(const std::filesystem::path& ordner) { return Fehlende(ordner, Meetdateien); }
 
-bool PfadZuLang(std::string_view verzeichnis) { return ZeichenzahlUtf8(verzeichnis) > LaengsterPfad; }
+bool PfadZuLang(const std::filesystem::path& verzeichnis) {
+  return !PfadMoeglich(verzeichnis / "Export" / std::string(120, 'x'));
+}
 
 void PruefeMeldeordner(const std::filesystem::path& ordner) {
   for (const Pruefdatei& p : Meetdateien) Datei(FindeDatei(ordner, p.datei)).Schliesse();

@@ -19,10 +19,10 @@ std::string FehlendeDateien(const std::filesystem::path& ordner, const std::stri
 // The same for the organizer's four data files alone.
 std::string FehlendeMeetdateien(const std::filesystem::path& ordner);
 
-// The working directory's path (the system's UTF-8 bytes) may have at most this many
-// characters.
-inline constexpr std::size_t LaengsterPfad = 68;
-bool PfadZuLang(std::string_view verzeichnis);
+// Whether the system finds the paths of the files the program writes in the folder too
+// long (the longest, in Export, stood in for by a name of 120 characters). The program has
+// no limit of its own: the folder may lie as deep as the system allows.
+bool PfadZuLang(const std::filesystem::path& verzeichnis);
 
 // Whether the meet folder can be worked in: the organizer's data files are regular files
 // inside it, and new files can be saved in it. Throws Dateifehler otherwise.

@@ -2,6 +2,7 @@
 // Controls at the fixed design coordinates of their form, each named as the program
 // names it (the scaling and the tests find controls by that name).
 
+#include <QApplication>
 #include <QWidget>
 
 namespace shell {
@@ -22,6 +23,14 @@ W* Neu(QWidget* eltern, const char* name, int x, int y) {
   w->move(x, y);
   return w;
 }
+
+// The busy pointer while it lives, however the handler ends.
+struct Sanduhr {
+  Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+};
 
 // The tab order of the form: each widget follows the one before it.
 template <class Liste>

@@ -54,4 +54,56 @@ void Namensauswahl::keyPressEvent(QKeyEvent* ereignis) {
   pause_.start(QApplication::keyboardInputInterval());
 }
 
+Nummernauswahl::Nummernauswahl(QWidget* eltern) : QComboBox(eltern) {
+  pause_.setSingleShot(true);
+  connect(&pause_, &QTimer::timeout, this, &Nummernauswahl::BeendeEingabe);
+}
+
+bool Nummernauswahl::event(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::KeyPress) {
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab) BeendeEingabe();
+  }
+  return QComboBox::event(ereignis);
+}
+
+void Nummernauswahl::keyPressEvent(QKeyEvent* ereignis) {
+  const QString text = ereignis->text();
+  if (text.isEmpty() || !text.at(0).isPrint() || text == " " || isEditable()) {
+    BeendeEingabe();
+    return QComboBox::keyPressEvent(ereignis);
+  }
+  if (getippt_.isEmpty()) vorher_ = currentIndex();
+  getippt_ += text;
+  for (int i = 0; i < count(); ++i)
+    if (OhneFuehrendeLeerzeichen(itemText(i)).startsWith(getippt_)) {
+      const QSignalBlocker still(this);
+      setCurrentIndex(i);
+      pause_.start(QApplication::keyboardInputInterval());
+      return;
+    }
+  Verwirf();
+}
+
+void Nummernauswahl::focusOutEvent(QFocusEvent* ereignis) {
+  BeendeEingabe();
+  QComboBox::focusOutEvent(ereignis);
+}
+
+void Nummernauswahl::BeendeEingabe() {
+  if (getippt_.isEmpty()) return;
+  if (OhneFuehrendeLeerzeichen(currentText()) != getippt_) return Verwirf();
+  pause_.stop();
+  getippt_.clear();
+  if (currentIndex() != vorher_) emit activated(currentIndex());
+}
+
+void Nummernauswahl::Verwirf() {
+  pause_.stop();
+  getippt_.clear();
+  QApplication::beep();
+  const QSignalBlocker still(this);
+  setCurrentIndex(vorher_);
+}
+
 }  // namespace shell

@@ -34,4 +34,26 @@ class Namensauswahl : public QComboBox {
   int vorher_ = -1;  // the item chosen before the typing began
 };
 
+// A list of numbers ("   0", "  12") chosen by typing one: the digits typed select the
+// first item that begins with them, and the item is chosen once the typing pauses, the
+// focus leaves or another key comes, if its number is the one typed. Digits that are no
+// item's number beep and leave the choice as it was before the typing.
+class Nummernauswahl : public QComboBox {
+ public:
+  explicit Nummernauswahl(QWidget* eltern);
+
+ protected:
+  bool event(QEvent* ereignis) override;  // Tab moves on after the typed number is chosen
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void focusOutEvent(QFocusEvent* ereignis) override;
+
+ private:
+  void BeendeEingabe();
+  void Verwirf();
+
+  QTimer pause_;
+  QString getippt_;
+  int vorher_ = -1;
+};
+
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -28,6 +29,19 @@ QLabel* Beschriftung(const QString& name, const QString& text, QRect ort, QWidge
 }
 
 QString Version() { return druck::AusUtf8(Versionstext(Programmversion)); }
+
+// The system the program was built for and runs on.
+QString Plattform() {
+#if defined(Q_OS_WIN)
+  return "Windows";
+#elif defined(Q_OS_MACOS)
+  return "macOS";
+#elif defined(Q_OS_LINUX)
+  return "Linux";
+#else
+  return QSysInfo::kernelType();
+#endif
+}
 
 const char* const Webseite = "https://www.orvalt-transfer.example";
 const char* const EMail = "info@orvalt-transfer.example";
@@ -66,7 +80,7 @@ TTitelbildschirm::TTitelbildschirm(QWidget* parent) : QWidget(parent) {
 }
 
 void TTitelbildschirm::SetzeTitel(const QString& zeile) {
-  titel_->setPlainText(zeile + "\n" + druck::AusUtf8("für Windows"));
+  titel_->setPlainText(zeile + "\n" + druck::AusUtf8("für ") + Plattform());
   titel_->selectAll();
   titel_->setAlignment(Qt::AlignHCenter);
   titel_->moveCursor(QTextCursor::Start);
@@ -143,7 +157,7 @@ void TAboutBoxTrans::SetzeSprache() {
     return druck::AusUtf8(NachSprache<const char*>(s, d, e, f));
   };
   seiten_->setTabText(1, text("Dank", "Thanks", "merci"));
-  produkt_->setText(text("Orvalt-Transfer für Windows", "Orvalt-Transfer for Windows", "Orvalt-Transfer pour Windows"));
+  produkt_->setText(text("Orvalt-Transfer für %1", "Orvalt-Transfer for %1", "Orvalt-Transfer pour %1").arg(Plattform()));
   dankUeberschrift_->setText(text("Mit Rat und Tat halfen bei der Entwicklung:",
                                   "In word and deed helped during development:",
                                   "Pour le développement ont pris fait et cause:"));

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace transfer {
@@ -58,7 +59,58 @@ std::string Bytes(zip_source_t* quelle) {
   return bytes;
 }
 
+bool ZaehltMit(const char* name) {
+  const std::string_view n = name ? name : "";
+  return !n.empty() && !n.ends_with('/') && !n.starts_with("__MACOSX/");
+}
+
+// The entry's bytes, or nothing where the archive is damaged (a wrong checksum among it).
+std::optional<std::string> Eintrag(zip_t* archiv, zip_uint64_t index, zip_uint64_t groesse) {
+  zip_file_t* datei = zip_fopen_index(archiv, index, 0);
+  if (!datei) return std::nullopt;
+  std::string inhalt(groesse, '\0');
+  const zip_int64_t gelesen = zip_fread(datei, inhalt.data(), groesse);
+  const bool ganz = zip_fclose(datei) == 0 && gelesen == static_cast<zip_int64_t>(groesse);
+  return ganz ? std::optional(std::move(inhalt)) : std::nullopt;
+}
+
 }  // namespace
+
+Entpackt EinzigeDatei(std::string_view bytes, std::uint64_t hoechstens) {
+  Entpackt e;
+  zip_error_t fehler;
+  zip_error_init(&fehler);
+  zip_source_t* quelle = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &fehler);
+  zip_t* offen = quelle ? zip_open_from_source(quelle, ZIP_RDONLY, &fehler) : nullptr;
+  zip_error_fini(&fehler);
+  if (!offen) {
+    if (quelle) zip_source_free(quelle);
+    e.Ergebnis = Entpackt::Ergebnis::Beschaedigt;
+    return e;
+  }
+  std::unique_ptr<zip_t, Verwerfen> archiv(offen);
+  std::optional<zip_uint64_t> einzige;
+  const zip_int64_t anzahl = zip_get_num_entries(archiv.get(), 0);
+  for (zip_int64_t i = 0; i < anzahl; ++i)
+    if (ZaehltMit(zip_get_name(archiv.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW))) {
+      ++e.Dateien;
+      einzige = static_cast<zip_uint64_t>(i);
+    }
+  zip_stat_t angaben;
+  zip_stat_init(&angaben);
+  if (e.Dateien != 1) {
+    e.Ergebnis = Entpackt::Ergebnis::NichtEineDatei;
+  } else if (zip_stat_index(archiv.get(), *einzige, 0, &angaben) < 0 || !(angaben.valid & ZIP_STAT_SIZE)) {
+    e.Ergebnis = Entpackt::Ergebnis::Beschaedigt;
+  } else if (angaben.size > hoechstens) {
+    e.Ergebnis = Entpackt::Ergebnis::ZuGross;
+  } else if (std::optional<std::string> inhalt = Eintrag(archiv.get(), *einzige, angaben.size)) {
+    e.Inhalt = std::move(*inhalt);
+  } else {
+    e.Ergebnis = Entpackt::Ergebnis::Beschaedigt;
+  }
+  return e;
+}
 
 std::string Archivinhalt(const std::vector<Archivdatei>& dateien) {
   zip_error_t fehler;

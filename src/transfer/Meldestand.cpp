@@ -1,5 +1,7 @@
 #include "transfer/Meldestand.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "basis/Datei.h"
@@ -58,6 +60,11 @@ void PruefeVerband(const club::VereinsDatensatz& verein, const std::filesystem::
   if (!club::ZugehoerigkeitAus(verein.Verband)) throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::Beschaedigt);
 }
 
+std::optional<Real48> Betrag(const std::optional<long>& cent) {
+  if (!cent) return std::nullopt;
+  return Real48::Aus(*cent / 100.0L);
+}
+
 }  // namespace
 
 const meet::WettkampfDatensatz& Meldestand::Wettkampf(const entries::Meldung& slot) const {
@@ -92,8 +99,13 @@ Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache) {
   PruefeSlots(s.Staffeln, s, wettkaempfe, meldegelder);
   // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
   s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner)) : std::vector<std::string>{""};
-  if (const std::filesystem::path definition = pfad(dsv7::Definitionsdatei); DateiExistiert(definition))
-    s.Definition = dsv7::LiesDefinitionsliste(LiesGanzeDatei(definition), sprache);
+  s.Definition = dsv7::BewahrteDefinition(ordner, sprache);
+  if (s.Definition) {
+    const dsv7::Gebuehren gebuehren = dsv7::GebuehrenDer(*s.Definition);
+    s.Teilnehmermeldegeld = Betrag(gebuehren.Teilnehmer);
+    s.Abschnittspauschale = Betrag(gebuehren.Abschnitt);
+    s.Mannschaftmeldegeld = Betrag(gebuehren.Mannschaft);
+  }
   return s;
 }
 
@@ -109,13 +121,44 @@ void Zaehle(const std::vector<Satz>& saetze, const meet::Meldegeldliste& gebuehr
       }
 }
 
+template <class Satz>
+bool HatStart(const Satz& satz) {
+  return std::any_of(satz.Meldungen.begin(), satz.Meldungen.end(), HaeltStart);
+}
+
+template <class Satz>
+void SammleAbschnitte(const std::vector<Satz>& saetze, const Meldestand& stand, std::set<int>& abschnitte) {
+  for (const Satz& satz : saetze)
+    for (const entries::Meldung& slot : satz.Meldungen)
+      if (HaeltStart(slot)) abschnitte.insert(stand.Wettkampf(slot).Abschnitt);
+}
+
+// The sections in which the club has a start, individual or relay.
+std::set<int> GemeldeteAbschnitte(const Meldestand& stand) {
+  std::set<int> abschnitte;
+  SammleAbschnitte(stand.Einzel, stand, abschnitte);
+  SammleAbschnitte(stand.Staffeln, stand, abschnitte);
+  return abschnitte;
+}
+
 }  // namespace
 
 Meldezahlen ZaehleMeldungen(const Meldestand& stand) {
   Meldezahlen z;
   Zaehle(stand.Einzel, stand.Meldegelder, z.AnzahlEinzelstarts, z.MeldegeldEinzel);
   Zaehle(stand.Staffeln, stand.Meldegelder, z.AnzahlStaffelstarts, z.MeldegeldStaffel);
-  z.MeldegeldGesamt = (stand.Meldegelder.Pauschale() + z.MeldegeldEinzel) + z.MeldegeldStaffel;
+  z.MeldegeldPauschale = stand.Meldegelder.Pauschale();
+  z.MeldegeldGesamt = (z.MeldegeldPauschale + z.MeldegeldEinzel) + z.MeldegeldStaffel;
+  const auto posten = [&](const std::optional<Real48>& gebuehr, std::size_t anzahl) -> std::optional<Meldezahlen::Pauschalposten> {
+    if (!gebuehr) return std::nullopt;
+    const Meldezahlen::Pauschalposten p{static_cast<std::int32_t>(anzahl), Real48::Aus(gebuehr->Wert() * anzahl)};
+    z.MeldegeldGesamt = z.MeldegeldGesamt + p.Meldegeld;
+    return p;
+  };
+  z.Teilnehmer = posten(stand.Teilnehmermeldegeld, static_cast<std::size_t>(std::count_if(
+                                                       stand.Einzel.begin(), stand.Einzel.end(), HatStart<entries::EinzelDatensatz>)));
+  z.Abschnitte = posten(stand.Abschnittspauschale, GemeldeteAbschnitte(stand).size());
+  z.Mannschaftmeldegeld = stand.Mannschaftmeldegeld;
   return z;
 }
 

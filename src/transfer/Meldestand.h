@@ -1,7 +1,7 @@
 #pragma once
 // The meet folder as the transfer's outputs see it: every file read once, from the folder
 // the caller names, into one value. The entry file, the RTF documents, the printed
-// documents and the entry list of format 7 are functions of it; none of them reads a file
+// documents and the club's entry list are functions of it; none of them reads a file
 // or the program's global state.
 
 #include <cstdint>
@@ -35,7 +35,13 @@ struct Meldestand {
   std::vector<entries::EinzelDatensatz> Einzel;
   std::vector<entries::StaffelDatensatz> Staffeln;
   std::vector<std::string> Bemerkungen;  // at most 10 lines of at most 90 characters
+  // The club allows its fees to be collected by direct debit (the entry list of format 8
+  // says so); the transfer dialog's answer, false as loaded.
+  bool Lastschrift = false;
   std::optional<dsv7::Definitionsliste> Definition;  // the organizer's list the folder was made from
+  // The fees the fee file cannot hold, from that list: per swimmer with an individual
+  // entry, per section the club enters, and the team fee of team competitions (not charged).
+  std::optional<basis::Real48> Teilnehmermeldegeld, Abschnittspauschale, Mannschaftmeldegeld;
 
   // The event of a filled slot.
   const meet::WettkampfDatensatz& Wettkampf(const entries::Meldung& slot) const;
@@ -51,14 +57,24 @@ Meldestand LadeMeldestand(const std::filesystem::path& ordner, char sprache);
 inline bool HaeltStart(const entries::Meldung& slot) { return slot.WkNum > 0; }
 
 // The starts and fees the transfer dialog shows and the entry form states: each sum in
-// extended precision stored back as a 6-byte real; the total starts at the flat fee.
+// extended precision stored back as a 6-byte real; the total starts at the flat fee, which
+// is charged once per club.
 struct Meldezahlen {
   std::int32_t AnzahlEinzelstarts = 0;
   std::int32_t AnzahlStaffelstarts = 0;
   basis::Real48 MeldegeldEinzel;
   basis::Real48 MeldegeldStaffel;
   basis::Real48 MeldegeldGesamt;
-  basis::Real48 Pauschale() const { return MeldegeldGesamt - MeldegeldEinzel - MeldegeldStaffel; }
+  basis::Real48 MeldegeldPauschale;
+  // Where the meet charges them: the swimmers with an individual entry and the sections the
+  // club enters, each with its fee times their number.
+  struct Pauschalposten {
+    std::int32_t Anzahl = 0;
+    basis::Real48 Meldegeld;
+  };
+  std::optional<Pauschalposten> Teilnehmer, Abschnitte;
+  std::optional<basis::Real48> Mannschaftmeldegeld;  // per team of a team competition, not in the total
+  basis::Real48 Pauschale() const { return MeldegeldPauschale; }
 };
 Meldezahlen ZaehleMeldungen(const Meldestand& stand);
 

@@ -7,17 +7,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QTextEdit>
 
 #include "basis/Fehlermeldung.h"
 #include "basis/Win1252.h"
+#include "druck/Drucksystem.h"
 #include "druck/Kopiendruck.h"
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
@@ -26,6 +24,7 @@
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "transfer/BlinkLabel.h"
+#include "transfer/TDruckereinrichtung.h"
 #include "transfer/Transfer.h"
 
 using namespace basis;
@@ -36,22 +35,27 @@ namespace {
 
 struct Sprachtexte {
   const char *Abbruch, *Hilfe, *Drucker, *Kopien, *NameAnschluss, *Bemerkungen, *Zeile1, *Zeile3, *Zeile4, *Zeile6,
-      *PdfDrucker, *Zeichen;
+      *PdfDrucker, *Angehalten, *NimmtNichtAn, *Zeichen, *Lastschrift;
 };
 
 const Sprachtexte TexteD{"Abbruch", "Hilfe", " Drucker ", " Kopien", " Name &\n Anschluss", " Bemerkungen ",
                          "Die Meldedatei wird erstellt für", "x Einzelmeldungen", "x Staffeldungen",
-                         "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export",
-                         "Dieses Zeichen kann nicht gespeichert werden !"};
+                         "Meldegeld: x,xx Euro", "kein Drucker: PDF-Dateien im Ordner Export", "angehalten",
+                         "weist Aufträge ab",
+                         "Dieses Zeichen kann nicht gespeichert werden !",
+                         "Der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen."};
 const Sprachtexte TexteE{"Cancel", "Help", " Printer ", " Copies", " Name &\n Connection", " Comments ",
                          "The Entering-File will be created for", "x idividual entries", "x relay-entries",
-                         "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export",
-                         "This character can't be stored !"};
+                         "Entering-Fee: x,xx Euro", "no printer: PDF files in the folder Export", "paused",
+                         "rejecting jobs",
+                         "This character can't be stored !",
+                         "The club allows the entry fee to be collected by direct debit."};
 const Sprachtexte TexteF{"Arrêter", "Appui", " Imprimeur ", " Copie", " Nom &\n Raccordement", " Remarques ",
                          "le fichier des inscriptions est aménaget pour", "x inscriptions particulaires",
                          "x inscriptions des relais", "Droits d'annonces: x,xx Euro",
-                         "pas d'imprimeur: fichiers PDF dans le dossier Export",
-                         "Ce caractère ne peut pas être enregistré !"};
+                         "pas d'imprimeur: fichiers PDF dans le dossier Export", "en pause", "refuse les travaux",
+                         "Ce caractère ne peut pas être enregistré !",
+                         "Le club autorise le prélèvement des droits d'inscription."};
 
 const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
 
@@ -70,16 +74,11 @@ void SetzeZeilen(QTextEdit* memo, const std::array<std::string, 6>& zeilen) {
 }  // namespace
 
 TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinweis, QWidget* parent)
-    : Dauerdialog(parent),
-      versand_(versand),
-      hinweis_(std::move(hinweis)),
-      drucker_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter())) {
+    : Dauerdialog(parent), versand_(versand), hinweis_(std::move(hinweis)) {
   setObjectName("TransferDialog");
   setWindowTitle("Transfer");
   setFont(QFont("Arial", 8, QFont::Bold));
   resize(513, 402);
-  // Without an installed printer the documents go to PDF files.
-  if (QPrinterInfo::defaultPrinter().isNull()) drucker_->setOutputFormat(QPrinter::PdfFormat);
 
   GruppeAngaben = Gruppe("GruppeAngaben", this, 16, 8, 209, 105);
   MemoAngaben = new QTextEdit(GruppeAngaben);
@@ -139,6 +138,9 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinwe
         Blinkend(("Versicherung" + std::to_string(i + 3)).c_str(), GruppeBemerkungen, 25, 136 + 16 * i, false);
   }
 
+  CheckLastschrift = shell::Neu<QCheckBox>(this, "CheckLastschrift", 24, 328, 465, 18);
+  CheckLastschrift->hide();
+
   GruppeOK = Gruppe("GruppeOK", this, 116, 332, 281, 61);
   GruppeOK->setTitle(" Transfer ");
   const auto schalter = [this](const char* name, const char* bild, int x) {
@@ -161,6 +163,8 @@ TTransferDialog::TTransferDialog(TVersandadresse& versand, Hinweisfunktion hinwe
 
   MemoBemerkungen->setPlainText("");
   SetzeSprache();
+  okOben_ = GruppeOK->y();
+  hoehe_ = height();
 }
 
 TTransferDialog::~TTransferDialog() = default;
@@ -182,7 +186,11 @@ BlinkLabel* TTransferDialog::Blinkend(const char* name, QWidget* eltern, int x, 
   return l;
 }
 
-void TTransferDialog::Scalieren() { shell::Scalieren(this); }
+void TTransferDialog::Scalieren() {
+  shell::Scalieren(this);
+  okOben_ = GruppeOK->y();
+  hoehe_ = height();
+}
 
 void TTransferDialog::SetzeSprache() {
   const Sprachtexte& t = Texte();
@@ -193,6 +201,7 @@ void TTransferDialog::SetzeSprache() {
   Label6->adjustSize();
   Label7->setText(druck::AusUtf8(t.NameAnschluss));
   GruppeBemerkungen->setTitle(druck::AusUtf8(t.Bemerkungen));
+  CheckLastschrift->setText(druck::AusUtf8(t.Lastschrift));
   std::array<std::string, 6> zeilen{};
   if (BekannteSprache(meet::Anwendung().Sprache))
     zeilen = {Win1252(t.Zeile1), "", Win1252(t.Zeile3), Win1252(t.Zeile4), "", Win1252(t.Zeile6)};
@@ -211,33 +220,40 @@ std::vector<std::string> TTransferDialog::Bemerkungszeilen() const {
   return zeilen;
 }
 
-void TTransferDialog::showEvent(QShowEvent* ereignis) {
-  QDialog::showEvent(ereignis);
-  if (!ereignis->spontaneous()) FormActivate();
+// Every opening loads the meet folder before the window shows: a folder that cannot be
+// read (or counted) leaves the dialog closed, and the error goes to the caller.
+void TTransferDialog::setVisible(bool sichtbar) {
+  if (sichtbar && !isVisible()) FormActivate();
+  Dauerdialog::setVisible(sichtbar);
 }
 
 void TTransferDialog::FormActivate() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const shell::Sanduhr sanduhr;
   stand_.reset();
-  Meldezahlen zahlen;
+  Meldestand stand = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
+  const Meldezahlen zahlen = ZaehleMeldungen(stand);
   QStringList zeilen;
-  try {
-    stand_ = LadeMeldestand(meet::Anwendung().Programmordner, meet::Anwendung().Sprache);
-    zahlen = ZaehleMeldungen(*stand_);
-    for (const std::string& zeile : stand_->Bemerkungen) zeilen << druck::AlsQString(zeile);
-  } catch (const std::exception& fehler) {
-    QApplication::restoreOverrideCursor();
-    ZeigeFehler(fehler);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  }
+  for (const std::string& zeile : stand.Bemerkungen) zeilen << druck::AlsQString(zeile);
+  stand_ = std::move(stand);
   MemoBemerkungen->setPlainText(zeilen.join('\n'));
   MemoBemerkungen->moveCursor(QTextCursor::Start);
   SetzeZeilen(MemoAngaben, Angaben(zahlen, meet::Anwendung().Sprache));
   ZeigeDrucker();
   Kopien->setValue(1);
+  ZeigeLastschrift();
   for (QCheckBox* c : CheckVersicherung) c->setChecked(false);
   CheckVersicherung1Click();
-  QApplication::restoreOverrideCursor();
+}
+
+// The club's answer to a meet that collects its fees by direct debit, unticked at every
+// opening as the declarations are; the dialog makes room for its line.
+void TTransferDialog::ZeigeLastschrift() {
+  const bool gefragt = stand_ && stand_->Definition && stand_->Definition->Lastschrift;
+  CheckLastschrift->setChecked(false);
+  CheckLastschrift->setVisible(gefragt);
+  const int zeile = gefragt ? shell::Gerundet(24) : 0;
+  GruppeOK->move(GruppeOK->x(), okOben_ + zeile);
+  setFixedSize(width(), hoehe_ + zeile);
 }
 
 void TTransferDialog::CheckVersicherung1Click() {
@@ -292,26 +308,32 @@ bool TTransferDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
   return true;
 }
 
-// The set-up offers only what the transfer honours: the documents go to the printer's
-// paper or, without a printer, to their PDF files in Export, so no printing to a file of
-// the user's choice; and no page range. The copies chosen there become the dialog's
-// copies, which the transfer prints one by one as form, list, form, list.
+// Every opening starts from a fresh printer of the one shown, so nothing chosen in an
+// earlier set-up stays; the copies chosen there become the dialog's copies, which the
+// transfer prints one by one as form, list, form, list.
 void TTransferDialog::SchalterSetupClick() {
-  drucker_->setCopyCount(Kopien->value());  // before the set-up reads the printer's settings
-  QPrintDialog einrichtung(drucker_.get(), this);
-  einrichtung.setOption(QAbstractPrintDialog::PrintToFile, false);
-  einrichtung.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  einrichtung.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+  QPrinter drucker(QPrinter::HighResolution);
+  druck::RichteDruckerEin(drucker, drucker_);
+  drucker.setCopyCount(Kopien->value());
+  TDruckereinrichtung einrichtung(&drucker, this);
   const bool bestaetigt = einrichtung.exec() == QDialog::Accepted;
-  const int kopien = bestaetigt ? drucker_->copyCount() : 1;
-  drucker_->setCopyCount(1);
+  if (bestaetigt && drucker.outputFormat() == QPrinter::NativeFormat) gewaehlt_ = drucker.printerName().toStdString();
   ZeigeDrucker();
-  Kopien->setValue(kopien);
+  Kopien->setValue(bestaetigt ? drucker.copyCount() : 1);
 }
 
+// The printer is looked up anew each time: the one chosen while the system still has it,
+// else the system's default, named with its state when it would not print at once.
 void TTransferDialog::ZeigeDrucker() {
-  const bool pdf = drucker_->outputFormat() == QPrinter::PdfFormat;
-  Druckername->setText(pdf ? druck::AusUtf8(Texte().PdfDrucker) : drucker_->printerName());
+  if (!gewaehlt_.empty() && druck::ZustandVon(gewaehlt_) == druck::Druckerzustand::Fehlt) gewaehlt_.clear();
+  drucker_ = gewaehlt_.empty() ? druck::Standarddrucker() : gewaehlt_;
+  const Sprachtexte& t = Texte();
+  if (drucker_.empty()) return Druckername->setText(druck::AusUtf8(t.PdfDrucker));
+  QString name = druck::AusUtf8(drucker_);
+  const druck::Druckerzustand zustand = druck::ZustandVon(drucker_);
+  if (zustand == druck::Druckerzustand::Angehalten) name += ": " + druck::AusUtf8(t.Angehalten);
+  if (zustand == druck::Druckerzustand::NimmtNichtAn) name += ": " + druck::AusUtf8(t.NimmtNichtAn);
+  Druckername->setText(name);
 }
 
 void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
@@ -319,6 +341,11 @@ void TTransferDialog::ZeigeFehler(const std::exception& fehler) {
   hinweis_({.Text = Fehlermeldung(fehler, sprache, meet::Anwendung().Programmordner),
             .Symbol = Hinweissymbol::Fehler,
             .Sprache = sprache});
+}
+
+void TTransferDialog::ZeigeDruckausfall(const Druckfehler& ausfall) {
+  const char sprache = meet::Anwendung().Sprache;
+  hinweis_({.Text = Ersatzdruckmeldung(ausfall, sprache), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache});
 }
 
 void TTransferDialog::ZeigeFortschritt(bool laeuft) {
@@ -333,17 +360,19 @@ void TTransferDialog::SchalterOKClick() {
   ZeigeFortschritt(true);
   try {
     stand_->Bemerkungen = Bemerkungszeilen();
+    stand_->Lastschrift = CheckLastschrift->isChecked();
+    druck::Kopiendruck kopien(drucker_);
     const Transferergebnis ergebnis = FuehreTransferDurch(
-        *stand_, Kopien->value(), false,
-        [this](int k, int n, const Seitenplan& plan, const Druckablage& ablage) {
-          druck::DruckeKopie(*drucker_, k, n, *stand_, plan, ablage);
+        *stand_, Kopien->value(), 0,
+        [&](int k, int n, const Seitenplan& plan, const Druckablage& ablage) {
+          if (const auto ausfall = kopien.DruckeKopie(k, n, *stand_, plan, ablage)) ZeigeDruckausfall(*ausfall);
         },
         [this](int erledigt, int gesamt) {
           Fortschritt->setMaximum(gesamt);
           Fortschritt->setValue(erledigt);
           QApplication::processEvents();  // the dialog is disabled: this only repaints
         });
-    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Format7Datei);
+    versand_.Fuelle(stand_->Empfaenger, ergebnis.Archiv, ergebnis.Meldeliste, ergebnis.Meldelistenformat);
   } catch (const std::exception& fehler) {
     // What was written stays in Export; the dialog stays open for another try.
     ZeigeFortschritt(false);

@@ -18,12 +18,14 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
 class QProgressBar;
 
+namespace basis {
+class Druckfehler;
+}  // namespace basis
 namespace shell {
 class Bild;
 }  // namespace shell
@@ -41,11 +43,11 @@ class TTransferDialog : public shell::Dauerdialog {
   void SetzeSprache();
   // The lines of the remarks memo (Windows-1252), as Bemerk.Dat holds them.
   std::vector<std::string> Bemerkungszeilen() const;
+  void setVisible(bool sichtbar) override;
   // The meet folder as loaded when the dialog was opened; nothing where it could not be read.
   const std::optional<Meldestand>& Geladen() const { return stand_; }
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
@@ -55,8 +57,10 @@ class TTransferDialog : public shell::Dauerdialog {
   void SchalterSetupClick();
   void SchalterOKClick();
   void ZeigeFortschritt(bool laeuft);
+  void ZeigeLastschrift();
   void ZeigeDrucker();
   void ZeigeFehler(const std::exception& fehler);
+  void ZeigeDruckausfall(const basis::Druckfehler& ausfall);
   QGroupBox* Gruppe(const char* name, QWidget* eltern, int x, int y, int breite, int hoehe);
   QLabel* Beschriftung(const char* name, QWidget* eltern, int x, int y);
   BlinkLabel* Blinkend(const char* name, QWidget* eltern, int x, int y, bool fett);
@@ -64,7 +68,8 @@ class TTransferDialog : public shell::Dauerdialog {
   TVersandadresse& versand_;
   const basis::Hinweisfunktion hinweis_;
   std::optional<Meldestand> stand_;  // loaded: the summary stands and OK may run
-  std::unique_ptr<QPrinter> drucker_;
+  std::string gewaehlt_;  // the printer chosen in the set-up; empty: the system's default
+  std::string drucker_;   // the printer the copies go to; empty: PDF files in Export
   QString bemerkungen_;       // the memo's last accepted text
 
   QGroupBox *GruppeAngaben, *GruppeDrucker, *GruppeBemerkungen, *GruppeOK;
@@ -76,6 +81,10 @@ class TTransferDialog : public shell::Dauerdialog {
   QPlainTextEdit* MemoBemerkungen;
   std::array<BlinkLabel*, 5> Versicherung{};
   std::array<QCheckBox*, 3> CheckVersicherung{};
+  // Where the meet collects its fees by direct debit: whether the club allows it. The
+  // dialog grows by its line; the places it grows from, as scaled.
+  QCheckBox* CheckLastschrift;
+  int okOben_ = 0, hoehe_ = 0;
   QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
   QProgressBar* Fortschritt;  // in place of the buttons while a transfer runs
 };

@@ -1,6 +1,8 @@
 #include "transfer/TVersandadresse.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
@@ -15,6 +17,7 @@
 #include "druck/QtText.h"
 #include "meet/Anwendung.h"
 #include "shell/Bild.h"
+#include "shell/Hilfe.h"
 #include "shell/Scalierung.h"
 #include "shell/Steuerelemente.h"
 #include "transfer/Transfer.h"
@@ -27,18 +30,23 @@ namespace {
 
 struct Sprachtexte {
   const char *Titel, *TeMail, *TDiskette, *Warten, *SchaltereMail, *Anweisung, *ErinnerungVorn, *ErinnerungHinten,
-      *Format7;
+      *Meldeliste, *Hilfe, *OhneMailprogramm, *KopierenVorn, *KopierenHinten;
 };
 
 const Sprachtexte TexteD{"Versandadresse", "via eMail an:", "per Diskette an:", " Bitte warten ! ", "jetzt eMail senden",
                          "Bitte senden Sie die Datei", "Bitte vergessen Sie nicht, die Meldedatei",
-                         "an die eMail anzuhängen !", "oder die Meldeliste im Format 7:"};
+                         "an die eMail anzuhängen !", "oder die Meldeliste im Format %1:", "Hilfe",
+                         "Auf diesem Rechner ist kein eMail-Programm eingerichtet.", "Soll die Adresse",
+                         "in die Zwischenablage kopiert werden ?"};
 const Sprachtexte TexteE{"Shipping-Adress", "via eMail to:", "per diskette to:", " Please wait ! ", "send eMail now",
                          "Please send the file", "Please don't forget to attach the file", "to your eMail !",
-                         "or the entry list in format 7:"};
+                         "or the entry list in format %1:", "Help", "No eMail program is set up on this computer.",
+                         "Copy the address", "to the clipboard ?"};
 const Sprachtexte TexteF{"adresse d'expédition", "par eMail:", "par disquette:", " Attendez, s.v.p. ! ",
                          "Envoyéz le mél maintenant", "Envoyez le fichier s.v.p.", "N'oubliez pas d'attacher le fichier",
-                         "à votre mél, s.v.p. !", "ou la liste d'inscription au format 7 :"};
+                         "à votre mél, s.v.p. !", "ou la liste d'inscription au format %1 :", "Appui",
+                         "Aucun programme de mél n'est installé sur cet ordinateur.", "Copier l'adresse",
+                         "dans le presse-papiers ?"};
 
 const Sprachtexte& Texte() { return NachSprache(meet::Anwendung().Sprache, TexteD, TexteE, TexteF); }
 
@@ -119,6 +127,12 @@ TVersandadresse::TVersandadresse(Hinweisfunktion hinweis, QWidget* parent)
   SchalterOK->setDefault(true);
   connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
 
+  SchalterHilfe = new QPushButton(this);
+  SchalterHilfe->setObjectName("SchalterHilfe");
+  SchalterHilfe->setGeometry(339, 304, 73, 33);
+  SchalterHilfe->setAutoDefault(false);
+  shell::VerbindeHilfe(SchalterHilfe, [] { return "Versandadresse"; });
+
   SetzeSprache();
 }
 
@@ -142,6 +156,7 @@ void TVersandadresse::SetzeSprache() {
   TeMail->setText(druck::AusUtf8(t.TeMail));
   TDiskette->setText(druck::AusUtf8(t.TDiskette));
   SchaltereMail->setText(druck::AusUtf8(t.SchaltereMail));
+  SchalterHilfe->setText(druck::AusUtf8(t.Hilfe));
   Warten2->setText(druck::AusUtf8(t.Warten));
   Warten1->setText(druck::AusUtf8(t.Warten));
   for (QLabel* l : {TeMail, TDiskette, Warten2}) l->adjustSize();
@@ -152,7 +167,7 @@ void TVersandadresse::SetzeSprache() {
 }
 
 void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
-                             const std::filesystem::path& format7pfad) {
+                             const std::filesystem::path& meldelistenpfad, int meldelistenformat) {
   SetzeZeilen(eMail, {empfaenger.eMail});
   SetzeZeilen(Diskette, {empfaenger.Vereinsname, empfaenger.Partner, empfaenger.Strasse,
                          empfaenger.PLZ + " " + empfaenger.Ort, empfaenger.Land, "", "Tel.:\t" + empfaenger.Telefon,
@@ -161,9 +176,9 @@ void TVersandadresse::Fuelle(const club::VereinsDatensatz& empfaenger, const std
   pfadtext_ = druck::AlsWin1252(pfad);
   QStringList zeilen{druck::AusUtf8(Texte().Anweisung), "", MitUmbruchstellen(pfad)};
   // The list lies beside the archive, so its name is enough; without the empty line all four lines fit.
-  if (!format7pfad.empty()) {
+  if (!meldelistenpfad.empty()) {
     zeilen.removeAt(1);
-    zeilen << druck::AusUtf8(Texte().Format7) << AlsPfad(format7pfad.filename());
+    zeilen << druck::AusUtf8(Texte().Meldeliste).arg(meldelistenformat) << AlsPfad(meldelistenpfad.filename());
   }
   if (BekannteSprache(meet::Anwendung().Sprache))
     MemoTitel->setPlainText(zeilen.join('\n'));
@@ -178,6 +193,7 @@ void TVersandadresse::showEvent(QShowEvent* ereignis) {
   wartet_ = true;
   SchalterOK->setEnabled(false);
   RahmeneMail->hide();
+  SchalterHilfe->hide();  // the wait text to the right of OK stands where it is
   Warten1->show();
   Warten2->show();
   QTimer::singleShot(0, this, &TVersandadresse::Warte);
@@ -191,6 +207,7 @@ void TVersandadresse::Warte() {
   wartet_ = false;
   SchalterOK->setEnabled(true);
   RahmeneMail->show();
+  SchalterHilfe->show();
   Warten1->hide();
   Warten2->hide();
 }
@@ -207,7 +224,20 @@ void TVersandadresse::SchaltereMailClick() {
               .Symbol = Hinweissymbol::Warnung,
               .Sprache = meet::Anwendung().Sprache});
   }
-  QDesktopServices::openUrl(MailLink(eMail->toPlainText().remove('\n')));
+  const QString adresse = eMail->toPlainText().remove('\n');
+  if (!QDesktopServices::openUrl(MailLink(adresse))) BieteAdresseAn(adresse);
+}
+
+// Without a mail program nothing would open: the user is told and gets the address for
+// the mail written elsewhere.
+void TVersandadresse::BieteAdresseAn(const QString& adresse) {
+  const Sprachtexte& t = Texte();
+  const Hinweisergebnis antwort = hinweis_({.Text = Win1252(t.OhneMailprogramm) + "\n\n" + Win1252(t.KopierenVorn) + "\n" +
+                                                    druck::AlsWin1252(adresse) + "\n" + Win1252(t.KopierenHinten),
+                                            .Schalter = {SchalterartJa, SchalterartNein},
+                                            .Symbol = Hinweissymbol::Frage,
+                                            .Sprache = meet::Anwendung().Sprache});
+  if (antwort == ErgebnisJa) QGuiApplication::clipboard()->setText(adresse);
 }
 
 }  // namespace transfer

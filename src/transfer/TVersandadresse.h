@@ -13,6 +13,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QString;
 class QTextEdit;
 
 namespace transfer {
@@ -25,9 +26,9 @@ class TVersandadresse : public shell::Dauerdialog {
   void SetzeSprache();
 
   // Fills the memos from the recipient (club record 0 of the loaded meet) and the archive's
-  // path, and names the entry list of format 7 beside it when there is one.
+  // path, and names the club's entry list beside it with its format when there is one.
   void Fuelle(const club::VereinsDatensatz& empfaenger, const std::filesystem::path& archivpfad,
-              const std::filesystem::path& format7pfad = {});
+              const std::filesystem::path& meldelistenpfad = {}, int meldelistenformat = 0);
   // Set by the transfer just before it shows the dialog: the first showing then waits.
   bool NachTransfer = false;
   int WartezeitMs = 20000;
@@ -39,13 +40,14 @@ class TVersandadresse : public shell::Dauerdialog {
  private:
   void Warte();
   void SchaltereMailClick();
+  void BieteAdresseAn(const QString& adresse);
   QTextEdit* Memo(const char* name, int x, int y, int breite, int hoehe);
   QLabel* Beschriftung(const char* name, int x, int y);
 
   QTextEdit *MemoTitel, *eMail, *Diskette;
   QLabel *TeMail, *TDiskette, *Warten1, *Warten2;
   QFrame* RahmeneMail;
-  QPushButton *SchaltereMail, *SchalterOK;
+  QPushButton *SchaltereMail, *SchalterOK, *SchalterHilfe;
   const basis::Hinweisfunktion hinweis_;
   std::string pfadtext_;  // the archive's path as the title memo shows it (Windows-1252)
   bool wartet_ = false;

@@ -28,6 +28,29 @@ std::string Betragstext(const Real48& betrag, char sprache) {
 
 std::string Formularbetrag(const Real48& betrag) { return MitZweiDezimalen(betrag, 10) + " Euro"; }
 
+std::vector<Gebuehrenzeile> Gebuehrenzeilen(const Meldezahlen& z) {
+  std::vector<Gebuehrenzeile> posten{
+      {std::to_string(z.AnzahlEinzelstarts), "Einzelmeldungen", "individual entries / inscriptions individuelles",
+       z.MeldegeldEinzel},
+      {std::to_string(z.AnzahlStaffelstarts), "Staffelmeldungen", "relay-entries / inscriptions de relais",
+       z.MeldegeldStaffel},
+      {"1", "Pauschale", "flat-rate / somme forfaitaire", z.Pauschale()}};
+  if (z.Teilnehmer)
+    posten.push_back({std::to_string(z.Teilnehmer->Anzahl), "Teilnehmermeldegeld",
+                      "fee per swimmer / droit par participant", z.Teilnehmer->Meldegeld});
+  if (z.Abschnitte)
+    posten.push_back({std::to_string(z.Abschnitte->Anzahl), "Abschnittspauschale",
+                      "fee per section / forfait par partie", z.Abschnitte->Meldegeld});
+  return posten;
+}
+
+std::vector<std::string> Mannschaftshinweis(const Meldezahlen& z) {
+  if (!z.Mannschaftmeldegeld) return {};
+  return {"Mannschaftmeldegeld: " + Trimme(Formularbetrag(*z.Mannschaftmeldegeld)) + " je Mannschaft",
+          Win1252("team entry fee per team / droits d'inscription par équipe"),
+          "nicht enthalten / not included / non compris"};
+}
+
 std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
   if (!BekannteSprache(sprache)) return {};
   const auto text = [sprache](const char* d, const char* e, const char* f) {
@@ -39,7 +62,7 @@ std::array<std::string, 6> Angaben(const Meldezahlen& z, char sprache) {
           std::to_string(z.AnzahlEinzelstarts) +
               text(" Einzelmeldungen", " individual entries", " inscriptions particulaires"),
           std::to_string(z.AnzahlStaffelstarts) + text(" Staffelmeldungen", " relay-entries", " inscriptions des relais"),
-          "",
+          z.Mannschaftmeldegeld ? text("zzgl. Mannschaftmeldegeld", "plus team entry fee", "plus droits d'équipe") : "",
           text("Meldegeld:   ", "Entering-Fee:   ", "Droits d'annonces:   ") + Betragstext(z.MeldegeldGesamt, sprache) +
               " Euro"};
 }
@@ -127,7 +150,7 @@ std::string Vermerktext() {
 
 }  // namespace
 
-Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
+Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int format, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt) {
   const int gesamt = 5 + kopien;
   int erledigt = 0;
@@ -144,8 +167,9 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   const std::string vereinsteil = Vereinsteil(basisname);
   const std::string meldedatei = Meldedatei(stand);
   Transferergebnis ergebnis;
-  std::optional<dsv7::Meldeliste> liste7;
-  if (format7 || stand.Definition) liste7 = dsv7::SchreibeVereinsmeldeliste(stand);
+  std::optional<dsv7::Meldeliste> liste;
+  const int listenformat = dsv7::Meldelistenformat(stand, format);
+  if (listenformat) liste = dsv7::SchreibeVereinsmeldeliste(stand, listenformat);
   Erledigt();
   const std::string meldebogen = rtf::Meldebogen(stand);
   Erledigt();
@@ -163,11 +187,12 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool f
   }
   std::vector<Archivdatei> archivdateien{{MeldedateiName(basisname), meldedatei}, {MeldebogenName(vereinsteil), meldebogen}};
   for (Archivdatei& seite : Listenseiten(seiten, vereinsteil)) archivdateien.push_back(std::move(seite));
-  // Many organizers take the format-7 list itself, so it also stays beside the archive.
-  if (liste7) {
-    archivdateien.push_back({liste7->Dateiname, liste7->Inhalt});
-    Ablegen(liste7->Dateiname, liste7->Inhalt);
-    ergebnis.Format7Datei = Exportpfad(ordner, liste7->Dateiname);
+  // Many organizers take the entry list itself, so it also stays beside the archive.
+  if (liste) {
+    archivdateien.push_back({liste->Dateiname, liste->Inhalt});
+    Ablegen(liste->Dateiname, liste->Inhalt);
+    ergebnis.Meldeliste = Exportpfad(ordner, liste->Dateiname);
+    ergebnis.Meldelistenformat = listenformat;
   }
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
   neu.emplace_back(ergebnis.Archiv, Archivinhalt(archivdateien));

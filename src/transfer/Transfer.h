@@ -25,6 +25,19 @@ std::string Betragstext(const basis::Real48& betrag, char sprache);
 // every language, in a field of 10, then " Euro".
 std::string Formularbetrag(const basis::Real48& betrag);
 
+// The rows of starts and fees of the entry form, printed and RTF alike: count, caption in
+// German and in English and French, amount. The starts, the flat fee, and the fees per
+// swimmer and per section where the meet charges them.
+struct Gebuehrenzeile {
+  std::string Anzahl;
+  const char *Deutsch, *EnglischFranzoesisch;  // Windows-1252
+  basis::Real48 Betrag;
+};
+std::vector<Gebuehrenzeile> Gebuehrenzeilen(const Meldezahlen& zahlen);
+// The note of a team fee the total leaves out, in three lines (German; English and French;
+// "not included"); none without such a fee.
+std::vector<std::string> Mannschaftshinweis(const Meldezahlen& zahlen);
+
 // The six lines of the summary memo; six empty lines for an unknown language.
 std::array<std::string, 6> Angaben(const Meldezahlen& zahlen, char sprache);
 
@@ -56,23 +69,24 @@ using Fortschrittsfunktion = std::function<void(int erledigt, int gesamt)>;
 std::string UnfertigText(char sprache);
 
 struct Transferergebnis {
-  std::filesystem::path Archiv;        // its path
-  std::filesystem::path Format7Datei;  // the entry list of format 7 left in Export, or empty
+  std::filesystem::path Archiv;      // its path
+  std::filesystem::path Meldeliste;  // the club's entry list left in Export, or empty
+  int Meldelistenformat = 0;         // its format, 7 or 8
 };
 
 // OK of the transfer dialog on the loaded folder: the remarks of the loaded meet into
 // Bemerk.Dat, then the Export folder; the entry file, the entry form and the list pages
-// under their final names go from memory into the archive (with the entry list of format 7
-// where the folder was made from a definition list or format7 asks for it: it goes into
-// the archive last and stays loose in Export), and the copies are printed. Export changes
-// only once every output is ready beside its name: the PDF copies of an earlier transfer
-// and their loose entry list of format 7 go, the new ones and the archive take their
-// places. The note UnfertigVermerk in Export, made before the remarks are saved, says that
-// Export is changing (an Aenderungsvermerk).
+// under their final names go from memory into the archive (with the club's entry list in
+// the format of dsv7::Meldelistenformat, where the folder was made from a definition list
+// or `format` asks for one: it goes into the archive last and stays loose in Export), and
+// the copies are printed. Export changes only once every output is ready beside its name:
+// the PDF copies and the loose entry list of an earlier transfer go, the new ones and the
+// archive take their places. The note UnfertigVermerk in Export, made before the remarks
+// are saved, says that Export is changing (an Aenderungsvermerk).
 // Any failure throws: before Export changes it holds what it held; later, the note stays.
 // The steps are counted for `fortschritt`: the remarks, the entry file, the form, the
 // list, one per copy, and the archive with the other files put in place.
-Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, bool format7, const Druckfunktion& drucke,
+Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int format, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt = {});
 
 }  // namespace transfer

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <system_error>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Fehlerinjektion.h"
@@ -171,6 +174,63 @@ TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
     Loesche(bau);
     EXPECT_FALSE(Belegt(bau));
   }
+}
+
+// A file the user names is read wherever its links lead, from a pipe too, and no further
+// than the limit; the meet's files keep their rule.
+TEST(Dateien, BegrenztLesenNachDerLage) {
+  namespace fs = std::filesystem;
+  const Testordner draussen, ordner;
+  const std::string inhalt(100000, 'x');
+  ErsetzeDatei(draussen.Datei("liste"), inhalt);
+  fs::create_symlink(draussen.Datei("liste"), ordner.Datei("verweis"));
+  ::mkfifo(ordner.Datei("fifo").c_str(), 0600);
+  fs::create_directory(ordner.Datei("ordner"));
+  const struct {
+    const char* fall;
+    std::string pfad;
+    std::uint64_t hoechstens;
+    Lage lage;
+    std::string erwartet;  // the content, "zu groß", or the error
+  } faelle[] = {
+      {"Datei", draussen.Datei("liste"), 100000, Lage::Nutzerdatei, inhalt},
+      {"Datei zu groß", draussen.Datei("liste"), 99999, Lage::Nutzerdatei, "zu groß"},
+      {"Verweis hinaus, vom Nutzer genannt", ordner.Datei("verweis"), 100000, Lage::Nutzerdatei, inhalt},
+      {"Verweis hinaus im Meldeordner", ordner.Datei("verweis"), 100000, Lage::ImOrdner, "AusserhalbDesOrdners"},
+      {"Rohr, vom Nutzer genannt", ordner.Datei("fifo"), 100000, Lage::Nutzerdatei, inhalt},
+      {"Rohr, über die Grenze", ordner.Datei("fifo"), 99999, Lage::Nutzerdatei, "zu groß"},
+      {"Rohr im Meldeordner", ordner.Datei("fifo"), 100000, Lage::ImOrdner, "KeineNormaleDatei"},
+      {"Ordner", ordner.Datei("ordner"), 100000, Lage::Nutzerdatei, "KeineNormaleDatei"},
+  };
+  for (const auto& f : faelle) {
+    // a writer for the FIFO; where nobody reads it, it waits until it is ended
+    const pid_t schreiber = fork();
+    if (schreiber == 0) {
+      std::ofstream(ordner.Datei("fifo")) << inhalt;
+      _exit(0);
+    }
+    std::string ergebnis;
+    try {
+      const std::optional<std::string> gelesen = LiesHoechstens(f.pfad, f.hoechstens, f.lage);
+      ergebnis = gelesen ? *gelesen : "zu groß";
+    } catch (const Dateifehler& e) {
+      ergebnis = e.code() == Dateiproblem::AusserhalbDesOrdners ? "AusserhalbDesOrdners"
+                 : e.code() == Dateiproblem::KeineNormaleDatei  ? "KeineNormaleDatei"
+                                                                : e.code().message();
+    }
+    EXPECT_EQ(ergebnis, f.erwartet) << f.fall;
+    ::kill(schreiber, SIGKILL);
+    ::waitpid(schreiber, nullptr, 0);
+  }
+}
+
+TEST(Dateien, PfadeSoLangWieDasSystemSieNimmt) {
+  const Testordner ordner;
+  EXPECT_TRUE(PfadMoeglich(ordner.Datei(std::string(200, 'a') + "/" + std::string(200, 'b'))));
+  EXPECT_FALSE(PfadMoeglich(ordner.Datei(std::string(300, 'a'))));  // a name beyond the system's 255 bytes
+  std::string tief;
+  for (int i = 0; i < 40; ++i) tief += "/" + std::string(200, 'c');
+  EXPECT_FALSE(PfadMoeglich(ordner.Pfad() + tief));  // a path beyond the system's 4096 bytes
 }
 
 TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {

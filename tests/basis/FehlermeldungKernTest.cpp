@@ -97,6 +97,8 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::Lesen, Dateiproblem::Abgeschnitten, "Ihr letzter Datensatz ist abgeschnitten."},
       {Dateischritt::Lesen, Dateiproblem::ZuVieleSaetze,
        "Sie hat mehr als 32767 Datensätze, mehr zählt das Programm nicht."},
+      {Dateischritt::Oeffnen, {ENAMETOOLONG, std::generic_category()}, "Der Pfad ist länger, als das System ihn annimmt."},
+      {Dateischritt::OrdnerAnlegen, {ENAMETOOLONG, std::generic_category()}, "Der Pfad ist länger, als das System"},
   };
   for (const auto& f : faelle) {
     const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), 'D');
@@ -106,6 +108,14 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
                 std::string::npos)
           << sprache << ": " << f.ursache;
   }
+}
+
+// A file the user names outside any meet folder (the definition list) is not said to be
+// missing from one.
+TEST(Fehlermeldung, OhneMeldeordnerFehltDieDateiNurEinfach) {
+  EXPECT_EQ(Utf8(Fehlermeldung(Dateifehler(Dateischritt::Oeffnen, "/tmp/2027-03-14-Adorf-Wk.DSV8", {ENOENT, std::generic_category()}), 'D', "")),
+            "Die Datei „/tmp/2027-03-14-Adorf-Wk.DSV8“ kann nicht gelesen werden.\nEs gibt sie nicht.\nBitte prüfen Sie "
+            "Namen und Ort.\n\n(No such file or directory)");
 }
 
 TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {
@@ -151,6 +161,30 @@ TEST(Fehlermeldung, DoppelteNamenUndFehlendeSaetze) {
       EXPECT_NE(meldung.find("MeldGeld.Dat"), std::string::npos) << meldung;
       EXPECT_LE(Fehlermeldung(doppel, sprache, Ordner).size(), LaengsteMeldung);
     }
+}
+
+// A printer that took no job while the transfer went on: what happened, where the copies
+// are and what to do, then the print system's words while they fit.
+TEST(Fehlermeldung, DruckerOhneAuftragNenntDiePdfKopien) {
+  const auto meldung = [](const Druckfehler& f, char sprache) { return Utf8(Ersatzdruckmeldung(f, sprache)); };
+  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::NimmtNichtAn, "Büro"), 'D'),
+            "Der Drucker „Büro“ nimmt keine Aufträge an.\nDie nicht gedruckten Kopien liegen als PDF-Dateien im Ordner "
+            "Export. Prüfen Sie den Drucker in den Einstellungen des Systems und drucken Sie sie von dort.");
+  EXPECT_EQ(meldung(Druckfehler(Druckfehler::Art::Fehlt, "Büro"), 'E'),
+            "The printer \"Büro\" no longer exists.\nThe copies not printed are PDF files in the folder Export. Check "
+            "the printer in the system's settings and print them from there.");
+  const std::string system = "Destination \"Büro\" is not accepting jobs.";
+  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), 'F')
+                  .starts_with("L'imprimante « Büro » n'a pas pris un travail.\nLes copies non imprimées"));
+  EXPECT_TRUE(meldung(Druckfehler(Druckfehler::Art::Abgelehnt, "Büro", system), 'D').ends_with("\n\n(" + system + ")"));
+  for (char sprache : {'D', 'E', 'F'}) {
+    const std::string lang =
+        Ersatzdruckmeldung(Druckfehler(Druckfehler::Art::Abgelehnt, std::string(127, 'B'), system), sprache);
+    EXPECT_EQ(lang.size(), LaengsteMeldung) << Utf8(lang);  // the longest name the system allows gives up its middle
+    EXPECT_NE(lang.find("BBB...BBB"), std::string::npos) << Utf8(lang);
+    EXPECT_TRUE(lang.ends_with(Win1252("de là.")) || lang.ends_with("from there.") || lang.ends_with("von dort."))
+        << Utf8(lang);
+  }
 }
 
 // The message dialog shows 255 characters: a long name gives up its middle, the system's

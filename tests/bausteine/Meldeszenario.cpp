@@ -1,8 +1,10 @@
 #include "Meldeszenario.h"
 
+#include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Win1252.h"
 #include "meet/Meldegeld.h"
+#include "transfer/Exportnamen.h"
 
 using namespace basis;
 using namespace meet;
@@ -35,6 +37,12 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
 
 transfer::Meldestand Geladen(const Testordner& ordner, char sprache) {
   return transfer::LadeMeldestand(ordner.Pfad(), sprache);
+}
+
+transfer::Druckablage InsExport(const transfer::Meldestand& stand) {
+  return [&stand](const std::string& name, std::string_view pdf) {
+    basis::ErsetzeDatei(transfer::Exportpfad(stand.Ordner, name), pdf);
+  };
 }
 
 std::string Zeilen(const std::vector<std::string>& zeilen) {

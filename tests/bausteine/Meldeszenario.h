@@ -30,5 +30,9 @@ transfer::Meldestand Geladen(const Testordner& ordner, char sprache = 'D');
 
 using transfer::OhneDruck;
 
+// Saves each PDF copy handed over in the meet's Export at once, as the transfer does once
+// all its outputs are ready.
+transfer::Druckablage InsExport(const transfer::Meldestand& stand);
+
 // The bytes of the entry file's lines, CR LF joined.
 std::string Zeilen(const std::vector<std::string>& zeilen);

@@ -4,12 +4,14 @@
 // sizes, what the window manager allows, pictures of the screen.
 
 #include <QCoreApplication>
-#include <QPrinterInfo>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 #include "Fenstersystem.h"
+#include "Testdrucksystem.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
@@ -116,12 +118,19 @@ class Bedienung : public ::testing::Test {
     return {bild, Zeilenabstand(bild, meldung.Rechteck(76, 12, 312, 132))};
   }
 
-  // Help from the Help button: Esc closes it and the dialog gets the focus back. With a
-  // message's line distance given, its text must be about as large.
-  void PruefeHilfe(const Formular& dialog, const QPoint& hilfeschalter, int meldungsabstand = 0) {
-    schirm_.Klick(hilfeschalter);
+  // Help, opened as the user does it (a click on the Help button, F1): Esc closes it and
+  // the dialog gets the focus back. With a message's line distance given, its text must be
+  // about as large. The picture of the help window's text, as it showed.
+  QImage PruefeHilfe(const Formular& dialog, const std::function<void()>& oeffne, int meldungsabstand = 0) {
+    oeffne();
     const QString hilfe = schirm_.WarteAufFenster("Hilfe");
     schirm_.WarteAktiv(hilfe);
+    const QRect flaeche = schirm_.Flaeche(hilfe);
+    QImage bild;
+    WarteBis([&] {  // painted once two pictures agree
+      const QImage vorher = std::exchange(bild, schirm_.Bild().copy(flaeche));
+      return bild == vorher;
+    }, 3000);
     if (meldungsabstand > 0) {
       const QRect text = schirm_.Flaeche(hilfe).adjusted(8, 4, -40, -4);  // without the scroll bar
       int abstand = 0;
@@ -133,6 +142,7 @@ class Bedienung : public ::testing::Test {
     // Out of the way all the same, so that the checks after it still run.
     if (!schirm_.Fenster("Hilfe").isEmpty()) schirm_.Werkzeug("xdotool", {"windowunmap", hilfe});
     schirm_.WarteAktiv(dialog.Id());
+    return bild;
   }
 
   Bildschirm schirm_;
@@ -148,7 +158,10 @@ QRect Vereinszeile(int zeile, int breite = 288) { return QRect(144, 12 + 26 * ze
 
 TEST_F(Bedienung, Verein) {
   Starte();
-  const Formular verein = Aktiv("meldender Verein", 440);  // opens by itself while there is no club
+  // No club yet: the program asks for it, and then the club dialog opens by itself.
+  Aktiv("Information", 404);
+  schirm_.Tasten({"Return"});
+  const Formular verein = Aktiv("meldender Verein", 440);
   const auto punkt = [&](const QRect& r) { return verein.Mitte(r.x(), r.y(), r.width(), r.height()); };
   const auto rechteck = [&](const QRect& r) { return verein.Rechteck(r.x(), r.y(), r.width(), r.height()); };
   PruefeFesteGroesse(verein.Id(), "Vereinsdialog");
@@ -194,7 +207,7 @@ TEST_F(Bedienung, Verein) {
   // e-mail field.
   schirm_.Klick(punkt(Vereinszeile(10)));
   schirm_.Tippe("meldung@neptun");
-  PruefeHilfe(verein, verein.Mitte(344, 300, 88, 27), meldungsabstand);
+  PruefeHilfe(verein, [&] { schirm_.Klick(verein.Mitte(344, 300, 88, 27)); }, meldungsabstand);
   schirm_.Tippe(".d");
   schirm_.Tasten({"Tab", "Tab", "Tab", "space"});
   const QString hilfe = schirm_.WarteAufFenster("Hilfe");
@@ -270,7 +283,9 @@ TEST_F(Bedienung, Einzelmeldung) {
   schirm_.Tippe("2010");
   schirm_.Tasten({"Tab"});
   schirm_.Tippe("1234");
-  PruefeHilfe(d, Mitte(d, SchalterHilfe));
+  const QImage perSchalter = PruefeHilfe(d, [&] { schirm_.Klick(Mitte(d, SchalterHilfe)); });
+  // F1 in a field shows the same topic, and the typing goes on there
+  EXPECT_TRUE(PruefeHilfe(d, [&] { schirm_.Tasten({"F1"}); }) == perSchalter) << "F1 zeigt ein anderes Thema";
   schirm_.Tippe("56");  // the ID field has the focus again
   schirm_.Tasten({"Tab"});
   schirm_.Tippe("13");  // row 1: event 13 by its number
@@ -360,6 +375,62 @@ TEST_F(Bedienung, Einzelmeldung) {
   }
 }
 
+// Every swimmer opens at row 1, whatever the one before was scrolled to; a typed event
+// number the row does not offer leaves the row as it was.
+TEST_F(Bedienung, Zeilen) {
+  MitVerein();
+  const auto starts = [](std::vector<int> wettkaempfe) {
+    Startliste liste;
+    for (int wk : wettkaempfe) liste.push_back({wk, ZeitPacken(" 1:05,30", ZeitenMitStunden())});
+    return liste;
+  };
+  // six rows (the meet's limit), more than the box shows at once; the entries in the
+  // order they are saved in, so that opening a swimmer changes nothing
+  LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"),
+                  std::vector<EinzelDatensatz>{
+                      EinzelVorlage(),
+                      SchwimmerSatz({.SatzNr = 1, .Familienname = "Adler", .Meldungen = starts({1, 7, 11, 14, 16, 19})}),
+                      SchwimmerSatz({.SatzNr = 2, .Familienname = "Berg", .Meldungen = starts({14, 16, 19, 23, 24})})});
+  Starte();
+  const Formular d = Oeffne(SchalterMeldungen, "Eingabe von Einzel-Meldungen", 620);
+  const QRect zeilen = d.Rechteck(Rollbereich.x(), Rollbereich.y(), Rollbereich.width(), Rollbereich.height());
+  const QRect familienname = d.Rechteck(16, 72, 170, 21);
+  const QPoint abseits = Mitte(d, QRect(360, 8, 100, 14));  // no control: nothing lights up under the pointer
+  // A name by its first letter from the name list; the rows as they settle.
+  const auto oeffne = [&](const char* buchstabe) {
+    schirm_.Tippe(buchstabe);
+    if (!WarteBis([&] { return ZeigtAuswahl(schirm_.Bild(), familienname); }, 5000)) throw Abbruch("kein Name offen");
+    schirm_.Werkzeug("xdotool", {"mousemove", QString::number(abseits.x()), QString::number(abseits.y())});
+    QImage bild;
+    WarteBis([&] { return std::exchange(bild, schirm_.Bild().copy(zeilen)) == bild; }, 3000);
+    return bild;
+  };
+
+  const QImage bergOben = oeffne("b");
+  schirm_.Tasten({"shift+Tab"});
+  oeffne("a");
+  const QImage adler = schirm_.Bild().copy(zeilen);
+  schirm_.Rad(Mitte(d, Wettkampfliste(2)), 3);
+  ASSERT_TRUE(WarteBis([&] { return schirm_.Bild().copy(zeilen) != adler; }, 3000)) << "die Zeilen rollen nicht";
+  schirm_.Tasten({"shift+Tab"});
+  EXPECT_TRUE(oeffne("b") == bergOben) << "Berg oeffnet nicht bei Zeile 1";
+
+  // "12" is a men's event: typed into row 1 it beeps and keeps event 14 there (where "1"
+  // alone would be event 1), so the swimmer is unchanged and OK asks nothing.
+  schirm_.Tasten({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+  schirm_.Tippe("12");
+  schirm_.Tasten({"Tab"});
+  schirm_.Klick(Mitte(d, SchalterOK));
+  EXPECT_TRUE(schirm_.KeinFenster("Frage", 1500)) << "die fremde Nummer hat die Zeile geaendert";
+  if (!schirm_.Fenster("Frage").isEmpty()) Beantworte("Frage", d.Id());
+  schirm_.Klick(Mitte(d, SchalterEnde));
+  ASSERT_TRUE(schirm_.WarteBisWeg(d.Id())) << "Ende schliesst den Dialog nicht";
+  const auto saetze = LiesAlleSaetze<EinzelDatensatz>(ordner_.Datei("EMeldung.Dat"));
+  ASSERT_EQ(saetze.size(), 3u);
+  EXPECT_EQ(saetze[2].Familienname, "Berg");
+  EXPECT_EQ(saetze[2].Meldungen[0].WkNum, 14);
+}
+
 TEST_F(Bedienung, Staffelmeldung) {
   MitVerein();
   Starte();
@@ -436,10 +507,11 @@ TEST_F(Bedienung, Kampfrichter) {
 // ---- transfer dialog ----
 
 // Design rectangles of the transfer dialog (513 x 402), in the dialog's coordinates.
-const QRect Bemerkungen(24, 144, 465, 77), Kopienfeld(336, 75, 49, 23);
+const QRect Bemerkungen(24, 144, 465, 77), Kopienfeld(336, 75, 49, 23), DruckerSchalter(424, 64, 60, 42);
 
 TEST_F(Bedienung, Transfer) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "ein Drucker ist eingerichtet";
+  Testdrucksystem drucksystem;  // its queue "Buero" is the default of the program started below
+  drucksystem.Verwende();
   MitVerein();
   const EinzelDatensatz anna = SchwimmerSatz(
       {.Familienname = "Meier", .Vorname = "Anna", .Jahrgang = "2010", .Meldungen = {{1, ZeitPacken(" 1:05,30", ZeitenMitStunden())}}});
@@ -448,8 +520,23 @@ TEST_F(Bedienung, Transfer) {
   const Formular d = Oeffne(SchalterTransfer, "Transfer", 513);
   PruefeFesteGroesse(d.Id(), "Transferdialog");
 
+  // The printer set-up speaks German (Qt's "&Einstellungen >>" opens its options): Tab
+  // from the printer to the copies, two of them, Enter.
+  schirm_.Klick(Mitte(d, DruckerSchalter));
+  const QString einrichtung = schirm_.WarteAufFenster("Druckereinrichtung");
+  schirm_.WarteAktiv(einrichtung);
+  const int hoehe = schirm_.Flaeche(einrichtung).height();
+  schirm_.Tasten({"alt+e"});
+  ASSERT_TRUE(WarteBis([&] { return schirm_.Flaeche(einrichtung).height() > hoehe; }, 5000))
+      << "die Einstellungen gehen nicht auf";
+  schirm_.Tasten({"Tab", "Tab", "ctrl+a"});
+  schirm_.Tippe("2");
+  schirm_.Tasten({"Return"});
+  ASSERT_TRUE(schirm_.WarteBisWeg(einrichtung)) << "die Druckereinrichtung bleibt stehen";
+  schirm_.WarteAktiv(d.Id());
+
   // Remarks, then Tab through the three declarations to OK; the wheel over the copies,
-  // not focused, leaves one copy.
+  // not focused, leaves two copies.
   schirm_.Klick(Mitte(d, Bemerkungen));
   schirm_.Tippe("Bitte Rechnung an Erika");
   schirm_.Rad(Mitte(d, Kopienfeld), -3);
@@ -457,8 +544,11 @@ TEST_F(Bedienung, Transfer) {
   schirm_.WarteAufFenster("Versandadresse", 30000);
 
   EXPECT_EQ(LiesGanzeDatei(ordner_.Datei("Bemerk.Dat")), "Bitte Rechnung an Erika\r\n");
-  EXPECT_TRUE(fs::exists(ordner_.Datei("Export/Meldebogen_1.pdf")));
-  EXPECT_FALSE(fs::exists(ordner_.Datei("Export/Meldebogen_2.pdf"))) << "das Rad aendert die Kopien";
+  std::vector<std::string> titel;
+  for (const auto& auftrag : drucksystem.WarteAuf(4)) titel.push_back(auftrag.Titel);
+  EXPECT_EQ(titel, (std::vector<std::string>{"Meldebogen  (1/2)", "Meldeliste  (1/2)", "Meldebogen  (2/2)",
+                                             "Meldeliste  (2/2)"}));
+  EXPECT_FALSE(fs::exists(ordner_.Datei("Export/Meldebogen_1.pdf"))) << "gedruckt wird auf den Drucker";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "Dialoghilfe.h"
@@ -204,6 +205,15 @@ class TmeldenderVereinTest : public QObject {
     C("Vereinsname")->setText(QString(41, 'N'));  // the field takes 40
     OK()->click();
     QCOMPARE(Feld(Satz1(), 2, 40), "\x28" + std::string(40, 'N'));
+  }
+
+  // A club file that cannot be read leaves the dialog closed; the error goes to the caller.
+  void UnlesbareDateiLaesstKeinenDialog() {
+    dialog_->hide();
+    std::filesystem::remove(ordner_->Datei("M_Verein.dat"));
+    std::filesystem::create_directory(ordner_->Datei("M_Verein.dat"));
+    QVERIFY(FehlerBeimOeffnen(dialog_.get()).contains("M_Verein.dat"));
+    QVERIFY(!dialog_->isVisible());
   }
 
   void AbbruchSpeichertNichts() {

@@ -6,6 +6,7 @@
 
 #include "DruckPdf.h"
 #include "Fehlerinjektion.h"
+#include "Meldeszenario.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
@@ -109,11 +110,6 @@ void PruefeStellen(const PdfSeite& seite, const std::vector<Erwartet>& erwartet)
 
 constexpr Ausrichtung L = Ausrichtung::Links, M = Ausrichtung::Mitte, R = Ausrichtung::Rechts;
 
-// Saves each PDF copy in Export at once, as the transfer does once all are drawn.
-transfer::Druckablage InsExport(const transfer::Meldestand& stand) {
-  return [&stand](const std::string& name, std::string_view pdf) { ErsetzeDatei(Exportpfad(stand.Ordner, name), pdf); };
-}
-
 }  // namespace
 
 class DruckDokumenteTest : public QObject {
@@ -186,6 +182,45 @@ class DruckDokumenteTest : public QObject {
     QVERIFY(!HatTinte(bild, 150, 1153, 655, 1190, 695));
   }
 
+  // The fees per swimmer and per section take two rows more, which the boxes above give
+  // up; the team fee is a note beside the total, which leaves it out.
+  void meldebogenMitGebuehrenJeSchwimmerUndAbschnitt() {
+    Testordner ordner(Veranstaltung());
+    SchreibeMeldungen();
+    const QString datei = pdfs_.filePath("bogen-pauschalen.pdf");
+    QPrinter drucker;
+    RichteTestdruckerEin(drucker, datei, 300);
+    transfer::Meldestand stand = Stand();
+    stand.Teilnehmermeldegeld = Real48::Aus(3);
+    stand.Abschnittspauschale = Real48::Aus(10);
+    stand.Mannschaftmeldegeld = Real48::Aus(50);
+    druck::DruckeMeldebogen(drucker, 1, 1, stand);
+
+    const auto seiten = LiesPdfSeiten(datei);
+    QCOMPARE(seiten.size(), std::size_t{1});
+    PruefeStellen(seiten[0], {
+        {QString::fromUtf8("an / to / à"), 200, 310, L},
+        {"Tel.:", 1300, 800, L},
+        {"Bezirksmeisterschaften 2001", 600, 1000, L},
+        {"Einzelmeldungen", 1000, 1515, L},
+        {"60", 970, 1515, R},
+        {"300.00 Euro", 2200, 1515, R},
+        {"Pauschale", 1000, 1705, L},
+        {"Teilnehmermeldegeld", 1000, 1800, L},
+        {"fee per swimmer / droit par participant", 1000, 1845, L},
+        {"3", 970, 1800, R},
+        {"9.00 Euro", 2200, 1800, R},
+        {"Abschnittspauschale", 1000, 1895, L},
+        {"2", 970, 1895, R},
+        {"20.00 Euro", 2200, 1895, R},
+        {"346.50 Euro", 2200, 2055, R},
+        {"Mannschaftmeldegeld: 50.00 Euro je Mannschaft", 600, 2010, L},
+        {"nicht enthalten / not included / non compris", 600, 2095, L},
+        {"Erste Zeile der Bemerkungen", 150, 2360, L},
+        {"Datum / Date / Date", 500, 3200, M},
+    });
+  }
+
   void meldelisteBrichtUmUndWiederholtDieNamenszeile() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
@@ -252,9 +287,8 @@ class DruckDokumenteTest : public QObject {
     SchreibeMeldungen();
     const transfer::Meldestand stand = Stand();
     LegeOrdnerAn(Exportordner(stand.Ordner));
-    QPrinter drucker;
-    RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
-    for (int k = 1; k <= 3; ++k) druck::DruckeKopie(drucker, k, 3, stand, transfer::PlaneMeldeliste(stand), InsExport(stand));
+    druck::Kopiendruck pdf("");
+    for (int k = 1; k <= 3; ++k) pdf.DruckeKopie(k, 3, stand, transfer::PlaneMeldeliste(stand), InsExport(stand));
 
     QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
     const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -269,16 +303,19 @@ class DruckDokumenteTest : public QObject {
                                           "Meldeliste"}));
   }
 
-  // A copy saved as PDF in Export has the pages the printer gets: every word at its place.
+  // A copy saved as PDF in Export has the pages the printer gets, on A4 at the printer's
+  // resolution: every word at its place.
   void pdfInExportWieAufDemDrucker() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen();
     const transfer::Meldestand stand = Stand();
     const transfer::Seitenplan plan = transfer::PlaneMeldeliste(stand);
     LegeOrdnerAn(Exportordner(stand.Ordner));
-    QPrinter drucker;
-    RichteTestdruckerEin(drucker, pdfs_.filePath("direkt.pdf"));
-    druck::DruckeKopie(drucker, 1, 1, stand, plan, InsExport(stand));
+    druck::Kopiendruck("").DruckeKopie(1, 1, stand, plan, InsExport(stand));
+    QPrinter drucker(QPrinter::HighResolution);
+    druck::RichteDruckerEin(drucker, "");
+    drucker.setOutputFileName(pdfs_.filePath("direkt.pdf"));
+    QCOMPARE(drucker.resolution(), 1200);
     druck::DruckeMeldeliste(drucker, 1, 1, stand, plan);
     const auto direkt = LiesPdfSeiten(pdfs_.filePath("direkt.pdf"));
     const auto export_ = LiesPdfSeiten(QString::fromStdString(Exportpfad(stand.Ordner, "Meldeliste_1.pdf")));
@@ -298,11 +335,10 @@ class DruckDokumenteTest : public QObject {
     SchreibeMeldungen();
     const transfer::Meldestand stand = Stand();
     LegeOrdnerAn(Exportordner(stand.Ordner));
-    QPrinter drucker;
-    RichteTestdruckerEin(drucker, pdfs_.filePath("ungenutzt.pdf"));
+    druck::Kopiendruck pdf("");
     Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
     try {
-      druck::DruckeKopie(drucker, 1, 1, stand, transfer::PlaneMeldeliste(stand), InsExport(stand));
+      pdf.DruckeKopie(1, 1, stand, transfer::PlaneMeldeliste(stand), InsExport(stand));
       QFAIL("a full disk was not reported");
     } catch (const Dateifehler& e) {
       QCOMPARE(e.Datei(), Exportpfad(stand.Ordner, "Meldebogen_1.pdf"));

@@ -89,7 +89,12 @@ bool HatTinte(const QImage& bild, int dpi, int x1, int y1, int x2, int y2) {
   return false;
 }
 
-QString PdfTitel(const QString& pdf) {
-  static const QRegularExpression titelmuster("^Title:\\s*(.*)$", QRegularExpression::MultilineOption);
-  return titelmuster.match(QString::fromUtf8(Ausgabe("pdfinfo", {pdf}))).captured(1).trimmed();
+namespace {
+QString PdfAngabe(const QString& pdf, const QString& name) {
+  const QRegularExpression muster("^" + name + ":\\s*(.*)$", QRegularExpression::MultilineOption);
+  return muster.match(QString::fromUtf8(Ausgabe("pdfinfo", {pdf}))).captured(1).trimmed();
 }
+}  // namespace
+
+QString PdfTitel(const QString& pdf) { return PdfAngabe(pdf, "Title"); }
+QString PdfSeitenmass(const QString& pdf) { return PdfAngabe(pdf, "Page size"); }

@@ -34,3 +34,5 @@ bool HatTinte(const QImage& bild, int dpi, int x1, int y1, int x2, int y2);
 
 // The document title that the PDF file carries.
 QString PdfTitel(const QString& pdf);
+// The size of its pages as pdfinfo says it ("595.276 x 841.89 pts (A4)").
+QString PdfSeitenmass(const QString& pdf);

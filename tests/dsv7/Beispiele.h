@@ -24,6 +24,12 @@ std::string CrLfZeilen(const std::vector<std::string>& zeilen);
 // Every LF as CR LF.
 std::string MitCrLf(const std::string& text);
 
-// A short definition list, LF only, every element the meet folder needs once; the lines
-// between VERANSTALTUNG and DATEIENDE can be given.
-std::string Kurzliste(const std::string& mitte);
+// A short definition list of the version, LF only, every element the meet folder needs
+// once; the lines between VERANSTALTUNG and DATEIENDE can be given.
+std::string Kurzliste(const std::string& mitte, int version = 7);
+
+// The standard's definition list as format 8 writes it, built from the format-7 example by
+// what format 8 changed: the version, BANKVERBINDUNG with the account holder, LASTSCHRIFT,
+// kick events (KB, KR) and an event of sex D with a rating of its own, the fees per swimmer
+// and per section, and the final's rating named with its own kind (101 F).
+std::string Format8Beispiel();

@@ -8,6 +8,7 @@
 
 namespace {
 
+// The attributes of each element in format 7.
 const std::map<std::string, std::size_t>& Attributzahlen() {
   static const std::map<std::string, std::size_t> zahlen{
       {"FORMAT", 2},         {"ERZEUGER", 3},   {"VERANSTALTUNG", 4}, {"ABSCHNITT", 4}, {"WETTKAMPF", 10},
@@ -16,6 +17,12 @@ const std::map<std::string, std::size_t>& Attributzahlen() {
       {"STAFFELPERSON", 4},  {"DATEIENDE", 0}};
   return zahlen;
 }
+
+// Format 8 adds one attribute at the end: the direct debit to VEREIN, the sex to
+// KARIMELDUNG and TRAINER.
+bool NeuesAttribut(const std::string& name) { return name == "VEREIN" || name == "KARIMELDUNG" || name == "TRAINER"; }
+
+bool Einer(const std::string& wert, const std::set<std::string>& werte) { return werte.count(wert) > 0; }
 
 // The place of each element in the order of the list; the elements of a block follow
 // the one that opens it.
@@ -96,6 +103,7 @@ std::vector<std::string> PruefeVereinsmeldeliste(const std::string& inhalt) {
   std::set<std::string> abschnitte, wettkaempfe, ids, kampfrichter;
   std::string letzterKampfrichter, letzterSchwimmer, letzteStaffel;
   int rang = -1;
+  std::string version;  // from FORMAT
   const std::regex zeit("^\\d\\d:\\d\\d:\\d\\d,\\d\\d$"), datum("^\\d\\d\\.\\d\\d\\.\\d{4}$"), uhrzeit("^\\d\\d:\\d\\d$");
   for (const Listenzeile& z : zeilen) {
     if (z.name.empty()) {
@@ -107,12 +115,22 @@ std::vector<std::string> PruefeVereinsmeldeliste(const std::string& inhalt) {
       melde(z.nummer, "unbekanntes Element " + z.name);
       continue;
     }
-    if (z.attribute.size() != soll->second) melde(z.nummer, z.name + " mit " + std::to_string(z.attribute.size()) + " Attributen");
+    const std::size_t attribute = soll->second + (version == "8" && NeuesAttribut(z.name) ? 1 : 0);
+    if (z.attribute.size() != attribute) melde(z.nummer, z.name + " mit " + std::to_string(z.attribute.size()) + " Attributen");
     if (Rang(z.name) < rang) melde(z.nummer, z.name + " außer der Reihe");
     rang = std::max(rang, Rang(z.name));
     ++anzahl[z.name];
     const auto a = [&](std::size_t i) { return i < z.attribute.size() ? z.attribute[i] : std::string(); };
-    if (z.name == "FORMAT" && (a(0) != "Vereinsmeldeliste" || a(1) != "7")) melde(z.nummer, "falsches FORMAT");
+    if (z.name == "FORMAT") {
+      version = a(1);
+      if (a(0) != "Vereinsmeldeliste" || (version != "7" && version != "8")) melde(z.nummer, "falsches FORMAT");
+    }
+    const bool format8 = version == "8";
+    if (z.name == "VEREIN" && format8 && !Einer(a(4), {"J", "N", ""})) melde(z.nummer, "Lastschrift " + a(4));
+    if ((z.name == "KARIMELDUNG" && format8 && !Einer(a(3), {"M", "W", "D", ""})) ||
+        (z.name == "TRAINER" && format8 && !Einer(a(2), {"M", "W", "D", ""})) ||
+        (z.name == "PNMELDUNG" && !Einer(a(3), {"M", "W", "D"})))
+      melde(z.nummer, z.name + " mit unbekanntem Geschlecht");
     if (z.name == "ABSCHNITT") {
       abschnitte.insert(a(0));
       if (!std::regex_match(a(1), datum) || !std::regex_match(a(2), uhrzeit)) melde(z.nummer, "Datum oder Uhrzeit");
@@ -120,6 +138,10 @@ std::vector<std::string> PruefeVereinsmeldeliste(const std::string& inhalt) {
     if (z.name == "WETTKAMPF") {
       wettkaempfe.insert(a(0));
       if (!abschnitte.count(a(2))) melde(z.nummer, "Wettkampf in unbekanntem Abschnitt " + a(2));
+      const bool kicks = a(6) == "KB" || a(6) == "KR";
+      if (!Einer(a(7), {"M", "W", "X"}) && !(format8 && a(7) == "D")) melde(z.nummer, "Geschlecht " + a(7));
+      if (!Einer(a(6), {"GL", "BE", "AR", "ST", "WE", "GB", "X"}) && !(format8 && kicks && a(5) == "S"))
+        melde(z.nummer, "Ausübung " + a(6));
     }
     if (z.name == "KARIMELDUNG") {
       if (!kampfrichter.insert(a(0)).second) melde(z.nummer, "Kampfrichter doppelt");

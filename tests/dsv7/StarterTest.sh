@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The launcher from an install prefix, given an organizer's definition list: it makes the
 # meet folder beside the list (or where told) and starts the installed program there; it
-# goes on in a folder made from the same list before, and refuses a foreign folder or a
-# faulty list with a clear message; without a folder it asks for one; it answers --help
-# and refuses an unknown option. The program runs offscreen and is ended by its id.
+# goes on in a folder made from the same list before, and refuses a foreign folder, one
+# whose kept list is a FIFO, or a faulty list with a clear message; lists of format 8,
+# packed ones and lists under any name are read by their content; notes are shown before
+# the program starts; without a folder it asks for one; it answers --help and refuses an
+# unknown option. The program runs offscreen and is ended by its id.
 # StarterTest.sh BUILD-FOLDER EXAMPLES-FOLDER
 set -euo pipefail
 bau=$1 beispiele=$2
@@ -59,18 +61,45 @@ status=0
 "$tmp/pfx/bin/orvalt-transfer" --gibt-es-nicht >/dev/null 2>&1 || status=$?
 [ "$status" = 2 ] || Fehler "unbekannte Option nicht als falscher Aufruf abgewiesen ($status)"
 
+# Format 8 by its FORMAT line, whatever the name; packed; the published slip read with its note.
+sed '1s/;7;/;8;/' "$liste" >"$tmp/Downloads/Liste-Format8.txt"
+[ "$(Starte "$tmp/Downloads/Liste-Format8.txt")" = "$tmp/Downloads/Liste-Format8" ] ||
+  Fehler "Format 8 nicht geöffnet: $(cat "$tmp/ausgabe")"
+[ -f "$tmp/Downloads/Liste-Format8/Wettkampfdefinitionsliste.DSV8" ] || Fehler "Format 8 nicht als .DSV8 behalten"
+(cd "$tmp/Downloads" && cp Liste-Format8.txt 2027-03-14-Adorf-Wk.DSV8 && zip -q gepackt.DSV8z 2027-03-14-Adorf-Wk.DSV8)
+[ "$(Starte "$tmp/Downloads/gepackt.DSV8z")" = "$tmp/Downloads/gepackt" ] || Fehler "gepackt nicht geöffnet: $(cat "$tmp/ausgabe")"
+cmp -s "$tmp/Downloads/gepackt/Wettkampfdefinitionsliste.DSV8" "$tmp/Downloads/Liste-Format8.txt" ||
+  Fehler "die gepackte Liste nicht entpackt behalten"
+[ "$(Starte "$tmp/Downloads/gepackt.DSV8z")" = "$tmp/Downloads/gepackt" ] || Fehler "gepackt nicht wieder geöffnet"
+sed 's/WERTUNG:5;E;7;/WERTUNG:5;F;7;/' "$liste" >"$tmp/Downloads/veroeffentlicht.DSV7"
+[ "$(Starte "$tmp/Downloads/veroeffentlicht.DSV7")" = "$tmp/Downloads/veroeffentlicht" ] ||
+  Fehler "das Beispiel wie veröffentlicht nicht geöffnet: $(cat "$tmp/ausgabe")"
+grep -q "Line 25: WERTUNG names the event 5 F, .* it is read as 5 E" "$tmp/ausgabe" ||
+  Fehler "kein Hinweis vor dem Start: $(cat "$tmp/ausgabe")"
+
+# A FIFO as the kept list of a folder does not stop the launcher; it is named.
+mkdir "$tmp/fifo"
+mkfifo "$tmp/fifo/Wettkampfdefinitionsliste.DSV7"
+status=0
+timeout 10 "$tmp/pfx/bin/orvalt-transfer" "$liste" "$tmp/fifo" >"$tmp/ausgabe" 2>&1 || status=$?
+[ "$status" = 1 ] || Fehler "FIFO als behaltene Liste: Status $status: $(cat "$tmp/ausgabe")"
+grep -q "Wettkampfdefinitionsliste.DSV7\" cannot be read" "$tmp/ausgabe" || Fehler "FIFO nicht genannt: $(cat "$tmp/ausgabe")"
+
 mkdir "$tmp/fremd"
 if "$tmp/pfx/bin/orvalt-transfer" "$liste" "$tmp/fremd" >"$tmp/ausgabe" 2>&1; then Fehler "fremder Ordner angenommen"; fi
 grep -q "not made from this list" "$tmp/ausgabe" || Fehler "keine Meldung zum fremden Ordner: $(cat "$tmp/ausgabe")"
 [ -z "$(ls -A "$tmp/fremd")" ] || Fehler "in den fremden Ordner geschrieben"
 
 kaputt=$tmp/Downloads/kaputt.dsv7
-sed 's/WERTUNG:5;E;7;/WERTUNG:5;F;7;/' "$liste" >"$kaputt"
+sed 's/WERTUNG:5;E;7;/WERTUNG:9;E;7;/' "$liste" >"$kaputt"
 if "$tmp/pfx/bin/orvalt-transfer" "$kaputt" >"$tmp/ausgabe" 2>&1; then Fehler "fehlerhafte Liste angenommen"; fi
-grep -q "Line 25: WERTUNG names the event 5 F" "$tmp/ausgabe" || Fehler "keine Meldung mit Zeile: $(cat "$tmp/ausgabe")"
+grep -q "Line 25: WERTUNG names the event 9 E" "$tmp/ausgabe" || Fehler "keine Meldung mit Zeile: $(cat "$tmp/ausgabe")"
 [ ! -e "$tmp/Downloads/kaputt" ] || Fehler "Ordner aus fehlerhafter Liste angelegt"
 
 # The file manager's view: the type is known by its ending, and the menu entry opens it.
-grep -qi 'application/x-dsv7:\*\.dsv7' "$tmp/pfx/share/mime/globs2" || Fehler "Dateityp nicht in der MIME-Datenbank"
-grep -q '^MimeType=application/x-dsv7;' "$tmp/pfx/share/applications/orvalt-transfer.desktop" || Fehler "Desktop-Eintrag ohne MimeType"
+for typ in x-dsv7:dsv7 x-dsv8:dsv8 x-dsv8z:dsv8z x-dsv8z:dsv7z; do
+  grep -qi "application/${typ%%:*}:\*\.${typ#*:}\$" "$tmp/pfx/share/mime/globs2" || Fehler "Dateityp $typ nicht in der MIME-Datenbank"
+done
+grep -q '^MimeType=application/x-dsv7;application/x-dsv8;application/x-dsv8z;$' \
+  "$tmp/pfx/share/applications/orvalt-transfer.desktop" || Fehler "Desktop-Eintrag ohne MimeType"
 exit $fehler

@@ -4,6 +4,7 @@
 #include "basis/Win1252.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Veranstaltungsdateien.h"
+#include "dsv7/Wettkampftitel.h"
 #include "meet/Wettkampf.h"
 
 using namespace dsv7;
@@ -11,7 +12,7 @@ using namespace dsv7;
 namespace {
 
 Veranstaltungsdateien Dateien(const std::string& liste, char sprache = 'D') {
-  return BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache), sprache);
+  return BaueVeranstaltungsdateien(LiesDefinitionsliste(liste, sprache));
 }
 
 double Euro(const meet::MeldegeldDatensatz& m) { return static_cast<double>(m.Meldegeld.Wert()); }
@@ -21,6 +22,13 @@ std::string Klassen(const meet::WettkampfDatensatz& w) {
   for (const std::string& k : w.Altersklassen)
     if (k != meet::FreieAltersklasse) text += basis::Utf8(k) + "|";
   return text;
+}
+
+// The attribute at the position (from 0) of "a;b;c;".
+std::string Attribut(const std::string& attribute, std::size_t i) {
+  std::size_t anfang = 0;
+  for (; i > 0; --i) anfang = attribute.find(';', anfang) + 1;
+  return attribute.substr(anfang, attribute.find(';', anfang) - anfang);
 }
 
 }  // namespace
@@ -95,9 +103,16 @@ TEST(Veranstaltungsdateien, WettkaempfeAlsTitelInDreiSprachen) {
       {"1;;50;X;X;X;XX;;;", "50 m Sonderform", "50 m Special", "50 m Forme spéciale", "50", 'X', 'X'},
       {"1;;0;F;GL;W;XX;;;", "Freistil", "Freestyle", "Nage libre", "", 'W', 'F'},
       {"1;;25000;F;GL;W;SW;;;", "25000 m Freistil", "25000 m Freestyle", "25000 m Nage libre", "25000", 'W', 'F'},
+      // format 8: the kicks, whose words hold no other stroke, and sex D, which the record keeps as mixed
+      {"1;;25;S;KB;W;KG;;;", "25 m Schmetterling Kicks Bauchlage", "25 m Butterfly Kicks prone",
+       "25 m Papillon Ondulations ventrales", "25", 'W', 'S'},
+      {"1;;50;S;KR;M;KG;;;", "50 m Schmetterling Kicks rücklings", "50 m Butterfly Kicks supine",
+       "50 m Papillon Ondulations dorsales", "50", 'M', 'S'},
+      {"1;;100;F;GL;D;SW;;;", "100 m Freistil", "100 m Freestyle", "100 m Nage libre", "100", 'X', 'F'},
+      {"1;4;50;R;GL;D;SW;;;", "4x50 m Rücken", "4x50 m Backstroke", "4x50 m Dos", "4x50", 'x', 'R'},
   };
   for (const auto& f : faelle) {
-    const Veranstaltungsdateien d = Dateien(Kurzliste("WETTKAMPF:7;E;" + f.wettkampf + "\n"));
+    const Veranstaltungsdateien d = Dateien(Kurzliste("WETTKAMPF:7;E;" + f.wettkampf + "\n", 8));
     const meet::WettkampfDatensatz& w = d.Wettkaempfe.at(1);
     EXPECT_EQ(basis::Utf8(w.BezeichnungD), f.d) << f.wettkampf;
     EXPECT_EQ(basis::Utf8(w.BezeichnungE), f.e) << f.wettkampf;
@@ -106,6 +121,10 @@ TEST(Veranstaltungsdateien, WettkaempfeAlsTitelInDreiSprachen) {
     // The entry file of version 5 reads distance and stroke back from the German title.
     EXPECT_EQ(meet::StreckeAusTitel(w.BezeichnungD), f.strecke) << f.wettkampf;
     EXPECT_EQ(meet::LageAusTitel(w.BezeichnungD), f.lage) << f.wettkampf;
+    // and the entry list without a definition the exercise (of a stroke of its own, "Sonderform" is the stroke)
+    if (f.lage != 'X') {
+      EXPECT_EQ(AusuebungAusTitel(w.BezeichnungD), Attribut(f.wettkampf, 4)) << f.wettkampf;
+    }
   }
 }
 
@@ -148,8 +167,22 @@ TEST(Veranstaltungsdateien, AltersklassenDerStaffelnAusDenWertungsnamen) {
        "WERTUNG:1;E;1;JG;0;9999;;Offene Klasse;\nWERTUNG:1;E;2;AK;80+;;;Masters 80+;\nWERTUNG:1;E;3;JG;2008;2010;;Jugend C;\n",
        "Offene Klasse|Masters 80+|Jugend C|", 0},
       {"jeder Name einmal", "WERTUNG:1;E;1;JG;0;9999;;offen;\nWERTUNG:1;E;2;JG;0;9999;W;OFFEN;\n", "offen|", 0},
-      {"auf 20 Zeichen gekürzt wie die Klasse einer Mannschaft",
-       "WERTUNG:1;E;1;JG;0;9999;;Offene Wertung aller Jahrgänge;\n", "Offene Wertung aller|", 1},
+      {"zu lang für die Klasse einer Mannschaft",
+       "WERTUNG:1;E;1;JG;0;9999;;Offene Wertung aller Jahrgänge;\nWERTUNG:1;E;2;AK;80+;;;Masters Altersklasse 80+;\n",
+       "Jg. offen|AK 80+|", 2},
+      // Cut to 20 characters, both would be "Jahrgänge 2010 bis 2".
+      {"gleicher Anfang", "WERTUNG:1;E;1;JG;2010;2012;;Jahrgänge 2010 bis 2012;\nWERTUNG:1;E;2;JG;2010;2015;;Jahrgänge 2010 bis 2015;\n",
+       "Jg. 2010-2012|Jg. 2010-2015|", 2},
+      {"Kurzform wie ein Name, der passt",
+       "WERTUNG:1;E;1;JG;2010;2015;;Jahrgänge 2010 bis 2015;\nWERTUNG:1;E;2;JG;2000;2001;;Jg. 2010-2015;\n",
+       "Jg. 2010-2015 (2)|Jg. 2010-2015|", 1},
+      {"gleiche Jahrgänge",
+       "WERTUNG:1;E;1;JG;2010;2015;M;Jahrgänge 2010 bis 2015 männlich;\n"
+       "WERTUNG:1;E;2;JG;2010;2015;W;Jahrgänge 2010 bis 2015 weiblich;\n"
+       "WERTUNG:1;E;3;JG;0;2009;X;Jahrgänge 2009 und älter;\nWERTUNG:1;E;4;JG;2016;0;X;Jahrgänge 2016 und jünger;\n",
+       "Jg. 2010-2015|Jg. 2010-2015 (2)|Jg. bis 2009|Jg. ab 2016|", 4},
+      {"gleicher langer Name", "WERTUNG:1;E;1;JG;2010;2015;M;Jahrgänge 2010 bis 2015;\nWERTUNG:1;E;2;JG;2010;2015;W;Jahrgänge 2010 bis 2015;\n",
+       "Jg. 2010-2015|", 1},
       {"Zeichen außerhalb von Windows-1252", "WERTUNG:1;E;1;JG;0;9999;;Łódź-Pokal;\n", "?ód?-Pokal|", 1},
       {"mehr als 20", zwanzig, "", 1},
       {"ohne Wertung", "", "", 1},
@@ -166,6 +199,11 @@ TEST(Veranstaltungsdateien, AltersklassenDerStaffelnAusDenWertungsnamen) {
   }
   const Veranstaltungsdateien ohne = Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\n"), 'E');
   EXPECT_EQ(ohne.Hinweise.at(0), "Line 5: the relay event 1 E has no ranking; no team can be entered for it.");
+  const Veranstaltungsdateien lang =
+      Dateien(Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:1;E;1;AK;80+;;;Masters Altersklasse 80+;\n"), 'E');
+  EXPECT_EQ(lang.Hinweise.at(0),
+            "Line 6: the rating's name is longer than the 20 characters of a team's age class; its teams are entered "
+            "under AK 80+.");
 }
 
 TEST(Veranstaltungsdateien, Meldegelder) {
@@ -185,9 +223,13 @@ TEST(Veranstaltungsdateien, Meldegelder) {
       {"Schreibweise der Tabelle", "MELDEGELD:Meldegeldpauschale;7,5;;\nMELDEGELD:Einzelmeldegeld;3;;\n", 7.5, 3, 0, 3, 0},
       {"das erste zählt", "MELDEGELD:EINZELMELDEGELD;2,50;;\nMELDEGELD:EINZELMELDEGELD;9,00;;\n", 0, 2.5, 0, 2.5, 1},
       {"Mannschaftsmeldegeld", "MELDEGELD:MANNSCHAFTMELDEGELD;50,00;;\n", 0, 0, 0, 0, 1},
+      // the fee file has no place for them: they stay in the kept definition
+      {"je Teilnehmer und Abschnitt",
+       "MELDEGELD:TEILNEHMERMELDEGELD;3,00;;\nMELDEGELD:ABSCHNITTSPAUSCHALE;8,00;;\nMELDEGELD:EINZELMELDEGELD;2,00;;\n", 0, 2,
+       0, 2, 0},
   };
   for (const auto& f : faelle) {
-    const Veranstaltungsdateien d = Dateien(Kurzliste(wettkaempfe + f.meldegelder));
+    const Veranstaltungsdateien d = Dateien(Kurzliste(wettkaempfe + f.meldegelder, 8));
     ASSERT_EQ(d.Meldegelder.size(), 4u);
     EXPECT_EQ(Euro(d.Meldegelder[0]), f.pauschale) << f.fall;
     EXPECT_EQ(Euro(d.Meldegelder[1]), f.einzel) << f.fall;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 #include "Beispiele.h"
 #include "Meldelistenpruefung.h"
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
+#include "dsv7/Definitionsdatei.h"
 #include "dsv7/Meldeordner.h"
 #include "dsv7/Vereinsmeldeliste.h"
 #include "meet/Anwendung.h"
@@ -91,12 +93,24 @@ TEST(Vereinsmeldeliste, DiePruefungBestaetigtDasBeispielUndFindetSeineFehler) {
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(umbrochen)), "Zeile 13: ANSPRECHPARTNER mit 7 Attributen\nZeile 14: kein Element\n");
   const std::string doppelpunkt = Ersetzt(Meldelistenbeispiel(), "KARIABSCHNITT:2;1;; (*", "KARIABSCHNITT:2;1;: (*");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(doppelpunkt)), "Zeile 18: kein Element\n");
+  // Format 8 as its example shows it: VEREIN, KARIMELDUNG and TRAINER with one attribute more.
+  std::string format8 = Ersetzt(Meldelistenbeispiel(), "FORMAT:Vereinsmeldeliste;7;", "FORMAT:Vereinsmeldeliste;8;");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(format8)),
+            "Zeile 12: VEREIN mit 4 Attributen\nZeile 14: KARIMELDUNG mit 3 Attributen\n"
+            "Zeile 17: KARIMELDUNG mit 3 Attributen\nZeile 20: TRAINER mit 2 Attributen\n");
+  format8 = Ersetzt(format8, "GER;\r\nANSPRECHPARTNER", "GER;N;\r\nANSPRECHPARTNER");
+  format8 = Ersetzt(Ersetzt(format8, "Gerda;WKR;", "Gerda;WKR;W;"), "Heinz;AUS;", "Heinz;AUS;M;");
+  format8 = Ersetzt(format8, "Meyer,Paul;", "Meyer,Paul;M;");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(format8)), "");
+  format8 = Ersetzt(Ersetzt(format8, "GER;N;", "GER;Ja;"), "Gerda;WKR;W;", "Gerda;WKR;F;");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(format8)),
+            "Zeile 12: Lastschrift Ja\nZeile 14: KARIMELDUNG mit unbekanntem Geschlecht\n");
 }
 
 TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7);
   EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   // The meet, the club and its officials as the example gives them (the example's
@@ -139,11 +153,65 @@ TEST(Vereinsmeldeliste, FuerDenVereinDesBeispielsInDessenVeranstaltung) {
                     "DATEIENDE"}));
 }
 
+// A folder made from a format-8 list: the entry list read back line by line, in format 8.
+TEST(Vereinsmeldeliste, Format8FuerEinenVereinImOrdnerEinerListeImFormat8) {
+  const Importordner ordner(Format8Beispiel());
+  Meldeszenario s;
+  s.verein = HansaAdorf();
+  s.kampfrichter = {KampfrichterSatz("Mücke, Gerda", 1, {1, 2}), KampfrichterSatz("Mücke, Heinz", 3, {1, 2})};
+  s.einzel = {SchwimmerSatz({.Familienname = "Keller",
+                             .Vorname = "Simone",
+                             .WkPass = "123456",
+                             .Meldungen = {{ordner.WkNum("1"), " 1:01,02"}, {ordner.WkNum("3"), "67:43,26"}}}),
+              SchwimmerSatz({.Familienname = "Sommer",
+                             .Vorname = "Kim",
+                             .WkPass = "123458",
+                             .Jahrgang = "1991",
+                             .Geschlecht = 'D',
+                             .Meldungen = {{ordner.WkNum("8"), " 1:20,00"}, {ordner.WkNum("6"), " 0:20,00"}}})};
+  s.staffel = {
+      StaffelSatz({.Altersklasse = "OFFENE WERTUNG", .Geschlecht = 'M', .Meldungen = {{ordner.WkNum("4"), " 4:30,04"}}})};
+  SchreibeMeldungen(ordner.Pfad(), s);
+  transfer::Meldestand stand = transfer::LadeMeldestand(ordner.Pfad(), 'D');
+  ASSERT_TRUE(stand.Definition->Lastschrift);
+  stand.Lastschrift = true;  // the club's answer in the transfer dialog
+  const Meldeliste liste = SchreibeVereinsmeldeliste(stand, Meldelistenformat(stand, 7));
+  EXPECT_EQ(liste.Dateiname, "2002-03-10-Duisburg-SVHansaAdorf-Me.DSV8");
+  EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
+  std::map<std::string, int> anzahl;
+  for (const Listenzeile& z : LiesZeilen(liste.Inhalt)) ++anzahl[z.name];
+  EXPECT_EQ(anzahl, (std::map<std::string, int>{{"FORMAT", 1}, {"ERZEUGER", 1}, {"VERANSTALTUNG", 1}, {"ABSCHNITT", 2},
+                                                {"WETTKAMPF", 9}, {"VEREIN", 1}, {"ANSPRECHPARTNER", 1},
+                                                {"KARIMELDUNG", 2}, {"KARIABSCHNITT", 4}, {"PNMELDUNG", 2},
+                                                {"STARTPN", 4}, {"STMELDUNG", 1}, {"STARTST", 1}, {"DATEIENDE", 1}}));
+  // The events of the format-7 example, then the kicks and the event for divers swimmers.
+  std::vector<std::string> wettkaempfe = ZeilenMit(Meldelistenbeispiel(), {"WETTKAMPF"});
+  wettkaempfe.insert(wettkaempfe.end(),
+                     {"WETTKAMPF:6;E;2;;25;S;KB;X;;;", "WETTKAMPF:7;E;2;;25;S;KR;X;;;", "WETTKAMPF:8;E;2;;100;F;GL;D;;;"});
+  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"WETTKAMPF"}), wettkaempfe);
+  EXPECT_EQ(ZeilenMit(liste.Inhalt, {"FORMAT", "VEREIN", "KARIMELDUNG", "PNMELDUNG", "STARTPN", "STMELDUNG", "STARTST"}),
+            (std::vector<std::string>{"FORMAT:Vereinsmeldeliste;8;",
+                                      "VEREIN:SV Hansa Adorf;1234;17;GER;J;",
+                                      "KARIMELDUNG:1;Mücke, Gerda;WKR;;",
+                                      "KARIMELDUNG:2;Mücke, Heinz;AUS;;",
+                                      "PNMELDUNG:Keller, Simone;123456;1;W;1990;;;;;;",
+                                      "STARTPN:1;1;00:01:01,02;",
+                                      "STARTPN:1;3;01:07:43,26;",
+                                      "PNMELDUNG:Sommer, Kim;123458;2;D;1991;;;;;;",
+                                      "STARTPN:2;8;00:01:20,00;",
+                                      "STARTPN:2;6;00:00:20,00;",
+                                      "STMELDUNG:1;3;JG;0;9999;;",
+                                      "STARTST:3;4;00:04:30,04;"}));
+  stand.Lastschrift = false;
+  EXPECT_EQ(ZeilenMit(SchreibeVereinsmeldeliste(stand, 8).Inhalt, {"VEREIN"}),
+            std::vector<std::string>{"VEREIN:SV Hansa Adorf;1234;17;GER;N;"});
+}
+
 TEST(Vereinsmeldeliste, OhneDefinitionAusDenWettkampfsaetzen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'));
+  const Meldeliste liste = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7);
   EXPECT_EQ(liste.Dateiname, "2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(liste.Inhalt)), "");
   EXPECT_EQ(liste.Inhalt, CrLfZeilen({"FORMAT:Vereinsmeldeliste;7;",
@@ -173,9 +241,14 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     char art;
     int abschnitt;
     std::string datum, wettkampf;  // the event line, or "" when it cannot be written
+    int format = 7;
   } faelle[] = {
       {"ohne Strecke", "12", "Freistil-Sprint", 'W', 3, "13.05.2001", "WETTKAMPF:12;E;3;;0;F;GL;W;;;"},
       {"Beine", "13", "25 m Freistil Beine", 'X', 3, "13.05.2001", "WETTKAMPF:13;E;3;;25;F;BE;X;;;"},
+      {"Kicks in Format 8", "14", "25 m Schmetterling Kicks rücklings", 'X', 3, "13.05.2001",
+       "WETTKAMPF:14;E;3;;25;S;KR;X;;;", 8},
+      {"Kicks in Format 7", "14", "25 m Schmetterling Kicks Bauchlage", 'X', 3, "13.05.2001", ""},
+      {"Kicks ohne Schmetterling", "14", "25 m Freistil Kicks Bauchlage", 'X', 3, "13.05.2001", "", 8},
       {"Nummer mit Buchstabe", "12a", "100 m Freistil", 'W', 1, "12.05.2001", ""},
       {"Staffel ohne Anzahl", "3", "200 m Lagen", 'x', 1, "12.05.2001", ""},
       {"Einzel mit Anzahl", "3", "4x50 m Lagen", 'X', 1, "12.05.2001", ""},
@@ -196,15 +269,16 @@ TEST(Vereinsmeldeliste, WettkampfsaetzeDieDasFormatNichtFasst) {
     SchreibeMeldungen(ordner, s);
     if (f.wettkampf.empty()) {
       try {
-        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'));
+        SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'E'), f.format);
         ADD_FAILURE() << f.fall;
-      } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "The entry list in format 7 cannot be written: the event " + f.nr + " (" + f.titel +
+      } catch (const NichtDarstellbar& e) {
+        EXPECT_EQ(std::string(e.what()), "The entry list in format " + std::to_string(f.format) +
+                                             " cannot be written: the event " + f.nr + " (" + f.titel +
                                              ") does not give distance, stroke, kind or section as the format needs them.")
             << f.fall;
       }
     } else {
-      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+      const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), f.format).Inhalt;
       EXPECT_EQ(ZeilenMit(inhalt, {"WETTKAMPF"}).back(), f.wettkampf) << f.fall;
       EXPECT_EQ(ZeilenMit(inhalt, {"ABSCHNITT"}).back(), "ABSCHNITT:3;13.05.2001;00:00;;") << f.fall;
     }
@@ -261,10 +335,39 @@ TEST(Vereinsmeldeliste, VereinSchwimmerUndZeiten) {
     f.aendere(s);
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
     const std::vector<std::string> zeilen = ZeilenMit(inhalt, {"VEREIN", "ANSPRECHPARTNER", "PNMELDUNG", "STARTPN"});
     for (const std::string& z : f.zeilen) EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << f.fall << ": " << z;
     EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "") << f.fall;
+  }
+}
+
+// A meet without hours stores an hour and more with the minutes above 59; the list never
+// does.
+TEST(Vereinsmeldeliste, ZeitenVonEinerStundeUndMehr) {
+  const struct {
+    bool mitStunden;
+    const char *gespeichert, *geschrieben;
+  } faelle[] = {
+      {false, " 1:05,30", "00:01:05,30"}, {false, "59:59,99", "00:59:59,99"}, {false, "60:00,00", "01:00:00,00"},
+      {false, "67:43,26", "01:07:43,26"}, {false, "99:59,99", "01:39:59,99"}, {false, "kaputt", "00:00:00,00"},
+      {true, "A0743,26", "01:07:43,26"},  {true, "@5959,99", "00:59:59,99"},  {true, "J1500,00", "10:15:00,00"},
+  };
+  for (bool mitStunden : {false, true}) {
+    Meldeszenario s;
+    s.veranstaltung.ZeitMitStunden = mitStunden;
+    Startliste starts;
+    std::vector<std::string> erwartet;
+    for (const auto& f : faelle)
+      if (f.mitStunden == mitStunden) {
+        starts.push_back({1, f.gespeichert});
+        erwartet.push_back(std::string("STARTPN:1;1;") + f.geschrieben + ";");
+      }
+    s.einzel = {SchwimmerSatz({.WkPass = "123456", .Meldungen = starts})};
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
+    EXPECT_EQ(ZeilenMit(inhalt, {"STARTPN"}), erwartet) << mitStunden;
   }
 }
 
@@ -272,7 +375,9 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
   const std::string liste =
       Kurzliste("WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWETTKAMPF:2;E;1;4;50;B;GL;X;SW;;;\n"
                 "WERTUNG:1;E;1;JG;0;9999;;Offen;\nWERTUNG:1;E;2;JG;2008;2009;;Jugend B;\n"
-                "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n");
+                "WERTUNG:2;E;3;JG;2006;2007;X;Jugend B;\nWERTUNG:2;E;4;AK;100+;;;Masters 100+;\n"
+                "WETTKAMPF:3;E;1;4;50;R;GL;X;SW;;;\nWERTUNG:3;E;5;JG;2010;2012;;Jahrgänge 2010 bis 2012;\n"
+                "WERTUNG:3;E;6;JG;2010;2015;;Jahrgänge 2010 bis 2015;\n");
   const Importordner ordner(liste);
   Meldeszenario s;
   s.verein = HansaAdorf();
@@ -282,12 +387,16 @@ TEST(Vereinsmeldeliste, StaffelnMitDerWertungIhrerAltersklasse) {
       StaffelSatz({.Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("2"), " 2:30,00"}}}),
       StaffelSatz({.StaffelNummer = 2, .Altersklasse = "Jugend B", .Meldungen = {{ordner.WkNum("1"), " 2:10,00"}}}),
       StaffelSatz({.StaffelNummer = 3, .Altersklasse = "Masters 100+"}),
-      StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"})};
+      StaffelSatz({.StaffelNummer = 4, .Altersklasse = "unbekannt"}),
+      // The names cut to 20 characters would both be "Jahrgänge 2010 bis 2".
+      StaffelSatz({.StaffelNummer = 5, .Altersklasse = "Jg. 2010-2015", .Meldungen = {{ordner.WkNum("3"), " 2:40,00"}}}),
+      StaffelSatz({.StaffelNummer = 6, .Altersklasse = "Jg. 2010-2012", .Meldungen = {{ordner.WkNum("3"), " 2:50,00"}}})};
   SchreibeMeldungen(ordner.Pfad(), s);
-  const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  const std::string inhalt = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
   EXPECT_EQ(ZeilenMit(inhalt, {"STMELDUNG"}),
             (std::vector<std::string>{"STMELDUNG:1;1;JG;2006;2007;;", "STMELDUNG:2;2;JG;2008;2009;;",
-                                      "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;"}));
+                                      "STMELDUNG:3;3;AK;100+;;;", "STMELDUNG:4;4;JG;0;9999;;",
+                                      "STMELDUNG:5;5;JG;2010;2015;;", "STMELDUNG:6;6;JG;2010;2012;;"}));
   EXPECT_EQ(Fehlerliste(PruefeVereinsmeldeliste(inhalt)), "");
 }
 
@@ -303,18 +412,18 @@ TEST(Vereinsmeldeliste, Dateiname) {
       {"01.01.2024", "Genève", "Club Nautique", "2024-01-01-Genve-ClubNautique-Me.DSV7"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein)), f.name) << f.ort;
+    EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein), 7), f.name) << f.ort;
 }
 
 TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
   const transfer::Transferergebnis ergebnis =
-      transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck);
+      transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 0, OhneDruck);
   const std::string& archiv = ergebnis.Archiv;
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
-  EXPECT_EQ(ergebnis.Format7Datei, lose);
-  const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D')).Inhalt;
+  EXPECT_EQ(ergebnis.Meldeliste, lose);
+  const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;
   EXPECT_EQ(Inhalt(lose), erwartet);
   std::FILE* liste = popen(("unzip -Z1 '" + archiv + "'").c_str(), "r");
   std::string eintraege;
@@ -330,10 +439,10 @@ TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
   if (eintrag) pclose(eintrag);
   EXPECT_EQ(gepackt, erwartet);
   // Without a definition list in the folder the transfer writes none, unless asked to.
-  basis::Loesche(ordner.Datei(std::string(Definitionsdatei)));
+  basis::Loesche(ordner.Datei(Definitionsdateiname(7)));
   basis::Loesche(lose);
-  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, false, OhneDruck).Format7Datei, "");
+  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 0, OhneDruck).Meldeliste, "");
   EXPECT_FALSE(basis::DateiExistiert(lose));
-  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, true, OhneDruck).Format7Datei, lose);
+  EXPECT_EQ(transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 7, OhneDruck).Meldeliste, lose);
   EXPECT_NE(Inhalt(lose).find("WETTKAMPF:1;E;"), std::string::npos);  // derived from the event records now
 }

@@ -18,7 +18,7 @@ using namespace basis;
 using namespace meet;
 using namespace transfer;
 
-// The shipping dialog names the entry list of format 7 beside the archive.
+// The shipping dialog names the club's entry list and its format beside the archive.
 class VersandFormat7Test : public QObject {
   Q_OBJECT
 
@@ -27,16 +27,17 @@ class VersandFormat7Test : public QObject {
     const struct {
       char sprache;
       QString anweisung, format7;
-    } faelle[] = {{'D', "Bitte senden Sie die Datei", "oder die Meldeliste im Format 7:"},
-                  {'E', "Please send the file", "or the entry list in format 7:"},
-                  {'F', "Envoyez le fichier s.v.p.", "ou la liste d'inscription au format 7 :"}};
+    } faelle[] = {{'D', "Bitte senden Sie die Datei", "oder die Meldeliste im Format 8:"},
+                  {'E', "Please send the file", "or the entry list in format 8:"},
+                  {'F', "Envoyez le fichier s.v.p.", "ou la liste d'inscription au format 8 :"}};
     for (const auto& f : faelle) {
       Testordner ordner(KleineVeranstaltung());
       Anwendung().Sprache = f.sprache;
       TVersandadresse versand(Testhinweise());
-      versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung/Export/a.Zip", "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
+      versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung/Export/a.Zip",
+                     "/tmp/Meldung/Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV8", 8);
       QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)),
-               f.anweisung + "\n/tmp/Meldung/Export/a.Zip\n" + f.format7 + "\n2001-05-13-Musterst-SVBeispiel09-Me.DSV7");
+               f.anweisung + "\n/tmp/Meldung/Export/a.Zip\n" + f.format7 + "\n2001-05-13-Musterst-SVBeispiel09-Me.DSV8");
     }
   }
 

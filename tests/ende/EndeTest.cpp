@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -74,11 +73,11 @@ class EndeTest : public QObject {
     QTest::addColumn<bool>("stunden");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QStringList>("zeiten");
-    QTest::addColumn<QStringList>("fragen");  // the save questions: three entries, one official
+    QTest::addColumn<QStringList>("fragen");  // the club asked for, the save questions: three entries, one official
     QTest::newRow("englisch") << 'E' << false << QString::fromUtf8("42. Internationales Frühjahrsschwimmfest")
                               << QStringList{" 1:05,30", " 0:32,10", " 2:20,00", " 0:58,15", " 5:12,34", " 2:00,00",
                                              " 4:30,00"}
-                              << QStringList{"Data has been chanched.\n\nSave data ?",
+                              << QStringList{"Please enter your club first", "Data has been chanched.\n\nSave data ?",
                                              "Data has been chanched.\n\nSave data ?",
                                              "Data has been chanched.\n\nSave data ?",
                                              "Data has been changed.\n\nSave data ?"};
@@ -86,7 +85,8 @@ class EndeTest : public QObject {
         << 'D' << true << "Bergisches Langstreckenschwimmen 2027"
         << QStringList{" 0h01:05,30", " 0h00:32,10", " 1h02:20,00", " 0h00:58,15", " 2h05:12,34", " 0h02:00,00",
                        " 0h04:30,00"}
-        << QStringList(4, QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
+        << QStringList{"Bitte geben Sie zuerst Ihren Verein ein"} +
+               QStringList(4, QString::fromUtf8("Datensatz wurde geändert.\n\nDatensatz speichern ?"));
   }
 
   void Rundgang() {
@@ -113,6 +113,9 @@ class EndeTest : public QObject {
       gesehen << name;
       if (name == "hauptbildschirm")
         plan.Pruefe(fenster->findChild<QWidget*>("PanelTransfer")->isVisible(), "kein Transfer-Schalter");
+      if (name == "transfer")  // Qt's own dialogs, the printer set-up, in the language chosen
+        plan.Pruefe(QCoreApplication::translate("QPlatformTheme", "Cancel") == (sprache == 'D' ? "Abbrechen" : "Cancel"),
+                    "Qt spricht nicht die gewaehlte Sprache");
       if (name == "versand")
         plan.Pruefe(fenster->findChild<QTextEdit*>("MemoTitel")->toPlainText().remove(QChar(0x200B)).endsWith(
                         QString::fromStdString(pfad.string()) + "/Export/270314-Wuppertal-Sued-Me-SCNeptunWuerselen08.Zip"),
@@ -132,16 +135,13 @@ class EndeTest : public QObject {
     // last event date, venue and club, spelled out for a file name
     const std::string basis = "270314-Wuppertal-Sued-Me-SCNeptunWuerselen08";
     const std::string verein = "SCNeptunWuerselen08";
-    std::set<std::string> export_ = {basis + ".Zip"};
-    const bool pdf = QPrinterInfo::defaultPrinter().isNull();  // the copies went to PDF files
-    if (pdf) export_.insert({"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"});
-    QCOMPARE(Dateien(pfad / "Export"), export_);
-    if (pdf) {
-      const QString seiten = QString::fromUtf8(
-          Aufruf("pdftotext", {QString::fromStdString((pfad / "Export" / "Meldeliste_2.pdf").string()), "-"}));
-      for (const char* name : {"Müller, Anna", "Schmidt, jun.#Paul", "Muster, Hans", "(Jugend A)"})
-        QVERIFY2(seiten.contains(QString::fromUtf8(name)), name);
-    }
+    // without a print system the copies are PDF files
+    QCOMPARE(Dateien(pfad / "Export"), (std::set<std::string>{basis + ".Zip", "Meldebogen_1.pdf", "Meldeliste_1.pdf",
+                                                              "Meldebogen_2.pdf", "Meldeliste_2.pdf"}));
+    const QString seiten = QString::fromUtf8(
+        Aufruf("pdftotext", {QString::fromStdString((pfad / "Export" / "Meldeliste_2.pdf").string()), "-"}));
+    for (const char* name : {"Müller, Anna", "Schmidt, jun.#Paul", "Muster, Hans", "(Jugend A)"})
+      QVERIFY2(seiten.contains(QString::fromUtf8(name)), name);
 
     const QString archiv = QString::fromStdString((pfad / "Export" / (basis + ".Zip")).string());
     Unzip({"-tq", archiv});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Beispiele.h"
 #include "basis/Win1252.h"
+#include "dsv7/Veranstaltungsdateien.h"
 #include "entries/Eignung.h"
 #include "entries/Slotordnung.h"
 
@@ -64,6 +66,48 @@ TEST(Eignung, WelcheWettkaempfeAngebotenWerden) {
   for (const Fall& f : faelle)
     EXPECT_EQ(Angeboten(f.wk, f.wer), f.angeboten)
         << f.wk.WkNr << f.wk.WkArt << " " << f.wer.Geschlecht << f.wer.Jahrgang << f.wer.Altersklasse;
+}
+
+// The record keeps an event of sex D as X; the folder's definition list tells the sexes.
+TEST(Eignung, GeschlechterNachDerDefinitionsliste) {
+  const std::string wettkaempfe =
+      "WETTKAMPF:1;E;1;;100;F;GL;M;SW;;;\nWETTKAMPF:2;E;1;;100;B;GL;W;SW;;;\nWERTUNG:2;E;1;JG;0;9999;D;offen divers;\n"
+      "WETTKAMPF:3;E;1;;100;R;GL;X;SW;;;\nWETTKAMPF:4;E;1;;50;F;GL;D;SW;;;\n"
+      "WETTKAMPF:5;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:5;E;2;JG;0;9999;;offen;\n";
+  const dsv7::Definitionsliste d = dsv7::LiesDefinitionsliste(Kurzliste(wettkaempfe, 8), 'D');
+  const meet::Wettkampfliste liste(dsv7::BaueVeranstaltungsdateien(d).Wettkaempfe);
+  const Geschlechterzulassung zulassung(liste, d);
+  EXPECT_TRUE(zulassung.Divers());
+  const struct {
+    int geschlecht;
+    std::vector<std::string> mitListe, ohneListe;
+  } faelle[] = {
+      {0, {"   0", "   1", "   3"}, {"   0", "   1", "   3", "   4"}},
+      {1, {"   0", "   2", "   3"}, {"   0", "   2", "   3", "   4"}},
+      {2, {"   0", "   2", "   3", "   4"}, {"   0"}},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(AngeboteneWettkaempfe(liste, Schwimmer(f.geschlecht, "1990"), zulassung), f.mitListe) << f.geschlecht;
+    EXPECT_EQ(AngeboteneWettkaempfe(liste, Schwimmer(f.geschlecht, "1990")), f.ohneListe) << f.geschlecht;
+  }
+  // Divers swimmers only where an event open for entries admits them.
+  const struct {
+    const char* fall;
+    std::string wettkaempfe;
+    int version;
+    bool divers;
+  } listen[] = {
+      {"nur M und W", "WETTKAMPF:1;E;1;;100;F;GL;M;SW;;;\nWETTKAMPF:2;E;1;;100;F;GL;W;SW;;;\n", 7, false},
+      {"gemischt", "WETTKAMPF:1;E;1;;100;F;GL;X;SW;;;\n", 7, true},
+      {"Wertung D", "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWERTUNG:1;E;1;JG;0;9999;D;divers;\n", 7, true},
+      {"nur eine gemischte Staffel", "WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\nWERTUNG:1;E;1;JG;0;9999;;offen;\n", 8, false},
+      {"D nur im Finale", "WETTKAMPF:1;V;1;;50;F;GL;M;SW;;;\nWETTKAMPF:2;F;1;;50;F;GL;D;SW;1;V;\n", 8, false},
+  };
+  for (const auto& l : listen) {
+    const dsv7::Definitionsliste dl = dsv7::LiesDefinitionsliste(Kurzliste(l.wettkaempfe, l.version), 'D');
+    const meet::Wettkampfliste wl(dsv7::BaueVeranstaltungsdateien(dl).Wettkaempfe);
+    EXPECT_EQ(Geschlechterzulassung(wl, dl).Divers(), l.divers) << l.fall;
+  }
 }
 
 TEST(Eignung, EreignislisteBeginntMitNullUndFolgtDenNummern) {

@@ -476,13 +476,7 @@ class MeldeDialogTest : public QObject {
     dlg = std::make_unique<TMeldeDialog>(Testhinweise());
     dlg->Scalieren();
     dlg->SetzeModus(TMeldeDialog::Modus::Einzel);
-    bool gemeldet = false;
-    try {
-      dlg->show();
-    } catch (const std::exception&) {
-      gemeldet = true;
-    }
-    QVERIFY(gemeldet);
+    QVERIFY(FehlerBeimOeffnen(dlg.get()).contains("EMeldung.Dat"));
     QVERIFY(!dlg->isVisible());
   }
 

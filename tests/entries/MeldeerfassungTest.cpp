@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "Beispiele.h"
 #include "Fehlerinjektion.h"
 #include "Hinweisskript.h"
 #include "Meldeveranstaltung.h"
@@ -180,6 +181,50 @@ TEST_F(Erfassung, PersonendatenAusDemSatz) {
   EXPECT_EQ(team.Altersklasse, 1);  // "jugend" is the list's "Jugend"
   EXPECT_EQ(team.Geschlecht, 2);
   EXPECT_EQ(staffel->Lade(2).Altersklasse, -1);  // an age class the meet does not have
+}
+
+// A folder made from a definition list that admits divers swimmers: the sex is offered and
+// stored as D, and each sex gets the events the list admits for it. The list kept here
+// holds the events of the test meet; event 3 is one of sex D, which its record keeps as X.
+TEST_F(Erfassung, DiversWoDieDefinitionslisteSieZulaesst) {
+  ErsetzeDatei(ordner.Datei("Wettkampfdefinitionsliste.DSV8"),
+               Kurzliste("ABSCHNITT:2;10.03.2002;;;10:00;;\n"
+                         "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\n"
+                         "WETTKAMPF:3;E;1;;50;R;GL;D;SW;;;\nWETTKAMPF:4;E;2;4;50;L;GL;X;SW;;;\n"
+                         "WETTKAMPF:5;E;2;;100;L;GL;W;SW;;;\nWETTKAMPF:6;E;2;;200;F;GL;W;SW;;;\n"
+                         "WETTKAMPF:10;E;2;4;100;F;GL;W;SW;;;\nWERTUNG:6;E;1;JG;2000;9999;D;divers;\n"
+                         "WERTUNG:4;E;2;JG;0;9999;;offen;\nWERTUNG:10;E;3;JG;0;9999;;Jugend;\n",
+                         8));
+  const struct {
+    char sprache;
+    const char* divers;
+  } sprachen[] = {{'D', " divers"}, {'E', " diverse"}, {'F', " divers"}};
+  for (const auto& f : sprachen) EXPECT_EQ(Oeffne(Meldeart::Einzel, f.sprache)->Geschlechter().back(), f.divers);
+  EXPECT_EQ(Oeffne(Meldeart::Staffel)->Geschlechter().back(), " mixed");
+  const struct {
+    int geschlecht;
+    std::vector<std::string> angebot;
+    const char* wort;
+  } faelle[] = {{0, {"   0", "   2"}, "männlich"}, {1, {"   0", "   1"}, "weiblich"}, {2, {"   0", "   3"}, "divers"}};
+  for (const auto& f : faelle) {
+    auto m = Oeffne(Meldeart::Einzel);
+    m->Lade(0);
+    m->Aktualisiere(Schwimmerangaben("Sommer", "Kim", "1992", f.geschlecht));
+    EXPECT_EQ(m->Angebot(), f.angebot) << f.geschlecht;
+    m->WaehleWettkampf(1, 1);  // the sex word of the row's description: divers, not the record's mixed
+    const std::string& beschreibung = m->Zeile(1).Beschreibung;
+    const std::size_t anfang = beschreibung.find('\n') + 1;
+    EXPECT_EQ(beschreibung.substr(anfang, beschreibung.find('\t') - anfang), Win1252(f.wort)) << f.geschlecht;
+  }
+  auto m = Oeffne(Meldeart::Einzel);
+  m->Lade(0);
+  skript.antworten = {ErgebnisJa};
+  EXPECT_EQ(m->Verlasse(Schwimmerangaben("Sommer", "Kim", "1992", 2)).Ergebnis, ErgebnisJa);
+  EXPECT_EQ(Datei("EMeldung.Dat"), EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Sommer",
+                                                                          .Vorname = "Kim",
+                                                                          .Jahrgang = "1992",
+                                                                          .Geschlecht = 'D'}));
+  EXPECT_EQ(Oeffne(Meldeart::Einzel)->Lade(1).Geschlecht, 2);
 }
 
 // A damaged file whose record names a number beyond its end: opening that name is a file
@@ -493,7 +538,9 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
       for (const auto& e : Fehlerinjektion::Protokoll()) geschrieben += e.aufruf == Fehlerinjektion::Aufruf::Umbenennen;
       Fehlerinjektion::Aus();
       EXPECT_EQ(geschrieben, ergebnis == ErgebnisAbbruch ? 0 : 1);
-      if (ergebnis == ErgebnisAbbruch) EXPECT_TRUE(m->Offen());
+      if (ergebnis == ErgebnisAbbruch) {
+        EXPECT_TRUE(m->Offen());
+      }
       return std::pair{ergebnis, Datei("EMeldung.Dat")};
     };
     const auto vorher = verlasse(false);
@@ -501,7 +548,9 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
     EXPECT_EQ(beendet.first, f.ergebnis);
     EXPECT_EQ(beendet.first, vorher.first);
     EXPECT_EQ(beendet.second, vorher.second);
-    if (f.ergebnis == ErgebnisAbbruch) EXPECT_EQ(beendet.second, anfang);
+    if (f.ergebnis == ErgebnisAbbruch) {
+      EXPECT_EQ(beendet.second, anfang);
+    }
   }
 }
 

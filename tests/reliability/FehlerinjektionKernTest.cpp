@@ -370,11 +370,11 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
 }
 
 // The transfer on a printer that writes PDF files, each document's bytes telling the
-// transfer and the copy apart; the entry list of format 7 stays loose in Export.
-void Transfer(bool format7, int kopien = 1) {
+// transfer and the copy apart; an entry list (format 7 or 8) stays loose in Export.
+void Transfer(int format, int kopien = 1) {
   const transfer::Meldestand stand = transfer::LadeMeldestand(Ordner(), 'D');
   transfer::FuehreTransferDurch(
-      stand, kopien, format7, [&](int k, int n, const Seitenplan&, const Druckablage& ablage) {
+      stand, kopien, format, [&](int k, int n, const Seitenplan&, const Druckablage& ablage) {
         const std::string kennung = std::to_string(stand.Einzel.size()) + " Schwimmer, " + std::to_string(k) + "/" +
                                     std::to_string(n);
         ablage(DruckdateiName(MeldebogenDruck, k), "Meldebogen " + kennung);
@@ -386,7 +386,7 @@ void Transfer(bool format7, int kopien = 1) {
 // entered a swimmer more since: a new transfer has old files in Export to replace.
 void NachFrueheremTransfer() {
   Arbeitsstand();
-  Transfer(true, 3);
+  Transfer(7, 3);
   auto saetze = LiesAlleSaetze<EinzelDatensatz>(Pfad(Dateiname::Einzelmeldungen));
   saetze.push_back(Schwimmer(static_cast<int>(saetze.size()), "Nachzuegler", "1995", 2));
   LegeSatzdateiAn(Pfad(Dateiname::Einzelmeldungen), saetze);
@@ -471,10 +471,10 @@ const Schreibpfad Pfade[] = {
      [] {
        SchreibeBemerkungen(Anwendung().Programmordner, {"Neue Zeile", "Zweite"});
      }},
-    {"Transfer", false, Arbeitsstand, [] { Transfer(false); }},
-    {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(true); }},
-    {"Transfer nach einem früheren", false, NachFrueheremTransfer, [] { Transfer(false, 2); }},
-    {"Transfer mit Format 7 nach einem", false, NachFrueheremTransfer, [] { Transfer(true, 1); }},
+    {"Transfer", false, Arbeitsstand, [] { Transfer(0); }},
+    {"Transfer mit Format 7", false, Arbeitsstand, [] { Transfer(7); }},
+    {"Transfer nach einem früheren", false, NachFrueheremTransfer, [] { Transfer(0, 2); }},
+    {"Transfer mit Format 7 nach einem", false, NachFrueheremTransfer, [] { Transfer(7, 1); }},
 };
 
 TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {

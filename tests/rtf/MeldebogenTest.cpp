@@ -102,6 +102,30 @@ TEST_F(Meldebogen, OpensInLibreOfficeWithTheTextsWhereTheyBelong) {
   EXPECT_GT(Finde(w, "Unterschrift").y, Finde(w, "association").y);
 }
 
+// Two rows of fees more, and the team fee as a note beside the total, still on one page.
+TEST_F(Meldebogen, FeesPerSwimmerAndPerSectionOnRowsOfTheirOwn) {
+  stand.Teilnehmermeldegeld = Real48::Aus(3);
+  stand.Abschnittspauschale = Real48::Aus(10);
+  stand.Mannschaftmeldegeld = Real48::Aus(50);
+  const auto pdf = MitLibreOffice({Schreibe()}, "pdf", ".pdf", ordner.Pfad());
+  int seiten = 0;
+  const auto w = Woerter(pdf[0], seiten);
+  EXPECT_EQ(seiten, 1);
+  const auto zeile = [](const Wort& a, const Wort& b) { return std::abs(a.y - b.y) < 2; };
+  // Max with starts in sections 1 and 2: one swimmer, two sections.
+  const struct {
+    const char *beschriftung, *anzahl, *betrag;
+  } zeilen[] = {{"Pauschale", "1", "2.50"}, {"Teilnehmermeldegeld", "1", "3.00"}, {"Abschnittspauschale", "2", "20.00"}};
+  for (const auto& z : zeilen) {
+    EXPECT_TRUE(zeile(Finde(w, z.beschriftung), Finde(w, z.betrag))) << z.betrag;
+    EXPECT_LT(Finde(w, z.beschriftung).y, Finde(w, "Entering-Fee").y) << z.betrag;
+  }
+  EXPECT_TRUE(zeile(Finde(w, "Abschnittspauschale"), Finde(w, "2", 1)));
+  EXPECT_TRUE(zeile(Finde(w, "35.50"), Finde(w, "Entering-Fee")));
+  EXPECT_TRUE(zeile(Finde(w, "Mannschaftmeldegeld:"), Finde(w, "Meldegeld")));
+  EXPECT_GT(Finde(w, "Unterschrift").y, Finde(w, "association").y);
+}
+
 TEST_F(Meldebogen, WritesTheTablesAsLaidOut) {
   const std::string text = Inhalt(Schreibe());
   // lines end in CR LF, braces balance

@@ -94,10 +94,15 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Anwendung().SkalierungZaehler, 800);  // 800 x 600 offscreen: the width limits
     QCOMPARE(Anwendung().SkalierungNenner, 640);
 
-    // no club yet: the club dialog opens at once
+    // no club yet: the program asks for it and opens the club dialog at once
+    QString meldung;
     bool vereinsdialog = false;
-    AmNaechstenDialog([&](QWidget* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    AmNaechstenDialog([&](QWidget* d) {
+      meldung = Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText().trimmed();
+      AmNaechstenDialog([&](QWidget* d) { vereinsdialog = d == &h.Vereinsdialog(); });
+    });
     Klicke(&h, "Deutsch");
+    QCOMPARE(meldung, "Bitte geben Sie zuerst Ihren Verein ein");
     QVERIFY(vereinsdialog);
     for (const char* datei : {"EMeldung.Dat", "SMeldung.Dat", "Bemerk.Dat", "Kari.Dat"})
       QVERIFY2(DateiExistiert(ordner.Datei(datei)), datei);
@@ -141,6 +146,7 @@ class HauptbildschirmTest : public QObject {
     QList<QStringList> deutsch;
     for (QWidget* d : dialoge) deutsch << Beschriftungen(d);
     QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Hilfe");
+    QCOMPARE(Steuerelement<QLabel>(&h.Infodialog(), "ProductName")->text(), QString::fromUtf8("Orvalt-Transfer für Linux"));
     h.FranzoesischClick();
     for (int i = 0; i < 4; ++i) QVERIFY2(Beschriftungen(dialoge[i]) != deutsch[i], dialoge[i]->metaObject()->className());
     QCOMPARE(Steuerelement<QPushButton>(&h.Infodialog(), "SchalterHilfe")->text(), "Appui");
@@ -148,14 +154,14 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Steuerelement(&h, "ImageKari")->toolTip(), " Arbitres ");
   }
 
-  // 68 characters with umlauts are far more than 70 bytes: the folder is used whole.
+  // A long path (the program once took no more than 68 characters) with umlauts, 2 bytes
+  // each: the folder is used whole.
   void OrdnerMitUmlautenGanz() {
     Testordner basis;
-    const std::size_t frei = LaengsterPfad - basis.Pfad().size() - 1;
     std::string name;
-    for (std::size_t i = 0; i < frei; ++i) name += i % 2 ? "ü" : "ä";
+    for (std::size_t i = 0; i < 120; ++i) name += i % 2 ? "ü" : "ä";
     const std::string pfad = basis.Pfad() + "/" + name;
-    QVERIFY(pfad.size() > 70);
+    QVERIFY(pfad.size() > 240);
     std::filesystem::create_directory(pfad);
     SchreibeVeranstaltungsdateien(pfad, KleineVeranstaltung());
     Lege(pfad, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
@@ -168,6 +174,31 @@ class HauptbildschirmTest : public QObject {
     QCOMPARE(Anwendung().Programmordner, pfad);
     QCOMPARE(Steuerelement<QTextEdit>(&h, "AnzeigeVeranstaltung")->toPlainText().split('\n')[0],
              "Bezirksmeisterschaften 2001");
+  }
+
+  // A folder so deep that the system could not take the program's files in it is said so
+  // at once, not taken for a folder with files missing.
+  void ZuTieferOrdnerWirdGesagt() {
+    Testordner basis;
+    QVERIFY(QDir::setCurrent(QString::fromStdString(basis.Pfad())));
+    std::string tief = basis.Pfad();
+    while (tief.size() < 3990) {  // name by name, as no call takes the whole path at once
+      const std::string name(std::min<std::size_t>(200, 3990 - tief.size()), 't');
+      std::filesystem::create_directory(name);
+      QVERIFY(QDir::setCurrent(QString::fromStdString(name)));
+      tief += "/" + name;
+    }
+    THauptbildschirm h;
+    h.Titelwartezeit = 0;
+    QString text;
+    AmNaechstenDialog([&](QWidget* d) {
+      text = Steuerelement<QTextEdit>(d, "Textfeld")->toPlainText();
+      Steuerelement<QPushButton>(d, "Schalter2")->click();
+    });
+    h.show();
+    QTRY_VERIFY(!h.isVisible());
+    QDir::setCurrent(QString::fromStdString(basis.Pfad()));
+    QVERIFY2(text.trimmed().startsWith("Path of TRANSFER.EXE\nis too long !"), qPrintable(text.left(100)));
   }
 
   // A meet that cannot be read, or a folder that takes no new file, is said at once in

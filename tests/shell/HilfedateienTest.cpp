@@ -14,8 +14,8 @@ namespace {
 
 const char* const Hilfedateien[] = {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"};
 
-const char* const Themen[] = {"Uebersicht",      "meldender_Verein", "Einzelmeldungen", "Staffelmeldungen",
-                              "Kampfrichter",    "Transfer_Dialog",  "Zeiteingabe"};
+const char* const Themen[] = {"Uebersicht",   "meldender_Verein", "Einzelmeldungen", "Staffelmeldungen",
+                              "Kampfrichter", "Transfer_Dialog",  "Versandadresse",  "Zeiteingabe"};
 
 std::size_t Vorkommen(const std::string& text, const std::string& muster) {
   std::size_t anzahl = 0;

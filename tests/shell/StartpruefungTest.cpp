@@ -58,14 +58,18 @@ TEST(Startpruefung, Meldungstexte) {
   EXPECT_EQ(ArialFehltText(), "The Windows-Font ARIAL was not found.\n\nPlease install this font.");
 }
 
-TEST(Startpruefung, PfadlaengeBis68Zeichen) {
-  EXPECT_FALSE(PfadZuLang(std::string(68, 'a')));
-  EXPECT_TRUE(PfadZuLang(std::string(69, 'a')));
+// No limit of the program's own (it once had 68 characters): only the system's.
+TEST(Startpruefung, PfadlaengeWieDasSystemSieNimmt) {
   EXPECT_FALSE(PfadZuLang("/"));
+  EXPECT_FALSE(PfadZuLang("/home/verein/Downloads/" + std::string(69, 'a')));
   std::string umlaute;
-  for (int i = 0; i < 68; ++i) umlaute += "ö";  // 136 bytes of UTF-8
-  EXPECT_FALSE(PfadZuLang(umlaute));
-  EXPECT_TRUE(PfadZuLang(umlaute + "\u20ac"));  // the euro sign, three bytes
+  for (int i = 0; i < 120; ++i) umlaute += "ö";  // 240 bytes of UTF-8
+  EXPECT_FALSE(PfadZuLang("/home/verein/Downloads/" + umlaute + "/" + umlaute + "/" + umlaute));
+  const Testordner ordner;
+  EXPECT_TRUE(PfadZuLang(ordner.Datei(std::string(300, 'a'))));  // a name beyond the system's 255 bytes
+  std::string tief = "/home";
+  while (tief.size() < 4000) tief += "/" + std::string(200, 'b');
+  EXPECT_TRUE(PfadZuLang(tief));  // no room for the files in it
 }
 
 // The organizer's files must be regular files inside the folder (a link to one inside
@@ -223,4 +227,44 @@ TEST(Arbeitsdateien, SchalterFolgenDenSaetzen) {
   // the sorted rewrite left record 0 only: the transfer button goes again
   LegeSatzdateiAn(ordner.Datei("SMeldung.Dat"), std::vector<StaffelDatensatz>{StaffelVorlage()});
   EXPECT_FALSE(SichtbareSchalter().Transfer);
+
+  // entries whose club is gone (the club file written anew): nothing but the club dialog
+  SchreibeSatz(ordner.Datei("SMeldung.Dat"), 1, team);
+  LegeSatzdateiAn(ordner.Datei("M_Verein.dat"), std::vector<VereinsDatensatz>{Musterempfaenger()});
+  sicht = SichtbareSchalter();
+  EXPECT_FALSE(sicht.Meldungen);
+  EXPECT_FALSE(sicht.Transfer);
+}
+
+// What counts as entered: a record beyond record 0 of each file, remarks beyond blanks.
+TEST(Arbeitsdateien, EingabenJeDatei) {
+  const struct {
+    const char* was;
+    std::function<void(const Testordner&)> lege;
+    Eingaben erwartet;
+  } faelle[] = {
+      {"frisch", [](const Testordner&) {}, {}},
+      {"Verein", [](const Testordner& o) { SchreibeSatz(o.Datei("M_Verein.dat"), 1, VereinsDatensatz{}); },
+       {.Verein = true}},
+      {"Schwimmer", [](const Testordner& o) { SchreibeSatz(o.Datei("EMeldung.Dat"), 1, SchwimmerSatz()); },
+       {.Meldungen = true}},
+      {"Staffel", [](const Testordner& o) { SchreibeSatz(o.Datei("SMeldung.Dat"), 1, StaffelVorlage()); },
+       {.Meldungen = true}},
+      {"Kampfrichter", [](const Testordner& o) { SchreibeSatz(o.Datei("Kari.Dat"), 1, KampfrichterSatz("Hans", 1, {1})); },
+       {.Kampfrichter = true}},
+      {"Bemerkungen", [](const Testordner& o) { Lege(o, "Bemerk.Dat", "\r\nBitte Rechnung\r\n"); }, {.Bemerkungen = true}},
+      {"leere Bemerkungen", [](const Testordner& o) { Lege(o, "Bemerk.Dat", "  \r\n\r\n"); }, {}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.was);
+    Testordner ordner(KleineVeranstaltung());
+    EXPECT_FALSE(EingabenIn(ordner.Pfad()).Irgendwelche());  // without the working files as well
+    LegeArbeitsdateienAn({""});
+    fall.lege(ordner);
+    const Eingaben e = EingabenIn(ordner.Pfad());
+    EXPECT_EQ(e.Verein, fall.erwartet.Verein);
+    EXPECT_EQ(e.Meldungen, fall.erwartet.Meldungen);
+    EXPECT_EQ(e.Kampfrichter, fall.erwartet.Kampfrichter);
+    EXPECT_EQ(e.Bemerkungen, fall.erwartet.Bemerkungen);
+  }
 }

@@ -66,16 +66,16 @@ TEST(Archiv, FehlerLaesstAltesArchivStehen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const std::string archiv = transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck).Archiv;
+  const std::string archiv = transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck).Archiv;
   const std::string alt = Inhalt(archiv);
   Fehlerinjektion::Zaehle();
-  transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+  transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
   long schreiben = 0, insArchiv = 0;
   for (const auto& e : Fehlerinjektion::Protokoll())
     if (e.aufruf == Fehlerinjektion::Aufruf::Schreiben && ++schreiben && e.pfad.starts_with(archiv)) insArchiv = schreiben;
   ASSERT_GT(insArchiv, 0);
   Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, insArchiv, ENOSPC);
-  EXPECT_THROW(transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck), std::system_error);
+  EXPECT_THROW(transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck), std::system_error);
   Fehlerinjektion::Aus();
   EXPECT_EQ(Inhalt(archiv), alt);
 }
@@ -97,11 +97,11 @@ TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const transfer::Meldestand viele = Geladen(ordner);
-  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, false, OhneDruck).Archiv;
+  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, 0, OhneDruck).Archiv;
   EXPECT_EQ(Eintraege(archiv).size(), 2u + transfer::PlaneMeldeliste(viele).Seiten.size());
   ASSERT_GT(Eintraege(archiv).size(), 3u);
   SchreibeMeldungen(ordner, Meldeszenario{});
-  transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+  transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
   EXPECT_EQ(Eintraege(archiv), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
                                                           "Meldebogen_-_SVBeispiel09.rtf",
                                                           "Liste_der_Meldungen_-_SVBeispiel09(001).rtf"}));
@@ -119,7 +119,7 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   std::vector<std::pair<int, int>> gedruckt;
   std::vector<int> fortschritt;
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
-      stand, 3, false,
+      stand, 3, 0,
       [&](int k, int n, const transfer::Seitenplan& plan, const transfer::Druckablage&) {
         EXPECT_FALSE(DateiExistiert(dsv));  // the documents go from memory into the archive
         EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");  // saved before the outputs
@@ -131,7 +131,7 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
         fortschritt.push_back(erledigt);
       });
   EXPECT_EQ(ergebnis.Archiv, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip"));
-  EXPECT_EQ(ergebnis.Format7Datei, "");
+  EXPECT_EQ(ergebnis.Meldeliste, "");
   EXPECT_EQ(gedruckt, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
   EXPECT_EQ(fortschritt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
@@ -153,7 +153,7 @@ TEST(Transfer, ArchivFehlerLaesstExportWieEsWar) {
   stand.Bemerkungen = {"neu"};
   LegeOrdnerAn(Exportordner(ordner.Pfad()));
   LegeOrdnerAn(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.Zip"));  // the archive cannot take its place
-  EXPECT_THROW(transfer::FuehreTransferDurch(stand, 1, false, OhneDruck), std::system_error);
+  EXPECT_THROW(transfer::FuehreTransferDurch(stand, 1, 0, OhneDruck), std::system_error);
   EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
   EXPECT_FALSE(TransferUnfertig(ordner.Pfad()));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "neu\r\n");

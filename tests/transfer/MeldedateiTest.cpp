@@ -191,7 +191,7 @@ TEST(Meldedatei, FehlerBrechenAbOhneDatei) {
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
     try {
-      transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+      transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
       ADD_FAILURE() << f.fall;
     } catch (const Dateifehler& e) {
       EXPECT_EQ(e.Datei(), FindeDatei(ordner.Pfad(), f.datei)) << f.fall;

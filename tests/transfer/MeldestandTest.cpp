@@ -160,6 +160,6 @@ TEST(Meldestand, UnsinnigeWerteInDenSaetzen) {
   const std::string datei = transfer::Meldedatei(stand);
   EXPECT_NE(datei.find("KARIMELDUNG: Muster, Hans                  ; 200; ABSCHNITTE: 255;\r\n"), std::string::npos);
   EXPECT_NE(datei.find("STMELDUNG: 1; offen;\r\nSTARTS:   3;  2:10,00;\r\n"), std::string::npos);
-  const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(stand, 0, false, OhneDruck);
+  const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(stand, 0, 0, OhneDruck);
   EXPECT_EQ(fs::path(ergebnis.Archiv).parent_path(), Exportordner(ordner.Pfad()));
 }

@@ -1,15 +1,17 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -17,7 +19,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Beispiele.h"
 #include "Dialoghilfe.h"
+#include "Transferaufbau.h"
 #include "Meldeszenario.h"
 #include "Steuerelement.h"
 #include "basis/Datei.h"
@@ -34,71 +38,6 @@ using namespace basis;
 using namespace meet;
 using namespace transfer;
 
-namespace {
-
-// While it lives, notes every message and answers it OK, and answers the modal dialogs
-// that open: the shipping dialog is noted while it waits and closed once it lets the user.
-class Antworten {
- public:
-  Antworten() : beobachter_([this](QWidget* modal) { Beantworte(modal); }) {}
-
- private:
-  Antwortgeber hinweise_{{}};
-
- public:
-  QStringList& meldungen = hinweise_.texte;
-  bool versandWartete = false;  // OK disabled and the wait text shown while it waited
-  bool versandGezeigt = false;
-  bool druckereinrichtung = false;
-  QAbstractPrintDialog::PrintDialogOptions einrichtungsoptionen;
-  int einrichtungKopienVorher = 0;  // what the set-up shows
-  int einrichtungKopien = 0;  // chosen in the set-up and confirmed; 0: the set-up is cancelled
-  bool fortschrittVoll = false;  // the transfer dialog, disabled, shows every step done
-
- private:
-  void Beantworte(QWidget* modal) {
-    if (auto* versand = qobject_cast<TVersandadresse*>(modal)) {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* transfer = qobject_cast<TTransferDialog*>(w)) {
-          auto* balken = transfer->findChild<QProgressBar*>("Fortschritt");
-          fortschrittVoll = !transfer->isEnabled() && balken->isVisible() && balken->value() == balken->maximum() &&
-                            !transfer->findChild<QPushButton*>("SchalterOK")->isVisible();
-        }
-      auto* ok = versand->findChild<QPushButton*>("SchalterOK");
-      if (!ok->isEnabled()) {
-        versandWartete = versand->findChild<QLabel*>("Warten1")->isVisible() &&
-                         !versand->findChild<QWidget*>("RahmeneMail")->isVisible();
-        return;
-      }
-      versandGezeigt = true;
-      return ok->click();
-    }
-    if (qobject_cast<TTransferDialog*>(modal)) return;
-    if (auto* einrichtung = qobject_cast<QPrintDialog*>(modal)) {
-      druckereinrichtung = true;
-      einrichtungsoptionen = einrichtung->options();
-      auto* kopien = einrichtung->findChild<QSpinBox*>("copies");
-      einrichtungKopienVorher = kopien ? kopien->value() : 0;
-      if (einrichtungKopien == 0 || !kopien) return einrichtung->reject();
-      kopien->setValue(einrichtungKopien);
-      return einrichtung->accept();
-    }
-  }
-  Modalbeobachter beobachter_;
-};
-
-// One entry of an archive, as unzip reads it.
-std::string Entpackt(const std::string& archiv, const std::string& name) {
-  std::string inhalt;
-  std::FILE* aus = popen(("unzip -p '" + archiv + "' '" + name + "'").c_str(), "r");
-  char puffer[4096];
-  for (std::size_t n; aus && (n = std::fread(puffer, 1, sizeof puffer, aus)) > 0;) inhalt.append(puffer, n);
-  if (aus) pclose(aus);
-  return inhalt;
-}
-
-}  // namespace
-
 class TransferDialogTest : public QObject {
   Q_OBJECT
 
@@ -107,34 +46,6 @@ class TransferDialogTest : public QObject {
 
  private:
   QList<QUrl> geoeffnet_;
-
-  struct Aufbau {
-    Meldeszenario szenario;
-    std::unique_ptr<Testordner> ordner;
-    TVersandadresse versand{Testhinweise()};
-    TTransferDialog dialog{versand, Testhinweise()};
-    explicit Aufbau(char sprache = 'D', const std::function<void(Meldeszenario&)>& aendere = {}) {
-      szenario.veranstaltung.Pauschale = 0;  // the fees 5 and 7.5 of the two starts: 12.5
-      if (aendere) aendere(szenario);
-      ordner = std::make_unique<Testordner>(szenario.veranstaltung);
-      SchreibeMeldungen(*ordner, szenario);
-      SchreibeBemerkungen(ordner->Pfad(), {"alte Bemerkung"});
-      Anwendung().Sprache = sprache;
-      versand.SetzeSprache();
-      versand.WartezeitMs = 300;
-      dialog.SetzeSprache();
-      dialog.show();
-    }
-    template <class T = QWidget>
-    T* Teil(const char* name) {
-      return Steuerelement<T>(&dialog, name);
-    }
-    BlinkLabel* Versicherung(int n) { return Teil<BlinkLabel>(QString("Versicherung%1").arg(n).toLatin1().constData()); }
-    void Ankreuzen(int n, bool an) {
-      auto* c = Teil<QCheckBox>(QString("CheckVersicherung%1").arg(n).toLatin1().constData());
-      if (c->isChecked() != an) c->click();
-    }
-  };
 
   static QColor Farbe(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
@@ -205,16 +116,16 @@ class TransferDialogTest : public QObject {
     QTRY_COMPARE(antworten.meldungen.size(), 1);
   }
 
-  void StartOhneGebuehrMeldetDenFehlerUndSperrtOK() {
-    Antworten antworten;
+  // A meet folder that cannot be loaded or counted leaves the dialog closed; the error,
+  // which names the file, goes to the caller (the guard around the event loop shows it).
+  void UnlesbarerOrdnerLaesstDenDialogZu() {
     Aufbau a;  // opened once more below, now that the team's start has no fee
     KuerzeMeldegeld(*a.ordner, 3);
     a.dialog.hide();
-    a.dialog.show();
-    QTRY_COMPARE(antworten.meldungen.size(), 1);
-    QVERIFY2(antworten.meldungen[0].contains("MeldGeld.Dat"), qPrintable(antworten.meldungen[0]));
-    for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
-    QVERIFY(!a.Teil<QPushButton>("SchalterOK")->isEnabled());
+    const QString fehler = FehlerBeimOeffnen(&a.dialog);
+    QVERIFY2(fehler.contains("MeldGeld.Dat"), qPrintable(fehler));
+    QVERIFY(!a.dialog.isVisible());
+    QVERIFY(!a.dialog.Geladen());
   }
 
   void DruckereinrichtungSetztKopienZurueck() {
@@ -234,19 +145,30 @@ class TransferDialogTest : public QObject {
     QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 1);
   }
 
-  // The set-up offers nothing the transfer would override: no printing to a file of its
-  // own, no page range; the copies it shows and takes are the dialog's.
+  // The set-up offers only what the transfer honours, the printer and its copies: no file
+  // of its own, no range, set or order of pages, no paper (and with it the printer's
+  // properties), no colour or two sides; the copies it shows and takes are the dialog's,
+  // and its button says that it chooses, not that it prints.
   void DruckereinrichtungBietetNurWasGilt() {
-    Aufbau a;
+    Aufbau a('F');
     a.Teil<QSpinBox>("Kopien")->setValue(2);
     Antworten antworten;
     antworten.einrichtungKopien = 4;
+    QStringList angeboten;
+    antworten.inDerEinrichtung = [&](QPrintDialog* einrichtung) {
+      for (const char* teil : {"properties", "gbPrintRange", "pageSetCombo", "reverse", "collate"})
+        if (!einrichtung->findChild<QWidget*>(teil)->isHidden()) angeboten << teil;
+      auto* reiter = einrichtung->findChild<QTabWidget*>("tabs");
+      for (int i = 0; i < reiter->count(); ++i)
+        if (reiter->isTabVisible(i)) angeboten << reiter->widget(i)->objectName();
+      angeboten << einrichtung->windowTitle()
+                << einrichtung->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+    };
     QTest::mousePress(a.Teil("ImageSetup"), Qt::LeftButton);
     QTest::mouseRelease(a.Teil("ImageSetup"), Qt::LeftButton);
     QVERIFY(antworten.druckereinrichtung);
     QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintToFile));
-    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintPageRange));
-    QVERIFY(!antworten.einrichtungsoptionen.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+    QCOMPARE(angeboten, (QStringList{"copiesTab", "Configuration de l'imprimante", "OK"}));
     QCOMPARE(antworten.einrichtungKopienVorher, 2);
     QCOMPARE(a.Teil<QSpinBox>("Kopien")->value(), 4);
   }
@@ -278,14 +200,43 @@ class TransferDialogTest : public QObject {
     const std::string basis = a.ordner->Datei("Export/010513-Musterstadt-Me-SVBeispiel09");
     QVERIFY(DateiExistiert(basis + ".Zip"));
     QVERIFY(!DateiExistiert(basis + ".DSV"));
-    if (QPrinterInfo::defaultPrinter().isNull())  // the printed copies became PDF files
-      for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
-        QVERIFY2(DateiExistiert(a.ordner->Datei("Export/") + pdf), pdf);
+    for (const char* pdf : {"Meldebogen_1.pdf", "Meldeliste_1.pdf", "Meldebogen_2.pdf", "Meldeliste_2.pdf"})
+      QVERIFY2(DateiExistiert(a.ordner->Datei("Export/") + pdf), pdf);  // no print system: PDF files
     QCOMPARE(Inhalt(a.ordner->Datei("Bemerk.Dat")), Win1252("Grüße\r\n"));
     // the declarations of the language chosen, in the form the archive holds
     QCOMPARE(a.dialog.Geladen()->Sprache, 'D');
     const std::string bogen = Entpackt(basis + ".Zip", "Meldebogen_-_SVBeispiel09.rtf");
     QVERIFY(bogen.find("Alle gemeldeten Aktiven und Mannschaften") != std::string::npos);
+  }
+
+  // Where the meet collects its fees by direct debit, the club's answer: a line of its
+  // own, unticked at every opening, and J or N in the entry list. Elsewhere no such line.
+  void LastschriftNurWoDieVeranstaltungSieEinzieht() {
+    Aufbau a;
+    auto* lastschrift = a.Teil<QCheckBox>("CheckLastschrift");
+    const int hoehe = a.dialog.height(), okOben = a.Teil("GruppeOK")->y();
+    QVERIFY(lastschrift->isHidden());
+    a.dialog.hide();
+    ErsetzeDatei(a.ordner->Datei("Wettkampfdefinitionsliste.DSV8"),
+                 Kurzliste("LASTSCHRIFT:J;\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\nWETTKAMPF:2;E;1;;200;B;GL;M;SW;;;\n"
+                           "WETTKAMPF:3;E;1;4;50;L;GL;X;SW;;;\nWERTUNG:3;E;1;JG;0;9999;;offen;\n",
+                           8));
+    for (bool erlaubt : {true, false}) {
+      a.dialog.show();
+      QVERIFY(!lastschrift->isHidden());
+      QVERIFY(!lastschrift->isChecked());
+      QCOMPARE(lastschrift->text(), QString("Der Verein erlaubt, das Meldegeld per Lastschrift einzuziehen."));
+      QCOMPARE(a.dialog.height(), hoehe + 24);
+      QCOMPARE(a.Teil("GruppeOK")->y(), okOben + 24);
+      QVERIFY(lastschrift->geometry().bottom() < a.Teil("GruppeOK")->y());
+      for (int n = 1; n <= 3; ++n) a.Ankreuzen(n, true);
+      if (erlaubt) lastschrift->click();
+      Antworten antworten;
+      a.Teil<QPushButton>("SchalterOK")->click();
+      QVERIFY(antworten.versandGezeigt);
+      const std::string liste = Inhalt(a.ordner->Datei("Export/2002-03-09-Musterst-SVBeispiel09-Me.DSV8"));
+      QVERIFY(liste.find(erlaubt ? ";GER;J;\r\n" : ";GER;N;\r\n") != std::string::npos);
+    }
   }
 
   void FehlgeschlagenerTransferLaesstDenDialogBenutzbar() {
@@ -349,6 +300,31 @@ class TransferDialogTest : public QObject {
     versand.Fuelle(club::VereinsDatensatz{}, "/tmp/Meldung_\xC3\xBC" "ber/Export/a.Zip");  // a UTF-8 folder name
     QCOMPARE(versand.findChild<QTextEdit*>("MemoTitel")->toPlainText().split('\n').last().remove(QChar(0x200B)),
              QString::fromUtf8("/tmp/Meldung_über/Export/a.Zip"));
+  }
+
+  // Where nothing takes the link (no mail program; the offscreen platform opens none), the
+  // user is told and offered the address for the clipboard.
+  void OhneMailprogrammDieAdresseZumKopieren() {
+    Testordner ordner(KleineVeranstaltung());
+    club::VereinsDatensatz empfaenger = Musterempfaenger();
+    empfaenger.eMail = "meldung@verein.de";
+    Anwendung().Sprache = 'E';
+    TVersandadresse versand(Testhinweise());
+    versand.SetzeSprache();
+    versand.Fuelle(empfaenger, ordner.Pfad() + "/Export/a.Zip");
+    versand.show();
+    QDesktopServices::unsetUrlHandler("mailto");
+    for (const Hinweisergebnis antwort : {ErgebnisNein, ErgebnisJa}) {
+      QApplication::clipboard()->setText("vorher");
+      Antwortgeber antworten({ErgebnisOK, antwort});  // the reminder, then the offer
+      versand.findChild<QPushButton*>("SchaltereMail")->click();
+      QVERIFY(antworten.Fertig());
+      QCOMPARE(antworten.texte.size(), 2);
+      QCOMPARE(antworten.texte[1], "No eMail program is set up on this computer.\n\nCopy the address\n"
+                                   "meldung@verein.de\nto the clipboard ?");
+      QCOMPARE(QApplication::clipboard()->text(), antwort == ErgebnisJa ? "meldung@verein.de" : "vorher");
+    }
+    QDesktopServices::setUrlHandler("mailto", this, "Oeffne");
   }
 };
 

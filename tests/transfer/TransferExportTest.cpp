@@ -17,7 +17,8 @@ TEST(TransferExport, SchreibtDasArchivUndNenntEs) {
   const Lauf lauf = Starte(std::string(TRANSFER_EXPORT) + " --sprache E --versicherungen-bestaetigt '" + ordner.Pfad() + "'");
   const std::string archiv = ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip");
   EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-  EXPECT_EQ(lauf.ausgabe, archiv + "\n");
+  // Without a definition list the entry list comes in format 8, its events from the records.
+  EXPECT_EQ(lauf.ausgabe, archiv + "\n" + ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV8") + "\n");
   EXPECT_EQ(lauf.fehler, "");
   EXPECT_TRUE(DateiExistiert(archiv));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "\r\n");

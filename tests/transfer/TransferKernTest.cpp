@@ -48,6 +48,42 @@ TEST(Meldegeld, ZaehltDieGemeldetenStartsUndSummiert) {
   EXPECT_EQ(z.Pauschale(), Real48::Aus(2.5));
 }
 
+// Fees the fee file cannot hold come with the loaded meet from its definition list.
+TEST(Meldegeld, JeSchwimmerMitEinzelmeldungUndJeGemeldetemAbschnitt) {
+  const struct {
+    const char* fall;
+    bool schwimmer, pauschalen;
+    int teilnehmer, abschnitte;
+    double gesamt;
+  } faelle[] = {
+      // Pauschale 2.5, Lisa in event 1 (section 1) at 5, Max in event 2 (section 2) at 5,
+      // the team in event 3 (section 2) at 7.5; 2 x 3 for the swimmers, 2 x 10 for the sections.
+      {"Schwimmer und Staffel", true, true, 2, 2, 46},
+      {"nur die Staffel", false, true, 0, 1, 2.5 + 7.5 + 10},
+      {"ohne solche Gebühren", true, false, 0, 0, 20},
+  };
+  for (const auto& f : faelle) {
+    Meldeszenario s;
+    s.einzel.push_back(SchwimmerSatz({.Vorname = "Max", .Geschlecht = 'M', .Meldungen = {{2, " 2:00,00"}}}));
+    s.einzel.push_back(SchwimmerSatz({.Vorname = "Ohnestart", .Geschlecht = 'M'}));
+    if (!f.schwimmer) s.einzel.clear();
+    Testordner ordner(s.veranstaltung);
+    SchreibeMeldungen(ordner, s);
+    Meldestand stand = Geladen(ordner);
+    if (f.pauschalen) stand.Teilnehmermeldegeld = Real48::Aus(3), stand.Abschnittspauschale = Real48::Aus(10);
+    const Meldezahlen z = ZaehleMeldungen(stand);
+    EXPECT_EQ(z.MeldegeldGesamt, Real48::Aus(f.gesamt)) << f.fall;
+    EXPECT_EQ(z.Pauschale(), Real48::Aus(2.5)) << f.fall;
+    EXPECT_EQ(z.Teilnehmer.has_value(), f.pauschalen) << f.fall;
+    EXPECT_EQ(z.Abschnitte.has_value(), f.pauschalen) << f.fall;
+    if (!f.pauschalen) continue;
+    EXPECT_EQ(z.Teilnehmer->Anzahl, f.teilnehmer) << f.fall;
+    EXPECT_EQ(z.Teilnehmer->Meldegeld, Real48::Aus(3 * f.teilnehmer)) << f.fall;
+    EXPECT_EQ(z.Abschnitte->Anzahl, f.abschnitte) << f.fall;
+    EXPECT_EQ(z.Abschnitte->Meldegeld, Real48::Aus(10 * f.abschnitte)) << f.fall;
+  }
+}
+
 TEST(Meldegeld, StartOhneGebuehrensatzBrichtAb) {
   Meldeszenario s;  // the team's start in event 3
   Testordner ordner(s.veranstaltung);
@@ -84,6 +120,12 @@ TEST(Meldegeld, AngabenNachSprache) {
   EXPECT_EQ(Angaben(z, 'D'), deutsch);
   EXPECT_EQ(Angaben(z, 'E'), englisch);
   EXPECT_EQ(Angaben(z, 'X'), (std::array<std::string, 6>{}));
+  // A team fee of team competitions is named, and left out of the total.
+  transfer::Meldezahlen mitMannschaft = z;
+  mitMannschaft.Mannschaftmeldegeld = Real48::Aus(50);
+  EXPECT_EQ(Angaben(mitMannschaft, 'D')[4], "zzgl. Mannschaftmeldegeld");
+  EXPECT_EQ(Angaben(mitMannschaft, 'F')[4], Win1252("plus droits d'équipe"));
+  EXPECT_EQ(Angaben(mitMannschaft, 'E')[5], englisch[5]);
 }
 
 TEST(Versicherungen, DreiSprachenInWindows1252) {
@@ -160,7 +202,7 @@ TEST(Exportnamen, ExportAlsDateiBrichtAb) {
   SchreibeMeldungen(ordner, s);
   ErsetzeDatei(ordner.Datei("Export"), "");
   try {
-    transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+    transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
     ADD_FAILURE() << "a file named Export was taken for the folder";
   } catch (const Dateifehler& e) {
     EXPECT_EQ(e.Datei(), ordner.Datei("Export"));
@@ -187,7 +229,7 @@ TEST(Exportnamen, FruehereLoseDateienGehen) {
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
 
   transfer::FuehreTransferDurch(
-      Geladen(ordner), 1, false, [&](int k, int, const transfer::Seitenplan&, const transfer::Druckablage& ablage) {
+      Geladen(ordner), 1, 0, [&](int k, int, const transfer::Seitenplan&, const transfer::Druckablage& ablage) {
         ablage(DruckdateiName(MeldebogenDruck, k), "neu");
         ablage(DruckdateiName(MeldelisteDruck, k), "neu");
       });
@@ -240,7 +282,7 @@ TEST(Exportnamen, VerweiseImExportNachDerEinenRegel) {
     }
     const bool abgewiesen = f.draussen && (export_ || f.verweis == archiv);
     try {
-      transfer::FuehreTransferDurch(Geladen(ordner), 0, false, OhneDruck);
+      transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
       EXPECT_FALSE(abgewiesen) << f.fall;
     } catch (const Dateifehler& e) {
       EXPECT_TRUE(abgewiesen) << f.fall << ": " << e.what();
