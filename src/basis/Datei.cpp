@@ -124,8 +124,9 @@ std::pair<Dateischritt, std::error_code> FuelleNeueDatei(Dateigriff griff, std::
 // A name the program gives its own files: vorn, then six of Zufallsteil's characters.
 bool MitZufallsteil(std::string_view name, std::string_view vorn) {
   const std::size_t stelle = name.rfind(vorn);
+  const auto Zufallszeichen = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
   return stelle != std::string_view::npos && name.size() == stelle + vorn.size() + 6 &&
-         std::all_of(name.end() - 6, name.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+         std::all_of(name.end() - 6, name.end(), Zufallszeichen);
 }
 
 constexpr std::string_view Neuteil = ".neu-", Probenteil = ".schreibprobe-";
@@ -289,7 +290,8 @@ fs::path LegeOrdnerAn(const fs::path& pfad) {
     case fs::file_type::not_found: break;
     case fs::file_type::symlink: {
       const fs::path ziel = Verweisziel(pfad, Dateischritt::OrdnerAnlegen);
-      if (ArtOhneVerweis(ziel) != fs::file_type::directory) Wirf(Dateischritt::OrdnerAnlegen, pfad, Dateiproblem::KeinOrdner);
+      if (ArtOhneVerweis(ziel) != fs::file_type::directory)
+        Wirf(Dateischritt::OrdnerAnlegen, pfad, Dateiproblem::KeinOrdner);
       return ziel;
     }
     default: Wirf(Dateischritt::OrdnerAnlegen, pfad, Dateiproblem::KeinOrdner);

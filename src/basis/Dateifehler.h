@@ -76,9 +76,11 @@ class Meldungsfehler : public Dateifehler {
  public:
   Meldungsfehler(const std::filesystem::path& datei, Dateiproblem problem, std::string meldung, long satz,
                  std::size_t saetze);
-  const std::string& Meldung() const { return meldung_; }  // the swimmer or team as the name list shows it, Windows-1252
-  long Satz() const { return satz_; }                      // the record the entry names
-  std::size_t Saetze() const { return saetze_; }           // the records the file holds, record 0 included
+  // The swimmer or team as the name list shows it (Windows-1252), the record the entry
+  // names, and the records the file holds, record 0 included.
+  const std::string& Meldung() const { return meldung_; }
+  long Satz() const { return satz_; }
+  std::size_t Saetze() const { return saetze_; }
 
  private:
   std::string meldung_;

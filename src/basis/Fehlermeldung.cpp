@@ -215,7 +215,9 @@ std::string MitNamen(const std::string& vorlage, const std::vector<std::string>&
 
 // The message (UTF-8, "%" for the name) in Windows-1252, the name shortened to leave it
 // within LaengsteMeldung.
-std::string MitName(const std::string& vorlage, const std::string& name) { return MitNamen(Win1252(vorlage), {Win1252(name)}); }
+std::string MitName(const std::string& vorlage, const std::string& name) {
+  return MitNamen(Win1252(vorlage), {Win1252(name)});
+}
 
 // The text (Windows-1252) with the files named in it as the user knows them.
 std::string MitDateien(const std::string& vorlage, const std::vector<std::string>& dateien,
@@ -255,14 +257,16 @@ std::string Meldungsmeldung(const Meldungsfehler& fehler, char sprache, const st
   const std::string rest = MitDateien(Win1252(In(sprache, was)) + " " + Win1252(Mit(In(sprache, wo), {satz, letzter})) +
                                           "\n" + Win1252(In(sprache, rat)),
                                       {fehler.Datei()}, meldeordner);
-  const std::string vorn = Win1252(In(sprache, {"„", "\"", "« "})), hinten = Win1252(In(sprache, {"“ ", "\" ", " » "}));
+  const std::string vorn = Win1252(In(sprache, {"„", "\"", "« "}));
+  const std::string hinten = Win1252(In(sprache, {"“ ", "\" ", " » "}));
   const std::size_t belegt = rest.size() + vorn.size() + hinten.size();
   return vorn + InDerMitteGekuerzt(Trimme(fehler.Meldung()), LaengsteMeldung > belegt ? LaengsteMeldung - belegt : 0) +
          hinten + rest;
 }
 
 std::string Dateimeldung(const Dateifehler& fehler, char sprache, const std::filesystem::path& meldeordner) {
-  if (const auto* doppel = dynamic_cast<const Namensdoppel*>(&fehler)) return Doppelmeldung(*doppel, sprache, meldeordner);
+  if (const auto* doppel = dynamic_cast<const Namensdoppel*>(&fehler))
+    return Doppelmeldung(*doppel, sprache, meldeordner);
   if (const auto* meldung = dynamic_cast<const Meldungsfehler*>(&fehler))
     return Meldungsmeldung(*meldung, sprache, meldeordner);
   const Ursache ursache = UrsacheVon(fehler);

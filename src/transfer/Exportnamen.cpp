@@ -73,7 +73,9 @@ std::string Basisname(const Meldestand& stand) {
   return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);
 }
 
-std::filesystem::path Exportordner(const std::filesystem::path& ordner) { return FindeDatei(ordner, meet::Dateiname::Export); }
+std::filesystem::path Exportordner(const std::filesystem::path& ordner) {
+  return FindeDatei(ordner, meet::Dateiname::Export);
+}
 std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name) {
   return FindeDatei(Exportordner(ordner), name);
 }

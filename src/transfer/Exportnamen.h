@@ -41,8 +41,8 @@ inline constexpr const char* MeldelisteDruck = "Meldeliste";
 // The PDF file of a printed copy where there is no printer: "Meldebogen_2.pdf".
 std::string DruckdateiName(const std::string& dokument, int kopie);
 // Removes the loose files an earlier transfer left beside its archive, the PDF files of the
-// copies it printed and its entry list of format 7, so that Export never mixes the files
-// of two transfers. Only these names are touched, and only regular files.
+// copies it printed and its entry list (format 7 or 8), so that Export never mixes the
+// files of two transfers. Only these names are touched, and only regular files.
 void LoescheFruehereLoseDateien(const std::filesystem::path& ordner);
 
 // The note in Export while a transfer changes what Export holds; the user who looks into

@@ -185,7 +185,8 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int fo
     drucke(k, kopien, plan, Ablegen);
     Erledigt();
   }
-  std::vector<Archivdatei> archivdateien{{MeldedateiName(basisname), meldedatei}, {MeldebogenName(vereinsteil), meldebogen}};
+  std::vector<Archivdatei> archivdateien{{MeldedateiName(basisname), meldedatei},
+                                         {MeldebogenName(vereinsteil), meldebogen}};
   for (Archivdatei& seite : Listenseiten(seiten, vereinsteil)) archivdateien.push_back(std::move(seite));
   // Many organizers take the entry list itself, so it also stays beside the archive.
   if (liste) {

@@ -107,7 +107,8 @@ TEST(Datensatzdatei, MehrSaetzeAlsNummernWerdenSofortAbgewiesen) {
         EXPECT_FALSE(f.gelesen) << f.saetze;
         EXPECT_EQ(e.code(), Dateiproblem::ZuVieleSaetze);
         EXPECT_EQ(e.Datei(), pfad);
-        for (const auto& aufruf : Fehlerinjektion::Protokoll()) EXPECT_NE(aufruf.aufruf, Fehlerinjektion::Aufruf::Lesen);
+        for (const auto& aufruf : Fehlerinjektion::Protokoll())
+          EXPECT_NE(aufruf.aufruf, Fehlerinjektion::Aufruf::Lesen);
       }
       Fehlerinjektion::Aus();
     }
