@@ -91,6 +91,11 @@ class Sicherungsuhr : public Dateisystem {
   std::error_code SichereOrdner(const std::filesystem::path& p) override {
     return Gemessen([&] { return sichern_ ? echt_.SichereOrdner(p) : std::error_code{}; });
   }
+  std::filesystem::file_type Art(const std::filesystem::path& p) override { return echt_.Art(p); }
+  bool PfadMoeglich(const std::filesystem::path& p) override { return echt_.PfadMoeglich(p); }
+  std::error_code Echtpfad(const std::filesystem::path& p, std::filesystem::path& e) override {
+    return echt_.Echtpfad(p, e);
+  }
   std::error_code OeffneSperrdatei(const std::filesystem::path& p, Dateigriff& g) override {
     return echt_.OeffneSperrdatei(p, g);
   }

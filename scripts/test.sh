@@ -6,3 +6,5 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The core once more on Windows: cross-built, run under Wine.
+bash scripts/windows-kern.sh

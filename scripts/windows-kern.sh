@@ -1,34 +1,99 @@
 #!/usr/bin/env bash
-# Compiles the core for Windows with the MinGW-w64 cross compiler, so that no call of one
-# system slips into the core outside the file module's platform seam. Compile only: the
-# archive code needs libzip, which the distribution does not carry for that target, and
-# the POSIX file calls are swapped for their Windows counterpart.
-# Arguments: the source folder, then the core's sources separated by ':'.
+# The core on Windows: builds the Qt-free core and its GoogleTest programs with the MinGW-w64
+# cross compiler in build-windows and runs them there under Wine (scripts/wine.sh: no
+# display, Wine's folder in build-windows/wine). The libraries they need are built for
+# Windows from Debian's sources once and kept in build-windows/bibliotheken: GoogleTest
+# from the googletest package, libzip from its source package (the version of the
+# installed libzip-dev); zlib comes built in libz-mingw-w64-dev. Another library slots in
+# the same way: debian_quellen for its sources, baue_bibliothek for a CMake build. (SQLite's
+# Debian sources build with configure: there the amalgamation, made on this machine with
+# "make sqlite3.c", is what the cross compiler gets, with the same cache stamp.)
+# Arguments go to ctest (-R Datei). WINDOWS_BAUORDNER chooses the build folder.
 set -euo pipefail
-quelle=$1
-IFS=: read -r -a dateien <<<"$2"
+quelle=$(cd "$(dirname "$0")/.." && pwd)
+bau=${WINDOWS_BAUORDNER:-$quelle/build-windows}
+bibliotheken=$bau/bibliotheken
+quellen=$bau/quellen
+werkzeugkette=$quelle/cmake/Windows-MinGW.cmake
 compiler=x86_64-w64-mingw32-g++-posix
-command -v "$compiler" >/dev/null || { echo "$compiler fehlt (scripts/install-deps.sh)" >&2; exit 1; }
-
-pruefen=()
-for datei in "${dateien[@]}"; do
-  case "$datei" in
-    */DateisystemPosix.cpp) pruefen+=("${datei%Posix.cpp}Windows.cpp") ;;
-    *.cpp) grep -q '#include <zip.h>' "$datei" && echo "ohne libzip nicht übersetzbar: ${datei#"$quelle"/}" || pruefen+=("$datei") ;;
-  esac
+for programm in "$compiler" wine apt-get dpkg-source; do
+  command -v "$programm" >/dev/null || { echo "$programm fehlt (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
-# MinGW carries a few POSIX headers of its own, so their use is looked for as well.
-kopfdateien=()
-for datei in "${pruefen[@]}"; do
-  kopfdateien+=("$datei")
-  [ -f "${datei%.cpp}.h" ] && kopfdateien+=("${datei%.cpp}.h")
-done
-if grep -Hn -E '#include <(unistd|fcntl|dirent|pthread|sys/[a-z]+)\.h>' "${kopfdateien[@]}"; then
+# Runs the command with its output in the log, which is shown when it fails.
+still() {
+  local log=$1
+  shift
+  "$@" >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+}
+
+# Builds a library with CMake into the library folder, unless the same version was built
+# there with the same compiler and options before. Arguments: name, version, source
+# folder, CMake options.
+baue_bibliothek() {
+  local name=$1 version=$2 ordner=$3
+  shift 3
+  local stand
+  stand="$version $($compiler -dumpversion) $*"
+  [ "$(cat "$bibliotheken/.$name" 2>/dev/null)" = "$stand" ] && return
+  echo "-- $name $version für Windows"
+  local bauordner=$quellen/$name-bau log=$quellen/$name.log
+  rm -rf "$bauordner" "$log"
+  still "$log" cmake -S "$ordner" -B "$bauordner" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeugkette" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$bibliotheken" -DBUILD_SHARED_LIBS=OFF "$@"
+  still "$log" cmake --build "$bauordner"
+  still "$log" cmake --install "$bauordner"
+  echo "$stand" >"$bibliotheken/.$name"
+}
+
+# The sources of the Debian source package an installed binary package was built from, in
+# that version (the Linux build's), unpacked with Debian's patches into the sources
+# folder. Prints the folder.
+debian_quellen() {
+  local quelle version
+  quelle=$(dpkg-query -W -f='${source:Package}' "$1")
+  version=$(dpkg-query -W -f='${source:Version}' "$1")
+  local ordner=$quellen/$quelle-$version
+  if [ ! -d "$ordner" ]; then
+    local laden=$quellen/laden
+    rm -rf "$laden" && mkdir -p "$laden"
+    (cd "$laden" && apt-get source -q --download-only "$quelle=$version" >&2)
+    dpkg-source -x "$laden"/*.dsc "$ordner" >&2
+    rm -rf "$laden" "$quellen"/*.orig.tar.*
+  fi
+  echo "$ordner"
+}
+
+mkdir -p "$bibliotheken" "$quellen"
+baue_bibliothek googletest "$(dpkg-query -W -f='${Version}' googletest)" /usr/src/googletest \
+  -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
+baue_bibliothek libzip "$(dpkg-query -W -f='${source:Version}' libzip-dev)" "$(debian_quellen libzip-dev)" \
+  -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
+  -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+  -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+
+cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeugkette" -DWINDOWS_BIBLIOTHEKEN="$bibliotheken" \
+  -DKERN_ALLEIN=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$quelle/scripts/wine.sh;$bau/wine" >/dev/null
+
+# MinGW carries a few POSIX headers of its own, so a system call outside the file module's
+# seam would compile there unseen: the core's sources and their headers are searched.
+kern=()
+while read -r datei; do
+  kern+=("$datei")
+  [ -f "${datei%.cpp}.h" ] && kern+=("${datei%.cpp}.h")
+done < <(grep -o "\"file\": \"$quelle/src/[^\"]*\\.cpp\"" "$bau/compile_commands.json" | cut -d\" -f4 | sort -u)
+if grep -Hn -E '#include <(unistd|fcntl|dirent|pthread|sys/[a-z]+)\.h>' "${kern[@]}"; then
   echo "Systemaufrufe gehören in die Dateisystem-Schicht" >&2
   exit 1
 fi
 
-printf '%s\n' "${pruefen[@]}" |
-  xargs -P "$(nproc)" -I{} "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only -I"$quelle/src" {}
-echo "${#pruefen[@]} Quelldateien des Kerns für Windows übersetzt"
+cmake --build "$bau"
+
+# Wine's folder made or brought up to date, and every process of that work ended, before
+# the tests start processes of their own.
+if ! bash "$quelle/scripts/wine.sh" "$bau/wine" wineboot --init || ! WINEPREFIX="$bau/wine" wineserver -w; then
+  echo "Wine startet nicht: die Windows-Tests können nicht laufen" >&2
+  exit 1
+fi
+ctest --test-dir "$bau" --output-on-failure --no-tests=error -j "$(nproc)" "$@"

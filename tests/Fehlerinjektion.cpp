@@ -1,10 +1,11 @@
 #include "Fehlerinjektion.h"
 
-#include <csignal>
 #include <map>
 #include <system_error>
 
+#include "Kindprozess.h"
 #include "basis/Dateisystem.h"
+#include "basis/Pfade.h"
 
 using namespace basis;
 
@@ -83,6 +84,12 @@ class Stoerdateisystem : public Dateisystem {
   std::error_code SichereOrdner(const std::filesystem::path& pfad) override {
     return Scheitert(Aufruf::OrdnerSichern, pfad) ? Fehler() : echt_.SichereOrdner(pfad);
   }
+  // Looking, which changes nothing, is neither counted nor made to fail.
+  std::filesystem::file_type Art(const std::filesystem::path& pfad) override { return echt_.Art(pfad); }
+  bool PfadMoeglich(const std::filesystem::path& pfad) override { return echt_.PfadMoeglich(pfad); }
+  std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) override {
+    return echt_.Echtpfad(pfad, echt);
+  }
   std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
     if (Scheitert(Aufruf::SperrdateiOeffnen, pfad)) return Fehler();
     const std::error_code code = echt_.OeffneSperrdatei(pfad, griff);
@@ -96,18 +103,18 @@ class Stoerdateisystem : public Dateisystem {
  private:
   // Counts the call; true when it is the one to fail. Before the one to kill, the process ends.
   bool Scheitert(Aufruf aufruf, const std::filesystem::path& pfad, const std::filesystem::path& ziel = {}) {
-    protokoll_.push_back({aufruf, pfad, ziel});
+    protokoll_.push_back({aufruf, PfadAlsUtf8(pfad), PfadAlsUtf8(ziel)});
     ++zaehler_;
     if (aufruf == art_) ++artZaehler_;
     const long nummer = nurArt_ ? (aufruf == art_ ? artZaehler_ : 0) : zaehler_;
     if (ziel_ == 0 || nummer != ziel_) return false;
-    if (toeten_) std::raise(SIGKILL);
+    if (toeten_) BeendeSofort();
     return true;
   }
   std::error_code Fehler() const { return {fehler_, std::generic_category()}; }
 
   Dateisystem& echt_ = Systemdateisystem();
-  std::map<Dateigriff, std::string> pfade_;
+  std::map<Dateigriff, std::filesystem::path> pfade_;
   std::vector<Eintrag> protokoll_;
   long zaehler_ = 0, artZaehler_ = 0, ziel_ = 0;
   bool nurArt_ = false, toeten_ = false;

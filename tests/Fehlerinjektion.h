@@ -1,7 +1,7 @@
 #pragma once
 // For the reliability tests: a file system put in place of the system's that lets the
 // n-th file call from now on fail as if the system had refused it, or ends the process
-// there with SIGKILL (a failing write still writes half of its bytes, as a full disk may).
+// there as a crash would (a failing write still writes half of its bytes, as a full disk may).
 // Counts every open, creation, size, read, write, flush, close, rename, removal, folder
 // creation, link creation, folder flush, lock file opening and locking of the file
 // module. The program itself carries none of this.
@@ -20,8 +20,8 @@ enum class Aufruf {
 void Scharf(long n, int fehlernummer);
 // Counting starts anew; the n-th call of this kind fails with the error number.
 void ScharfBei(Aufruf aufruf, long n, int fehlernummer);
-// Counting starts anew; before call number n the process kills itself with SIGKILL, as
-// a crash would end it there. (A crash is not a power loss: what the system has in its
+// Counting starts anew; before call number n the process ends itself at once
+// (BeendeSofort: SIGKILL on POSIX systems), as a crash would end it there. (A crash is not a power loss: what the system has in its
 // cache survives a crash, so this shows the order of the steps, not the flushes.)
 void Toete(long n);
 // Counting starts anew; nothing fails.
@@ -31,8 +31,8 @@ void Aus();
 // Calls counted since Scharf, ScharfBei or Zaehle.
 long Operationen();
 
-// The calls since then with the path each concerns (a rename: from pfad to ziel; a link:
-// at pfad to ziel), in their order.
+// The calls since then with the path each concerns, in UTF-8 (a rename: from pfad to ziel;
+// a link: at pfad to ziel), in their order.
 struct Eintrag {
   Aufruf aufruf;
   std::string pfad, ziel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -36,29 +37,28 @@ fs::path Verlaengert(const fs::path& pfad, std::string_view anhang) {
   return lang;
 }
 
-fs::file_type ArtOhneVerweis(const fs::path& pfad) {
-  std::error_code egal;  // a name that cannot be looked at is not_found or none, and opening it reports why
-  return fs::symlink_status(pfad, egal).type();
-}
+// A name that cannot be looked at is not_found or none, and opening it reports why.
+fs::file_type ArtOhneVerweis(const fs::path& pfad) { return System().Art(pfad); }
 
 // Where a link leads, when that lies in the folder the link stands in; else the step fails
 // for the link: a link out of the folder, or one to nothing (as missing when reading).
 fs::path Verweisziel(const fs::path& pfad, Dateischritt schritt) {
-  std::error_code code;
-  const fs::path echt = fs::canonical(pfad, code);
-  if (code) Wirf(schritt, pfad, schritt == Dateischritt::Oeffnen ? code : make_error_code(Dateiproblem::Verweis));
-  if (echt.parent_path() != fs::canonical(OrdnerVon(pfad), code))
+  fs::path echt, ordner;
+  if (const std::error_code code = System().Echtpfad(pfad, echt))
+    Wirf(schritt, pfad, schritt == Dateischritt::Oeffnen ? code : make_error_code(Dateiproblem::Verweis));
+  if (System().Echtpfad(OrdnerVon(pfad), ordner) || echt.parent_path() != ordner)
     Wirf(schritt, pfad, Dateiproblem::AusserhalbDesOrdners);
   return echt;
 }
 
-// The path to open: for Lage::ImOrdner still inside the folder the path names once links
-// are followed, so a link can never lead a read out of the meet folder.
+// The path to open: a link followed, for Lage::ImOrdner only to a file in the folder the
+// path names, so a link can never lead a read out of the meet folder. Anything else opens
+// under its own name, and opening refuses what is no regular file.
 fs::path ZuOeffnen(const fs::path& pfad, Lage lage) {
+  if (ArtOhneVerweis(pfad) != fs::file_type::symlink) return pfad;
   if (lage == Lage::ImOrdner) return Verweisziel(pfad, Dateischritt::Oeffnen);
-  std::error_code code;
-  const fs::path echt = fs::canonical(pfad, code);
-  Pruefe(code, Dateischritt::Oeffnen, pfad);
+  fs::path echt;
+  Pruefe(System().Echtpfad(pfad, echt), Dateischritt::Oeffnen, pfad);
   return echt;
 }
 
@@ -212,11 +212,7 @@ std::optional<std::string> LiesHoechstens(const fs::path& pfad, std::uint64_t ho
   return inhalt;
 }
 
-bool PfadMoeglich(const fs::path& pfad) {
-  std::error_code code;
-  static_cast<void>(fs::symlink_status(pfad, code));
-  return code != std::errc::filename_too_long;
-}
+bool PfadMoeglich(const fs::path& pfad) { return System().PfadMoeglich(pfad); }
 
 Neufassung::Neufassung(const fs::path& pfad, std::string_view inhalt)
     : pfad_(pfad), ziel_(Speicherziel(pfad, Dateischritt::Schreiben)) {
@@ -330,21 +326,24 @@ std::vector<std::string> NormaleDateien(const fs::path& ordner) {
   std::vector<std::string> namen;
   std::error_code code;
   for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code))
-    if (it->symlink_status(code).type() == fs::file_type::regular) namen.push_back(PfadAlsUtf8(it->path().filename()));
+    if (ArtOhneVerweis(it->path()) == fs::file_type::regular) namen.push_back(PfadAlsUtf8(it->path().filename()));
   Pruefe(code, Dateischritt::Lesen, ordner);
   return namen;
 }
 
+// The folder's own listing, also where the exact name is there: a file system that ignores
+// case (Windows) finds any spelling, and the file goes by the one it has.
 fs::path FindeDatei(const fs::path& ordner, std::string_view name) {
-  const fs::path genau = ordner / PfadAusUtf8(name);
-  if (Belegt(genau)) return genau;
-  std::vector<fs::path> treffer;
+  std::vector<fs::path> aehnlich;
   std::error_code code;
-  for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code))
-    if (GleichOhneGrossKlein(PfadAlsUtf8(it->path().filename()), name)) treffer.push_back(it->path());
-  std::sort(treffer.begin(), treffer.end());  // the same two named whatever the folder's order
-  if (treffer.size() > 1) throw Namensdoppel(treffer[0], treffer[1]);
-  return treffer.empty() ? genau : treffer[0];
+  for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
+    const std::string eintrag = PfadAlsUtf8(it->path().filename());
+    if (eintrag == name) return it->path();
+    if (GleichOhneGrossKlein(eintrag, name)) aehnlich.push_back(it->path());
+  }
+  std::sort(aehnlich.begin(), aehnlich.end());  // the same two named whatever the folder's order
+  if (aehnlich.size() > 1) throw Namensdoppel(aehnlich[0], aehnlich[1]);
+  return aehnlich.empty() ? ordner / PfadAusUtf8(name) : aehnlich[0];
 }
 
 Ordnersperre::Ordnersperre(const fs::path& ordner, const std::function<void()>& alleinDarin) {

@@ -140,10 +140,10 @@ void PruefeSchreibbar(const std::filesystem::path& ordner);
 // The names of the regular files in a folder; links and everything else are left out.
 std::vector<std::string> NormaleDateien(const std::filesystem::path& ordner);
 
-// The path of a file in a folder, for reading and writing alike: the name as given where
-// anything has it, else the one name in the folder that differs from it only in case,
-// else the name as given (a new file). Two names that differ from it only in case are
-// refused (Namensdoppel).
+// The path of a file in a folder, for reading and writing alike, as the folder's listing
+// spells it: the entry of exactly this name, else the one entry that differs from it only
+// in case, else the name as given (a new file). Two entries that differ from it only in
+// case are refused (Namensdoppel).
 std::filesystem::path FindeDatei(const std::filesystem::path& ordner, std::string_view name);
 
 // The lock of the instances of the program working in one folder: the file

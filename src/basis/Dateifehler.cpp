@@ -17,6 +17,7 @@ class Kategorie : public std::error_category {
       case Dateiproblem::KeinOrdner: return "not a folder";
       case Dateiproblem::Verweis: return "symbolic link";
       case Dateiproblem::AusserhalbDesOrdners: return "link leading out of its folder";
+      case Dateiproblem::NurLesbar: return "file marked read-only";
       case Dateiproblem::Abgeschnitten: return "ends inside a record";
       case Dateiproblem::ZuVieleSaetze: return "more records than can be numbered";
       case Dateiproblem::Doppelt: return "two names differing only in case";

@@ -28,6 +28,7 @@ enum class Dateiproblem {
   KeinOrdner,            // a file where a folder should be
   Verweis,               // a symbolic link to nothing where the program would write
   AusserhalbDesOrdners,  // a link leading out of the file's folder
+  NurLesbar,             // a file marked read-only (Windows), which the program does not replace
   Abgeschnitten,         // a record file that ends inside a record
   ZuVieleSaetze,         // a record file with more records than a record number can count
   Doppelt,               // two names in the folder that differ only in case (Namensdoppel)

@@ -2,8 +2,8 @@
 // The platform's file calls: the one place where the file module meets the system.
 // DateisystemPosix.cpp holds them for POSIX systems, DateisystemWindows.cpp for Windows
 // (CreateFileW with CREATE_NEW, FlushFileBuffers, MoveFileExW with MOVEFILE_WRITE_THROUGH);
-// nothing else in the core calls the system. scripts/windows-kern.sh compiles the core with
-// the Windows one.
+// nothing else in the core calls the system. scripts/windows-kern.sh builds the core for
+// Windows and runs its tests there.
 // Tests put one in its place that fails or ends the process at a chosen call.
 
 #include <cstddef>
@@ -56,6 +56,14 @@ class Dateisystem {
   // The folder's entries (a rename, a new file) on the disk; nothing where the system
   // keeps them safe by itself.
   virtual std::error_code SichereOrdner(const std::filesystem::path& pfad) = 0;
+  // What has the name, a link not followed (on Windows a junction is one too): not_found
+  // where nothing has it, none where it cannot be looked at.
+  virtual std::filesystem::file_type Art(const std::filesystem::path& pfad) = 0;
+  // Whether the system can take the path at all, or finds it too long (whatever is there).
+  virtual bool PfadMoeglich(const std::filesystem::path& pfad) = 0;
+  // The path with every link on it followed (on Windows junctions too), as the system
+  // resolves it; an error where it leads to nothing.
+  virtual std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) = 0;
   // The lock file of the instances working in one folder, opened for locking and created
   // where it is missing; a link or anything but a regular file under the name is refused
   // (Dateiproblem::KeineNormaleDatei). Closing it gives up its lock.
@@ -66,6 +74,12 @@ class Dateisystem {
   enum class Sperrart { Geteilt, Allein };
   virtual std::error_code Sperre(Dateigriff griff, Sperrart art, bool& bekommen) = 0;
 };
+
+#ifdef _WIN32
+// The path as the Windows calls take it: absolute, "\\" between its parts, in the long-path
+// form ("\\?\C:\...", "\\?\UNC\server\share\...").
+std::wstring Systempfad(const std::filesystem::path& pfad);
+#endif
 
 // The system's file calls.
 Dateisystem& Systemdateisystem();

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "basis/Dateifehler.h"
 #include "basis/Dateisystem.h"
@@ -129,6 +130,31 @@ class Posixdateisystem : public Dateisystem {
     const std::error_code code = Ergebnis(gesichert);
     ::close(nummer);
     return code;
+  }
+
+  std::filesystem::file_type Art(const std::filesystem::path& pfad) override {
+    struct stat angaben {};
+    if (::lstat(pfad.c_str(), &angaben) != 0)
+      return errno == ENOENT || errno == ENOTDIR ? std::filesystem::file_type::not_found : std::filesystem::file_type::none;
+    if (S_ISREG(angaben.st_mode)) return std::filesystem::file_type::regular;
+    if (S_ISDIR(angaben.st_mode)) return std::filesystem::file_type::directory;
+    if (S_ISLNK(angaben.st_mode)) return std::filesystem::file_type::symlink;
+    if (S_ISFIFO(angaben.st_mode)) return std::filesystem::file_type::fifo;
+    if (S_ISSOCK(angaben.st_mode)) return std::filesystem::file_type::socket;
+    return S_ISBLK(angaben.st_mode) ? std::filesystem::file_type::block : std::filesystem::file_type::character;
+  }
+
+  bool PfadMoeglich(const std::filesystem::path& pfad) override {
+    struct stat angaben {};
+    return ::lstat(pfad.c_str(), &angaben) == 0 || errno != ENAMETOOLONG;
+  }
+
+  std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) override {
+    char* aufgeloest = ::realpath(pfad.c_str(), nullptr);
+    if (!aufgeloest) return Fehler();
+    echt = aufgeloest;
+    std::free(aufgeloest);
+    return {};
   }
 
   std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {

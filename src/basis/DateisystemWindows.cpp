@@ -1,4 +1,6 @@
-// The file calls on Windows: the paths go to the system as UTF-16, the form they hold there.
+// The file calls on Windows: the paths go to the system as UTF-16, the form they hold there,
+// absolute and in the long-path form ("\\?\C:\...", "\\?\UNC\server\share\..."), so that a
+// folder deeper than MAX_PATH works as any other.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "basis/Dateifehler.h"
 #include "basis/Dateisystem.h"
@@ -18,6 +19,24 @@ namespace basis {
 #define SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE 0x2
 #endif
 
+std::wstring Systempfad(const std::filesystem::path& pfad) {
+  const std::wstring& name = pfad.native();
+  if (name.starts_with(L"\\\\?\\")) return name;
+  // GetFullPathNameW makes the path absolute, turns "/" into "\" and resolves "." and
+  // "..", which the long-path form leaves to the caller.
+  std::wstring voll(std::max<std::size_t>(name.size() + MAX_PATH, 1), L'\0');
+  DWORD laenge = GetFullPathNameW(name.c_str(), static_cast<DWORD>(voll.size()), voll.data(), nullptr);
+  if (laenge >= voll.size()) {
+    voll.resize(laenge);
+    laenge = GetFullPathNameW(name.c_str(), static_cast<DWORD>(voll.size()), voll.data(), nullptr);
+  }
+  if (laenge == 0 || laenge >= voll.size()) return name;  // the call itself then reports what is wrong
+  voll.resize(laenge);
+  if (voll.starts_with(L"\\\\.\\")) return voll;  // a device
+  if (voll.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + voll.substr(2);
+  return L"\\\\?\\" + voll;
+}
+
 namespace {
 
 // The file module and its messages speak in the portable error numbers.
@@ -27,8 +46,9 @@ std::error_code Uebersetzt(DWORD fehler) {
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE: return std::make_error_code(std::errc::no_such_file_or_directory);
     case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD: return std::make_error_code(std::errc::permission_denied);
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::permission_denied);
+    case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::device_or_resource_busy);
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
     case ERROR_DISK_FULL:
@@ -36,6 +56,7 @@ std::error_code Uebersetzt(DWORD fehler) {
     case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
     case ERROR_DIR_NOT_EMPTY: return std::make_error_code(std::errc::directory_not_empty);
     case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
+    case ERROR_INVALID_NAME: return std::make_error_code(std::errc::invalid_argument);
     case ERROR_NO_UNICODE_TRANSLATION: return std::make_error_code(std::errc::illegal_byte_sequence);
     default: return std::make_error_code(std::errc::io_error);
   }
@@ -50,6 +71,27 @@ Dateigriff Griff(HANDLE handle) { return reinterpret_cast<Dateigriff>(handle); }
 // Reads and writes go in pieces a DWORD can count.
 constexpr std::size_t Stueck = 1u << 30;
 
+// A reparse point that stands for another name (a symbolic link, a junction) is a link; one
+// that is the file itself (a cloud file kept in sync, a deduplicated one) is not. Wine shows
+// a Unix link to a folder as a reparse point without a tag.
+bool IstVerweis(const std::wstring& name, DWORD art) {
+  if (!(art & FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+  WIN32_FIND_DATAW angaben{};
+  const HANDLE suche = FindFirstFileW(name.c_str(), &angaben);
+  if (suche == INVALID_HANDLE_VALUE) return true;
+  FindClose(suche);
+  return angaben.dwReserved0 == 0 || IsReparseTagNameSurrogate(angaben.dwReserved0);
+}
+
+// Why replacing the file under the name was refused: Windows says "access denied" also
+// where another program holds the file open, which opening it alone tells apart.
+std::error_code ErsetzenVerweigert(const std::wstring& name) {
+  const HANDLE handle = CreateFileW(name.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const bool offen = handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  return Uebersetzt(offen ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED);
+}
+
 class Windowsdateisystem : public Dateisystem {
  public:
   std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
@@ -57,7 +99,7 @@ class Windowsdateisystem : public Dateisystem {
   }
 
   std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
-    const std::wstring& name = pfad.native();
+    const std::wstring name = Systempfad(pfad);
     const DWORD art = GetFileAttributesW(name.c_str());
     if (art != INVALID_FILE_ATTRIBUTES && (art & FILE_ATTRIBUTE_DIRECTORY))
       return make_error_code(Dateiproblem::KeineNormaleDatei);
@@ -69,23 +111,21 @@ class Windowsdateisystem : public Dateisystem {
     return {};
   }
 
-  // The rights of a file on Windows are its access list and its hidden and system marks;
-  // the new file takes them over from the model at its creation.
+  // Who may read a file on Windows is the access list it inherits from its folder, the same
+  // for the new file beside it as for the old one; what a file carries of its own are its
+  // hidden and system marks, which the new file takes over. (The read-only mark is not
+  // taken: such a file is not replaced, see BenenneUm.)
   std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
                             const std::filesystem::path& rechteVon) override {
     DWORD merkmale = FILE_ATTRIBUTE_NORMAL;
-    std::vector<unsigned char> zugriff;
-    SECURITY_ATTRIBUTES sicherheit{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
     if (!rechteVon.empty()) {
-      const DWORD vorbild = GetFileAttributesW(rechteVon.c_str());
-      if (vorbild != INVALID_FILE_ATTRIBUTES)
-        merkmale = (vorbild & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) | FILE_ATTRIBUTE_ARCHIVE;
-      zugriff = Zugriffsliste(rechteVon);
-      if (!zugriff.empty()) sicherheit.lpSecurityDescriptor = zugriff.data();
+      const DWORD art = GetFileAttributesW(Systempfad(rechteVon).c_str());
+      if (art != INVALID_FILE_ATTRIBUTES)
+        merkmale = (art & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) | FILE_ATTRIBUTE_ARCHIVE;
     }
     // CREATE_NEW refuses any existing name, a link too.
-    const HANDLE handle = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, zugriff.empty() ? nullptr : &sicherheit,
-                                      CREATE_NEW, merkmale | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle = CreateFileW(Systempfad(pfad).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      merkmale | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Fehler();
     griff = Griff(handle);
     return {};
@@ -136,37 +176,91 @@ class Windowsdateisystem : public Dateisystem {
 
   std::error_code Schliesse(Dateigriff griff) override { return Ergebnis(CloseHandle(Griff(griff))); }
 
-  // MOVEFILE_WRITE_THROUGH returns only once the new name is on the disk.
+  // MOVEFILE_WRITE_THROUGH returns only once the new name is on the disk. Windows refuses
+  // to replace a file marked read-only; Wine would replace it, so the refusal is made here
+  // for both, before anything moves.
   std::error_code BenenneUm(const std::filesystem::path& von, const std::filesystem::path& nach) override {
-    return Ergebnis(
-        MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    const std::wstring ziel = Systempfad(nach);
+    const DWORD art = GetFileAttributesW(ziel.c_str());
+    if (art != INVALID_FILE_ATTRIBUTES && (art & FILE_ATTRIBUTE_READONLY)) return make_error_code(Dateiproblem::NurLesbar);
+    if (MoveFileExW(Systempfad(von).c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+    return GetLastError() == ERROR_ACCESS_DENIED ? ErsetzenVerweigert(ziel) : Fehler();
   }
 
   std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& von, const std::filesystem::path& nach) override {
-    return Ergebnis(MoveFileExW(von.c_str(), nach.c_str(), MOVEFILE_WRITE_THROUGH));
+    return Ergebnis(MoveFileExW(Systempfad(von).c_str(), Systempfad(nach).c_str(), MOVEFILE_WRITE_THROUGH));
   }
 
-  // Deleting a link removes the link, never what it points to.
+  // Deleting a link (a junction too) removes the link, never what it points to.
   std::error_code Loesche(const std::filesystem::path& pfad) override {
-    const std::wstring& name = pfad.native();
+    const std::wstring name = Systempfad(pfad);
     const DWORD art = GetFileAttributesW(name.c_str());
     if (art == INVALID_FILE_ATTRIBUTES) return Fehler();
     return Ergebnis((art & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(name.c_str()) : DeleteFileW(name.c_str()));
   }
 
   std::error_code LegeOrdnerAn(const std::filesystem::path& pfad) override {
-    return Ergebnis(CreateDirectoryW(pfad.c_str(), nullptr));
+    return Ergebnis(CreateDirectoryW(Systempfad(pfad).c_str(), nullptr));
   }
 
-  // The program links files only (the program and the help files into a meet folder).
+  // The program links files only (the program and the help files into a meet folder). A
+  // symbolic link needs a right most users lack, so without it the file gets a hard link
+  // (the same file under a second name, on the same disk). Wine answers a symbolic link
+  // with success and makes none: whether it is there is looked at.
   std::error_code LegeVerweisAn(const std::filesystem::path& ziel, const std::filesystem::path& pfad) override {
+    const std::wstring name = Systempfad(pfad);
     const std::filesystem::path systemziel = std::filesystem::path(ziel).make_preferred();
-    return Ergebnis(CreateSymbolicLinkW(pfad.c_str(), systemziel.c_str(),
-                                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0);
+    if (CreateSymbolicLinkW(name.c_str(), systemziel.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+        GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES)
+      return {};
+    // A relative target counts from the link's folder, as a symbolic link's does.
+    const std::filesystem::path echt = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
+    return Ergebnis(CreateHardLinkW(name.c_str(), Systempfad(echt).c_str(), nullptr));
   }
 
   // NTFS keeps its folder entries in its journal, and the renames above wait for the disk.
   std::error_code SichereOrdner(const std::filesystem::path&) override { return {}; }
+
+  std::filesystem::file_type Art(const std::filesystem::path& pfad) override {
+    const std::wstring name = Systempfad(pfad);
+    const DWORD art = GetFileAttributesW(name.c_str());
+    if (art == INVALID_FILE_ATTRIBUTES) {
+      const DWORD fehler = GetLastError();
+      const bool fehlt = fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND || fehler == ERROR_INVALID_NAME;
+      return fehlt ? std::filesystem::file_type::not_found : std::filesystem::file_type::none;
+    }
+    if (IstVerweis(name, art)) return std::filesystem::file_type::symlink;
+    return (art & FILE_ATTRIBUTE_DIRECTORY) ? std::filesystem::file_type::directory : std::filesystem::file_type::regular;
+  }
+
+  // Windows' own limits in the long-path form, which Wine does not report: at most 32767
+  // UTF-16 units in all, 255 in a part.
+  bool PfadMoeglich(const std::filesystem::path& pfad) override {
+    const std::wstring name = Systempfad(pfad);
+    if (name.size() > 32767) return false;
+    for (std::size_t anfang = 0, ende = 0; ende != std::wstring::npos; anfang = ende + 1) {
+      ende = name.find(L'\\', anfang);
+      if ((ende == std::wstring::npos ? name.size() : ende) - anfang > 255) return false;
+    }
+    return true;
+  }
+
+  // The name the system ends at once every link and junction on the way is followed, in the
+  // long-path form.
+  std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) override {
+    const HANDLE handle = CreateFileW(Systempfad(pfad).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Fehler();
+    std::wstring name(32768, L'\0');  // the longest path Windows takes
+    const DWORD laenge =
+        GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+    const std::error_code code = laenge == 0 || laenge >= name.size() ? Fehler() : std::error_code{};
+    CloseHandle(handle);
+    if (code) return code;
+    name.resize(laenge);
+    echt = name;
+    return {};
+  }
 
   // Hidden, as its leading dot hides it elsewhere.
   std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
@@ -189,15 +283,19 @@ class Windowsdateisystem : public Dateisystem {
 
  private:
   // A regular file, never a folder, a link or a device; with OPEN_ALWAYS created where it
-  // is missing, with the marks given.
+  // is missing, with the marks given. A reparse point that is the file itself opens as the
+  // file.
   static std::error_code OeffneNormaleDatei(const std::filesystem::path& pfad, DWORD zugriff, DWORD erstellung,
                                             DWORD merkmale, Dateigriff& griff) {
-    const DWORD art = GetFileAttributesW(pfad.c_str());
+    const std::wstring name = Systempfad(pfad);
+    const DWORD art = GetFileAttributesW(name.c_str());
     if (art == INVALID_FILE_ATTRIBUTES && erstellung == OPEN_EXISTING) return Fehler();
-    if (art != INVALID_FILE_ATTRIBUTES && (art & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+    const bool da = art != INVALID_FILE_ATTRIBUTES;
+    if (da && ((art & FILE_ATTRIBUTE_DIRECTORY) || IstVerweis(name, art)))
       return make_error_code(Dateiproblem::KeineNormaleDatei);
-    const HANDLE handle = CreateFileW(pfad.c_str(), zugriff, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, erstellung, merkmale | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const DWORD wie = da && (art & FILE_ATTRIBUTE_REPARSE_POINT) ? 0 : FILE_FLAG_OPEN_REPARSE_POINT;
+    const HANDLE handle = CreateFileW(name.c_str(), zugriff, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, erstellung, merkmale | wie, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Fehler();
     // Devices (CON, NUL, a pipe) open like files but are none.
     if (GetFileType(handle) != FILE_TYPE_DISK) {
@@ -206,17 +304,6 @@ class Windowsdateisystem : public Dateisystem {
     }
     griff = Griff(handle);
     return {};
-  }
-
-  // The access list of a file as a self-contained security descriptor; empty where it
-  // cannot be read, and the new file gets its folder's.
-  static std::vector<unsigned char> Zugriffsliste(const std::filesystem::path& pfad) {
-    DWORD noetig = 0;
-    GetFileSecurityW(pfad.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &noetig);
-    std::vector<unsigned char> beschreibung(noetig);
-    if (noetig == 0 || !GetFileSecurityW(pfad.c_str(), DACL_SECURITY_INFORMATION, beschreibung.data(), noetig, &noetig))
-      return {};
-    return beschreibung;
   }
 };
 

@@ -32,7 +32,7 @@ std::string Mit(std::string text, const std::vector<std::string>& namen) {
 
 enum class Ursache {
   Fehlt, GibtEsNicht, ZuKurz, Abgeschnitten, ZuVieleSaetze, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb,
-  KeinLeserecht, Schreibgeschuetzt, Voll, PfadZuLang, Datentraeger
+  KeinLeserecht, Schreibgeschuetzt, NurLesbar, InBenutzung, Voll, PfadZuLang, Datentraeger
 };
 
 struct Erklaerung {
@@ -106,6 +106,17 @@ Erklaerung ErklaerungFuer(Ursache ursache) {
               {"Bitte kopieren Sie den Meldeordner an einen beschreibbaren Ort und starten Sie das Programm dort.",
                "Please copy the meet folder to a writable place and start the program there.",
                "Veuillez copier le dossier de la compétition là où l'on peut écrire et y démarrer le programme."}};
+    case Ursache::NurLesbar:
+      return {{"Sie ist schreibgeschützt.", "It is marked read-only.", "Il est en lecture seule."},
+              {"Bitte nehmen Sie in ihren Eigenschaften den Haken bei „Schreibgeschützt“ weg und versuchen Sie es "
+               "noch einmal.",
+               "Please clear \"Read-only\" in its properties and try again.",
+               "Veuillez décocher « Lecture seule » dans ses propriétés et réessayer."}};
+    case Ursache::InBenutzung:
+      return {{"Ein anderes Programm hat sie geöffnet.", "Another program has it open.",
+               "Un autre programme l'a ouvert."},
+              {"Bitte schließen Sie sie dort und versuchen Sie es noch einmal.", "Please close it there and try again.",
+               "Veuillez le fermer dans ce programme et réessayer."}};
     case Ursache::Voll:
       return {{"Der Datenträger ist voll.", "The disk is full.", "Le disque est plein."},
               {"Bitte schaffen Sie dort Platz und versuchen Sie es noch einmal.",
@@ -141,10 +152,12 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
       case Dateiproblem::KeinOrdner: return Ursache::KeinOrdner;
       case Dateiproblem::Verweis: return Ursache::Verweis;
       case Dateiproblem::AusserhalbDesOrdners: return Ursache::Ausserhalb;
+      case Dateiproblem::NurLesbar: return Ursache::NurLesbar;
     }
   }
   const bool schreibend = Schreibend(fehler.Schritt());
   if (code == std::errc::no_space_on_device) return Ursache::Voll;
+  if (code == std::errc::device_or_resource_busy) return Ursache::InBenutzung;
   if (code == std::errc::filename_too_long) return Ursache::PfadZuLang;
 #ifdef EDQUOT
   if (code == std::error_code(EDQUOT, std::generic_category())) return Ursache::Voll;

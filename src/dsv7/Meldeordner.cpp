@@ -19,13 +19,13 @@ namespace {
 
 void SchreibeInhalt(const std::filesystem::path& ordner, const Veranstaltungsdateien& d, const Definitionsdatei& liste,
                     const std::vector<Verweis>& verweise) {
-  const auto datei = [&](std::string_view name) { return ordner / name; };
+  const auto datei = [&](std::string_view name) { return ordner / PfadAusUtf8(name); };
   LegeSatzdateiAn(datei(meet::Dateiname::Veranstaltung), std::vector{d.Veranstaltung});
   LegeSatzdateiAn(datei(meet::Dateiname::Wettkaempfe), d.Wettkaempfe);
   LegeSatzdateiAn(datei(meet::Dateiname::Meldegeld), d.Meldegelder);
   LegeSatzdateiAn(datei(meet::Dateiname::Verein), std::vector{d.Empfaenger});
   ErsetzeDatei(datei(Definitionsdateiname(liste.Liste.Version)), liste.Text);
-  for (const Verweis& v : verweise) LegeVerweisAn(v.Ziel, datei(v.Name));
+  for (const Verweis& v : verweise) LegeVerweisAn(PfadAusUtf8(v.Ziel), datei(v.Name));
 }
 
 // The rename into place found the name taken: someone made the folder meanwhile.

@@ -17,7 +17,8 @@ namespace dsv7 {
 // at first.
 std::optional<Definitionsliste> BewahrteDefinition(const std::filesystem::path& ordner, char sprache);
 
-// A symbolic link the folder gets: its name there and the file it points to.
+// A symbolic link the folder gets (on Windows, without the right to make one, a hard
+// link): its name there and the file it points to, in UTF-8.
 struct Verweis {
   std::string Name, Ziel;
 };

@@ -245,9 +245,13 @@ constexpr std::string_view Meldelistenendung = "-Me.DSV";  // and the format
 
 int Meldelistenformat(const Meldestand& stand, int erbeten) { return stand.Definition ? stand.Definition->Version : erbeten; }
 
+// The date comes from the organizer's event records, where a damaged file may hold
+// anything: it passes the same filter, so no part of the name can be a separator or a
+// character Windows refuses or reads as a stream (":").
 std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein, int format) {
-  return Kopie(datum, 7, 4) + "-" + Kopie(datum, 4, 2) + "-" + Kopie(datum, 1, 2) + "-" + Namensteil(ort, 8) + "-" +
-         Namensteil(verein, 16) + std::string(Meldelistenendung) + std::to_string(format);
+  return Namensteil(Kopie(datum, 7, 4), 4) + "-" + Namensteil(Kopie(datum, 4, 2), 2) + "-" +
+         Namensteil(Kopie(datum, 1, 2), 2) + "-" + Namensteil(ort, 8) + "-" + Namensteil(verein, 16) +
+         std::string(Meldelistenendung) + std::to_string(format);
 }
 
 bool IstMeldelistenname(std::string_view name) {

@@ -41,7 +41,8 @@ Meldeliste SchreibeVereinsmeldeliste(const transfer::Meldestand& stand, int form
 
 // "JJJJ-MM-TT-Ort-Verein-Me.DSV7" (or .DSV8) from a date "TT.MM.JJJJ", the venue and the
 // club name (Windows-1252): blanks and hyphens dropped, umlauts and ß spelled out, anything
-// but letters A-Z and digits dropped too; the venue cut to 8, the club to 16 characters.
+// but letters A-Z and digits dropped too, in the date's parts as well; the venue cut to 8,
+// the club to 16 characters. A name every system keeps as it is.
 std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein, int format);
 // Whether the name ends as Meldelistenname's do, in either format.
 bool IstMeldelistenname(std::string_view name);

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <functional>
 #include <system_error>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "Fehlerinjektion.h"
 #include "Testordner.h"
@@ -24,7 +26,7 @@ using namespace club;
 namespace {
 
 void SchreibeBytes(const std::string& pfad, std::size_t anzahl, char zeichen = 'x') {
-  std::ofstream(pfad, std::ios::binary) << std::string(anzahl, zeichen);
+  std::ofstream(PfadAusUtf8(pfad), std::ios::binary) << std::string(anzahl, zeichen);
 }
 
 // A record file that ends inside a record has lost the end of its last record: every
@@ -124,12 +126,13 @@ TEST(Datensatzdatei, FehlerTragenDenSystemtext) {
     EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
     EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
   }
-  if (geteuid() != 0) {  // root may write anywhere
-    const std::string pfad = ordner.Datei("M_Verein.dat");
-    SchreibeBytes(pfad, 380);
-    std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
-    EXPECT_THROW(SchreibeSatz(pfad, 1, VereinsDatensatz{}), std::system_error);
-  }
+#ifndef _WIN32
+  if (geteuid() == 0) return;  // root may write anywhere
+#endif
+  const std::string pfad = ordner.Datei("M_Verein.dat");
+  SchreibeBytes(pfad, 380);
+  std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
+  EXPECT_THROW(SchreibeSatz(pfad, 1, VereinsDatensatz{}), std::system_error);
 }
 
 TEST(Dateien, GrossKleinschreibungDerNamenZaehltNicht) {
@@ -155,11 +158,14 @@ TEST(Dateien, OhneErsetzenBleibtJedesZielUnberuehrt) {
   const std::function<void(const std::string&)> ziele[] = {
       [](const std::string& z) { fs::create_directory(z); },
       [](const std::string& z) { SchreibeBytes(z, 3); },
-      [](const std::string& z) { fs::create_symlink("/nirgends", z); }};
+#ifndef _WIN32  // std::filesystem makes no links on Windows
+      [](const std::string& z) { fs::create_symlink("/nirgends", z); },
+#endif
+  };
   for (const auto& lege : ziele) {
     Testordner ordner;
     const std::string ziel = ordner.Datei("Meet");
-    const std::string bau = LegeBauordnerAn(ziel);
+    const std::string bau = LegeBauordnerAn(ziel).string();
     SchreibeBytes(bau + "/Veranst.Tit", 5);
     lege(ziel);
     const fs::file_type vorher = fs::symlink_status(ziel).type();
@@ -184,8 +190,10 @@ TEST(Dateien, BegrenztLesenNachDerLage) {
   const Testordner draussen, ordner;
   const std::string inhalt(100000, 'x');
   ErsetzeDatei(draussen.Datei("liste"), inhalt);
+#ifndef _WIN32  // links and FIFOs of POSIX systems
   fs::create_symlink(draussen.Datei("liste"), ordner.Datei("verweis"));
   ::mkfifo(ordner.Datei("fifo").c_str(), 0600);
+#endif
   fs::create_directory(ordner.Datei("ordner"));
   const struct {
     const char* fall;
@@ -196,20 +204,24 @@ TEST(Dateien, BegrenztLesenNachDerLage) {
   } faelle[] = {
       {"Datei", draussen.Datei("liste"), 100000, Lage::Nutzerdatei, inhalt},
       {"Datei zu groß", draussen.Datei("liste"), 99999, Lage::Nutzerdatei, "zu groß"},
+      {"Ordner", ordner.Datei("ordner"), 100000, Lage::Nutzerdatei, "KeineNormaleDatei"},
+#ifndef _WIN32
       {"Verweis hinaus, vom Nutzer genannt", ordner.Datei("verweis"), 100000, Lage::Nutzerdatei, inhalt},
       {"Verweis hinaus im Meldeordner", ordner.Datei("verweis"), 100000, Lage::ImOrdner, "AusserhalbDesOrdners"},
       {"Rohr, vom Nutzer genannt", ordner.Datei("fifo"), 100000, Lage::Nutzerdatei, inhalt},
       {"Rohr, über die Grenze", ordner.Datei("fifo"), 99999, Lage::Nutzerdatei, "zu groß"},
       {"Rohr im Meldeordner", ordner.Datei("fifo"), 100000, Lage::ImOrdner, "KeineNormaleDatei"},
-      {"Ordner", ordner.Datei("ordner"), 100000, Lage::Nutzerdatei, "KeineNormaleDatei"},
+#endif
   };
   for (const auto& f : faelle) {
+#ifndef _WIN32
     // a writer for the FIFO; where nobody reads it, it waits until it is ended
     const pid_t schreiber = fork();
     if (schreiber == 0) {
       std::ofstream(ordner.Datei("fifo")) << inhalt;
       _exit(0);
     }
+#endif
     std::string ergebnis;
     try {
       const std::optional<std::string> gelesen = LiesHoechstens(f.pfad, f.hoechstens, f.lage);
@@ -220,8 +232,10 @@ TEST(Dateien, BegrenztLesenNachDerLage) {
                                                                 : e.code().message();
     }
     EXPECT_EQ(ergebnis, f.erwartet) << f.fall;
+#ifndef _WIN32
     ::kill(schreiber, SIGKILL);
     ::waitpid(schreiber, nullptr, 0);
+#endif
   }
 }
 
@@ -230,8 +244,8 @@ TEST(Dateien, PfadeSoLangWieDasSystemSieNimmt) {
   EXPECT_TRUE(PfadMoeglich(ordner.Datei(std::string(200, 'a') + "/" + std::string(200, 'b'))));
   EXPECT_FALSE(PfadMoeglich(ordner.Datei(std::string(300, 'a'))));  // a name beyond the system's 255 bytes
   std::string tief;
-  for (int i = 0; i < 40; ++i) tief += "/" + std::string(200, 'c');
-  EXPECT_FALSE(PfadMoeglich(ordner.Pfad() + tief));  // a path beyond the system's 4096 bytes
+  while (tief.size() <= Pfadgrenze) tief += "/" + std::string(200, 'c');
+  EXPECT_FALSE(PfadMoeglich(ordner.Pfad() + tief));  // a path beyond the system's limit
 }
 
 TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
@@ -244,16 +258,17 @@ TEST(Programmordner, AusDemArbeitsverzeichnisGanz) {
 // names its file in that same text.
 TEST(Programmordner, NameMitUmlautInUtf8) {
   Testordner ordner;
-  const std::string utf8 = ordner.Pfad() + "/Meldung_\xC3\xBC" "ber";
+  const std::string utf8 = ordner.Datei("Meldung_\xC3\xBC" "ber");
+  const auto darin = [&](const char* name) { return PfadAlsUtf8(PfadAusUtf8(utf8) / name); };
   LegeOrdnerAn(PfadAusUtf8(utf8));
-  SchreibeBytes(utf8 + "/WKTITEL.DAT", 10);
-  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(utf8 + "/");
-  EXPECT_EQ(PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), utf8 + "/WKTITEL.DAT");
+  SchreibeBytes(darin("WKTITEL.DAT"), 10);
+  meet::Anwendung().Programmordner = meet::ProgrammordnerAus(PfadAusUtf8(utf8 + "/"));
+  EXPECT_EQ(PfadAlsUtf8(meet::Pfad("WkTitel.Dat")), darin("WKTITEL.DAT"));
   try {
     LiesGanzeDatei(meet::Pfad("Kari.Dat"));
     ADD_FAILURE() << "a missing file was read";
   } catch (const Dateifehler& fehler) {
-    EXPECT_EQ(fehler.Datei(), utf8 + "/Kari.Dat");
+    EXPECT_EQ(fehler.Datei(), darin("Kari.Dat"));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "basis/Dateifehler.h"
 #include "basis/Fehlermeldung.h"
+#include "basis/Pfade.h"
 #include "basis/Win1252.h"
 
 using namespace basis;
@@ -89,8 +90,12 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::Oeffnen, {EACCES, std::generic_category()}, "Sie darf nicht gelesen werden."},
       {Dateischritt::Umbenennen, {EACCES, std::generic_category()}, "In den Ordner darf nicht geschrieben werden."},
       {Dateischritt::OrdnerPruefen, {EPERM, std::generic_category()}, "In den Ordner darf nicht geschrieben werden."},
+#ifdef EDQUOT
       {Dateischritt::Schreiben, {EDQUOT, std::generic_category()}, "Der Datenträger ist voll."},
+#endif
       {Dateischritt::Lesen, {EIO, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
+      {Dateischritt::Umbenennen, {EBUSY, std::generic_category()}, "Ein anderes Programm hat sie geöffnet."},
+      {Dateischritt::Umbenennen, Dateiproblem::NurLesbar, "Sie ist schreibgeschützt."},
       {Dateischritt::Schreiben, {ENOENT, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
       {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Unter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus"},
       {Dateischritt::OrdnerAnlegen, Dateiproblem::KeinOrdner, "Unter dem Namen steht eine Datei, kein Ordner."},
@@ -119,7 +124,7 @@ TEST(Fehlermeldung, OhneMeldeordnerFehltDieDateiNurEinfach) {
 }
 
 TEST(Fehlermeldung, NennenDenOrdnerDruckerUndAndereFehler) {
-  EXPECT_TRUE(Meldung(Dateifehler(Dateischritt::OrdnerPruefen, Ordner, {EROFS, std::generic_category()}), 'E')
+  EXPECT_TRUE(Meldung(Dateifehler(Dateischritt::OrdnerPruefen, PfadAusUtf8(Ordner), {EROFS, std::generic_category()}), 'E')
                   .starts_with("Nothing can be saved in the folder \"/home/verein/Meldung_Frühjahr\".\nThe folder may"));
   EXPECT_EQ(Meldung(Druckfehler(Druckfehler::Art::Abschluss, "Büro-Drucker"), 'D'),
             "Der Drucker „Büro-Drucker“ konnte den Druck nicht abschließen.\nBitte prüfen Sie den Drucker (eingeschaltet, "

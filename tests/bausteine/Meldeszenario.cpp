@@ -2,6 +2,7 @@
 
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
+#include "basis/Pfade.h"
 #include "basis/Win1252.h"
 #include "meet/Meldegeld.h"
 #include "transfer/Exportnamen.h"
@@ -17,19 +18,19 @@ template <class Satz>
 void SchreibeDatei(const std::string& pfad, Satz vorlage, const std::vector<Satz>& saetze) {
   std::vector<Satz> alle{vorlage};
   alle.insert(alle.end(), saetze.begin(), saetze.end());
-  LegeSatzdateiAn(pfad, alle);
+  LegeSatzdateiAn(PfadAusUtf8(pfad), alle);
 }
 }  // namespace
 
 void SchreibeMeldungen(const std::string& ordner, const Meldeszenario& s) {
-  SchreibeSatz(ordner + "/M_Verein.dat", SatzMeldenderVerein, s.verein);
+  SchreibeSatz(PfadAusUtf8(ordner + "/M_Verein.dat"), SatzMeldenderVerein, s.verein);
   SchreibeDatei(ordner + "/Kari.Dat", KampfrichterFueller(), s.kampfrichter);
   SchreibeDatei(ordner + "/EMeldung.Dat", EinzelVorlage(), s.einzel);
   SchreibeDatei(ordner + "/SMeldung.Dat", StaffelVorlage(), s.staffel);
 }
 
 void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
-  const std::string pfad = FindeDatei(ordner.Pfad(), "MeldGeld.Dat");
+  const std::string pfad = FindeDatei(ordner.Pfad(), "MeldGeld.Dat").string();
   std::vector<MeldegeldDatensatz> gebuehren = LiesAlleSaetze<MeldegeldDatensatz>(pfad);
   gebuehren.resize(saetze);
   LegeSatzdateiAn(pfad, gebuehren);

@@ -1,6 +1,7 @@
 #include "Musterordner.h"
 
 #include "basis/Datensatzdatei.h"
+#include "basis/Pfade.h"
 #include "basis/Win1252.h"
 #include "meet/Meldegeld.h"
 
@@ -35,7 +36,7 @@ VeranstaltungsDatensatz AlsDatensatz(const Musterveranstaltung& v) {
 }
 
 void SchreibeVeranstaltungsdateien(const std::string& ordner, const Musterveranstaltung& v) {
-  LegeSatzdateiAn(ordner + "/Veranst.Tit", std::vector{AlsDatensatz(v)});
+  LegeSatzdateiAn(PfadAusUtf8(ordner + "/Veranst.Tit"), std::vector{AlsDatensatz(v)});
 
   std::vector<WettkampfDatensatz> wettkaempfe{WettkampfDatensatz{}};
   std::vector<MeldegeldDatensatz> gebuehren{MeldegeldDatensatz{Real48::Aus(v.Pauschale)}};
@@ -43,9 +44,9 @@ void SchreibeVeranstaltungsdateien(const std::string& ordner, const Musterverans
     wettkaempfe.push_back(AlsDatensatz(wk));
     gebuehren.push_back(MeldegeldDatensatz{Real48::Aus(wk.Gebuehr)});
   }
-  LegeSatzdateiAn(ordner + "/WkTitel.Dat", wettkaempfe);
-  LegeSatzdateiAn(ordner + "/MeldGeld.Dat", gebuehren);
-  LegeSatzdateiAn(ordner + "/M_Verein.dat", std::vector{v.Empfaenger});
+  LegeSatzdateiAn(PfadAusUtf8(ordner + "/WkTitel.Dat"), wettkaempfe);
+  LegeSatzdateiAn(PfadAusUtf8(ordner + "/MeldGeld.Dat"), gebuehren);
+  LegeSatzdateiAn(PfadAusUtf8(ordner + "/M_Verein.dat"), std::vector{v.Empfaenger});
 }
 
 namespace {

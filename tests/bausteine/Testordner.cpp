@@ -4,6 +4,7 @@
 #include <random>
 
 #include "basis/Datei.h"
+#include "basis/Pfade.h"
 #include "meet/Anwendung.h"
 
 using namespace basis;
@@ -13,9 +14,9 @@ namespace fs = std::filesystem;
 
 Testordner::Testordner() {
   std::random_device zufall;
-  pfad_ = (fs::temp_directory_path() / ("meet-" + std::to_string(zufall()) + std::to_string(zufall()))).string();
-  fs::create_directories(pfad_);
-  Anwendung().Programmordner = pfad_;
+  pfad_ = PfadAlsUtf8(fs::temp_directory_path() / ("meet-" + std::to_string(zufall()) + std::to_string(zufall())));
+  fs::create_directories(PfadAusUtf8(pfad_));
+  Anwendung().Programmordner = PfadAusUtf8(pfad_);
   Anwendung().Veranstaltung = {};
 }
 
@@ -26,8 +27,12 @@ Testordner::Testordner(const Musterveranstaltung& v) : Testordner() {
 
 Testordner::~Testordner() {
   std::error_code egal;
-  fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, egal);
-  fs::remove_all(pfad_, egal);
+  fs::permissions(PfadAusUtf8(pfad_), fs::perms::owner_all, fs::perm_options::add, egal);
+  fs::remove_all(PfadAusUtf8(pfad_), egal);
+}
+
+std::string Testordner::Datei(const std::string& name) const {
+  return PfadAlsUtf8((PfadAusUtf8(pfad_) / PfadAusUtf8(name)).make_preferred());
 }
 
 std::string Inhalt(const std::string& pfad) { return LiesGanzeDatei(pfad); }

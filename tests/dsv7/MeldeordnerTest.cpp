@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "Beispiele.h"
 #include "Fehlerinjektion.h"
+#include "Kindprozess.h"
 #include "Meldeszenario.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
@@ -30,6 +34,22 @@ std::vector<std::string> Namen(const std::string& ordner) {
   std::sort(namen.begin(), namen.end());
   return namen;
 }
+
+// In a process of its own: the import from the list to the folder (the argument's lines),
+// with the help file of the third line, killed before file call n (its first line).
+const bool ImportAngemeldet = MeldeKindschrittAn("Import", [](const std::string& argument) {
+  std::istringstream zeilen(argument);
+  long n = 0;
+  std::string quelle, ziel, hilfe;
+  zeilen >> n;
+  zeilen.ignore();
+  std::getline(zeilen, quelle);
+  std::getline(zeilen, ziel);
+  std::getline(zeilen, hilfe);
+  Fehlerinjektion::Toete(n);
+  LegeMeldeordnerAn(quelle, ziel, 'D', {{"Trans-D.hlp", hilfe}});
+  return 0;
+});
 
 // The pattern once for each of the numbers 1 to n, each "%" as the number.
 std::string Wiederholt(const std::string& muster, int n) {
@@ -59,7 +79,10 @@ TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
   EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{".Transfer-Sperre", "M_Verein.dat", "MeldGeld.Dat", "Transfer",
                                                       "Veranst.Tit", "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
   EXPECT_EQ(Inhalt(i.ziel + "/Wettkampfdefinitionsliste.DSV7"), Definitionsbeispiel());
+#ifndef _WIN32  // on Windows the same file's second name, where a link is not allowed
   EXPECT_EQ(fs::read_symlink(i.ziel + "/Transfer"), programm);
+#endif
+  EXPECT_EQ(basis::LiesGanzeDatei(i.ziel + "/Transfer", basis::Lage::Beliebig), "#!");
   EXPECT_EQ(fs::file_size(i.ziel + "/WkTitel.Dat"), 7u * 774);
   EXPECT_EQ(fs::file_size(i.ziel + "/MeldGeld.Dat"), 7u * 6);
   EXPECT_EQ(fs::file_size(i.ziel + "/M_Verein.dat"), 380u);
@@ -254,6 +277,7 @@ TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
   EXPECT_EQ(stand.Definition->Version, 8);
   EXPECT_EQ(GebuehrenDer(*stand.Definition).Teilnehmer, 150);
   EXPECT_EQ(GebuehrenDer(*stand.Definition).Abschnitt, 300);
+#ifndef _WIN32  // FIFOs of POSIX systems
   basis::Loesche(i.ziel + "/Wettkampfdefinitionsliste.DSV8");
   ASSERT_EQ(::mkfifo((i.ziel + "/wettkampfdefinitionsliste.dsv7").c_str(), 0600), 0);
   try {
@@ -263,15 +287,19 @@ TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
     EXPECT_EQ(e.Datei(), i.ziel + "/wettkampfdefinitionsliste.dsv7");
     EXPECT_EQ(e.code(), basis::Dateiproblem::KeineNormaleDatei);
   }
+#endif
 }
 
 // Every failing file operation is reported and leaves no half folder, but giving up the
 // lock, which a failing close gives up as well; killed anywhere, the import leaves the
 // folder whole or not at all, and the next import removes what the killed one left.
 TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
+  const Testordner installiert;  // made first: the list's folder becomes the program folder
+  basis::ErsetzeDatei(installiert.Datei("Trans-D.hlp"), "<html>");
+  const std::vector<Verweis> hilfe{{"Trans-D.hlp", installiert.Datei("Trans-D.hlp")}};
   Import i;
   Fehlerinjektion::Zaehle();
-  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+  LegeMeldeordnerAn(i.quelle, i.ziel, 'D', hilfe);
   const long operationen = Fehlerinjektion::Operationen();
   long sperreZu = 0;
   for (long n = 1; n <= operationen; ++n) {
@@ -286,7 +314,7 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   for (long n = 1; n <= operationen; ++n) {
     Fehlerinjektion::Scharf(n, ENOSPC);
     try {
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', hilfe);
     } catch (const basis::Dateifehler& e) {
       ++gemeldet;
       // the file the user knows: the list read, or the folder, never the name it is built under
@@ -305,24 +333,17 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   // Killed before any of its operations, the import leaves the folder whole or not at all.
   long ganz = 0;
   for (long n = 1; n <= operationen + 1; ++n) {
-    const pid_t kind = fork();
-    if (kind == 0) {
-      Fehlerinjektion::Toete(n);
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
+    LaufeImKind("Import", std::to_string(n) + "\n" + i.quelle + "\n" + i.ziel + "\n" + hilfe[0].Ziel);
     if (fs::exists(i.ziel)) {
       ++ganz;
       EXPECT_EQ(Namen(i.ziel), vollstaendig) << "getötet vor Operation " << n;
     } else {
-      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', {{"Trans-D.hlp", "/nirgends/Trans-D.hlp"}});
+      LegeMeldeordnerAn(i.quelle, i.ziel, 'D', hilfe);
     }
     EXPECT_EQ(Namen(i.basis.Pfad()), (std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7", "Duisburg"}))
         << "getötet vor Operation " << n;
     fs::remove_all(i.ziel);
   }
-  std::printf("Import: %ld Dateioperationen, %ld Fehler gemeldet; %ld Abbrüche (SIGKILL): %ld ganz, %ld ohne Ordner\n",
+  std::printf("Import: %ld Dateioperationen, %ld Fehler gemeldet; %ld Abbrüche: %ld ganz, %ld ohne Ordner\n",
               operationen, gemeldet, operationen + 1, ganz, operationen + 1 - ganz);
 }

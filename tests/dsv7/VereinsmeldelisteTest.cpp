@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Beispiele.h"
+#include "Linuxprogramme.h"
 #include "Meldelistenpruefung.h"
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
@@ -410,17 +411,19 @@ TEST(Vereinsmeldeliste, Dateiname) {
       {"01.01.2024", "Wuppertal-Süd", "TSV Straß/Wörth", "2024-01-01-Wupperta-TSVStrassWoerth-Me.DSV7"},
       {"01.01.2024", "Bad Kötzting", "../../etc", "2024-01-01-BadKoetz-etc-Me.DSV7"},
       {"01.01.2024", "Genève", "Club Nautique", "2024-01-01-Genve-ClubNautique-Me.DSV7"},
+      {"1:.0/.20|*", "Aux.", "Con", "20-0-1-Aux-Con-Me.DSV7"},  // a damaged event record's date
   };
   for (const auto& f : faelle)
     EXPECT_EQ(Meldelistenname(f.datum, basis::Win1252(f.ort), basis::Win1252(f.verein), 7), f.name) << f.ort;
 }
 
 TEST(Vereinsmeldeliste, ImTransferInsArchivUndLoseInExport) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   const Importordner ordner(Definitionsbeispiel());
   MeldeWieImBeispiel(ordner);
   const transfer::Transferergebnis ergebnis =
       transfer::FuehreTransferDurch(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 0, 0, OhneDruck);
-  const std::string& archiv = ergebnis.Archiv;
+  const std::string archiv = ergebnis.Archiv.string();
   const std::string lose = ordner.Datei("Export/2002-03-10-Duisburg-SVHansaAdorf-Me.DSV7");
   EXPECT_EQ(ergebnis.Meldeliste, lose);
   const std::string erwartet = SchreibeVereinsmeldeliste(transfer::LadeMeldestand(ordner.Pfad(), 'D'), 7).Inhalt;

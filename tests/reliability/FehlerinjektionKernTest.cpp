@@ -8,30 +8,32 @@
 //   puts in place must have been flushed before its rename, its folder flushed after it.
 //   That the system really writes a flushed file to the disk is the system's promise; no
 //   test here can pull the plug.
-// - The same paths killed (SIGKILL) before each of their file calls: the next start finds
-//   every file with its old or its new records. A killed process is not a power loss: the
-//   system's cache survives it, so this shows that the steps come in a safe order.
-//   The next start then removes every new file the killed step left, and a transfer killed
-//   anywhere leaves Export with the files of one transfer or with its note that it did not
-//   finish (which the next start tells); a failing one too.
-// - Each file the paths read or write replaced by a link out of the meet folder or by a
-//   FIFO, and Export by a link to a folder outside: no step may hang, write outside the
-//   meet folder or through the link, and where it needs the file it must say so. A link
-//   to a file in the folder is followed for reading and saving alike.
+// - The same paths killed (SIGKILL, on Windows TerminateProcess) before each of their file
+//   calls: the next start finds every file with its old or its new records. A killed
+//   process is not a power loss: the system's cache survives it, so this shows that the
+//   steps come in a safe order. The next start then removes every new file the killed step
+//   left, and a transfer killed anywhere leaves Export with the files of one transfer or
+//   with its note that it did not finish (which the next start tells); a failing one too.
 // - Each file under another spelling of its name, and under two: the step uses the one,
 //   refuses the two, and never makes a third.
-// - Each file with access rights of its own keeps them through every save.
 // - The leftovers the next start removes: only the program's own, only when no other
 //   instance works in the folder.
-// - Last, a real full disk and a real read-only folder (a small file system of the test's
-//   own, where the system allows it).
+// - On POSIX systems, each file the paths read or write replaced by a link out of the meet
+//   folder or by a FIFO, and Export by a link to a folder outside: no step may hang, write
+//   outside the meet folder or through the link, and where it needs the file it must say
+//   so; a link to a file in the folder is followed for reading and saving alike. Each file
+//   with access rights of its own keeps them through every save. Last, a real full disk
+//   and a real read-only folder (a small file system of the test's own, where the system
+//   allows it). Windows' own counterparts are in tests/basis/WindowsKernTest.cpp.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 #include <zip.h>
 
 #include <algorithm>
@@ -44,13 +46,16 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <system_error>
 
 #include "Fehlerinjektion.h"
+#include "Kindprozess.h"
 #include "Mustersaetze.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
+#include "basis/Pfade.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
@@ -123,8 +128,8 @@ bool NeueDatei(const std::string& name) {
                     (name.starts_with(".schreibprobe-") && name.size() == 20));
 }
 
-// The entries of an archive, each with its bytes; the time stamps aside.
-std::string Archiveintraege(const fs::path& pfad) {
+// The entries of an archive (its path in UTF-8), each with its bytes; the time stamps aside.
+std::string Archiveintraege(const std::string& pfad) {
   int fehler = 0;
   zip_t* archiv = zip_open(pfad.c_str(), ZIP_RDONLY, &fehler);
   if (!archiv) return "unlesbar";
@@ -148,9 +153,9 @@ std::vector<std::string> Exportstand() {
   std::vector<std::string> stand;
   if (!fs::is_directory(Export())) return stand;
   for (const auto& e : fs::directory_iterator(Export())) {
-    const std::string name = e.path().filename().string();
+    const std::string name = PfadAlsUtf8(e.path().filename()), pfad = PfadAlsUtf8(e.path());
     if (!e.is_regular_file() || NeueDatei(name) || name == UnfertigVermerk) continue;
-    stand.push_back(name + ":" + (name.ends_with(".Zip") ? Archiveintraege(e.path()) : Inhalt(e.path())));
+    stand.push_back(name + ":" + (name.ends_with(".Zip") ? Archiveintraege(pfad) : Inhalt(pfad)));
   }
   std::sort(stand.begin(), stand.end());
   return stand;
@@ -216,7 +221,7 @@ void Arbeitsstand() {
 // The new files a failed or killed save left beside their targets, anywhere in the meet folder.
 long Reste() {
   long reste = 0;
-  for (const auto& e : fs::recursive_directory_iterator(Ordner())) reste += NeueDatei(e.path().filename().string());
+  for (const auto& e : fs::recursive_directory_iterator(Ordner())) reste += NeueDatei(PfadAlsUtf8(e.path().filename()));
   return reste;
 }
 
@@ -225,7 +230,8 @@ const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?", "Voll"};
 // The archive under its real name, when there is one, must be whole: every entry reads
 // back with its checksum. Returns what is wrong with it.
 std::string ArchivFehler() {
-  const std::string pfad = Exportpfad(Anwendung().Programmordner, ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster")));
+  const std::string pfad =
+      PfadAlsUtf8(Exportpfad(Anwendung().Programmordner, ArchivName(Basisname("13.05.2001", "Musterstadt", "SV Muster"))));
   if (!DateiExistiert(pfad)) return "";
   int fehler = 0;
   zip_t* archiv = zip_open(pfad.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &fehler);
@@ -490,19 +496,31 @@ TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
   gesamt.Drucke("gesamt");
 }
 
-// Runs the step in a child that kills itself before operation n; true when it died so.
-bool StirbtBei(const Schreibpfad& p, long n) {
-  const pid_t kind = fork();
-  if (kind == 0) {
-    Fehlerinjektion::Toete(n);
-    try {
-      p.schritt();
-    } catch (...) {
-    }
-    _exit(0);
+// In a process of its own: the path of the argument's first number in the meet folder of
+// its second line, killed before file call n (the second number).
+const bool AbsturzAngemeldet = MeldeKindschrittAn("Absturz", [](const std::string& argument) {
+  std::istringstream zeilen(argument);
+  std::size_t pfad = 0;
+  long n = 0;
+  std::string ordner;
+  zeilen >> pfad >> n;
+  zeilen.ignore();
+  std::getline(zeilen, ordner);
+  Anwendung().Programmordner = PfadAusUtf8(ordner);
+  Anwendung().Veranstaltung = AlsDatensatz(KleineVeranstaltung());
+  Fehlerinjektion::Toete(n);
+  try {
+    Pfade[pfad].schritt();
+  } catch (...) {
   }
-  int status = 0;
-  return kind > 0 && waitpid(kind, &status, 0) == kind && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  return 0;
+});
+
+// Runs the step in a process that kills itself before operation n; true when it died so.
+bool StirbtBei(const Schreibpfad& p, long n) {
+  const std::string argument =
+      std::to_string(&p - Pfade) + " " + std::to_string(n) + "\n" + PfadAlsUtf8(Anwendung().Programmordner);
+  return LaufeImKind("Absturz", argument).getoetet;
 }
 
 // Killed before each of its file calls, a step leaves every file whole and Export with one
@@ -531,8 +549,8 @@ TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
       EXPECT_FALSE(TransferUnfertig(Ordner())) << p.name << ", Operation " << n;
     }
   }
-  std::printf("Abbrüche (SIGKILL, kein Stromausfall): %ld, Verluste: %ld, mit Resten: %ld (beim nächsten Start "
-              "entfernt), Transfer als unfertig vermerkt: %ld\n",
+  std::printf("Abbrüche (kein Stromausfall): %ld, Verluste: %ld, mit Resten: %ld (beim nächsten Start entfernt), "
+              "Transfer als unfertig vermerkt: %ld\n",
               kills, verluste, reste, unfertig);
 }
 
@@ -610,6 +628,43 @@ TEST(Sichern, JedeDateiIstVorDemUmbenennenAufDerPlatte) {
   EXPECT_GT(umbenannt, 16);
 }
 
+// The next start removes the new files killed saves left, in the meet folder and in Export,
+// and nothing else: no other name, no link, no folder; while another instance works in the
+// folder, nothing at all, until a start finds itself alone there.
+TEST(Reste, DerNaechsteStartEntferntNurEigeneUndUnbenutzte) {
+  const struct {
+    const char* name;
+    bool eigener;
+  } faelle[] = {
+      {"EMeldung.Dat.neu-a1b2c3", true}, {"Export/Meldebogen_1.pdf.neu-zz0099", true}, {".schreibprobe-q1w2e3", true},
+      {"Export/x.Zip.neu-abcdef", true}, {"Brief.neu-abc", false},                     {"Brief.neu-abcdefg", false},
+      {"Brief.neu-ABCDEF", false},       {"Brief.neu-abc12_", false},                  {".schreibprobe-abc", false},
+      {"Notizen.txt", false},
+  };
+  for (const bool andereInstanz : {false, true}) {
+    Testordner ordner(KleineVeranstaltung());
+    Arbeitsstand();
+    fs::create_directory(Export());
+    auto andere = andereInstanz ? BelegeMeldeordner(Ordner()) : nullptr;
+    for (const auto& f : faelle) std::ofstream(ordner.Datei(f.name)) << "x";
+    fs::create_directory(ordner.Datei("Ordner.neu-abc123"));
+#ifndef _WIN32
+    fs::create_symlink("Notizen.txt", ordner.Datei("Verweis.neu-abc123"));
+#endif
+    BelegeMeldeordner(Ordner());
+    for (const auto& f : faelle)
+      EXPECT_EQ(fs::exists(ordner.Datei(f.name)), !f.eigener || andereInstanz) << f.name << ", " << andereInstanz;
+    EXPECT_TRUE(fs::is_directory(ordner.Datei("Ordner.neu-abc123")));
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_symlink(ordner.Datei("Verweis.neu-abc123")));
+#endif
+    andere.reset();
+    BelegeMeldeordner(Ordner());
+    for (const auto& f : faelle) EXPECT_EQ(fs::exists(ordner.Datei(f.name)), !f.eigener) << f.name << ", danach";
+  }
+}
+
+#ifndef _WIN32
 // What stands under a name the steps use, in place of the file.
 enum class Ersatz { VerweisNachDraussen, VerweisImOrdner, Fifo };
 
@@ -787,38 +842,6 @@ TEST(Rechte, JedeDateiBehaeltIhreRechte) {
   std::printf("Rechte: %ld Dateien geprüft\n", geprueft);
 }
 
-// The next start removes the new files killed saves left, in the meet folder and in Export,
-// and nothing else: no other name, no link, no folder; while another instance works in the
-// folder, nothing at all, until a start finds itself alone there.
-TEST(Reste, DerNaechsteStartEntferntNurEigeneUndUnbenutzte) {
-  const struct {
-    const char* name;
-    bool eigener;
-  } faelle[] = {
-      {"EMeldung.Dat.neu-a1b2c3", true}, {"Export/Meldebogen_1.pdf.neu-zz0099", true}, {".schreibprobe-q1w2e3", true},
-      {"Export/x.Zip.neu-abcdef", true}, {"Brief.neu-abc", false},                     {"Brief.neu-abcdefg", false},
-      {"Brief.neu-ABCDEF", false},       {"Brief.neu-abc12_", false},                  {".schreibprobe-abc", false},
-      {"Notizen.txt", false},
-  };
-  for (const bool andereInstanz : {false, true}) {
-    Testordner ordner(KleineVeranstaltung());
-    Arbeitsstand();
-    fs::create_directory(Export());
-    auto andere = andereInstanz ? BelegeMeldeordner(Ordner()) : nullptr;
-    for (const auto& f : faelle) std::ofstream(ordner.Datei(f.name)) << "x";
-    fs::create_directory(ordner.Datei("Ordner.neu-abc123"));
-    fs::create_symlink("Notizen.txt", ordner.Datei("Verweis.neu-abc123"));
-    BelegeMeldeordner(Ordner());
-    for (const auto& f : faelle)
-      EXPECT_EQ(fs::exists(ordner.Datei(f.name)), !f.eigener || andereInstanz) << f.name << ", " << andereInstanz;
-    EXPECT_TRUE(fs::is_directory(ordner.Datei("Ordner.neu-abc123")));
-    EXPECT_TRUE(fs::is_symlink(ordner.Datei("Verweis.neu-abc123")));
-    andere.reset();
-    BelegeMeldeordner(Ordner());
-    for (const auto& f : faelle) EXPECT_EQ(fs::exists(ordner.Datei(f.name)), !f.eigener) << f.name << ", danach";
-  }
-}
-
 // A meet folder on a small file system of its own, mounted in a mount namespace of this
 // process only; false where the system does not allow it (no privileges).
 class EigenesDateisystem {
@@ -895,5 +918,7 @@ TEST(SchreibgeschuetzterOrdner, JederSchreibpfadMeldetUndAendertNichts) {
     EXPECT_EQ(Stand(), alt) << p.name;
   }
 }
+
+#endif
 
 }  // namespace

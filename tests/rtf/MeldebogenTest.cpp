@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Fehlerinjektion.h"
+#include "Linuxprogramme.h"
 #include "Rtfordner.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
@@ -68,6 +69,7 @@ class Meldebogen : public ::testing::Test {
 }  // namespace
 
 TEST_F(Meldebogen, OpensInLibreOfficeWithTheTextsWhereTheyBelong) {
+  BRAUCHT_LINUXPROGRAMM("soffice");
   const std::string rtf = Schreibe();
   const auto pdf = MitLibreOffice({rtf}, "pdf", ".pdf", ordner.Pfad());
   int seiten = 0;
@@ -104,6 +106,7 @@ TEST_F(Meldebogen, OpensInLibreOfficeWithTheTextsWhereTheyBelong) {
 
 // Two rows of fees more, and the team fee as a note beside the total, still on one page.
 TEST_F(Meldebogen, FeesPerSwimmerAndPerSectionOnRowsOfTheirOwn) {
+  BRAUCHT_LINUXPROGRAMM("soffice");
   stand.Teilnehmermeldegeld = Real48::Aus(3);
   stand.Abschnittspauschale = Real48::Aus(10);
   stand.Mannschaftmeldegeld = Real48::Aus(50);

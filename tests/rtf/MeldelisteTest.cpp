@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fehlerinjektion.h"
+#include "Linuxprogramme.h"
 #include "Rtfordner.h"
 #include "basis/Datei.h"
 #include "rtf/Meldeliste.h"
@@ -47,6 +48,7 @@ std::vector<std::string> SchreibeListe(const Testordner& ordner) {
 }  // namespace
 
 TEST(Meldeliste, OneFilePerPageAndTheSwimmerRepeatedAcrossTheBreak) {
+  BRAUCHT_LINUXPROGRAMM("soffice");
   Testordner ordner(KleineVeranstaltung());
   SchreibeSzenario(ordner, GrosseMeldung());
   const std::vector<std::string> dateien = SchreibeListe(ordner);
@@ -157,6 +159,7 @@ TEST(Meldeliste, ReadsNoFile) {
 // Texts as long as their fields allow, of the widest letters, stay in their columns, so
 // that no reader wraps a line and every file stays one page.
 TEST(Meldeliste, LongTextsKeepEveryFileOnePage) {
+  BRAUCHT_LINUXPROGRAMM("soffice");
   Testordner ordner(KleineVeranstaltung());
   Meldeszenario s = Rtfszenario();
   const std::string w25(25, 'W');

@@ -1,7 +1,9 @@
 // Start-up checks, the scale pair and the working files of a fresh meet folder.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -68,7 +70,7 @@ TEST(Startpruefung, PfadlaengeWieDasSystemSieNimmt) {
   const Testordner ordner;
   EXPECT_TRUE(PfadZuLang(ordner.Datei(std::string(300, 'a'))));  // a name beyond the system's 255 bytes
   std::string tief = "/home";
-  while (tief.size() < 4000) tief += "/" + std::string(200, 'b');
+  while (tief.size() + 100 < Pfadgrenze) tief += "/" + std::string(200, 'b');
   EXPECT_TRUE(PfadZuLang(tief));  // no room for the files in it
 }
 
@@ -85,6 +87,12 @@ TEST(Startpruefung, MeldeordnerMitRegulaerenDateien) {
     std::error_code code;
   } faelle[] = {
       {"vollständig", [](const Testordner&) {}, "", {}},
+      {"Ordner", [](const Testordner& o) {
+         Loesche(o.Datei("M_Verein.dat"));
+         fs::create_directory(o.Datei("M_Verein.dat"));
+       },
+       "M_Verein.dat", Dateiproblem::KeineNormaleDatei},
+#ifndef _WIN32  // links and FIFOs of POSIX systems; the Windows tests have their own
       {"Verweis im Ordner",
        [](const Testordner& o) {
          fs::rename(o.Datei("Veranst.Tit"), o.Datei("echt.tit"));
@@ -103,16 +111,12 @@ TEST(Startpruefung, MeldeordnerMitRegulaerenDateien) {
          mkfifo(o.Datei("MeldGeld.Dat").c_str(), 0644);
        },
        "MeldGeld.Dat", Dateiproblem::KeineNormaleDatei},
-      {"Ordner", [](const Testordner& o) {
-         Loesche(o.Datei("M_Verein.dat"));
-         fs::create_directory(o.Datei("M_Verein.dat"));
-       },
-       "M_Verein.dat", Dateiproblem::KeineNormaleDatei},
       {"Gerät", [](const Testordner& o) {
          Loesche(o.Datei("WkTitel.Dat"));
          fs::create_symlink("/dev/zero", o.Datei("WkTitel.Dat"));
        },
        "WkTitel.Dat", Dateiproblem::AusserhalbDesOrdners},
+#endif
   };
   for (const auto& f : faelle) {
     Testordner ordner(KleineVeranstaltung());
@@ -202,7 +206,9 @@ TEST(Arbeitsdateien, VorhandeneBleibenUnberuehrt) {
   LegeArbeitsdateienAn({"neu"});
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "");
   EXPECT_EQ(Inhalt(ordner.Datei("kari.dat")), "alt");
+#ifndef _WIN32  // where case counts, no second file beside it
   EXPECT_FALSE(DateiExistiert(ordner.Datei("Kari.Dat")));
+#endif
 }
 
 TEST(Arbeitsdateien, SchalterFolgenDenSaetzen) {

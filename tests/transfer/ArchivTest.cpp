@@ -7,8 +7,10 @@
 #include <filesystem>
 
 #include "Fehlerinjektion.h"
+#include "Linuxprogramme.h"
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
+#include "basis/Pfade.h"
 #include "transfer/Archiv.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
@@ -50,6 +52,7 @@ void Lege(const std::string& pfad, const std::string& inhalt) { ErsetzeDatei(pfa
 }  // namespace
 
 TEST(Archiv, NackteNamenDeflateUndGenauDieseDateien) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   Testordner ordner;
   const std::string archiv = ordner.Datei("t.Zip");
   Lege(archiv, "kein Zip");  // an older file of that name goes
@@ -66,10 +69,10 @@ TEST(Archiv, FehlerLaesstAltesArchivStehen) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
-  const std::string archiv = transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck).Archiv;
-  const std::string alt = Inhalt(archiv);
+  const std::string archiv = PfadAlsUtf8(transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck).Archiv);
   Fehlerinjektion::Zaehle();
   transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
+  const std::string alt = Inhalt(archiv);  // its time stamps are this transfer's
   long schreiben = 0, insArchiv = 0;
   for (const auto& e : Fehlerinjektion::Protokoll())
     if (e.aufruf == Fehlerinjektion::Aufruf::Schreiben && ++schreiben && e.pfad.starts_with(archiv)) insArchiv = schreiben;
@@ -90,6 +93,7 @@ std::vector<std::string> ExportInhalt(const std::string& ordner) {
 
 // A second transfer with fewer list pages leaves no page of the first in the archive.
 TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   Meldeszenario s;
   for (int i = 0; i < 5; ++i)
     s.einzel.push_back(SchwimmerSatz(
@@ -97,7 +101,7 @@ TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   const transfer::Meldestand viele = Geladen(ordner);
-  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, 0, OhneDruck).Archiv;
+  const std::string archiv = transfer::FuehreTransferDurch(viele, 0, 0, OhneDruck).Archiv.string();
   EXPECT_EQ(Eintraege(archiv).size(), 2u + transfer::PlaneMeldeliste(viele).Seiten.size());
   ASSERT_GT(Eintraege(archiv).size(), 3u);
   SchreibeMeldungen(ordner, Meldeszenario{});
@@ -110,12 +114,13 @@ TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
 }
 
 TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
+  BRAUCHT_LINUXPROGRAMM("unzip");
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   transfer::Meldestand stand = Geladen(ordner);
   stand.Bemerkungen = {"Gruss"};
-  const std::string dsv = Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV");
+  const std::string dsv = Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV").string();
   std::vector<std::pair<int, int>> gedruckt;
   std::vector<int> fortschritt;
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
@@ -135,10 +140,10 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   EXPECT_EQ(gedruckt, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
   EXPECT_EQ(fortschritt, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
-  EXPECT_EQ(Eintraege(ergebnis.Archiv), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
+  EXPECT_EQ(Eintraege(ergebnis.Archiv.string()), (std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.DSV",
                                                                     "Meldebogen_-_SVBeispiel09.rtf",
                                                                     "Liste_der_Meldungen_-_SVBeispiel09(001).rtf"}));
-  EXPECT_TRUE(UnzipPrueftOhneFehler(ergebnis.Archiv));
+  EXPECT_TRUE(UnzipPrueftOhneFehler(ergebnis.Archiv.string()));
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");
 }
 

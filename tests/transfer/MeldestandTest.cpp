@@ -1,7 +1,9 @@
 // The meet folder loaded once for the transfer, from good and from hostile folders.
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Pfad(const Testordner& ordner, const char* name) { return FindeDatei(ordner.Pfad(), name); }
+std::string Pfad(const Testordner& ordner, const char* name) { return FindeDatei(ordner.Pfad(), name).string(); }
 
 // The bytes of a file with one byte changed.
 void Aendere(const std::string& pfad, std::size_t stelle, std::uint8_t wert) {
@@ -99,18 +101,19 @@ TEST(Meldestand, FeindlicheOrdnerMeldenDieDatei) {
        Dateiproblem::FehlenderWettkampf, "Mannschaft 1, offen"},
       {"Start ohne Gebuehr", [](const Testordner& o) { KuerzeMeldegeld(o, 3); }, "MeldGeld.Dat",
        Dateiproblem::FehlendesMeldegeld, "Mannschaft 1, offen"},
-      {"FIFO statt Kampfrichter",
-       [](const Testordner& o) {
-         Loesche(Pfad(o, "Kari.Dat"));
-         mkfifo(o.Datei("Kari.Dat").c_str(), 0600);
-       },
-       "Kari.Dat", Dateiproblem::KeineNormaleDatei},
       {"Ordner statt Staffeln",
        [](const Testordner& o) {
          Loesche(Pfad(o, "SMeldung.Dat"));
          LegeOrdnerAn(o.Datei("SMeldung.Dat"));
        },
        "SMeldung.Dat", Dateiproblem::KeineNormaleDatei},
+#ifndef _WIN32  // links and FIFOs of POSIX systems; the Windows tests have their own
+      {"FIFO statt Kampfrichter",
+       [](const Testordner& o) {
+         Loesche(Pfad(o, "Kari.Dat"));
+         mkfifo(o.Datei("Kari.Dat").c_str(), 0600);
+       },
+       "Kari.Dat", Dateiproblem::KeineNormaleDatei},
       {"Verweis nach draussen",
        [&](const Testordner& o) {
          Loesche(Pfad(o, "EMeldung.Dat"));
@@ -119,6 +122,7 @@ TEST(Meldestand, FeindlicheOrdnerMeldenDieDatei) {
        "EMeldung.Dat", Dateiproblem::AusserhalbDesOrdners},
       {"FIFO statt Bemerkungen", [](const Testordner& o) { mkfifo(o.Datei("Bemerk.Dat").c_str(), 0600); }, "Bemerk.Dat",
        Dateiproblem::KeineNormaleDatei},
+#endif
   };
   for (const auto& f : faelle) {
     Meldeszenario s;

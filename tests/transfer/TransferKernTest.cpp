@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
 #include "basis/Win1252.h"
+#include "dsv7/Vereinsmeldeliste.h"
 #include "meet/Anwendung.h"
 #include "transfer/Exportnamen.h"
 #include "transfer/Transfer.h"
@@ -170,12 +173,46 @@ TEST(Exportnamen, Basisnamen) {
       {"Sonderzeichen", Win1252("Café/&'"), "  A  B  ", "010513-Caf____-Me-AB", "AB"},
       {"Schnitt150", "Ort", ue100, ue150, ue150.substr(14)},
       {"OrtMitMe", "Bad -Me- Stadt", "SV", "010513-Bad-Me-Stadt-Me-SV", "Stadt-Me-SV"},
+      {"Windows", "Aux.", "Con <>:\"|?*", "010513-Aux.-Me-Con_______", "Con_______"},
   };
   for (const auto& f : faelle) {
     const std::string basis = Basisname("13.05.2001", f.ort, f.verein);
     EXPECT_EQ(basis, f.basis) << f.fall;
     EXPECT_EQ(Vereinsteil(basis), f.vereinsteil) << f.fall;
   }
+}
+
+// What Windows refuses in a name or changes there: the characters <>:"/\|?* and the
+// control characters, a dot or a blank at the end, a device name (CON, PRN, AUX, NUL,
+// COM1-9, LPT1-9) before the first dot.
+namespace {
+bool WindowsBehaeltDenNamen(const std::string& name) {
+  if (name.empty() || name.back() == '.' || name.back() == ' ') return false;
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+      return false;
+  std::string vorne = name.substr(0, name.find('.'));
+  for (char& c : vorne) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const char* geraet : {"CON", "PRN", "AUX", "NUL"})
+    if (vorne == geraet) return false;
+  return !(vorne.size() == 4 && (vorne.starts_with("COM") || vorne.starts_with("LPT")) && std::isdigit(vorne[3]));
+}
+}  // namespace
+
+// Every name a transfer writes, from whatever the club, the venue and the organizer's date
+// hold, is one that Windows keeps as it is, and the same on every system, so the archive
+// and the files beside it agree.
+TEST(Exportnamen, JederNameBleibtUnterWindowsWieEr) {
+  for (const char* datum : {"13.05.2001", "1:.0/.20|*", "", "31.12.9999"})
+    for (const char* ort : {"Aux.", "<>:\"|?*", "NUL", "Ort. ", "", "C:\\Windows"})
+      for (const char* verein : {"Con", "SV Aux", "COM1", "a/b\\c", "...", "", "LPT9 "}) {
+        const std::string basis = Basisname(datum, Win1252(ort), Win1252(verein));
+        const std::string teil = Vereinsteil(basis);
+        for (const std::string& name : {MeldedateiName(basis), ArchivName(basis), MeldebogenName(teil), ListenName(teil, 1),
+                                        dsv7::Meldelistenname(datum, Win1252(ort), Win1252(verein), 7),
+                                        dsv7::Meldelistenname(datum, Win1252(ort), Win1252(verein), 8)})
+          EXPECT_TRUE(WindowsBehaeltDenNamen(name)) << name;
+      }
 }
 
 TEST(Exportnamen, DokumentnamenDreistellig) {
@@ -226,7 +263,9 @@ TEST(Exportnamen, FruehereLoseDateienGehen) {
   const char* bleiben[] = {"Meldebogen_x.pdf", "Meldebogen_.pdf", "Meldeliste_2.pdf.alt", "meldebogen_3.pdf", "Brief.pdf",
                            "Wk.DSV7"};
   for (const char* name : bleiben) ErsetzeDatei(ordner.Datei("Export/") + name, "bleibt");
+#ifndef _WIN32  // std::filesystem makes no links on Windows
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
+#endif
 
   transfer::FuehreTransferDurch(
       Geladen(ordner), 1, 0, [&](int k, int, const transfer::Seitenplan&, const transfer::Druckablage& ablage) {
@@ -239,10 +278,13 @@ TEST(Exportnamen, FruehereLoseDateienGehen) {
   EXPECT_FALSE(fs::exists(ordner.Datei("Export/Meldeliste_12.pdf")));
   EXPECT_FALSE(fs::exists(ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7")));
   for (const char* name : bleiben) EXPECT_EQ(Inhalt(ordner.Datei("Export/") + name), "bleibt") << name;
+#ifndef _WIN32
   EXPECT_TRUE(fs::is_symlink(ordner.Datei("Export/Meldeliste_7.pdf")));
+#endif
   EXPECT_EQ(Inhalt(draussen.Datei("fremd.pdf")), "fremd");
 }
 
+#ifndef _WIN32  // links of POSIX systems; the Windows tests put a junction in place of Export
 // A link in the meet folder is followed where it leads to its own folder and refused where
 // it leads out: Export as a link, a link under the archive's name. The documents that only
 // go into the archive are never written, so links under their names stay as they are.
@@ -299,3 +341,4 @@ TEST(Exportnamen, VerweiseImExportNachDerEinenRegel) {
     }
   }
 }
+#endif
