@@ -19,4 +19,6 @@ echo "leak:libfontconfig.so" >"$unterdrueckt/lsan"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$unterdrueckt/asan
 export LSAN_OPTIONS=suppressions=$unterdrueckt/lsan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure -j"${JOBS:-4}" "$@"
+# One test at a time: sanitized, side by side on two cores, a test under real input now and
+# then found its window manager not managing its display within the wait.
+ctest --test-dir build-asan --output-on-failure -j1 "$@"
