@@ -1,7 +1,8 @@
 // The reader of an organizer's definition list of format 7 or 8 on hostile bytes (plain
 // or packed, up to a few hundred KB, which also catches any look-up that grows faster than
 // the list), then what is made from a list that reads: the meet files and the club's entry
-// list for a club with a swimmer and a team entered in the first events. Input: a byte
+// list for a club with a swimmer and a team entered in the first events, and the meet's
+// rules with what the transfer checks and the dialogs say of them. Input: a byte
 // choosing the language (bits 0-1), then the file's bytes. A faulty list may only end as
 // Formatfehler (or, for the file itself, std::runtime_error), every message and note free
 // of control characters; the records must have their sizes and the entry list every line
@@ -18,7 +19,10 @@
 #include "dsv7/Definitionsdatei.h"
 #include "dsv7/Definitionsliste.h"
 #include "dsv7/Fehlertexte.h"
+#include "meldestand/Formulartexte.h"
+#include "meldestand/Regelpruefung.h"
 #include "ordnerbau/Veranstaltungsdateien.h"
+#include "regeln/Ausschreibung.h"
 #include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
 using namespace basis;
@@ -42,8 +46,12 @@ meldestand::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, con
   meldestand::Meldestand d;
   d.Sprache = sprache;
   d.Definition = liste;
+  d.Regeln = regeln::RegelnAus(liste);
   d.Veranstaltung = dateien.Veranstaltung;
   d.Wettkaempfe = Wettkampfliste(dateien.Wettkaempfe);
+  std::vector<basis::Real48> gebuehren;
+  for (const MeldegeldDatensatz& m : dateien.Meldegelder) gebuehren.push_back(m.Meldegeld);
+  d.Meldegelder = Meldegeldliste(gebuehren);
   d.Verein = VereinsSatz({.Vereinsname = "SV Fuzz", .Verband = "#16"});
   KampfrichterDatensatz kampfrichter = KampfrichterSatz("Muster, Hans", 2, {});
   kampfrichter.Einsaetze.fill(1);
@@ -82,8 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const meet::WettkampfDatensatz& w : dateien.Wettkaempfe) Pruefe(Verpacke(w).size() == meet::WettkampfDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Veranstaltung).size() == meet::VeranstaltungsDatensatz::Groesse);
   Pruefe(Verpacke(dateien.Empfaenger).size() == club::VereinsDatensatz::Groesse);
-  const vereinsmeldeliste::Meldeliste meldeliste =
-      vereinsmeldeliste::SchreibeVereinsmeldeliste(GemeldeterVerein(liste, dateien, sprache), liste.Version);
+  const meldestand::Meldestand stand = GemeldeterVerein(liste, dateien, sprache);
+  Pruefe(stand.Regeln->Wettkaempfe.size() == dateien.Wettkaempfe.size());
+  for (const std::string& zeile : meldestand::Regelwarnungen(stand, regeln::Zeitpunkt{})) Pruefe(!zeile.empty());
+  for (const std::string& zeile : meldestand::Zahlungszeilen(stand)) Pruefe(!zeile.empty());
+  for (const regeln::Angabe& a : regeln::Ausschreibungsangaben(*stand.Regeln, sprache))
+    Pruefe(!a.Text.empty() && (a.Link.empty() || a.Link.starts_with("http")));
+  const vereinsmeldeliste::Meldeliste meldeliste = vereinsmeldeliste::SchreibeVereinsmeldeliste(stand, liste.Version);
   const std::string& inhalt = meldeliste.Inhalt;
   Pruefe(inhalt.size() >= 11 && inhalt.compare(inhalt.size() - 11, 11, "DATEIENDE\r\n") == 0);
   for (std::size_t i = 0; i < inhalt.size(); ++i)

@@ -197,11 +197,11 @@ Abschnitt LiesAbschnitt(const Attributleser& a, const Element& e, Hinweisliste& 
   s.Datum = a.Datum(1);
   a.Uhrzeit(4);
   s.Anfangszeit = a.Text(4);
-  for (const auto& [i, zeit] : {std::pair{2u, &s.Einlass}, std::pair{3u, &s.Kampfrichtersitzung}})
-    if (!a.Text(i).empty())
-      Nachsichtig(hinweise, sprache, a.Bezeichnung(i), [&] {
-        a.Uhrzeit(i);
-        *zeit = a.Text(i);
+  for (const auto& feld : {std::pair{2u, &s.Einlass}, std::pair{3u, &s.Kampfrichtersitzung}})
+    if (!a.Text(feld.first).empty())
+      Nachsichtig(hinweise, sprache, a.Bezeichnung(feld.first), [&] {
+        a.Uhrzeit(feld.first);
+        *feld.second = a.Text(feld.first);
       });
   s.Relativ = InGross(a.Text(5)) == "J";
   s.Attribute = e.Attribute;
