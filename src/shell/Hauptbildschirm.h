@@ -72,6 +72,7 @@ class THauptbildschirm : public QWidget {
   void Startmeldung(const std::string& text, bool fatal);
   void ZeigeVeranstaltung();
   void ZentriereFlaeche();
+  void WaermeDialogeVor();
   void BeendeStart();
   void LadeQtTexte();
 
