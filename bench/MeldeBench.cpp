@@ -45,6 +45,7 @@
 #include "Eingabegeraete.h"
 #include "Meldeszenario.h"
 #include "Steuerelement.h"
+#include "basis/Datensatzdatei.h"
 #include "basis/Dateisystem.h"
 #include "dialoge/TMeldeDialog.h"
 #include "entries/Meldedatensaetze.h"
@@ -67,7 +68,8 @@ const char* const Aufruf =
     "Aufruf: melde-bench [--runden N] [--schwimmer N]... [--ohne-sichern]\n"
     "  Misst die Schritte des Meldedialogs im echten Programm auf dem Fenstersystem (DISPLAY;\n"
     "  scripts/melde-bench.sh startet Xvfb und openbox, wo keins da ist), Eingaben über XTest.\n"
-    "  Voreinstellung: 21 Runden, 1000, 10000 und 30000 Schwimmer.\n"
+    "  Voreinstellung: 21 Runden, 1000, 10000 und 30000 Schwimmer, höchstens 32767 (so viele\n"
+    "  Nummern hat die Meldedatei).\n"
     "  Auf stderr je Schritt die Zeit im Sichern auf die Platte; --ohne-sichern lässt es aus (nur zum Vergleich).\n";
 
 [[noreturn]] void Scheitere(const std::string& was) {
@@ -89,7 +91,7 @@ class Sicherungsuhr : public Dateisystem {
 
   std::error_code OeffneZumLesen(const fs::path& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
   std::error_code OeffneNutzerdatei(const fs::path& p, Dateigriff& g) override { return echt_.OeffneNutzerdatei(p, g); }
-  std::error_code LegeNeuAn(const fs::path& p, Dateigriff& g) override { return echt_.LegeNeuAn(p, g); }
+  std::error_code LegeNeuAn(const fs::path& p, Dateigriff& g, const fs::path& r) override { return echt_.LegeNeuAn(p, g, r); }
   std::error_code Groesse(Dateigriff g, std::uint64_t& n) override { return echt_.Groesse(g, n); }
   std::error_code Lies(Dateigriff g, std::uint64_t pos, void* z, std::size_t n, std::size_t& gelesen) override {
     return echt_.Lies(g, pos, z, n, gelesen);
@@ -111,6 +113,9 @@ class Sicherungsuhr : public Dateisystem {
   }
   fs::file_type Art(const fs::path& p) override { return echt_.Art(p); }
   bool PfadMoeglich(const fs::path& p) override { return echt_.PfadMoeglich(p); }
+  std::error_code Echtpfad(const fs::path& p, fs::path& e) override { return echt_.Echtpfad(p, e); }
+  std::error_code OeffneSperrdatei(const fs::path& p, Dateigriff& g) override { return echt_.OeffneSperrdatei(p, g); }
+  std::error_code Sperre(Dateigriff g, Sperrart art, bool& bekommen) override { return echt_.Sperre(g, art, bekommen); }
 
  private:
   template <class Schritt>
@@ -596,6 +601,11 @@ int main(int argc, char** argv) {
     if ((a == "--runden" || a == "--schwimmer") && i + 1 < argc) {
       const int zahl = std::atoi(argv[++i]);
       if (zahl < 1) return ZeigeAufruf(Aufruf, false);
+      if (a == "--schwimmer" && zahl > static_cast<int>(HoechsteSatznummer)) {
+        std::fprintf(stderr, "melde-bench: höchstens %zu Schwimmer, so viele Nummern hat die Meldedatei\n",
+                     HoechsteSatznummer);
+        return 2;
+      }
       (a == "--runden" ? runden = zahl : groessen.emplace_back(zahl));
       continue;
     }

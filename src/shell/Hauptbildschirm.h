@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Datei.h"
 #include "basis/Hinweis.h"
 #include "meet/Meldeordner.h"
 
@@ -74,6 +75,7 @@ class THauptbildschirm : public QWidget {
   void ZentriereFlaeche();
   void WaermeDialogeVor();
   void BeendeStart();
+  void MeldeUnfertigenTransfer();
   void LadeQtTexte();
 
   void Meldungen(bool staffel);
@@ -100,6 +102,8 @@ class THauptbildschirm : public QWidget {
                 *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
   bool aktiviert_ = false;
   bool startLaeuft_ = false;
+  std::unique_ptr<basis::Ordnersperre> sperre_;  // held while the program works in its folder
+  bool unfertigGemeldet_ = false;                // the last transfer's note, once a start
   QTranslator qtTexte_;  // Qt's own texts in the chosen language
 };
 
