@@ -285,6 +285,17 @@ void TMeldeDialog::SetzeTabulatoren() {
 
 void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
 
+// The first reading of the entries costs more than the later ones (the files into the
+// system's cache, memory the records take for the first time): they are read once here
+// and let go. What cannot be read now is said when the dialog opens.
+void TMeldeDialog::Vorwaermen() {
+  Dauerdialog::Vorwaermen();
+  try {
+    Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_);
+  } catch (const std::exception&) {
+  }
+}
+
 // The texts of the language; no language chosen yet leaves them as they are.
 void TMeldeDialog::SetzeSprache(Sprache s) {
   sprache_ = s;

@@ -41,6 +41,7 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   void SetzeSprache(basis::Sprache sprache);
   using Modus = entries::Meldeart;
   void SetzeModus(Modus modus);
+  void Vorwaermen() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -114,7 +114,6 @@ struct Regeln<EinzelDatensatz> {
   static EinzelDatensatz Loesche(const std::filesystem::path& p, int position, std::vector<EinzelDatensatz>& b) {
     return LoescheEinzelmeldung(p, position, b);
   }
-  static void Sortiere(const std::filesystem::path& p) { SortiereEinzelmeldungen(p); }
 };
 
 template <>
@@ -150,7 +149,6 @@ struct Regeln<StaffelDatensatz> {
   static StaffelDatensatz Loesche(const std::filesystem::path& p, int position, std::vector<StaffelDatensatz>& b) {
     return LoescheStaffelmeldung(p, position, b);
   }
-  static void Sortiere(const std::filesystem::path& p) { SortiereStaffelmeldungen(p); }
 
  private:
   static const std::string& Klasse(const Personenangaben& a, const std::vector<std::string>& klassen) {
@@ -222,7 +220,7 @@ class Erfassung final : public Meldeerfassung {
     return namen_->Aktualisiere(arbeit_, static_cast<std::size_t>(std::max(position, 0)));
   }
 
-  void SortiereDatei() override { R::Sortiere(pfad_); }
+  void SortiereDatei() override { SortiereWennNoetig(pfad_, bestand_); }
 
   const std::filesystem::path pfad_;  // the entry file of the kind
   const int zeilengrenze_;

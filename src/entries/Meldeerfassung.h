@@ -111,6 +111,7 @@ class Meldeerfassung {
   std::optional<Namenliste::Aenderung> Loesche();
   // As the dialog closes: leaving the open entry as Verlasse does, and the sorted rewrite
   // of the entry file; an entry saved goes into the sorted file, one write for both.
+  // Nothing saved and the file in sorted form already: nothing is written.
   // ErgebnisAbbruch: nothing written, the entry stays open. Otherwise the model is done:
   // its records are no longer in step with the file.
   int Beende(const Personenangaben& angaben);

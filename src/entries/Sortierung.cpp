@@ -12,6 +12,28 @@ using namespace basis;
 
 namespace entries {
 
+namespace {
+
+// What the sorted rewrite compares: the record's key at its position, in sort form.
+template <class Satz>
+std::string Vergleichsform(const Satz& satz, std::size_t position) {
+  return Sortierform(Sortierschluessel(satz, position));
+}
+
+template <class Satz>
+bool Sortiert(const std::vector<Satz>& saetze) {
+  std::string vorige;
+  for (std::size_t n = 1; n < saetze.size(); ++n) {
+    if (saetze[n].SatzNr != static_cast<int>(n)) return false;
+    std::string form = Vergleichsform(saetze[n], n);
+    if (n > 1 && !FormVor(vorige, form)) return false;
+    vorige = std::move(form);
+  }
+  return true;
+}
+
+}  // namespace
+
 // One read, one write: the records are copied as they lie in the file; only SatzNr changes.
 template <class Satz>
 void SortiereMeldungen(const std::filesystem::path& pfad, const std::optional<Neuer<Satz>>& neu) {
@@ -26,7 +48,7 @@ void SortiereMeldungen(const std::filesystem::path& pfad, const std::optional<Ne
   std::vector<Eintrag> liste;
   for (std::size_t n = 0; n < alt.Anzahl(); ++n) {
     const Satz satz = alt.Lies<Satz>(n);
-    if (satz.SatzNr >= 1) liste.push_back({Sortierform(Sortierschluessel(satz, n)), n});
+    if (satz.SatzNr >= 1) liste.push_back({Vergleichsform(satz, n), n});
   }
   std::sort(liste.begin(), liste.end(),
             [](const Eintrag& a, const Eintrag& b) { return FormVor(a.form, b.form); });
@@ -42,6 +64,13 @@ void SortiereMeldungen(const std::filesystem::path& pfad, const std::optional<Ne
   SchreibeSatzdateiRoh(pfad, Satz::Groesse, sortiert);
 }
 
+template <class Satz>
+void SortiereWennNoetig(const std::filesystem::path& pfad, const std::vector<Satz>& bestand) {
+  if (!Sortiert(bestand)) SortiereMeldungen<Satz>(pfad, std::nullopt);
+}
+
+template void SortiereWennNoetig<EinzelDatensatz>(const std::filesystem::path&, const std::vector<EinzelDatensatz>&);
+template void SortiereWennNoetig<StaffelDatensatz>(const std::filesystem::path&, const std::vector<StaffelDatensatz>&);
 template void SortiereMeldungen<EinzelDatensatz>(const std::filesystem::path&, const std::optional<Neuer<EinzelDatensatz>>&);
 template void SortiereMeldungen<StaffelDatensatz>(const std::filesystem::path&,
                                                   const std::optional<Neuer<StaffelDatensatz>>&);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "basis/Sortierfolge.h"
 #include "entries/Meldedatensaetze.h"
@@ -36,5 +37,12 @@ struct Neuer {
 // there is one.
 template <class Satz>
 void SortiereMeldungen(const std::filesystem::path& pfad, const std::optional<Neuer<Satz>>& neu);
+
+// The sorted rewrite as the entry dialog closes without saving into it, for the entry
+// file at the path whose records are bestand (index = position), in step with the file.
+// Where the file is in sorted form already (every record after record 0 live, numbered
+// by its position, in key order), it is left as it is: nothing written, nothing flushed.
+template <class Satz>
+void SortiereWennNoetig(const std::filesystem::path& pfad, const std::vector<Satz>& bestand);
 
 }  // namespace entries

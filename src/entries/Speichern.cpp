@@ -89,7 +89,7 @@ int Speichere(const std::filesystem::path& pfad, Satz& arbeit, std::vector<Satz>
   const std::optional<int> antwort = Entscheidung(arbeit, gespeichert, bestand, fragen, hinweis);
   if (antwort == ErgebnisAbbruch) return ErgebnisAbbruch;
   if (antwort != ErgebnisJa) {
-    if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(pfad, std::nullopt);
+    if (ablage == Ablage::Sortiert) SortiereWennNoetig(pfad, bestand);
     return antwort.value_or(ErgebnisJa);
   }
   Satz neu = arbeit;

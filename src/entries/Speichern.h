@@ -32,8 +32,9 @@ const Satz& GespeicherterSatz(const std::vector<Satz>& bestand, int position, co
 
 // Where a save puts the record: in its place in the file, or, as the dialog closes, into
 // the sorted rewrite of the file, so that saving and sorting are one write. Sorted, the
-// file is rewritten whatever the answer but Cancel, and the records in memory are no
-// longer in step with it.
+// file is rewritten whatever the answer but Cancel (without a save only where it is not in
+// sorted form already, SortiereWennNoetig), and the records in memory are no longer in
+// step with it.
 enum class Ablage { AmPlatz, Sortiert };
 
 // Compares the working record (trimmed first) with the one stored at its SatzNr; when

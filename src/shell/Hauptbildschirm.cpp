@@ -36,6 +36,7 @@
 #include "meldestand/Exportnamen.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Bildschalter.h"
+#include "steuerelemente/Dauerdialog.h"
 #include "steuerelemente/Hilfe.h"
 #include "steuerelemente/Scalierung.h"
 #include "transfer/Arbeitsdateien.h"
@@ -299,6 +300,7 @@ void THauptbildschirm::FormActivate() {
     info_->SetzeRegeln(regeln_);
     ZeigeVeranstaltung();
     ScaliereAlleFormulare();
+    WaermeDialogeVor();
     // the title stays at least this long; no window messages are serviced meanwhile
     while (uhr.elapsed() < Titelwartezeit) QThread::msleep(10);
   } catch (const std::exception& fehler) {
@@ -364,6 +366,14 @@ void THauptbildschirm::ScaliereAlleFormulare() {
   transfer_->Scalieren();
   versand_->Scalieren();
   for (dialoge::TMeldeDialog* dialog : meldedialoge_) dialog->Scalieren();
+}
+
+// The kept dialogs open as quickly the first time as later: what a first opening pays is
+// paid here, while the title shows.
+void THauptbildschirm::WaermeDialogeVor() {
+  for (Dauerdialog* dialog : std::initializer_list<Dauerdialog*>{info_, hinweisdialog_.get(), versand_, transfer_, verein_,
+                                                                 meldedialoge_[0], meldedialoge_[1]})
+    dialog->Vorwaermen();
 }
 
 void THauptbildschirm::Waehle(basis::Sprache sprache, TFahne* fahne) {

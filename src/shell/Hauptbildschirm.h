@@ -79,6 +79,7 @@ class THauptbildschirm : public QWidget {
   void ZeigeVeranstaltung();
   void ZeigeMeldeschluss();
   void ZentriereFlaeche();
+  void WaermeDialogeVor();
   void BeendeStart();
   void MeldeUnfertigenTransfer();
   void LadeQtTexte();

@@ -19,6 +19,13 @@ class Dauerdialog : public QDialog {
     move(pos());
     hide();
   }
+
+  // Pays in advance, without showing anything, what the first opening would pay: the
+  // window, its picture buffer (memory the system hands out only as it is first written),
+  // the style's polish and the fonts and pictures of its controls, those it hides
+  // included, painted once into that buffer. Called once the dialog is scaled; a dialog
+  // whose opening reads files adds what that costs the first time.
+  virtual void Vorwaermen();
 };
 
 }  // namespace steuerelemente

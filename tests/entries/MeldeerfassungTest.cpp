@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 #include "Beispiele.h"
@@ -591,6 +592,88 @@ TEST_F(Erfassung, BeendenSpeichertInDieSortierteDatei) {
     EXPECT_EQ(beendet.second, vorher.second);
     if (f.ergebnis == ErgebnisAbbruch) {
       EXPECT_EQ(beendet.second, anfang);
+    }
+  }
+}
+
+// Closing writes the sorted file only where it is not in sorted form: with nothing saved
+// into it, a file sorted already is left alone, neither written nor flushed. What was
+// left alone is what the rewrite would have written; what was written is the rewrite.
+TEST_F(Erfassung, BeendenSchreibtNurWoDieDateiNichtSortiertIst) {
+  const std::string adler = SchwimmerBytes({.Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'});
+  const std::string zander = SchwimmerBytes({.SatzNr = 2, .Familienname = "Zander", .Vorname = "Zoe"});
+  const std::string sortiert = EinzelVorlageBytes() + adler + zander;
+  const struct {
+    const char* fall;
+    std::string datei;
+    std::function<void(Meldeerfassung&, Personenangaben&)> vorher;  // in the open dialog
+    bool geschrieben;
+  } faelle[] = {
+      {"nichts offen", sortiert, [](Meldeerfassung&, Personenangaben&) {}, false},
+      {"unverändert offen", sortiert, [](Meldeerfassung& m, Personenangaben& a) { a = Lade(m, 2); }, false},
+      {"geändert, nein", sortiert,
+       [this](Meldeerfassung& m, Personenangaben& a) {
+         a = Lade(m, 1);
+         a.Familienname = "Bauer";
+         skript.antworten = {ErgebnisNein};
+       },
+       false},
+      {"gespeichert, Reihenfolge gleich", sortiert,
+       [this](Meldeerfassung& m, Personenangaben&) {
+         Personenangaben geaendert = Lade(m, 1);
+         geaendert.WkPass = "123456";
+         skript.antworten = {ErgebnisJa};
+         m.Verlasse(geaendert);
+         m.Schliesse();
+       },
+       false},
+      {"gespeichert, umgestellt", sortiert,
+       [this](Meldeerfassung& m, Personenangaben&) {
+         Personenangaben geaendert = Lade(m, 1);
+         geaendert.Familienname = "Zorn";
+         skript.antworten = {ErgebnisJa};
+         m.Verlasse(geaendert);
+         m.Schliesse();
+       },
+       true},
+      {"gelöscht", sortiert,
+       [this](Meldeerfassung& m, Personenangaben&) {
+         Lade(m, 1);
+         skript.antworten = {ErgebnisJa};
+         m.Loesche();
+       },
+       true},
+      {"unsortiert", EinzelVorlageBytes() + SchwimmerBytes({.Familienname = "Zander", .Vorname = "Zoe"}) +
+                         SchwimmerBytes({.SatzNr = 2, .Familienname = "Adler", .Vorname = "Al", .Geschlecht = 'M'}),
+       [](Meldeerfassung&, Personenangaben&) {}, true},
+      {"Gelöschter am Ende", sortiert + SchwimmerBytes(GeloeschterSchwimmer), [](Meldeerfassung&, Personenangaben&) {},
+       true},
+      {"Nummer nicht die Lage", EinzelVorlageBytes() + adler + SchwimmerBytes({.SatzNr = 3, .Familienname = "Zander"}),
+       [](Meldeerfassung&, Personenangaben&) {}, true},
+  };
+  const std::string pfad = ordner.Meldeordner().Datei("EMeldung.Dat");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    Datei("EMeldung.Dat", f.datei);
+    auto m = Oeffne(Meldeart::Einzel);
+    Personenangaben a;
+    f.vorher(*m, a);
+    const std::string vorEnde = Datei("EMeldung.Dat");
+    Fehlerinjektion::Zaehle();
+    m->Beende(a);
+    long schreibend = 0;
+    for (const auto& e : Fehlerinjektion::Protokoll())
+      schreibend += e.aufruf == Fehlerinjektion::Aufruf::Anlegen || e.aufruf == Fehlerinjektion::Aufruf::Schreiben ||
+                    e.aufruf == Fehlerinjektion::Aufruf::Sichern || e.aufruf == Fehlerinjektion::Aufruf::Umbenennen ||
+                    e.aufruf == Fehlerinjektion::Aufruf::OrdnerSichern;
+    Fehlerinjektion::Aus();
+    EXPECT_EQ(schreibend > 0, f.geschrieben);
+    const std::string beendet = Datei("EMeldung.Dat");
+    Datei("EMeldung.Dat", vorEnde);
+    SortiereEinzelmeldungen(pfad);
+    EXPECT_EQ(beendet, Datei("EMeldung.Dat"));
+    if (!f.geschrieben) {
+      EXPECT_EQ(beendet, vorEnde);
     }
   }
 }
