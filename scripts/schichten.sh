@@ -23,6 +23,7 @@ stockwerke() {
 3  officials
 4  meldestand
 4  ordnerbau
+4  ablage
 5  meldedatei
 5  vereinsmeldeliste
 5  rtf

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "basis/Dateifehler.h"
 #include "basis/Dateisystem.h"
@@ -153,6 +154,17 @@ class Posixdateisystem : public Dateisystem {
 Dateisystem& Systemdateisystem() {
   static Posixdateisystem system;
   return system;
+}
+
+std::filesystem::path Umgebungsordner(const char* variable) {
+  const char* wert = std::getenv(variable);
+  return wert ? std::filesystem::path(wert) : std::filesystem::path();
+}
+
+std::filesystem::path Benutzerdatenordner() {
+  if (std::filesystem::path xdg = Umgebungsordner("XDG_DATA_HOME"); xdg.is_absolute()) return xdg;
+  const std::filesystem::path heim = Umgebungsordner("HOME");
+  return heim.empty() ? heim : heim / ".local" / "share";
 }
 
 }  // namespace basis
