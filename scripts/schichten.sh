@@ -18,23 +18,24 @@ stockwerke() {
 1  archiv
 2  meet
 2  dsv7
-3  club
-3  entries
-3  officials
-4  meldestand
-4  ordnerbau
-4  ablage
-5  meldedatei
-5  vereinsmeldeliste
-5  rtf
-6  transfer
-7  fehlermeldung
-7  qttext
-8  druck
-9  steuerelemente
-10 dialoge
-11 shell
-12 programm
+3  regeln
+4  club
+4  entries
+4  officials
+5  meldestand
+5  ordnerbau
+5  ablage
+6  meldedatei
+6  vereinsmeldeliste
+6  rtf
+7  transfer
+8  fehlermeldung
+8  qttext
+9  druck
+10 steuerelemente
+11 dialoge
+12 shell
+13 programm
 TABELLE
 }
 

@@ -14,7 +14,7 @@ namespace {
 struct Elementart {
   std::string_view Name;
   bool Einmal;   // at most once in a list
-  bool Genutzt;  // read for the meet folder: extra values in it are faults, not read over
+  bool Genutzt;  // the meet folder is made from it: extra values in it are faults, not read over
   std::vector<std::string_view> Attribute;  // their names in format 8, in order
   // Format 8 added the attributes from this position on: 0 for an element of its own.
   std::size_t NeuInAcht = std::string_view::npos;
@@ -95,12 +95,24 @@ class Attributleser {
   long ZahlOderVorgabe(std::size_t i, long von, long bis, long vorgabe) const {
     return Text(i).empty() ? vorgabe : Zahl(i, von, bis);
   }
+  Tag Kalendertag(std::size_t i) const {
+    const std::optional<Tag> tag = AlsTag(Pflicht(i));
+    if (!tag) Fehler(Textart::KeinDatum, {Bezeichnung(i), Auszug(Text(i))});
+    return *tag;
+  }
   const std::string& Datum(std::size_t i) const {
-    if (!IstDatum(Pflicht(i))) Fehler(Textart::KeinDatum, {Bezeichnung(i), Auszug(Text(i))});
+    Kalendertag(i);
     return Text(i);
   }
-  void Uhrzeit(std::size_t i) const {
-    if (!IstUhrzeit(Pflicht(i))) Fehler(Textart::KeineUhrzeit, {Bezeichnung(i), Auszug(Text(i))});
+  std::chrono::minutes Uhrzeit(std::size_t i) const {
+    const std::optional<std::chrono::minutes> uhrzeit = AlsUhrzeit(Pflicht(i));
+    if (!uhrzeit) Fehler(Textart::KeineUhrzeit, {Bezeichnung(i), Auszug(Text(i))});
+    return *uhrzeit;
+  }
+  long Hundertstel(std::size_t i) const {
+    const std::optional<long> zeit = AlsHundertstel(Pflicht(i));
+    if (!zeit) Fehler(Textart::KeineZeit, {Bezeichnung(i), Auszug(Text(i))});
+    return *zeit;
   }
   long Cent(std::size_t i) const {
     long cent = 0;
@@ -127,9 +139,9 @@ class Attributleser {
   [[noreturn]] void Fehler(Textart art, const std::vector<std::string>& werte) const {
     WirfFormatfehler(e_.Zeile, sprache_, art, werte);
   }
+  std::string Bezeichnung(std::size_t i) const { return e_.Name + "/" + std::string(art_.Attribute[i]); }
 
  private:
-  std::string Bezeichnung(std::size_t i) const { return e_.Name + "/" + std::string(art_.Attribute[i]); }
   const Element& e_;
   const Elementart& art_;
   int version_;
@@ -151,15 +163,47 @@ Veranstaltung LiesVeranstaltung(const Attributleser& a, int zeile) {
   return {a.Pflicht(0), a.Pflicht(1), a.Pflicht(2), a.Pflicht(3), zeile};
 }
 
-Meldeadresse LiesMeldeadresse(const Attributleser& a, int zeile) {
-  return {a.Pflicht(0), a.Text(1), a.Text(2), a.Text(3), a.Text(4), a.Text(5), a.Text(6), a.Pflicht(7), zeile};
+// What only the meet's rules read: a fault in it leaves it out with a note naming the fault
+// and what is left out, since the meet folder is made without it. True when it was read.
+template <class Lesen>
+bool Nachsichtig(Hinweisliste& hinweise, basis::Sprache sprache, const std::string& was, Lesen&& lesen) {
+  try {
+    lesen();
+    return true;
+  } catch (const Formatfehler& f) {
+    hinweise.Neu(f.Zeile(), Textart::Unbeachtet, {Text(f.Art(), sprache, f.Werte()), was});
+    return false;
+  }
 }
 
-Abschnitt LiesAbschnitt(const Attributleser& a, const Element& e) {
+// The eight attributes of an address from the given one on.
+Anschrift LiesAnschrift(const Attributleser& a, std::size_t erstes, int zeile) {
+  Anschrift s;
+  std::string* felder[] = {&s.Name, &s.Strasse, &s.PLZ, &s.Ort, &s.Land, &s.Telefon, &s.Fax, &s.eMail};
+  for (std::size_t i = 0; i < std::size(felder); ++i) *felder[i] = a.Text(erstes + i);
+  s.Zeile = zeile;
+  return s;
+}
+
+Anschrift LiesMeldeadresse(const Attributleser& a, int zeile) {
+  a.Pflicht(0);
+  a.Pflicht(7);
+  return LiesAnschrift(a, 0, zeile);
+}
+
+Abschnitt LiesAbschnitt(const Attributleser& a, const Element& e, Hinweisliste& hinweise, basis::Sprache sprache) {
   Abschnitt s;
   s.Nummer = static_cast<int>(a.Zahl(0, 1, 255));  // the section field of the event records holds a byte
   s.Datum = a.Datum(1);
   a.Uhrzeit(4);
+  s.Anfangszeit = a.Text(4);
+  for (const auto& [i, zeit] : {std::pair{2u, &s.Einlass}, std::pair{3u, &s.Kampfrichtersitzung}})
+    if (!a.Text(i).empty())
+      Nachsichtig(hinweise, sprache, a.Bezeichnung(i), [&] {
+        a.Uhrzeit(i);
+        *zeit = a.Text(i);
+      });
+  s.Relativ = InGross(a.Text(5)) == "J";
   s.Attribute = e.Attribute;
   s.Attribute.resize(6);
   s.Zeile = e.Zeile;
@@ -188,21 +232,60 @@ Wettkampf LiesWettkampf(const Attributleser& a, const Element& e) {
   return w;
 }
 
+// The class type at the attribute given, the lower and the upper limit after it.
+Wertungsklasse LiesKlasse(const Attributleser& a, std::size_t typ) {
+  Wertungsklasse k;
+  k.Typ = a.Auswahl(typ, {"JG", "AK"});
+  if (k.Typ == "JG") {
+    a.Zahl(typ + 1, 0, 9999);
+    if (!a.Text(typ + 2).empty()) a.Zahl(typ + 2, 0, 9999);
+  }
+  k.Von = a.Pflicht(typ + 1);
+  k.Bis = a.Text(typ + 2);
+  return k;
+}
+
+const std::vector<std::string_view> Geschlechter{"M", "W", "X", "D"};
+
 Wertung LiesWertung(const Attributleser& a, int zeile) {
   Wertung w;
   w.Wettkampf = static_cast<int>(a.Zahl(0, 1, 9999));
   w.Art = a.Buchstabe(1, Wettkampfarten);
-  w.Typ = a.Auswahl(3, {"JG", "AK"});
-  if (!a.Text(6).empty()) w.Geschlecht = a.Buchstabe(6, {"M", "W", "X", "D"});
-  if (w.Typ == "JG") {
-    a.Zahl(4, 0, 9999);
-    if (!a.Text(5).empty()) a.Zahl(5, 0, 9999);
-  }
-  w.Von = a.Pflicht(4);
-  w.Bis = a.Text(5);
+  static_cast<Wertungsklasse&>(w) = LiesKlasse(a, 3);
+  if (!a.Text(6).empty()) w.Geschlecht = a.Buchstabe(6, Geschlechter);
   w.Name = a.Pflicht(7);
   w.Zeile = zeile;
   return w;
+}
+
+// Its sex as the standard lists it (M, W, D), or X, as a list may write it for mixed teams.
+Pflichtzeit LiesPflichtzeit(const Attributleser& a, int zeile) {
+  Pflichtzeit p;
+  p.Wettkampf = static_cast<int>(a.Zahl(0, 1, 9999));
+  p.Art = a.Buchstabe(1, Wettkampfarten);
+  static_cast<Wertungsklasse&>(p) = LiesKlasse(a, 2);
+  p.Hundertstel = a.Hundertstel(5);
+  if (!a.Text(6).empty()) p.Geschlecht = a.Buchstabe(6, Geschlechter);
+  p.Zeile = zeile;
+  return p;
+}
+
+Meldeschluss LiesMeldeschluss(const Attributleser& a, int zeile) { return {a.Kalendertag(0), a.Uhrzeit(1), zeile}; }
+
+Nachweis LiesNachweis(const Attributleser& a, int zeile) {
+  Nachweis n;
+  n.Von = a.Kalendertag(0);
+  if (!a.Text(1).empty()) n.Bis = a.Kalendertag(1);
+  n.Bahn = a.Auswahl(2, {"25", "50", "FW", "AL"});
+  n.Zeile = zeile;
+  return n;
+}
+
+// Format 8 requires the holder; without it the payment is shown without one.
+Bankverbindung LiesBankverbindung(const Attributleser& a, int version, Hinweisliste& hinweise, int zeile) {
+  Bankverbindung b{a.Text(0), a.Pflicht(1), a.Text(2), version >= 8 ? a.Text(3) : "", zeile};
+  if (version >= 8 && b.Kontoinhaber.empty()) hinweise.Neu(zeile, Textart::KontoinhaberFehlt);
+  return b;
 }
 
 // J, N or empty (N).
@@ -249,19 +332,21 @@ void Verzeichne(Definitionsliste& d, basis::Sprache sprache) {
   }
 }
 
-// A rating names its event by number and kind; a wrong kind is mended where the number
-// names one event only.
-void PruefeWertung(const Definitionsliste& d, Wertung& r, Hinweisliste& hinweise, basis::Sprache sprache) {
+// A rating or qualifying time (the element named) names its event by number and kind; a
+// wrong kind is mended where the number names one event only.
+template <class Verweis>
+void PruefeVerweis(const Definitionsliste& d, const std::string& element, Verweis& r, Hinweisliste& hinweise,
+                   basis::Sprache sprache) {
   if (SucheWettkampf(d, r.Wettkampf, r.Art)) return;
   const std::string genannt = Wettkampfname(r.Wettkampf, r.Art);
   const std::vector<const Wettkampf*> kandidaten = MitNummer(d, r.Wettkampf);
-  if (kandidaten.empty()) WirfFormatfehler(r.Zeile, sprache, Textart::WettkampfUnbekannt, {"WERTUNG", genannt});
+  if (kandidaten.empty()) WirfFormatfehler(r.Zeile, sprache, Textart::WettkampfUnbekannt, {element, genannt});
   if (kandidaten.size() > 1) {
     std::string alle;
     for (const Wettkampf* w : kandidaten) alle += (alle.empty() ? "" : ", ") + Wettkampfname(w->Nummer, w->Art);
-    WirfFormatfehler(r.Zeile, sprache, Textart::WettkampfMehrdeutig, {"WERTUNG", genannt, std::to_string(r.Wettkampf), alle});
+    WirfFormatfehler(r.Zeile, sprache, Textart::WettkampfMehrdeutig, {element, genannt, std::to_string(r.Wettkampf), alle});
   }
-  hinweise.Neu(r.Zeile, Textart::ArtBerichtigt, {"WERTUNG", genannt, Wettkampfname(r.Wettkampf, kandidaten[0]->Art)});
+  hinweise.Neu(r.Zeile, Textart::ArtBerichtigt, {element, genannt, Wettkampfname(r.Wettkampf, kandidaten[0]->Art)});
   r.Art = kandidaten[0]->Art;
 }
 
@@ -289,7 +374,12 @@ void PruefeQualifikation(const Definitionsliste& d, Wettkampf& w, Hinweisliste& 
 void PruefeVerweise(Definitionsliste& d, Hinweisliste& hinweise, basis::Sprache sprache) {
   Verzeichne(d, sprache);
   for (Wettkampf& w : d.Wettkaempfe) PruefeQualifikation(d, w, hinweise);
-  for (Wertung& r : d.Wertungen) PruefeWertung(d, r, hinweise, sprache);
+  for (Wertung& r : d.Wertungen) PruefeVerweis(d, "WERTUNG", r, hinweise, sprache);
+  std::vector<Pflichtzeit> pflichtzeiten;
+  for (Pflichtzeit& p : d.Pflichtzeiten)
+    if (Nachsichtig(hinweise, sprache, "PFLICHTZEIT", [&] { PruefeVerweis(d, "PFLICHTZEIT", p, hinweise, sprache); }))
+      pflichtzeiten.push_back(p);
+  d.Pflichtzeiten = std::move(pflichtzeiten);
   for (const Meldegeld& m : d.Meldegelder)
     if (m.Typ == "WKMELDEGELD" && MitNummer(d, m.Wettkampf).empty())
       WirfFormatfehler(m.Zeile, sprache, Textart::WettkampfUnbekannt, {"MELDEGELD", std::to_string(m.Wettkampf)});
@@ -318,11 +408,6 @@ void PruefeAnzahl(const Element& e, const Elementart& art, int version, Hinweisl
   }
   if (werte) hinweise.Neu(e.Zeile, Textart::AttributeUeberlesen, {e.Name, std::to_string(anzahl)});
   else if (leere) hinweise.Neu(e.Zeile, Textart::LeereAttributeAmEnde, {e.Name, std::to_string(anzahl)});
-}
-
-// Format 8 requires the holder, which the folder does not use.
-void PruefeBankverbindung(const Attributleser& a, int version, Hinweisliste& hinweise, int zeile) {
-  if (version >= 8 && a.Text(3).empty()) hinweise.Neu(zeile, Textart::KontoinhaberFehlt);
 }
 
 }  // namespace
@@ -376,14 +461,23 @@ Definitionsliste LiesDefinitionsliste(std::string_view inhalt, basis::Sprache sp
     if (art->Einmal && !neu)
       WirfFormatfehler(e.Zeile, sprache, Textart::ElementDoppelt, {e.Name, std::to_string(erste->second)});
     const Attributleser a(e, *art, d.Version, sprache);
+    const auto regel = [&](auto lesen) { Nachsichtig(hinweise, sprache, e.Name, lesen); };
     if (e.Name == "FORMAT") d.Version = LiesFormat(a);
     else if (e.Name == "LASTSCHRIFT") d.Lastschrift = LiesLastschrift(a);
-    else if (e.Name == "BANKVERBINDUNG") PruefeBankverbindung(a, d.Version, hinweise, e.Zeile);
     else if (e.Name == "VERANSTALTUNG") d.Veranstaltung = LiesVeranstaltung(a, e.Zeile);
+    else if (e.Name == "VERANSTALTUNGSORT") d.Veranstaltungsort = LiesAnschrift(a, 0, e.Zeile);
+    else if (e.Name == "AUSSCHREIBUNGIMNETZ") d.Ausschreibung = a.Text(0);
+    else if (e.Name == "VERANSTALTER") d.Veranstalter = a.Text(0);
+    else if (e.Name == "AUSRICHTER") d.Ausrichter = Ausrichter{a.Text(0), LiesAnschrift(a, 1, e.Zeile)};
     else if (e.Name == "MELDEADRESSE") d.Meldeadresse = LiesMeldeadresse(a, e.Zeile);
-    else if (e.Name == "ABSCHNITT") d.Abschnitte.push_back(LiesAbschnitt(a, e));
+    else if (e.Name == "MELDESCHLUSS") regel([&] { d.Meldeschluss = LiesMeldeschluss(a, e.Zeile); });
+    else if (e.Name == "BANKVERBINDUNG") regel([&] { d.Bankverbindung = LiesBankverbindung(a, d.Version, hinweise, e.Zeile); });
+    else if (e.Name == "BESONDERES") d.Besonderes = a.Text(0);
+    else if (e.Name == "NACHWEIS") regel([&] { d.Nachweis = LiesNachweis(a, e.Zeile); });
+    else if (e.Name == "ABSCHNITT") d.Abschnitte.push_back(LiesAbschnitt(a, e, hinweise, sprache));
     else if (e.Name == "WETTKAMPF") d.Wettkaempfe.push_back(LiesWettkampf(a, e));
     else if (e.Name == "WERTUNG") d.Wertungen.push_back(LiesWertung(a, e.Zeile));
+    else if (e.Name == "PFLICHTZEIT") regel([&] { d.Pflichtzeiten.push_back(LiesPflichtzeit(a, e.Zeile)); });
     else if (e.Name == "MELDEGELD") d.Meldegelder.push_back(LiesMeldegeld(a, e.Zeile));
   }
   for (std::string_view noetig : {"VERANSTALTUNG", "MELDEADRESSE", "ABSCHNITT", "WETTKAMPF"})

@@ -1,7 +1,10 @@
 #pragma once
 // The organizer's definition list (Wettkampfdefinitionsliste) of format 7 or 8, read into
-// what the meet folder and the club's entry list need. Texts stay UTF-8 as in the file.
+// what the meet folder and the club's entry list need, and the meet's rules (deadline,
+// qualifying times, proof window, payment, what the invitation says). Texts stay UTF-8 as
+// in the file.
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "basis/Sprache.h"
 #include "dsv7/Fehlertexte.h"
+#include "dsv7/Werte.h"
 
 namespace dsv7 {
 
@@ -18,14 +22,23 @@ struct Veranstaltung {
   int Zeile = 0;
 };
 
-struct Meldeadresse {
+// An address as MELDEADRESSE, VERANSTALTUNGSORT (Name: the pool) and AUSRICHTER (Name: the
+// contact) give it.
+struct Anschrift {
   std::string Name, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail;
   int Zeile = 0;
+};
+
+struct Ausrichter {
+  std::string Verein;  // the organizing club
+  Anschrift Kontakt;
 };
 
 struct Abschnitt {
   int Nummer = 0;
   std::string Datum;                   // "TT.MM.JJJJ"
+  std::string Einlass, Kampfrichtersitzung, Anfangszeit;  // "HH:MM"; the first two may be empty
+  bool Relativ = false;  // the times count from the end of the section before (J)
   std::vector<std::string> Attribute;  // the six as written, for repeating them
   int Zeile = 0;
 };
@@ -45,13 +58,45 @@ struct Wettkampf {
   bool Staffel() const { return AnzahlStarter > 1; }
 };
 
-struct Wertung {
-  int Wettkampf = 0;
-  char Art = 'E';
+// The years of birth or age classes a rating or qualifying time is for.
+struct Wertungsklasse {
   std::string Typ;       // "JG" or "AK"
   std::string Von, Bis;  // as written; Bis empty: as Von
+};
+
+struct Wertung : Wertungsklasse {
+  int Wettkampf = 0;
+  char Art = 'E';
   char Geschlecht = 0;   // M W X D within the event; 0 where the rating names none
   std::string Name;
+  int Zeile = 0;
+};
+
+// A qualifying time (PFLICHTZEIT) of an event, for a class of years or ages and a sex.
+struct Pflichtzeit : Wertungsklasse {
+  int Wettkampf = 0;
+  char Art = 'E';
+  long Hundertstel = 0;
+  char Geschlecht = 0;  // M W D, or X for mixed teams; 0 for every sex
+  int Zeile = 0;
+};
+
+struct Meldeschluss {
+  Tag Datum;
+  std::chrono::minutes Uhrzeit{0};
+  int Zeile = 0;
+};
+
+// NACHWEIS: the days and the course on which a qualifying time must have been swum.
+struct Nachweis {
+  Tag Von;
+  std::optional<Tag> Bis;  // none: up to the meet
+  std::string Bahn;        // 25, 50, FW (open water) or AL (any course)
+  int Zeile = 0;
+};
+
+struct Bankverbindung {
+  std::string Bank, IBAN, BIC, Kontoinhaber;  // only the IBAN is sure to be there; no holder in format 7
   int Zeile = 0;
 };
 
@@ -67,11 +112,20 @@ struct Definitionsliste {
   int Version = 7;           // from FORMAT: 7 or 8
   bool Lastschrift = false;  // format 8: the meet collects its fees by direct debit (LASTSCHRIFT J)
   dsv7::Veranstaltung Veranstaltung;
-  dsv7::Meldeadresse Meldeadresse;
+  Anschrift Meldeadresse;
   std::vector<Abschnitt> Abschnitte;
   std::vector<Wettkampf> Wettkaempfe;  // in file order
   std::vector<Wertung> Wertungen;      // each naming an event of Wettkaempfe by number and kind
   std::vector<Meldegeld> Meldegelder;
+  // What the invitation sets and says; each element the list leaves out stays empty.
+  std::optional<dsv7::Meldeschluss> Meldeschluss;
+  std::vector<Pflichtzeit> Pflichtzeiten;  // each naming an event of Wettkaempfe by number and kind
+  std::optional<dsv7::Nachweis> Nachweis;
+  std::optional<dsv7::Bankverbindung> Bankverbindung;
+  std::optional<Anschrift> Veranstaltungsort;
+  std::optional<dsv7::Ausrichter> Ausrichter;
+  std::string Ausschreibung;  // AUSSCHREIBUNGIMNETZ: the invitation's web address, as written
+  std::string Veranstalter, Besonderes;
   std::map<std::pair<int, char>, std::size_t> Verzeichnis;  // (number, kind) -> place in Wettkaempfe
   Hinweisliste Hinweise{basis::Sprache::Deutsch};  // what the reader read over, each with its lines, in the language
 };
@@ -88,7 +142,10 @@ struct Definitionsliste {
 // an element the folder does not use, an element it does not know, a rating whose kind is
 // wrong where its number names one event only (it is read as that event's), and a final
 // or semi-final without its qualifying event (it takes no entries, as every event reached
-// through a qualification).
+// through a qualification). What only the meet's rules use (deadline, qualifying times,
+// proof window, payment, venue, organizer, the sections' admission and officials' meeting)
+// is left out with a note where it is not sound, rather than refuse a list the folder can
+// be made from.
 Definitionsliste LiesDefinitionsliste(std::string_view inhalt, basis::Sprache sprache);
 
 // The fees of the list by type, in cent: of each type the first counts (of WKMELDEGELD the

@@ -82,6 +82,9 @@ const struct {
       {Textart::KeineUhrzeit,
        {"%1 ist keine Uhrzeit der Form HH:MM: '%2'.", "%1 is not a time of day of the form HH:MM: '%2'.",
         "%1 n'est pas une heure de la forme HH:MM : '%2'."}},
+      {Textart::KeineZeit,
+       {"%1 ist keine Zeit der Form HH:MM:SS,hh: '%2'.", "%1 is not a time of the form HH:MM:SS,hh: '%2'.",
+        "%1 n'est pas un temps de la forme HH:MM:SS,hh : '%2'."}},
       {Textart::KeinBetrag,
        {"%1 ist kein Betrag wie 5,50: '%2'.", "%1 is not an amount such as 5,50: '%2'.",
         "%1 n'est pas un montant comme 5,50 : '%2'."}},
@@ -127,14 +130,19 @@ const struct {
         "the element %1 has empty attributes after its %2; they are passed over.",
         "l'élément %1 a des attributs vides après ses %2 ; ils sont ignorés."}},
       {Textart::AttributeUeberlesen,
-       {"Das Element %1 hat mehr als %2 Attribute; das Programm braucht es nicht und überliest die übrigen.",
-        "the element %1 has more than %2 attributes; the program does not use it and passes over the rest.",
-        "l'élément %1 a plus de %2 attributs ; le programme ne l'utilise pas et ignore les autres."}},
+       {"Das Element %1 hat mehr als %2 Attribute; das Programm überliest die übrigen.",
+        "the element %1 has more than %2 attributes; the program passes over the rest.",
+        "l'élément %1 a plus de %2 attributs ; le programme ignore les autres."}},
       {Textart::KontoinhaberFehlt,
-       {"Im Element BANKVERBINDUNG fehlt der Kontoinhaber, den das Format 8 verlangt; das Programm braucht ihn nicht.",
-        "the element BANKVERBINDUNG lacks the account holder, which format 8 requires; the program does not use it.",
-        "il manque à l'élément BANKVERBINDUNG le titulaire du compte, que le format 8 exige ; le programme ne "
-        "l'utilise pas."}},
+       {"Im Element BANKVERBINDUNG fehlt der Kontoinhaber, den das Format 8 verlangt; die Bankverbindung wird ohne "
+        "ihn genannt.",
+        "the element BANKVERBINDUNG lacks the account holder, which format 8 requires; the account is named without "
+        "one.",
+        "il manque à l'élément BANKVERBINDUNG le titulaire du compte, que le format 8 exige ; le compte est indiqué "
+        "sans lui."}},
+      {Textart::Unbeachtet,
+       {"%1 Das Programm lässt %2 außer Acht.", "%1 The program disregards %2.", "%1 Le programme ne tient pas "
+        "compte de %2."}},
       {Textart::ArtBerichtigt,
        {"%1 nennt den Wettkampf %2, den die Liste nicht festlegt; gelesen wird %3, der einzige Wettkampf mit dieser "
         "Nummer.",

@@ -11,10 +11,11 @@ namespace dsv7 {
 
 namespace {
 
-int Tage(long monat, long jahr) {
-  static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-  return monat == 2 && schaltjahr ? 29 : tage[monat - 1];
+// Two digits and the separator after them, as dates and times are written: their value.
+std::optional<long> Zweistellig(std::string_view t, std::size_t von, char trenner) {
+  if (t.size() < von + 2 || !NurZiffern(t.substr(von, 2))) return std::nullopt;
+  if (trenner && (t.size() <= von + 2 || t[von + 2] != trenner)) return std::nullopt;
+  return Ziffernwert(t.substr(von, 2));
 }
 
 }  // namespace
@@ -29,16 +30,31 @@ long Ziffernwert(std::string_view ziffern) {
   return static_cast<long>(wert);
 }
 
-bool IstDatum(std::string_view t) {
-  if (t.size() != 10 || t[2] != '.' || t[5] != '.') return false;
-  if (!NurZiffern(t.substr(0, 2)) || !NurZiffern(t.substr(3, 2)) || !NurZiffern(t.substr(6, 4))) return false;
-  const long tag = Ziffernwert(t.substr(0, 2)), monat = Ziffernwert(t.substr(3, 2));
-  return monat >= 1 && monat <= 12 && tag >= 1 && tag <= Tage(monat, Ziffernwert(t.substr(6)));
+std::optional<Tag> AlsTag(std::string_view t) {
+  const auto tag = Zweistellig(t, 0, '.'), monat = Zweistellig(t, 3, '.');
+  if (t.size() != 10 || !tag || !monat || !NurZiffern(t.substr(6, 4))) return std::nullopt;
+  const Tag datum{std::chrono::year(static_cast<int>(Ziffernwert(t.substr(6)))),
+                  std::chrono::month(static_cast<unsigned>(*monat)), std::chrono::day(static_cast<unsigned>(*tag))};
+  if (!datum.ok()) return std::nullopt;
+  return datum;
 }
 
-bool IstUhrzeit(std::string_view t) {
-  return t.size() == 5 && t[2] == ':' && NurZiffern(t.substr(0, 2)) && NurZiffern(t.substr(3, 2)) &&
-         Ziffernwert(t.substr(0, 2)) <= 23 && Ziffernwert(t.substr(3, 2)) <= 59;
+bool IstDatum(std::string_view t) { return AlsTag(t).has_value(); }
+
+std::optional<std::chrono::minutes> AlsUhrzeit(std::string_view t) {
+  const auto stunden = Zweistellig(t, 0, ':'), minuten = Zweistellig(t, 3, 0);
+  if (t.size() != 5 || !stunden || !minuten || *stunden > 23 || *minuten > 59) return std::nullopt;
+  return std::chrono::minutes(*stunden * 60 + *minuten);
+}
+
+bool IstUhrzeit(std::string_view t) { return AlsUhrzeit(t).has_value(); }
+
+std::optional<long> AlsHundertstel(std::string_view t) {
+  const auto stunden = Zweistellig(t, 0, ':'), minuten = Zweistellig(t, 3, ':'), sekunden = Zweistellig(t, 6, ',');
+  const auto hundertstel = Zweistellig(t, 9, 0);
+  if (t.size() != 11 || !stunden || !minuten || !sekunden || !hundertstel || *minuten > 59 || *sekunden > 59)
+    return std::nullopt;
+  return ((*stunden * 60 + *minuten) * 60 + *sekunden) * 100 + *hundertstel;
 }
 
 bool AlsCent(std::string_view t, long& cent) {

@@ -10,7 +10,7 @@ std::vector<Wertungsliste> WertungenJeWettkampf(const Definitionsliste& d) {
   return wertungen;
 }
 
-Jahrgangsbereich Jahrgaenge(const Wertung& r) {
+Jahrgangsbereich Jahrgaenge(const Wertungsklasse& r) {
   Jahrgangsbereich j;
   j.Von = Ziffernwert(r.Von);
   j.Bis = r.Bis.empty() ? j.Von : Ziffernwert(r.Bis);

@@ -11,12 +11,12 @@ namespace dsv7 {
 using Wertungsliste = std::vector<const Wertung*>;
 std::vector<Wertungsliste> WertungenJeWettkampf(const Definitionsliste& liste);
 
-// The years of a JG rating: 0 as the lower limit and 0 or 9999 as the upper one are open;
-// no upper limit means the lower one.
+// The years of a JG rating or qualifying time: 0 as the lower limit and 0 or 9999 as the
+// upper one are open; no upper limit means the lower one.
 struct Jahrgangsbereich {
   long Von = 0, Bis = 0;
   bool UntenOffen = false, ObenOffen = false;
 };
-Jahrgangsbereich Jahrgaenge(const Wertung& wertung);
+Jahrgangsbereich Jahrgaenge(const Wertungsklasse& klasse);
 
 }  // namespace dsv7

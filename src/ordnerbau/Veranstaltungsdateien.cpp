@@ -127,7 +127,7 @@ bool BrauchtStunden(const Definitionsliste& d) {
                      [](const Wettkampf& w) { return static_cast<long>(w.Strecke) * w.AnzahlStarter > 1500; });
 }
 
-club::VereinsDatensatz Empfaenger(const Meldeadresse& a, Umsetzer& u) {
+club::VereinsDatensatz Empfaenger(const Anschrift& a, Umsetzer& u) {
   club::VereinsDatensatz e;
   e.Vereinsname = u.Feld(a.Name, club::Vereinsfeldbreite, a.Zeile);
   e.Strasse = u.Feld(a.Strasse, club::Vereinsfeldbreite, a.Zeile);

@@ -170,6 +170,98 @@ TEST(Definitionsliste, DasBeispielWieVeroeffentlichtMitHinweis) {
   EXPECT_EQ(LiesDefinitionsliste(Definitionsbeispiel(), basis::Sprache::Deutsch).Hinweise.Texte(), std::vector<std::string>{});
 }
 
+// What the invitation sets and says, as the meet's rules read it.
+TEST(Definitionsliste, RegelnDerAusschreibung) {
+  const std::string liste = Ersetzt(
+      Kurzliste("VERANSTALTUNGSORT:Hallenbad Adorf;Badstr. 1;12345;Adorf;GER;0123 4567;;bad@adorf.example;\n"
+                "AUSSCHREIBUNGIMNETZ:https://adorf.example/ausschreibung;\n"
+                "VERANSTALTER:Schwimmverband Adorf;\n"
+                "AUSRICHTER:SV Adorf;Muster, Max;Weg 2;12345;Adorf;GER;0123;;max@adorf.example;\n"
+                "MELDESCHLUSS:01.03.2027;18:00;\n"
+                "BANKVERBINDUNG:Sparkasse Adorf;DE02100100100006820101;SPKADE2AXXX;SV Adorf e.V.;\n"
+                "BESONDERES:Bitte Pflichtzeiten beachten;\n"
+                "NACHWEIS:01.01.2026;30.06.2026;50;\n" +
+                    Wettkampf1 + "PFLICHTZEIT:1;E;JG;2010;2012;00:01:05,00;W;\nPFLICHTZEIT:1;E;AK;20;;01:00:00,99;;\n",
+                8),
+      "ABSCHNITT:1;09.03.2002;;;10:00;;", "ABSCHNITT:1;09.03.2002;09:00;09:15;10:00;J;");
+  const Definitionsliste d = LiesDefinitionsliste(liste, basis::Sprache::Deutsch);
+  EXPECT_EQ(d.Hinweise.Texte(), std::vector<std::string>{});
+  EXPECT_EQ(d.Veranstaltungsort->Name, "Hallenbad Adorf");
+  EXPECT_EQ(d.Veranstaltungsort->eMail, "bad@adorf.example");
+  EXPECT_EQ(d.Ausschreibung, "https://adorf.example/ausschreibung");
+  EXPECT_EQ(d.Veranstalter, "Schwimmverband Adorf");
+  EXPECT_EQ(d.Ausrichter->Verein, "SV Adorf");
+  EXPECT_EQ(d.Ausrichter->Kontakt.Name, "Muster, Max");
+  EXPECT_EQ(d.Ausrichter->Kontakt.eMail, "max@adorf.example");
+  EXPECT_EQ(d.Meldeschluss->Datum, std::chrono::year_month_day(std::chrono::year(2027), std::chrono::March, std::chrono::day(1)));
+  EXPECT_EQ(d.Meldeschluss->Uhrzeit, std::chrono::minutes(18 * 60));
+  EXPECT_EQ(d.Bankverbindung->Bank, "Sparkasse Adorf");
+  EXPECT_EQ(d.Bankverbindung->IBAN, "DE02100100100006820101");
+  EXPECT_EQ(d.Bankverbindung->BIC, "SPKADE2AXXX");
+  EXPECT_EQ(d.Bankverbindung->Kontoinhaber, "SV Adorf e.V.");
+  EXPECT_EQ(d.Besonderes, "Bitte Pflichtzeiten beachten");
+  EXPECT_EQ(d.Nachweis->Von, std::chrono::year_month_day(std::chrono::year(2026), std::chrono::January, std::chrono::day(1)));
+  EXPECT_EQ(d.Nachweis->Bis, std::chrono::year_month_day(std::chrono::year(2026), std::chrono::June, std::chrono::day(30)));
+  EXPECT_EQ(d.Nachweis->Bahn, "50");
+  const Abschnitt& a = d.Abschnitte.at(0);
+  EXPECT_EQ(a.Einlass + " " + a.Kampfrichtersitzung + " " + a.Anfangszeit, "09:00 09:15 10:00");
+  EXPECT_TRUE(a.Relativ);
+  ASSERT_EQ(d.Pflichtzeiten.size(), 2u);
+  EXPECT_EQ(d.Pflichtzeiten[0].Typ + d.Pflichtzeiten[0].Von + "-" + d.Pflichtzeiten[0].Bis, "JG2010-2012");
+  EXPECT_EQ(d.Pflichtzeiten[0].Hundertstel, 6500);
+  EXPECT_EQ(d.Pflichtzeiten[0].Geschlecht, 'W');
+  EXPECT_EQ(d.Pflichtzeiten[1].Hundertstel, 360099);
+  EXPECT_EQ(d.Pflichtzeiten[1].Geschlecht, 0);
+  // a list of format 7 has no account holder
+  EXPECT_EQ(LiesDefinitionsliste(Definitionsbeispiel(), basis::Sprache::Deutsch).Bankverbindung, std::nullopt);
+}
+
+// A rule that is not sound is left out with a note; the meet folder is made all the same.
+TEST(Definitionsliste, UnsichereRegelnBleibenAusserAcht) {
+  using Leer = std::function<bool(const Definitionsliste&)>;
+  const Leer ohneSchluss = [](const Definitionsliste& d) { return !d.Meldeschluss; };
+  const Leer ohneNachweis = [](const Definitionsliste& d) { return !d.Nachweis; };
+  const Leer ohnePflichtzeit = [](const Definitionsliste& d) { return d.Pflichtzeiten.empty(); };
+  const Leer ohneKonto = [](const Definitionsliste& d) { return !d.Bankverbindung; };
+  const Leer ohneEinlass = [](const Definitionsliste& d) { return d.Abschnitte.at(0).Einlass.empty(); };
+  const struct {
+    const char* fall;
+    std::string liste;
+    Leer leer;
+    std::string hinweis;
+  } faelle[] = {
+      {"Meldeschluss ohne führende Null", Kurzliste("MELDESCHLUSS:1.3.2027;18:00;\n" + Wettkampf1), ohneSchluss,
+       "Zeile 5: MELDESCHLUSS/Datum ist kein Datum der Form TT.MM.JJJJ: '1.3.2027'. Das Programm lässt MELDESCHLUSS "
+       "außer Acht."},
+      {"Meldeschluss ohne Uhrzeit", Kurzliste("MELDESCHLUSS:01.03.2027;;\n" + Wettkampf1), ohneSchluss,
+       "Zeile 5: Im Element MELDESCHLUSS fehlt das Pflichtattribut Uhrzeit (2. Attribut). Das Programm lässt "
+       "MELDESCHLUSS außer Acht."},
+      {"Nachweis auf unbekannter Bahn", Kurzliste("NACHWEIS:01.01.2026;;100;\n" + Wettkampf1), ohneNachweis,
+       "Zeile 5: NACHWEIS/Bahnlänge hat den unbekannten Wert '100' (möglich: 25, 50, FW, AL). Das Programm lässt "
+       "NACHWEIS außer Acht."},
+      {"Pflichtzeit ohne Stunden", Kurzliste(Wettkampf1 + "PFLICHTZEIT:1;E;JG;2010;;1:05,00;W;\n"), ohnePflichtzeit,
+       "Zeile 6: PFLICHTZEIT/Pflichtzeit ist keine Zeit der Form HH:MM:SS,hh: '1:05,00'. Das Programm lässt "
+       "PFLICHTZEIT außer Acht."},
+      {"Pflichtzeit eines fehlenden Wettkampfs", Kurzliste(Wettkampf1 + "PFLICHTZEIT:9;E;JG;0;;00:01:05,00;;\n"),
+       ohnePflichtzeit,
+       "Zeile 6: PFLICHTZEIT nennt den Wettkampf 9 E, den die Liste nicht festlegt. Das Programm lässt PFLICHTZEIT "
+       "außer Acht."},
+      {"Bankverbindung ohne IBAN", Kurzliste("BANKVERBINDUNG:Sparkasse;;;SV Adorf;\n" + Wettkampf1, 8), ohneKonto,
+       "Zeile 5: Im Element BANKVERBINDUNG fehlt das Pflichtattribut IBAN (2. Attribut). Das Programm lässt "
+       "BANKVERBINDUNG außer Acht."},
+      {"Einlass mit Punkt", Ersetzt(Kurzliste(Wettkampf1), "ABSCHNITT:1;09.03.2002;;", "ABSCHNITT:1;09.03.2002;9.00;"),
+       ohneEinlass,
+       "Zeile 4: ABSCHNITT/Einlass ist keine Uhrzeit der Form HH:MM: '9.00'. Das Programm lässt ABSCHNITT/Einlass "
+       "außer Acht."},
+  };
+  for (const auto& f : faelle) {
+    ASSERT_EQ(Fehlermeldung(f.liste), "") << f.fall;
+    const Definitionsliste d = LiesDefinitionsliste(f.liste, basis::Sprache::Deutsch);
+    EXPECT_TRUE(f.leer(d)) << f.fall;
+    EXPECT_EQ(d.Hinweise.Texte(), std::vector<std::string>{f.hinweis}) << f.fall;
+  }
+}
+
 TEST(Definitionsliste, SchreibweisenDieGelesenWerden) {
   const struct {
     const char* fall;

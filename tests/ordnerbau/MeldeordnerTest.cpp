@@ -135,11 +135,10 @@ TEST(Meldeordner, ToleranzUndStrengeMitZeile) {
        "Zeile 5: Das Element WETTKAMPF hat nach seinen 11 Attributen noch leere; sie werden überlesen."},
       {true, "überzähliger Wert in einem Element, das der Ordner nicht braucht",
        Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;Konto 2;\n" + Wettkampf1, 8), 5,
-       "Zeile 5: Das Element BANKVERBINDUNG hat mehr als 4 Attribute; das Programm braucht es nicht und überliest die "
-       "übrigen."},
+       "Zeile 5: Das Element BANKVERBINDUNG hat mehr als 4 Attribute; das Programm überliest die übrigen."},
       {true, "Kontoinhaber fehlt im Format 8", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;;\n" + Wettkampf1, 8),
-       5, "Zeile 5: Im Element BANKVERBINDUNG fehlt der Kontoinhaber, den das Format 8 verlangt; das Programm braucht ihn "
-       "nicht."},
+       5, "Zeile 5: Im Element BANKVERBINDUNG fehlt der Kontoinhaber, den das Format 8 verlangt; die Bankverbindung wird "
+       "ohne ihn genannt."},
       {true, "LASTSCHRIFT im Format 7", Kurzliste("LASTSCHRIFT:J;\n" + Wettkampf1), 5,
        "Zeile 5: LASTSCHRIFT gibt es erst im Format 8; in dieser Liste des Formats 7 wird es überlesen."},
       {true, "Kontoinhaber im Format 7", Kurzliste("BANKVERBINDUNG:Bank;DE02100100100006820101;;SV Adorf;\n" + Wettkampf1), 5,
