@@ -39,7 +39,7 @@ const char* const Schritte[Schemaversion] = {
          id INTEGER PRIMARY KEY,
          schwimmer INTEGER NOT NULL REFERENCES schwimmer(id) ON DELETE CASCADE,
          strecke INTEGER NOT NULL, technik TEXT NOT NULL, ausuebung TEXT NOT NULL,
-         bahn INTEGER NOT NULL CHECK (bahn IN (0, 25, 50)),
+         bahn TEXT NOT NULL,
          zeit INTEGER NOT NULL CHECK (zeit > 0),
          datum TEXT NOT NULL, veranstaltung TEXT NOT NULL, ort TEXT NOT NULL, quelle TEXT NOT NULL,
          wettkampf INTEGER NOT NULL, wettkampfart TEXT NOT NULL,
@@ -52,8 +52,6 @@ std::string Vergleichsform(const std::string& utf8) {
   for (char& c : text) c = basis::GrossBuchstabe1252(c);
   return text;
 }
-
-int BahnAus(const std::string& bahnlaenge) { return bahnlaenge == "25" ? 25 : bahnlaenge == "50" ? 50 : AndereBahn; }
 
 Schwimmer SchwimmerAus(const Anweisung& a) {
   return {a.Zahl(0), a.Text(1), a.Text(2), a.Text(3), static_cast<int>(a.Zahl(4)), a.Text(5).empty() ? 'M' : a.Text(5)[0],
@@ -270,7 +268,6 @@ Importbericht Ablage::Importiere(std::int64_t verein, const dsv7::Ergebnisliste&
                      "INSERT INTO ergebnis (schwimmer, strecke, technik, ausuebung, bahn, zeit, datum, veranstaltung, "
                      "ort, quelle, wettkampf, wettkampfart) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) "
                      "ON CONFLICT DO NOTHING");
-  const int bahn = BahnAus(liste.Bahnlaenge);
   std::map<std::int64_t, bool> mitErgebnis;
   for (const dsv7::Einzelergebnis& e : liste.Ergebnisse) {
     if (!unserer[e.Verein] || !e.Gewertet || e.Hundertstel <= 0) continue;
@@ -296,7 +293,7 @@ Importbericht Ablage::Importiere(std::int64_t verein, const dsv7::Ergebnisliste&
       ++bericht.NeueSchwimmer;
     }
     ergebnis.Binde(1, nummer).Binde(2, e.Strecke).Binde(3, std::string_view(&e.Technik, 1)).Binde(4, e.Ausuebung);
-    ergebnis.Binde(5, bahn).Binde(6, e.Hundertstel).Binde(7, e.Datum).Binde(8, liste.Bezeichnung).Binde(9, liste.Ort);
+    ergebnis.Binde(5, liste.Bahnlaenge).Binde(6, e.Hundertstel).Binde(7, e.Datum).Binde(8, liste.Bezeichnung).Binde(9, liste.Ort);
     ergebnis.Binde(10, quelle).Binde(11, e.Wettkampf).Binde(12, std::string_view(&e.Art, 1));
     ergebnis.Schritt();
     if (db_.Geaendert() == 0) {
@@ -319,7 +316,7 @@ std::vector<Ergebnis> Ablage::ErgebnisseDes(std::int64_t schwimmer) {
   std::vector<Ergebnis> ergebnisse;
   while (a.Schritt())
     ergebnisse.push_back({static_cast<int>(a.Zahl(0)), a.Text(1).empty() ? 'X' : a.Text(1)[0], a.Text(2),
-                          static_cast<int>(a.Zahl(3)), static_cast<long>(a.Zahl(4)), a.Text(5), a.Text(6), a.Text(7)});
+                          a.Text(3), static_cast<long>(a.Zahl(4)), a.Text(5), a.Text(6), a.Text(7)});
   return ergebnisse;
 }
 

@@ -43,14 +43,11 @@ struct Kampfrichter {
   int Gruppe = 1;  // licence group 1 .. 4
 };
 
-// Course of a swim: 25 m, 50 m, or another (0).
-inline constexpr int AndereBahn = 0;
-
 struct Ergebnis {
   int Strecke = 0;
   char Technik = 'F';
   std::string Ausuebung;  // GL BE AR ST WE GB X KB KR
-  int Bahn = AndereBahn;
+  std::string Bahn;  // the course as the list names it: 25, 50, or another (16, 20, 33, FW, X)
   long Hundertstel = 0;
   std::string Datum;  // "TT.MM.JJJJ"
   std::string Veranstaltung, Ort;

@@ -206,7 +206,7 @@ class Leser {
     e.Technik = wk->second.Technik;
     e.Ausuebung = wk->second.Ausuebung;
     e.Datum = datum->second;
-    e.Hundertstel = Hundertstel(r.Zeit);
+    e.Hundertstel = AlsHundertstel(r.Zeit).value_or(0);
     e.Gewertet = r.Grund.empty();
     e.Zeile = r.Zeile;
     liste_.Ergebnisse.push_back(std::move(e));
@@ -226,18 +226,6 @@ class Leser {
 };
 
 }  // namespace
-
-long Hundertstel(std::string_view t) {
-  const std::size_t doppelpunkt = t.find(':');
-  if (doppelpunkt == std::string_view::npos || doppelpunkt == 0 || doppelpunkt > 2) return -1;
-  const std::string_view stunden = t.substr(0, doppelpunkt), rest = t.substr(doppelpunkt + 1);
-  // MM:SS,hh
-  if (rest.size() != 8 || rest[2] != ':' || (rest[5] != ',' && rest[5] != '.')) return -1;
-  const std::string_view mm = rest.substr(0, 2), ss = rest.substr(3, 2), hh = rest.substr(6, 2);
-  if (!NurZiffern(stunden) || !NurZiffern(mm) || !NurZiffern(ss) || !NurZiffern(hh)) return -1;
-  if (Ziffernwert(mm) > 59 || Ziffernwert(ss) > 59) return -1;
-  return ((Ziffernwert(stunden) * 60 + Ziffernwert(mm)) * 60 + Ziffernwert(ss)) * 100 + Ziffernwert(hh);
-}
 
 Ergebnisliste LiesErgebnisliste(std::string_view inhalt, Sprache sprache) { return Leser(sprache).Lies(inhalt); }
 

@@ -33,7 +33,7 @@ struct Einzelergebnis {
   char Technik = 'F';                 // F R B S L X
   std::string Ausuebung;              // GL BE AR ST WE GB X KB KR
   std::string Datum;                  // "TT.MM.JJJJ" of the event's section
-  long Hundertstel = 0;               // the final time
+  long Hundertstel = 0;               // the final time; 0 where the list gives none
   bool Gewertet = true;               // no reason for no ranking (disqualified, not started ...)
   int Zeile = 0;
 };
@@ -41,7 +41,7 @@ struct Einzelergebnis {
 struct Ergebnisliste {
   int Version = 7;
   std::string Bezeichnung, Ort;  // VERANSTALTUNG
-  std::string Bahnlaenge;        // "25", "50", ... as written
+  std::string Bahnlaenge;        // 16, 20, 25, 33, 50, FW or X, in capitals
   std::vector<Ergebnisverein> Vereine;
   std::vector<Einzelergebnis> Ergebnisse;         // individual events, in file order
   Hinweisliste Hinweise{basis::Sprache::Deutsch};  // what was read over, with its lines
@@ -57,8 +57,5 @@ Ergebnisliste LiesErgebnisliste(std::string_view inhalt, basis::Sprache sprache)
 
 // The list in a file, plain or packed (as Listentext unpacks it).
 Ergebnisliste LiesErgebnisdatei(const std::filesystem::path& pfad, basis::Sprache sprache);
-
-// "HH:MM:SS,hh" (also with one-digit hours) in hundredths; -1 when it is none.
-long Hundertstel(std::string_view zeit);
 
 }  // namespace dsv7
