@@ -40,7 +40,7 @@ int Truncate(sqlite3_file* f, sqlite3_int64 n) {
 }
 int Sync(sqlite3_file* f, int flags) {
   const int code = Zaehle();
-  return code != SQLITE_OK ? (code == SQLITE_FULL ? SQLITE_IOERR_FSYNC : code) : E(f)->pMethods->xSync(E(f), flags);
+  return code != SQLITE_OK ? code : E(f)->pMethods->xSync(E(f), flags);
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* n) { return E(f)->pMethods->xFileSize(E(f), n); }
 int Lock(sqlite3_file* f, int l) { return E(f)->pMethods->xLock(E(f), l); }
