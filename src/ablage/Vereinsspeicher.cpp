@@ -108,9 +108,16 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
     return weitere;
   }
 
+  // Written only where the store does not hold him so already.
   void Merke(const entries::EinzelDatensatz& satz) override {
     if (!verein_) return;
-    speicher_.Mit([&](Ablage& a) { return a.MerkeSchwimmer(*verein_, SchwimmerAus(satz)); });
+    const Schwimmer s = SchwimmerAus(satz);
+    const auto gleich = [&s](const Schwimmer& g) {
+      return g.Familienname == s.Familienname && g.Vorname == s.Vorname && g.Namenzusatz == s.Namenzusatz &&
+             g.Jahrgang == s.Jahrgang && g.Geschlecht == s.Geschlecht && NormaleId(g.DsvId) == NormaleId(s.DsvId);
+    };
+    if (std::any_of(Alle().begin(), Alle().end(), gleich)) return;
+    speicher_.Mit([&](Ablage& a) { return a.MerkeSchwimmer(*verein_, s); });
     alle_.reset();
   }
 
