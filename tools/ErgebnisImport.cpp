@@ -76,7 +76,7 @@ int Importiere(const Auftrag& a) {
     std::fprintf(stderr, "Der Verein %s steht weder in der Vereinsablage noch in den Listen.\n", a.verein.c_str());
     return 1;
   }
-  const ablage::Listenimport import = ablage::ImportiereListen(ablage, *verein, a.listen, basis::Sprache::Deutsch);
+  const ablage::Listenimport import = ablage::ImportiereListen(ablage, *verein, ablage::LiesErgebnislisten(a.listen, basis::Sprache::Deutsch));
   for (const std::string& hinweis : import.Hinweise) std::fprintf(stderr, "%s\n", hinweis.c_str());
   std::printf("%s\n", ablage::Berichtstext(import.Bericht, basis::Sprache::Deutsch).c_str());
   return 0;

@@ -58,21 +58,24 @@ std::optional<std::int64_t> VereinMitKennzahl(Ablage& ablage, const std::string&
   return std::nullopt;
 }
 
-Listenimport ImportiereListen(Ablage& ablage, std::int64_t verein, const std::vector<std::filesystem::path>& listen,
-                              basis::Sprache sprache) {
-  std::vector<dsv7::Ergebnisliste> gelesen;
-  for (const std::filesystem::path& pfad : listen) gelesen.push_back(dsv7::LiesErgebnisdatei(pfad, sprache));
+std::vector<GeleseneListe> LiesErgebnislisten(const std::vector<std::filesystem::path>& listen, basis::Sprache sprache) {
+  std::vector<GeleseneListe> gelesen;
+  for (const std::filesystem::path& pfad : listen)
+    gelesen.push_back({basis::PfadAlsUtf8(pfad.filename()), dsv7::LiesErgebnisdatei(pfad, sprache)});
+  return gelesen;
+}
+
+Listenimport ImportiereListen(Ablage& ablage, std::int64_t verein, const std::vector<GeleseneListe>& listen) {
   Listenimport import;
-  for (std::size_t i = 0; i < listen.size(); ++i) {
-    const std::string quelle = basis::PfadAlsUtf8(listen[i].filename());
-    const Importbericht b = ablage.Importiere(verein, gelesen[i], quelle);
+  for (const GeleseneListe& l : listen) {
+    const Importbericht b = ablage.Importiere(verein, l.Liste, l.Quelle);
     import.Bericht.Ergebnisse += b.Ergebnisse;
     import.Bericht.Schwimmer += b.Schwimmer;
     import.Bericht.NeueSchwimmer += b.NeueSchwimmer;
     import.Bericht.Vorhanden += b.Vorhanden;
     import.Bericht.Unzuordenbar += b.Unzuordenbar;
     import.Bericht.VereinGefunden = import.Bericht.VereinGefunden || b.VereinGefunden;
-    for (const std::string& hinweis : gelesen[i].Hinweise.Texte()) import.Hinweise.push_back(quelle + ": " + hinweis);
+    for (const std::string& hinweis : l.Liste.Hinweise.Texte()) import.Hinweise.push_back(l.Quelle + ": " + hinweis);
   }
   return import;
 }

@@ -17,14 +17,19 @@ namespace ablage {
 std::optional<std::int64_t> VereinMitKennzahl(Ablage& ablage, const std::string& kennzahl,
                                               const std::vector<std::filesystem::path>& listen, basis::Sprache sprache);
 
+struct GeleseneListe {
+  std::string Quelle;  // the file's name, UTF-8
+  dsv7::Ergebnisliste Liste;
+};
+// Every list read, before anything is stored: a list that cannot be read throws.
+std::vector<GeleseneListe> LiesErgebnislisten(const std::vector<std::filesystem::path>& listen, basis::Sprache sprache);
+
 struct Listenimport {
   Importbericht Bericht;              // over every list
   std::vector<std::string> Hinweise;  // what the reading read over, each list's after its name (UTF-8)
 };
-// Reads every list before anything is stored (a list that cannot be read throws, and
-// nothing is taken), then takes each in a transaction of its own.
-Listenimport ImportiereListen(Ablage& ablage, std::int64_t verein, const std::vector<std::filesystem::path>& listen,
-                              basis::Sprache sprache);
+// Takes each list in a transaction of its own.
+Listenimport ImportiereListen(Ablage& ablage, std::int64_t verein, const std::vector<GeleseneListe>& listen);
 
 // "412 Ergebnisse von 37 Schwimmern, 5 Schwimmer neu" in the language (UTF-8), with what was
 // there already or fits two swimmers, and a list that holds no result of the club.

@@ -10,7 +10,7 @@ namespace officials {
 namespace {
 
 // The caption above the officials remembered from earlier meets.
-const Dreisprachig Ueberschrift{"aus früheren Meldungen", "from earlier meets", "des meetings précédents"};
+const Dreisprachig Ueberschriftstext{"aus früheren Meldungen", "from earlier meets", "des meetings précédents"};
 
 }  // namespace
 
@@ -42,10 +42,12 @@ std::vector<std::string> Kampfrichtererfassung::Namen() const {
   std::vector<std::string> namen{NeuerEintrag(sprache_)};
   for (std::string& name : KampfrichterNamen(saetze_)) namen.push_back(std::move(name));
   const std::vector<GemerkterKampfrichter> weitere = Weitere();
-  if (!weitere.empty()) namen.push_back(Win1252(Ueberschrift.In(sprache_)));
+  if (!weitere.empty()) namen.push_back(Win1252(Ueberschriftstext.In(sprache_)));
   for (const GemerkterKampfrichter& k : weitere) namen.push_back(k.Name);
   return namen;
 }
+
+std::size_t Kampfrichtererfassung::Ueberschrift() const { return Weitere().empty() ? 0 : saetze_.size(); }
 
 Kampfrichterangaben Kampfrichtererfassung::Lade(const std::string& eintrag) {
   position_ = IstNeuerEintrag(eintrag) ? 0 : SucheKampfrichter(saetze_, eintrag);

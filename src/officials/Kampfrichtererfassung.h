@@ -32,6 +32,8 @@ class Kampfrichtererfassung {
   // The items of the names list: the placeholder, then the officials' names in list order;
   // below them, under a caption, the remembered officials Kari.Dat does not hold.
   std::vector<std::string> Namen() const;
+  // The caption's place in Namen(); 0 where there is none.
+  std::size_t Ueberschrift() const;
 
   // Opens the official an item of the names list stands for (the placeholder or an unknown
   // name: a new one; a remembered one: a new one with his name and licence group, no

@@ -159,9 +159,9 @@ TEST(Ablage, ErgebnislistenImport) {
   vereinsliste.Ergebnisse.erase(vereinsliste.Ergebnisse.begin() + 3);
   const std::filesystem::path vpr = SchreibeListe(ordner, "2026-03-12-Leipzig-SVHansaA-Pr.DSV7", vereinsliste);
 
-  const Listenimport erst = ImportiereListen(ablage, verein, {wk}, basis::Sprache::Englisch);
+  const Listenimport erst = ImportiereListen(ablage, verein, LiesErgebnislisten({wk}, basis::Sprache::Englisch));
   EXPECT_EQ(Berichtstext(erst.Bericht, basis::Sprache::Englisch), "3 results of 2 swimmers, 1 swimmers new.");
-  const Listenimport wieder = ImportiereListen(ablage, verein, {vpr, wk}, basis::Sprache::Deutsch);
+  const Listenimport wieder = ImportiereListen(ablage, verein, LiesErgebnislisten({vpr, wk}, basis::Sprache::Deutsch));
   EXPECT_EQ(Berichtstext(wieder.Bericht, basis::Sprache::Deutsch),
             "0 Ergebnisse von 0 Schwimmern, 0 Schwimmer neu; 6 schon gespeichert.");
   const std::vector<Schwimmer> schwimmer = ablage.SchwimmerDes(verein);
@@ -176,7 +176,7 @@ TEST(Ablage, ErgebnislistenImport) {
 
   Verein fremd;
   fremd.Verband = "#16", fremd.Kennzahl = "9876", fremd.Name = "Niemand";
-  EXPECT_EQ(Berichtstext(ImportiereListen(ablage, ablage.MerkeVerein(fremd), {wk}, basis::Sprache::Englisch).Bericht,
+  EXPECT_EQ(Berichtstext(ImportiereListen(ablage, ablage.MerkeVerein(fremd), LiesErgebnislisten({wk}, basis::Sprache::Englisch)).Bericht,
                          basis::Sprache::Englisch),
             "0 results of 0 swimmers, 0 swimmers new; the lists hold no results of the club.");
   EXPECT_EQ(ablage.Pruefe(), "ok");

@@ -42,13 +42,13 @@ Lage Vorbereitet(const Testordner& ordner) {
   std::ofstream(ordner.Datei("zweite.DSV8"), std::ios::binary) << Ergebnislistentext(Liste(30, 40));
   Ablage ablage(lage.ablage);
   const std::int64_t verein = *VereinMitKennzahl(ablage, "1234", {lage.liste}, basis::Sprache::Deutsch);
-  ImportiereListen(ablage, verein, {basis::PfadAusUtf8(ordner.Datei("erste.DSV8"))}, basis::Sprache::Deutsch);
+  ImportiereListen(ablage, verein, LiesErgebnislisten({basis::PfadAusUtf8(ordner.Datei("erste.DSV8"))}, basis::Sprache::Deutsch));
   return lage;
 }
 
 void ImportiereZweite(const Lage& lage) {
   Ablage ablage(lage.ablage);
-  ImportiereListen(ablage, ablage.Vereine().at(0).Nummer, {lage.liste}, basis::Sprache::Deutsch);
+  ImportiereListen(ablage, ablage.Vereine().at(0).Nummer, LiesErgebnislisten({lage.liste}, basis::Sprache::Deutsch));
 }
 
 // The results the store holds, read as another program would, after its own check.
