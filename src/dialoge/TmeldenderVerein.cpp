@@ -271,7 +271,7 @@ void TmeldenderVerein::ZeigeGemerkte() {
     const int hoehe = steuerelemente::Skaliert(26) * (zeigen ? 1 : -1);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (w != GemerkteVereine && w != LabelGemerkte && !w->isWindow()) w->move(w->x(), w->y() + hoehe);
-    resize(width(), height() + hoehe);
+    setFixedSize(width(), height() + hoehe);
     gemerkteGezeigt_ = zeigen;
   }
   LabelGemerkte->setVisible(zeigen);
