@@ -56,7 +56,8 @@ constexpr char Jahrgang[] = "1990", AndererJahrgang[] = "2005";
 const char* const Aufruf =
     "Aufruf: melde-bench [--runden N] [--schwimmer N]... [--ohne-sichern]\n"
     "  Misst die Schritte des Meldedialogs auf dem Fenstersystem (DISPLAY; scripts/melde-bench.sh\n"
-    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer.\n"
+    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer,\n"
+    "  höchstens 32767 (so viele Nummern hat die Meldedatei).\n"
     "  Auf stderr je Schritt die Zeit im Sichern auf die Platte; --ohne-sichern lässt es aus (nur zum Vergleich).\n";
 
 // The system's file calls with the time of the flushes counted; without them when asked.
@@ -69,7 +70,9 @@ class Sicherungsuhr : public Dateisystem {
   std::error_code OeffneNutzerdatei(const std::filesystem::path& p, Dateigriff& g) override {
     return echt_.OeffneNutzerdatei(p, g);
   }
-  std::error_code LegeNeuAn(const std::filesystem::path& p, Dateigriff& g) override { return echt_.LegeNeuAn(p, g); }
+  std::error_code LegeNeuAn(const std::filesystem::path& p, Dateigriff& g, const std::filesystem::path& r) override {
+    return echt_.LegeNeuAn(p, g, r);
+  }
   std::error_code Groesse(Dateigriff g, std::uint64_t& n) override { return echt_.Groesse(g, n); }
   std::error_code Lies(Dateigriff g, std::uint64_t pos, void* z, std::size_t n, std::size_t& gelesen) override {
     return echt_.Lies(g, pos, z, n, gelesen);
@@ -93,6 +96,13 @@ class Sicherungsuhr : public Dateisystem {
   }
   std::filesystem::file_type Art(const std::filesystem::path& p) override { return echt_.Art(p); }
   bool PfadMoeglich(const std::filesystem::path& p) override { return echt_.PfadMoeglich(p); }
+  std::error_code Echtpfad(const std::filesystem::path& p, std::filesystem::path& e) override {
+    return echt_.Echtpfad(p, e);
+  }
+  std::error_code OeffneSperrdatei(const std::filesystem::path& p, Dateigriff& g) override {
+    return echt_.OeffneSperrdatei(p, g);
+  }
+  std::error_code Sperre(Dateigriff g, Sperrart art, bool& bekommen) override { return echt_.Sperre(g, art, bekommen); }
 
  private:
   template <class Schritt>
@@ -481,6 +491,11 @@ int main(int argc, char** argv) {
     if ((a == "--runden" || a == "--schwimmer") && i + 1 < argc) {
       const int zahl = std::atoi(argv[++i]);
       if (zahl < 1) return ZeigeAufruf(Aufruf, false);
+      if (a == "--schwimmer" && zahl > static_cast<int>(HoechsteSatznummer)) {
+        std::fprintf(stderr, "melde-bench: höchstens %zu Schwimmer, so viele Nummern hat die Meldedatei\n",
+                     HoechsteSatznummer);
+        return 2;
+      }
       (a == "--runden" ? runden = zahl : groessen.emplace_back(zahl));
       continue;
     }

@@ -1,7 +1,8 @@
 // The transfer of a large club as transfer-export runs it (no printing): 1000 and 10,000
 // swimmers with 20 starts each, 100 relay teams, 30 officials, 255 events. Each round
-// times the transfer, then the reference: the same output files written anew and packed
-// by `zip -6`. Prints one line per club size and nothing else on standard output:
+// times the transfer, then the reference: `zip -6` packing exactly the files the archive
+// holds, written once beforehand as plain files. Prints one line per club size and
+// nothing else on standard output:
 //   step=transfer swimmers=<n> median_ms=<x> reference_ms=<y> ratio=<x/y>
 
 #include <spawn.h>
@@ -86,7 +87,7 @@ double Millisekunden(Uhr::time_point seit) {
 // What transfer-export does after its checks: load the folder, write, pack.
 std::string Transfer(const std::string& ordner) {
   const Meldestand stand = LadeMeldestand(meet::Meldeordner::Oeffne(ordner), basis::Sprache::Deutsch);
-  return transfer::FuehreTransferDurch(stand, 0, 0, [](int, int, const Seitenplan&) {}).Archiv;
+  return transfer::FuehreTransferDurch(stand, 0, 0, transfer::OhneDruck).Archiv;
 }
 
 struct Datei {
@@ -124,20 +125,26 @@ void Zippe(const std::vector<std::string>& argumente) {
     throw std::runtime_error("zip failed");
 }
 
-// The reference: the files written as plain files, then packed by zip -6.
-double Referenz(const std::vector<Datei>& dateien, const fs::path& ordner) {
+// The files of the archive as plain files in the folder, once; the reference packs them.
+std::vector<std::string> LegeReferenzdateienAn(const std::vector<Datei>& dateien, const fs::path& ordner) {
   fs::create_directories(ordner);
-  const auto beginn = Uhr::now();
-  std::vector<std::string> argumente{"zip", "-6", "-q", "-j", (ordner / "referenz.zip").string()};
+  std::vector<std::string> pfade;
   for (const Datei& d : dateien) {
     const fs::path pfad = ordner / d.name;
     std::ofstream(pfad, std::ios::binary).write(d.inhalt.data(), static_cast<std::streamsize>(d.inhalt.size()));
-    argumente.push_back(pfad.string());
+    pfade.push_back(pfad.string());
   }
+  return pfade;
+}
+
+// The reference: a plain zip -6 of the files into a new archive.
+double Referenz(const std::vector<std::string>& dateien, const fs::path& archiv) {
+  fs::remove(archiv);
+  std::vector<std::string> argumente{"zip", "-6", "-q", "-j", archiv.string()};
+  argumente.insert(argumente.end(), dateien.begin(), dateien.end());
+  const auto beginn = Uhr::now();
   Zippe(argumente);
-  const double ms = Millisekunden(beginn);
-  fs::remove_all(ordner);
-  return ms;
+  return Millisekunden(beginn);
 }
 
 double Median(std::vector<double> werte) {
@@ -149,12 +156,15 @@ void Miss(int schwimmer) {
   Testordner ordner(GrosseVeranstaltung());
   SchreibeGrossenVerein(ordner, schwimmer);
   SchreibeBemerkungen(ordner.Pfad(), {""});
+  const fs::path referenzordner = ordner.Datei("Referenz");
+  const std::vector<std::string> dateien =
+      LegeReferenzdateienAn(Archivinhalt(Transfer(ordner.Pfad())), referenzordner);
   std::vector<double> transfer, referenz;
   for (int runde = 0; runde < Runden; ++runde) {
     const auto beginn = Uhr::now();
-    const std::string archiv = Transfer(ordner.Pfad());
+    Transfer(ordner.Pfad());
     transfer.push_back(Millisekunden(beginn));
-    referenz.push_back(Referenz(Archivinhalt(archiv), ordner.Datei("Referenz")));
+    referenz.push_back(Referenz(dateien, referenzordner / "referenz.zip"));
   }
   const double x = Median(transfer), y = Median(referenz);
   std::printf("step=transfer swimmers=%d median_ms=%.1f reference_ms=%.1f ratio=%.2f\n", schwimmer, x, y, x / y);

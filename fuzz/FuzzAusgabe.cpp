@@ -51,7 +51,7 @@ void PruefePlan(const meldestand::Meldestand& stand, const meldestand::Seitenpla
 void Transfer(const std::string& ordner, basis::Sprache sprache) {
   const meldestand::Meldestand stand = meldestand::LadeMeldestand(meet::Meldeordner::Oeffne(ordner), sprache);
   PruefePlan(stand, meldestand::PlaneMeldeliste(stand));
-  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, 0, [](int, int, const meldestand::Seitenplan&) {}).Archiv;
+  const std::string archiv = transfer::FuehreTransferDurch(stand, 1, 0, transfer::OhneDruck).Archiv;
   if (Basisname(stand).find('/') != std::string::npos || fs::path(archiv).parent_path() != Exportordner(stand.Ordner))
     std::abort();
 }

@@ -38,9 +38,10 @@ class Stoerdateisystem : public Dateisystem {
     if (!code) pfade_[griff] = pfad;
     return code;
   }
-  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
+                            const std::filesystem::path& rechteVon) override {
     if (Scheitert(Aufruf::Anlegen, pfad)) return Fehler();
-    const std::error_code code = echt_.LegeNeuAn(pfad, griff);
+    const std::error_code code = echt_.LegeNeuAn(pfad, griff, rechteVon);
     if (!code) pfade_[griff] = pfad;
     return code;
   }
@@ -86,6 +87,18 @@ class Stoerdateisystem : public Dateisystem {
   // Looking, which changes nothing, is neither counted nor made to fail.
   std::filesystem::file_type Art(const std::filesystem::path& pfad) override { return echt_.Art(pfad); }
   bool PfadMoeglich(const std::filesystem::path& pfad) override { return echt_.PfadMoeglich(pfad); }
+  std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) override {
+    return echt_.Echtpfad(pfad, echt);
+  }
+  std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    if (Scheitert(Aufruf::SperrdateiOeffnen, pfad)) return Fehler();
+    const std::error_code code = echt_.OeffneSperrdatei(pfad, griff);
+    if (!code) pfade_[griff] = pfad;
+    return code;
+  }
+  std::error_code Sperre(Dateigriff griff, Sperrart art, bool& bekommen) override {
+    return Scheitert(Aufruf::Sperren, pfade_[griff]) ? Fehler() : echt_.Sperre(griff, art, bekommen);
+  }
 
  private:
   // Counts the call; true when it is the one to fail. Before the one to kill, the process ends.

@@ -3,7 +3,8 @@
 // n-th file call from now on fail as if the system had refused it, or ends the process
 // there as a crash would (a failing write still writes half of its bytes, as a full disk may).
 // Counts every open, creation, size, read, write, flush, close, rename, removal, folder
-// creation, link creation and folder flush of the file module. The program itself carries none of this.
+// creation, link creation, folder flush, lock file opening and locking of the file
+// module. The program itself carries none of this.
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace Fehlerinjektion {
 
 enum class Aufruf {
   Oeffnen, Anlegen, Groesse, Lesen, Schreiben, Sichern, Schliessen, Umbenennen, Loeschen, OrdnerAnlegen,
-  VerweisAnlegen, OrdnerSichern
+  VerweisAnlegen, OrdnerSichern, SperrdateiOeffnen, Sperren
 };
 
 // Counting starts anew; call number n (from 1) fails with the error number.

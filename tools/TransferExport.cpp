@@ -19,6 +19,7 @@
 #include "fehlermeldung/Fehlermeldung.h"
 #include "meet/Meldeordner.h"
 #include "meet/Startpruefung.h"
+#include "transfer/Arbeitsdateien.h"
 #include "transfer/Transfer.h"
 #include "vereinsmeldeliste/Vereinsmeldeliste.h"
 
@@ -165,6 +166,7 @@ int Exportiere(const Auftrag& a, std::filesystem::path& meldeordner) {
   if (code || !OrdnerExistiert(ordner.string())) return Fehler(a.sprache, Texte.OrdnerFehlt, Win1252(a.ordner));
   meldeordner = ProgrammordnerAus(ordner.lexically_normal());
   if (const int fehler = PruefeOrdner(meldeordner, a.sprache)) return fehler;
+  const auto sperre = transfer::BelegeMeldeordner(meldeordner);
   meldestand::Meldestand stand = meldestand::LadeMeldestand(Meldeordner::Oeffne(meldeordner), a.sprache);
   if (stand.Einzel.empty() && stand.Staffeln.empty())
     return Fehler(a.sprache, Texte.KeineMeldungen, Win1252(meldeordner.string()));
@@ -174,11 +176,13 @@ int Exportiere(const Auftrag& a, std::filesystem::path& meldeordner) {
   transfer::Transferergebnis ergebnis;
   if (a.pdf) {
     druck::Kopiendruck pdf("");
-    ergebnis = transfer::FuehreTransferDurch(stand, a.kopien, format, [&](int k, int n, const meldestand::Seitenplan& plan) {
-      pdf.DruckeKopie(k, n, stand, plan);
-    });
+    ergebnis = transfer::FuehreTransferDurch(
+        stand, a.kopien, format,
+        [&](int k, int n, const meldestand::Seitenplan& plan, const transfer::Druckablage& ablage) {
+          pdf.DruckeKopie(k, n, stand, plan, ablage);
+        });
   } else {
-    ergebnis = transfer::FuehreTransferDurch(stand, 0, format, [](int, int, const meldestand::Seitenplan&) {});
+    ergebnis = transfer::FuehreTransferDurch(stand, 0, format, transfer::OhneDruck);
   }
   std::printf("%s\n", ergebnis.Archiv.c_str());
   if (!ergebnis.Meldeliste.empty()) std::printf("%s\n", ergebnis.Meldeliste.c_str());

@@ -6,18 +6,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "basis/Datei.h"
-
-using namespace basis;
-
 namespace archiv {
 
 namespace {
 
 constexpr zip_uint32_t Kompressionsstufe = 6;
 
-// libzip builds the archive in memory; it is saved through the file module like every
-// other file of the program.
+// libzip builds the archive in memory; the transfer saves it through the file module like
+// every other file of the program.
 [[noreturn]] void ArchivFehler(Archivfehler::Schritt schritt, const std::string& eintrag, zip_error_t* fehler) {
   const std::string system = zip_error_strerror(fehler);
   zip_error_fini(fehler);
@@ -129,7 +125,7 @@ Entpackt EinzigeDatei(std::string_view bytes, std::uint64_t hoechstens) {
   return e;
 }
 
-void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<Archivdatei>& dateien) {
+std::string Archivinhalt(const std::vector<Archivdatei>& dateien) {
   zip_error_t fehler;
   zip_error_init(&fehler);
   std::unique_ptr<zip_source_t, Freigeben> speicher(zip_source_buffer_create(nullptr, 0, 0, &fehler));
@@ -144,7 +140,7 @@ void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<A
   for (const Archivdatei& datei : dateien) FuegeHinzu(archiv.get(), datei.name, datei.inhalt);
   if (zip_close(archiv.get()) < 0) ArchivFehler(Archivfehler::Schritt::Schreiben, "", archiv.get());
   archiv.release();  // closed: nothing left to discard
-  ErsetzeDatei(archivpfad, Bytes(speicher.get()));
+  return Bytes(speicher.get());
 }
 
 }  // namespace archiv

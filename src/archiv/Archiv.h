@@ -3,7 +3,6 @@
 // under its bare file name.
 
 #include <cstdint>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,9 +41,8 @@ class Archivfehler : public std::runtime_error {
   std::string eintrag_, system_;
 };
 
-// Saves a new archive of exactly these entries, in their order, under the path (written
-// beside it and renamed over an older archive); on any failure the older archive stays as
-// it was, and Dateifehler (a file step) or Archivfehler (the packing) says why.
-void SchreibeArchiv(const std::filesystem::path& archivpfad, const std::vector<Archivdatei>& dateien);
+// The bytes of an archive of exactly these entries, in their order, packed in memory; a
+// failure of the packing throws Archivfehler.
+std::string Archivinhalt(const std::vector<Archivdatei>& dateien);
 
 }  // namespace archiv

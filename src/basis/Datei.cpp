@@ -1,5 +1,6 @@
 #include "basis/Datei.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -39,23 +40,39 @@ fs::path Verlaengert(const fs::path& pfad, std::string_view anhang) {
 // A name that cannot be looked at is not_found or none, and opening it reports why.
 fs::file_type ArtOhneVerweis(const fs::path& pfad) { return System().Art(pfad); }
 
-// The path to open: links followed, and for Lage::ImOrdner still inside the folder the
-// path names, so a link can never lead a read out of the meet folder.
-fs::path ZuOeffnen(const fs::path& pfad, Lage lage) {
-  std::error_code code;
-  const fs::path echt = fs::canonical(pfad, code);
-  Pruefe(code, Dateischritt::Oeffnen, pfad);
-  if (lage == Lage::ImOrdner && echt.parent_path() != fs::canonical(OrdnerVon(pfad), code))
-    Wirf(Dateischritt::Oeffnen, pfad, Dateiproblem::AusserhalbDesOrdners);
+// Where a link leads, when that lies in the folder the link stands in; else the step fails
+// for the link: a link out of the folder, or one to nothing (as missing when reading).
+fs::path Verweisziel(const fs::path& pfad, Dateischritt schritt) {
+  fs::path echt, ordner;
+  if (const std::error_code code = System().Echtpfad(pfad, echt))
+    Wirf(schritt, pfad, schritt == Dateischritt::Oeffnen ? code : make_error_code(Dateiproblem::Verweis));
+  if (System().Echtpfad(OrdnerVon(pfad), ordner) || echt.parent_path() != ordner)
+    Wirf(schritt, pfad, Dateiproblem::AusserhalbDesOrdners);
   return echt;
 }
 
-// Under a name the program writes there may be nothing yet or a regular file.
-void PruefeZiel(Dateischritt schritt, const fs::path& pfad) {
+// The path to open: a link followed, for Lage::ImOrdner only to a file in the folder the
+// path names, so a link can never lead a read out of the meet folder. Anything else opens
+// under its own name, and opening refuses what is no regular file.
+fs::path ZuOeffnen(const fs::path& pfad, Lage lage) {
+  if (ArtOhneVerweis(pfad) != fs::file_type::symlink) return pfad;
+  if (lage == Lage::ImOrdner) return Verweisziel(pfad, Dateischritt::Oeffnen);
+  fs::path echt;
+  Pruefe(System().Echtpfad(pfad, echt), Dateischritt::Oeffnen, pfad);
+  return echt;
+}
+
+// What a save under the name replaces: nothing yet, a regular file, or the regular file a
+// link under the name names in the same folder.
+fs::path Speicherziel(const fs::path& pfad, Dateischritt schritt) {
   switch (ArtOhneVerweis(pfad)) {
     case fs::file_type::not_found:
-    case fs::file_type::regular: return;
-    case fs::file_type::symlink: Wirf(schritt, pfad, Dateiproblem::Verweis);
+    case fs::file_type::regular: return pfad;
+    case fs::file_type::symlink: {
+      const fs::path ziel = Verweisziel(pfad, schritt);
+      if (ArtOhneVerweis(ziel) != fs::file_type::regular) Wirf(schritt, pfad, Dateiproblem::KeineNormaleDatei);
+      return ziel;
+    }
     default: Wirf(schritt, pfad, Dateiproblem::KeineNormaleDatei);
   }
 }
@@ -81,27 +98,39 @@ fs::path EigenerName(const fs::path& vorne, Dateischritt schritt, const fs::path
   }
 }
 
-fs::path LegeEigeneDateiAn(const fs::path& vorne, Dateischritt schritt, const fs::path& fuer, Dateigriff& griff) {
-  return EigenerName(vorne, schritt, fuer, [&](const fs::path& name) { return System().LegeNeuAn(name, griff); });
+fs::path LegeEigeneDateiAn(const fs::path& vorne, Dateischritt schritt, const fs::path& fuer, Dateigriff& griff,
+                           const fs::path& rechteVon = {}) {
+  return EigenerName(vorne, schritt, fuer,
+                     [&](const fs::path& name) { return System().LegeNeuAn(name, griff, rechteVon); });
 }
 
 void SichereOrdnerVon(const fs::path& pfad) {
   Pruefe(System().SichereOrdner(OrdnerVon(pfad)), Dateischritt::Sichern, pfad);
 }
 
-// Writes the content into the new file, flushes it when asked and closes it in any case:
-// the first failure with its step.
-std::pair<Dateischritt, std::error_code> FuelleNeueDatei(Dateigriff griff, std::string_view inhalt,
-                                                         Sicherung sicherung) {
+// Writes the content into the new file, flushes it and closes it in any case: the first
+// failure with its step.
+std::pair<Dateischritt, std::error_code> FuelleNeueDatei(Dateigriff griff, std::string_view inhalt) {
   Dateischritt schritt = Dateischritt::Schreiben;
   std::error_code code = System().Schreibe(griff, inhalt.data(), inhalt.size());
-  if (!code && sicherung == Sicherung::AufDiePlatte) {
+  if (!code) {
     schritt = Dateischritt::Sichern;
     code = System().Sichere(griff);
   }
   const std::error_code zu = System().Schliesse(griff);
   return code ? std::pair{schritt, code} : std::pair{Dateischritt::Schreiben, zu};
 }
+
+// A name the program gives its own files: vorn, then six of Zufallsteil's characters.
+bool MitZufallsteil(std::string_view name, std::string_view vorn) {
+  const std::size_t stelle = name.rfind(vorn);
+  const auto Zufallszeichen = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  return stelle != std::string_view::npos && name.size() == stelle + vorn.size() + 6 &&
+         std::all_of(name.end() - 6, name.end(), Zufallszeichen);
+}
+
+constexpr std::string_view Neuteil = ".neu-", Probenteil = ".schreibprobe-";
+constexpr std::string_view Sperrdatei = ".Transfer-Sperre";
 
 }  // namespace
 
@@ -185,27 +214,63 @@ std::optional<std::string> LiesHoechstens(const fs::path& pfad, std::uint64_t ho
 
 bool PfadMoeglich(const fs::path& pfad) { return System().PfadMoeglich(pfad); }
 
-void ErsetzeDatei(const fs::path& pfad, std::string_view inhalt, Sicherung sicherung) {
-  PruefeZiel(Dateischritt::Schreiben, pfad);
+Neufassung::Neufassung(const fs::path& pfad, std::string_view inhalt)
+    : pfad_(pfad), ziel_(Speicherziel(pfad, Dateischritt::Schreiben)) {
   Dateigriff griff = 0;
-  const fs::path neu = LegeEigeneDateiAn(Verlaengert(pfad, ".neu-"), Dateischritt::Schreiben, pfad, griff);
-  // The target stays untouched until the rename; a failure before leaves only the new file to remove.
-  auto [schritt, code] = FuelleNeueDatei(griff, inhalt, sicherung);
-  if (!code) {
-    schritt = Dateischritt::Umbenennen;
-    code = System().BenenneUm(neu, pfad);
-  }
+  neu_ = LegeEigeneDateiAn(Verlaengert(ziel_, Neuteil), Dateischritt::Schreiben, pfad_, griff, ziel_);
+  const auto [schritt, code] = FuelleNeueDatei(griff, inhalt);
   if (code) {
-    System().Loesche(neu);  // the failure that counts is the one above
-    Wirf(schritt, pfad, code);
+    System().Loesche(neu_);  // the failure that counts is the one above
+    Wirf(schritt, pfad_, code);
   }
-  if (sicherung == Sicherung::AufDiePlatte) SichereOrdnerVon(pfad);
 }
 
-void BenenneUm(const fs::path& von, const fs::path& nach, Sicherung sicherung) {
-  PruefeZiel(Dateischritt::Umbenennen, nach);
-  Pruefe(System().BenenneUm(von, nach), Dateischritt::Umbenennen, nach);
-  if (sicherung == Sicherung::AufDiePlatte) SichereOrdnerVon(nach);
+Neufassung::Neufassung(Neufassung&& andere) noexcept
+    : pfad_(std::move(andere.pfad_)), ziel_(std::move(andere.ziel_)), neu_(std::exchange(andere.neu_, {})) {}
+
+Neufassung::~Neufassung() {
+  if (!neu_.empty()) System().Loesche(neu_);  // never set: the file stays as it was
+}
+
+void Neufassung::Setze() {
+  if (const std::error_code code = System().BenenneUm(neu_, ziel_)) {
+    System().Loesche(neu_);
+    neu_.clear();
+    Wirf(Dateischritt::Umbenennen, pfad_, code);
+  }
+  neu_.clear();
+  Pruefe(System().SichereOrdner(OrdnerVon(ziel_)), Dateischritt::Sichern, pfad_);
+}
+
+void ErsetzeDatei(const fs::path& pfad, std::string_view inhalt) { Neufassung(pfad, inhalt).Setze(); }
+
+Aenderungsvermerk::Aenderungsvermerk(const fs::path& pfad, std::string_view text)
+    : pfad_(Speicherziel(pfad, Dateischritt::Schreiben)) {
+  Dateigriff griff = 0;
+  const std::error_code code = System().LegeNeuAn(pfad_, griff, {});
+  if (code == std::errc::file_exists) return;
+  Pruefe(code, Dateischritt::Schreiben, pfad);
+  eigen_ = true;
+  const std::error_code geschrieben = System().Schreibe(griff, text.data(), text.size());
+  const std::error_code zu = System().Schliesse(griff);
+  if (geschrieben || zu) {
+    System().Loesche(pfad_);  // the failure that counts is the one above
+    Wirf(Dateischritt::Schreiben, pfad, geschrieben ? geschrieben : zu);
+  }
+}
+
+Aenderungsvermerk::~Aenderungsvermerk() {
+  if (offen_ && eigen_ && !begonnen_) System().Loesche(pfad_);  // nothing changed: there is nothing to warn of
+}
+
+void Aenderungsvermerk::Beginne() {
+  Pruefe(System().SichereOrdner(OrdnerVon(pfad_)), Dateischritt::Sichern, pfad_);
+  begonnen_ = true;
+}
+
+void Aenderungsvermerk::Beende() {
+  Loesche(pfad_);
+  offen_ = false;
 }
 
 void BenenneUmOhneErsetzen(const fs::path& von, const fs::path& nach) {
@@ -215,15 +280,21 @@ void BenenneUmOhneErsetzen(const fs::path& von, const fs::path& nach) {
 
 void Loesche(const fs::path& pfad) { Pruefe(System().Loesche(pfad), Dateischritt::Loeschen, pfad); }
 
-void LegeOrdnerAn(const fs::path& pfad) {
+fs::path LegeOrdnerAn(const fs::path& pfad) {
   switch (ArtOhneVerweis(pfad)) {
-    case fs::file_type::directory: return;
+    case fs::file_type::directory: return pfad;
     case fs::file_type::not_found: break;
-    case fs::file_type::symlink: Wirf(Dateischritt::OrdnerAnlegen, pfad, Dateiproblem::Verweis);
+    case fs::file_type::symlink: {
+      const fs::path ziel = Verweisziel(pfad, Dateischritt::OrdnerAnlegen);
+      if (ArtOhneVerweis(ziel) != fs::file_type::directory)
+        Wirf(Dateischritt::OrdnerAnlegen, pfad, Dateiproblem::KeinOrdner);
+      return ziel;
+    }
     default: Wirf(Dateischritt::OrdnerAnlegen, pfad, Dateiproblem::KeinOrdner);
   }
   Pruefe(System().LegeOrdnerAn(pfad), Dateischritt::OrdnerAnlegen, pfad);
   Pruefe(System().SichereOrdner(OrdnerVon(pfad)), Dateischritt::OrdnerAnlegen, pfad);
+  return pfad;
 }
 
 void LegeOrdnerpfadAn(const fs::path& pfad) {
@@ -241,8 +312,15 @@ void LegeOrdnerpfadAn(const fs::path& pfad) {
 }
 
 fs::path LegeBauordnerAn(const fs::path& pfad) {
-  return EigenerName(Verlaengert(pfad, ".neu-"), Dateischritt::OrdnerAnlegen, pfad,
+  return EigenerName(Verlaengert(pfad, Neuteil), Dateischritt::OrdnerAnlegen, pfad,
                      [](const fs::path& name) { return System().LegeOrdnerAn(name); });
+}
+
+void EntferneBauordner(const fs::path& bauordner) noexcept {
+  std::error_code code;
+  for (fs::directory_iterator it(bauordner, code), ende; !code && it != ende; it.increment(code))
+    System().Loesche(it->path());
+  System().Loesche(bauordner);
 }
 
 void LegeVerweisAn(const fs::path& ziel, const fs::path& pfad) {
@@ -252,7 +330,7 @@ void LegeVerweisAn(const fs::path& ziel, const fs::path& pfad) {
 
 void PruefeSchreibbar(const fs::path& ordner) {
   Dateigriff griff = 0;
-  const fs::path probe = LegeEigeneDateiAn(ordner / ".schreibprobe-", Dateischritt::OrdnerPruefen, ordner, griff);
+  const fs::path probe = LegeEigeneDateiAn(ordner / Probenteil, Dateischritt::OrdnerPruefen, ordner, griff);
   const std::error_code zu = System().Schliesse(griff);
   const std::error_code weg = System().Loesche(probe);
   Pruefe(zu ? zu : weg, Dateischritt::OrdnerPruefen, ordner);
@@ -270,14 +348,56 @@ std::vector<std::string> NormaleDateien(const fs::path& ordner) {
 // The folder's own listing, also where the exact name is there: a file system that ignores
 // case (Windows) finds any spelling, and the file goes by the one it has.
 fs::path FindeDatei(const fs::path& ordner, std::string_view name) {
-  std::optional<fs::path> aehnlich;
+  std::vector<fs::path> aehnlich;
   std::error_code code;
   for (fs::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
     const std::string eintrag = PfadAlsUtf8(it->path().filename());
     if (eintrag == name) return it->path();
-    if (!aehnlich && GleichOhneGrossKlein(eintrag, name)) aehnlich = it->path();
+    if (GleichOhneGrossKlein(eintrag, name)) aehnlich.push_back(it->path());
   }
-  return aehnlich.value_or(ordner / PfadAusUtf8(name));
+  std::sort(aehnlich.begin(), aehnlich.end());  // the same two named whatever the folder's order
+  if (aehnlich.size() > 1) throw Namensdoppel(aehnlich[0], aehnlich[1]);
+  return aehnlich.empty() ? ordner / PfadAusUtf8(name) : aehnlich[0];
+}
+
+Ordnersperre::Ordnersperre(const fs::path& ordner, const std::function<void()>& alleinDarin) {
+  const fs::path pfad = Speicherziel(ordner / Sperrdatei, Dateischritt::OrdnerPruefen);
+  Pruefe(System().OeffneSperrdatei(pfad, griff_), Dateischritt::OrdnerPruefen, ordner);
+  try {
+    bool allein = false, geteilt = false;
+    Pruefe(System().Sperre(griff_, Dateisystem::Sperrart::Allein, allein), Dateischritt::OrdnerPruefen, ordner);
+    if (allein && alleinDarin) alleinDarin();
+    Pruefe(System().Sperre(griff_, Dateisystem::Sperrart::Geteilt, geteilt), Dateischritt::OrdnerPruefen, ordner);
+  } catch (...) {
+    System().Schliesse(griff_);
+    throw;
+  }
+}
+
+Ordnersperre::~Ordnersperre() { System().Schliesse(griff_); }
+
+void RaeumeReste(const fs::path& ordner) {
+  for (const std::string& name : NormaleDateien(ordner))
+    if (MitZufallsteil(name, Neuteil) || (name.starts_with(Probenteil) && MitZufallsteil(name, Probenteil)))
+      System().Loesche(ordner / PfadAusUtf8(name));  // one that stays disturbs nothing
+}
+
+void RaeumeBauordnerReste(const fs::path& ziel) {
+  const std::string vorn = PfadAlsUtf8(ziel.filename());
+  std::error_code code;
+  for (fs::directory_iterator it(OrdnerVon(ziel), code), ende; !code && it != ende; it.increment(code)) {
+    const std::string name = PfadAlsUtf8(it->path().filename());
+    if (!name.starts_with(vorn) || name.size() != vorn.size() + Neuteil.size() + 6 || !MitZufallsteil(name, Neuteil) ||
+        ArtOhneVerweis(it->path()) != fs::file_type::directory)
+      continue;
+    bool verlassen = false;
+    try {
+      Ordnersperre(it->path(), [&] { verlassen = true; });
+    } catch (const Dateifehler&) {
+      continue;  // a folder that cannot be locked is left as it is; the new one is built beside it
+    }
+    if (verlassen) EntferneBauordner(it->path());
+  }
 }
 
 }  // namespace basis

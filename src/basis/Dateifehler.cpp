@@ -18,6 +18,11 @@ class Kategorie : public std::error_category {
       case Dateiproblem::Verweis: return "symbolic link";
       case Dateiproblem::AusserhalbDesOrdners: return "link leading out of its folder";
       case Dateiproblem::NurLesbar: return "file marked read-only";
+      case Dateiproblem::Abgeschnitten: return "ends inside a record";
+      case Dateiproblem::ZuVieleSaetze: return "more records than can be numbered";
+      case Dateiproblem::Doppelt: return "two names differing only in case";
+      case Dateiproblem::FehlenderWettkampf: return "an entry names an event the file lacks";
+      case Dateiproblem::FehlendesMeldegeld: return "an entry names a fee the file lacks";
     }
     return "file problem";
   }
@@ -48,5 +53,12 @@ std::error_code make_error_code(Dateiproblem problem) { return {static_cast<int>
 
 Dateifehler::Dateifehler(Dateischritt schritt, const std::filesystem::path& datei, std::error_code code)
     : std::system_error(code, std::string(Schritttext(schritt)) + " " + PfadAlsUtf8(datei)), schritt_(schritt), datei_(PfadAlsUtf8(datei)) {}
+
+Namensdoppel::Namensdoppel(const std::filesystem::path& eine, const std::filesystem::path& andere)
+    : Dateifehler(Dateischritt::Oeffnen, eine, Dateiproblem::Doppelt), andere_(PfadAlsUtf8(andere)) {}
+
+Meldungsfehler::Meldungsfehler(const std::filesystem::path& datei, Dateiproblem problem, std::string meldung, long satz,
+                               std::size_t saetze)
+    : Dateifehler(Dateischritt::Lesen, datei, problem), meldung_(std::move(meldung)), satz_(satz), saetze_(saetze) {}
 
 }  // namespace basis

@@ -26,9 +26,14 @@ enum class Dateiproblem {
   Beschaedigt,           // a record holds what no program writes there
   KeineNormaleDatei,     // a folder, a FIFO or a device where a file should be
   KeinOrdner,            // a file where a folder should be
-  Verweis,               // a symbolic link where the program would write
+  Verweis,               // a symbolic link to nothing where the program would write
   AusserhalbDesOrdners,  // a link leading out of the file's folder
   NurLesbar,             // a file marked read-only (Windows), which the program does not replace
+  Abgeschnitten,         // a record file that ends inside a record
+  ZuVieleSaetze,         // a record file with more records than a record number can count
+  Doppelt,               // two names in the folder that differ only in case (Namensdoppel)
+  FehlenderWettkampf,    // an entry naming an event the event file lacks (Meldungsfehler)
+  FehlendesMeldegeld,    // an entry naming an event whose fee the fee file lacks (Meldungsfehler)
 };
 
 const std::error_category& Dateiproblemkategorie();
@@ -52,6 +57,36 @@ class Dateifehler : public std::system_error {
  private:
   Dateischritt schritt_;
   std::string datei_;
+};
+
+// Where the program looks for a file of one name and finds two that differ from it only
+// in case: it cannot tell which is meant. Datei() is one of them, Andere() the other.
+class Namensdoppel : public Dateifehler {
+ public:
+  Namensdoppel(const std::filesystem::path& eine, const std::filesystem::path& andere);
+  const std::string& Andere() const { return andere_; }  // UTF-8
+
+ private:
+  std::string andere_;
+};
+
+// An entry of the club names a record the organizer's file (Datei()) does not hold: an
+// event beyond the end of WkTitel.Dat (Dateiproblem::FehlenderWettkampf) or the fee of
+// an event beyond the end of MeldGeld.Dat (FehlendesMeldegeld).
+class Meldungsfehler : public Dateifehler {
+ public:
+  Meldungsfehler(const std::filesystem::path& datei, Dateiproblem problem, std::string meldung, long satz,
+                 std::size_t saetze);
+  // The swimmer or team as the name list shows it (Windows-1252), the record the entry
+  // names, and the records the file holds, record 0 included.
+  const std::string& Meldung() const { return meldung_; }
+  long Satz() const { return satz_; }
+  std::size_t Saetze() const { return saetze_; }
+
+ private:
+  std::string meldung_;
+  long satz_;
+  std::size_t saetze_;
 };
 
 }  // namespace basis

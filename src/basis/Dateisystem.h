@@ -31,7 +31,10 @@ class Dateisystem {
   // refused with Dateiproblem::KeineNormaleDatei.
   virtual std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
   // A new file for writing; refused (file_exists) when anything, a link too, has the name.
-  virtual std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
+  // Where rechteVon names a file, the new one gets its access rights before anything is
+  // written into it (a save keeps who may read the file); otherwise the system's default.
+  virtual std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
+                                    const std::filesystem::path& rechteVon) = 0;
   virtual std::error_code Groesse(Dateigriff griff, std::uint64_t& groesse) = 0;
   // Up to anzahl bytes from the position; fewer only at the end of the file.
   virtual std::error_code Lies(Dateigriff griff, std::uint64_t position, void* ziel, std::size_t anzahl,
@@ -58,6 +61,18 @@ class Dateisystem {
   virtual std::filesystem::file_type Art(const std::filesystem::path& pfad) = 0;
   // Whether the system can take the path at all, or finds it too long (whatever is there).
   virtual bool PfadMoeglich(const std::filesystem::path& pfad) = 0;
+  // The path with every link on it followed (on Windows junctions too), as the system
+  // resolves it; an error where it leads to nothing.
+  virtual std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) = 0;
+  // The lock file of the instances working in one folder, opened for locking and created
+  // where it is missing; a link or anything but a regular file under the name is refused
+  // (Dateiproblem::KeineNormaleDatei). Closing it gives up its lock.
+  virtual std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) = 0;
+  // Geteilt waits until the lock is shared with the other instances; Allein takes it only
+  // when no other instance holds it, else bekommen stays false. An instance holding it
+  // alone may share it afterwards.
+  enum class Sperrart { Geteilt, Allein };
+  virtual std::error_code Sperre(Dateigriff griff, Sperrart art, bool& bekommen) = 0;
 };
 
 #ifdef _WIN32

@@ -1,6 +1,7 @@
 // The file calls on POSIX systems.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,19 +23,7 @@ int Nummer(Dateigriff griff) { return static_cast<int>(griff); }
 class Posixdateisystem : public Dateisystem {
  public:
   std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
-    // O_NONBLOCK: opening a FIFO returns at once instead of waiting for a writer.
-    const int nummer = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (nummer < 0) return Fehler();
-    struct stat angaben {};
-    const std::error_code code = ::fstat(nummer, &angaben) != 0 ? Fehler()
-                                 : S_ISREG(angaben.st_mode)     ? std::error_code{}
-                                                                : make_error_code(Dateiproblem::KeineNormaleDatei);
-    if (code) {
-      ::close(nummer);
-      return code;
-    }
-    griff = nummer;
-    return {};
+    return OeffneNormaleDatei(pfad, O_RDONLY, griff);
   }
 
   std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
@@ -52,9 +41,21 @@ class Posixdateisystem : public Dateisystem {
     return {};
   }
 
-  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
-    const int nummer = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
+                            const std::filesystem::path& rechteVon) override {
+    struct stat vorbild {};
+    const bool mitVorbild = !rechteVon.empty() && ::stat(rechteVon.c_str(), &vorbild) == 0;
+    // With a model the new file is its owner's alone until it has the model's rights, so
+    // its content is never open to more people than the file it replaces.
+    const int nummer =
+        ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mitVorbild ? 0600 : 0666);
     if (nummer < 0) return Fehler();
+    if (mitVorbild && ::fchmod(nummer, vorbild.st_mode & 0777) != 0) {
+      const std::error_code code = Fehler();
+      ::close(nummer);
+      ::unlink(pfad.c_str());
+      return code;
+    }
     griff = nummer;
     return {};
   }
@@ -146,6 +147,47 @@ class Posixdateisystem : public Dateisystem {
   bool PfadMoeglich(const std::filesystem::path& pfad) override {
     struct stat angaben {};
     return ::lstat(pfad.c_str(), &angaben) == 0 || errno != ENAMETOOLONG;
+  }
+
+  std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) override {
+    char* aufgeloest = ::realpath(pfad.c_str(), nullptr);
+    if (!aufgeloest) return Fehler();
+    echt = aufgeloest;
+    std::free(aufgeloest);
+    return {};
+  }
+
+  std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    return OeffneNormaleDatei(pfad, O_RDWR | O_CREAT, griff);
+  }
+
+  // flock locks belong to the open file, so two instances are told apart even within one
+  // process, and they work on network folders too.
+  std::error_code Sperre(Dateigriff griff, Sperrart art, bool& bekommen) override {
+    const int wie = art == Sperrart::Geteilt ? LOCK_SH : LOCK_EX | LOCK_NB;
+    int ergebnis = 0;
+    while ((ergebnis = ::flock(Nummer(griff), wie)) != 0 && errno == EINTR) {
+    }
+    bekommen = ergebnis == 0;
+    return bekommen || errno == EWOULDBLOCK ? std::error_code{} : Fehler();
+  }
+
+ private:
+  // O_NOFOLLOW refuses a link; O_NONBLOCK lets a FIFO open at once instead of waiting for
+  // the other end, to be refused as no regular file.
+  static std::error_code OeffneNormaleDatei(const std::filesystem::path& pfad, int art, Dateigriff& griff) {
+    const int nummer = ::open(pfad.c_str(), art | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (nummer < 0) return Fehler();
+    struct stat angaben {};
+    const std::error_code code = ::fstat(nummer, &angaben) != 0 ? Fehler()
+                                 : S_ISREG(angaben.st_mode)     ? std::error_code{}
+                                                                : make_error_code(Dateiproblem::KeineNormaleDatei);
+    if (code) {
+      ::close(nummer);
+      return code;
+    }
+    griff = nummer;
+    return {};
   }
 };
 

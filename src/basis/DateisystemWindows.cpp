@@ -95,21 +95,7 @@ std::error_code ErsetzenVerweigert(const std::wstring& name) {
 class Windowsdateisystem : public Dateisystem {
  public:
   std::error_code OeffneZumLesen(const std::filesystem::path& pfad, Dateigriff& griff) override {
-    const std::wstring name = Systempfad(pfad);
-    const DWORD art = GetFileAttributesW(name.c_str());
-    if (art == INVALID_FILE_ATTRIBUTES) return Fehler();
-    if ((art & FILE_ATTRIBUTE_DIRECTORY) || IstVerweis(name, art)) return make_error_code(Dateiproblem::KeineNormaleDatei);
-    // A reparse point that is the file itself opens as the file.
-    const DWORD wie = (art & FILE_ATTRIBUTE_REPARSE_POINT) ? 0 : FILE_FLAG_OPEN_REPARSE_POINT;
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, wie, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return Fehler();
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-      CloseHandle(handle);
-      return make_error_code(Dateiproblem::KeineNormaleDatei);
-    }
-    griff = Griff(handle);
-    return {};
+    return OeffneNormaleDatei(pfad, GENERIC_READ, OPEN_EXISTING, 0, griff);
   }
 
   std::error_code OeffneNutzerdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
@@ -125,10 +111,21 @@ class Windowsdateisystem : public Dateisystem {
     return {};
   }
 
-  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff) override {
+  // Who may read a file on Windows is the access list it inherits from its folder, the same
+  // for the new file beside it as for the old one; what a file carries of its own are its
+  // hidden and system marks, which the new file takes over. (The read-only mark is not
+  // taken: such a file is not replaced, see BenenneUm.)
+  std::error_code LegeNeuAn(const std::filesystem::path& pfad, Dateigriff& griff,
+                            const std::filesystem::path& rechteVon) override {
+    DWORD merkmale = FILE_ATTRIBUTE_NORMAL;
+    if (!rechteVon.empty()) {
+      const DWORD art = GetFileAttributesW(Systempfad(rechteVon).c_str());
+      if (art != INVALID_FILE_ATTRIBUTES)
+        merkmale = (art & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) | FILE_ATTRIBUTE_ARCHIVE;
+    }
     // CREATE_NEW refuses any existing name, a link too.
     const HANDLE handle = CreateFileW(Systempfad(pfad).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                                      merkmale | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Fehler();
     griff = Griff(handle);
     return {};
@@ -246,6 +243,67 @@ class Windowsdateisystem : public Dateisystem {
       if ((ende == std::wstring::npos ? name.size() : ende) - anfang > 255) return false;
     }
     return true;
+  }
+
+  // The name the system ends at once every link and junction on the way is followed, in the
+  // long-path form.
+  std::error_code Echtpfad(const std::filesystem::path& pfad, std::filesystem::path& echt) override {
+    const HANDLE handle = CreateFileW(Systempfad(pfad).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Fehler();
+    std::wstring name(32768, L'\0');  // the longest path Windows takes
+    const DWORD laenge =
+        GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+    const std::error_code code = laenge == 0 || laenge >= name.size() ? Fehler() : std::error_code{};
+    CloseHandle(handle);
+    if (code) return code;
+    name.resize(laenge);
+    echt = name;
+    return {};
+  }
+
+  // Hidden, as its leading dot hides it elsewhere.
+  std::error_code OeffneSperrdatei(const std::filesystem::path& pfad, Dateigriff& griff) override {
+    return OeffneNormaleDatei(pfad, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, griff);
+  }
+
+  // The lock is on the file's first byte. Windows cannot turn a lock held alone into a
+  // shared one, so it is given up first.
+  std::error_code Sperre(Dateigriff griff, Sperrart art, bool& bekommen) override {
+    OVERLAPPED stelle{};
+    if (art == Sperrart::Geteilt) {
+      UnlockFileEx(Griff(griff), 0, 1, 0, &stelle);  // ERROR_NOT_LOCKED where it was not held
+      stelle = {};
+      bekommen = LockFileEx(Griff(griff), 0, 0, 1, 0, &stelle) != 0;
+      return bekommen ? std::error_code{} : Fehler();
+    }
+    bekommen = LockFileEx(Griff(griff), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &stelle) != 0;
+    return bekommen || GetLastError() == ERROR_LOCK_VIOLATION ? std::error_code{} : Fehler();
+  }
+
+ private:
+  // A regular file, never a folder, a link or a device; with OPEN_ALWAYS created where it
+  // is missing, with the marks given. A reparse point that is the file itself opens as the
+  // file.
+  static std::error_code OeffneNormaleDatei(const std::filesystem::path& pfad, DWORD zugriff, DWORD erstellung,
+                                            DWORD merkmale, Dateigriff& griff) {
+    const std::wstring name = Systempfad(pfad);
+    const DWORD art = GetFileAttributesW(name.c_str());
+    if (art == INVALID_FILE_ATTRIBUTES && erstellung == OPEN_EXISTING) return Fehler();
+    const bool da = art != INVALID_FILE_ATTRIBUTES;
+    if (da && ((art & FILE_ATTRIBUTE_DIRECTORY) || IstVerweis(name, art)))
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    const DWORD wie = da && (art & FILE_ATTRIBUTE_REPARSE_POINT) ? 0 : FILE_FLAG_OPEN_REPARSE_POINT;
+    const HANDLE handle = CreateFileW(name.c_str(), zugriff, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, erstellung, merkmale | wie, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Fehler();
+    // Devices (CON, NUL, a pipe) open like files but are none.
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+      CloseHandle(handle);
+      return make_error_code(Dateiproblem::KeineNormaleDatei);
+    }
+    griff = Griff(handle);
+    return {};
   }
 };
 

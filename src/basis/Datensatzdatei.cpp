@@ -7,10 +7,24 @@
 
 namespace basis {
 
-Datensatzdatei::Datensatzdatei(const std::filesystem::path& pfad, std::size_t satzgroesse)
-    : datei_(pfad), groesse_(satzgroesse) {}
+namespace {
 
-std::size_t Datensatzdatei::Anzahl() { return static_cast<std::size_t>(datei_.Groesse() / groesse_); }
+// The record count of a file of the size, or why the file is refused.
+std::size_t Satzzahl(std::uint64_t bytes, std::size_t satzgroesse, const std::filesystem::path& pfad) {
+  if (bytes / satzgroesse > HoechsteSatznummer + 1)
+    throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::ZuVieleSaetze);
+  if (bytes % satzgroesse != 0) throw Dateifehler(Dateischritt::Lesen, pfad, Dateiproblem::Abgeschnitten);
+  return static_cast<std::size_t>(bytes / satzgroesse);
+}
+
+}  // namespace
+
+Datensatzdatei::Datensatzdatei(const std::filesystem::path& pfad, std::size_t satzgroesse)
+    : datei_(pfad), groesse_(satzgroesse) {
+  Satzzahl(datei_.Groesse(), groesse_, pfad);
+}
+
+std::size_t Datensatzdatei::Anzahl() { return Satzzahl(datei_.Groesse(), groesse_, datei_.Pfad()); }
 
 Bytefolge Datensatzdatei::LiesRoh(std::size_t n) {
   Bytefolge satz(groesse_);
@@ -19,8 +33,16 @@ Bytefolge Datensatzdatei::LiesRoh(std::size_t n) {
   return satz;
 }
 
+std::string LiesSatzdatei(const std::filesystem::path& pfad, std::size_t satzgroesse) {
+  Datei datei(pfad);
+  std::string inhalt(Satzzahl(datei.Groesse(), satzgroesse, pfad) * satzgroesse, '\0');
+  datei.Lies(reinterpret_cast<std::uint8_t*>(inhalt.data()), inhalt.size());
+  datei.Schliesse();
+  return inhalt;
+}
+
 Satzdateiinhalt::Satzdateiinhalt(const std::filesystem::path& pfad, std::size_t satzgroesse)
-    : bytes_(LiesGanzeDatei(pfad)), groesse_(satzgroesse) {}
+    : bytes_(LiesSatzdatei(pfad, satzgroesse)), groesse_(satzgroesse) {}
 
 void SetzeSatzEin(std::string& inhalt, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
   if (satz.size() != satzgroesse) throw std::length_error("Datensatz hat die falsche Größe");
@@ -31,7 +53,7 @@ void SetzeSatzEin(std::string& inhalt, std::size_t satzgroesse, std::size_t n, c
 }
 
 void ErsetzeSatzRoh(const std::filesystem::path& pfad, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz) {
-  std::string inhalt = LiesGanzeDatei(pfad);
+  std::string inhalt = LiesSatzdatei(pfad, satzgroesse);
   SetzeSatzEin(inhalt, satzgroesse, n, satz);
   ErsetzeDatei(pfad, inhalt);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A file of fixed-size records without header: record n starts at n x size, the record
-// count is the file size divided by the size (a short last piece is not a record).
+// count is the file size divided by the size. A file that ends inside a record
+// (Dateiproblem::Abgeschnitten) or holds more records than a record number can count
+// (Dateiproblem::ZuVieleSaetze) is refused before a record of it is read.
 // Datensatzdatei reads single records, open for reading for the lifetime of the object;
 // Schliesse() checks the close. Satzdateiinhalt reads the whole file in one read. Records
 // are written through SchreibeSatz and LegeSatzdateiAn, which save the whole file anew,
@@ -17,6 +19,10 @@
 #include "basis/Felder.h"
 
 namespace basis {
+
+// Record numbers (SatzNr, an entry's WkNum) are signed 16-bit values: a record file holds
+// record 0 and at most this many records after it.
+inline constexpr std::size_t HoechsteSatznummer = 32767;
 
 class Datensatzdatei {
  public:
@@ -51,8 +57,10 @@ Satz LiesSatz(const std::filesystem::path& pfad, std::size_t n) {
   return s;
 }
 
-// A whole record file read in one go: record n is the bytes from n x size; a short last
-// piece is not a record.
+// The bytes of a whole record file, in one read.
+std::string LiesSatzdatei(const std::filesystem::path& pfad, std::size_t satzgroesse);
+
+// A whole record file read in one go: record n is the bytes from n x size.
 class Satzdateiinhalt {
  public:
   Satzdateiinhalt(const std::filesystem::path& pfad, std::size_t satzgroesse);
@@ -79,8 +87,7 @@ std::vector<Satz> LiesAlleSaetze(const std::filesystem::path& pfad) {
   return saetze;
 }
 
-// Puts the record in as record n of the file's bytes (appends when n is the record count;
-// a short last piece is no record, record n replaces it).
+// Puts the record in as record n of the file's bytes (appends when n is the record count).
 void SetzeSatzEin(std::string& inhalt, std::size_t satzgroesse, std::size_t n, const Bytefolge& satz);
 
 // Writes record n of an existing file (appends when n is the record count) in one step

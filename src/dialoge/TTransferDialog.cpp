@@ -367,8 +367,8 @@ void TTransferDialog::SchalterOKClick() {
     druck::Kopiendruck kopien(drucker_);
     ergebnis = FuehreTransferDurch(
         *stand_, Kopien->value(), 0,
-        [&](int k, int n, const Seitenplan& plan) {
-          if (const auto ausfall = kopien.DruckeKopie(k, n, *stand_, plan)) ZeigeDruckausfall(*ausfall);
+        [&](int k, int n, const Seitenplan& plan, const Druckablage& ablage) {
+          if (const auto ausfall = kopien.DruckeKopie(k, n, *stand_, plan, ablage)) ZeigeDruckausfall(*ausfall);
         },
         [this](int erledigt, int gesamt) {
           Fortschritt->setMaximum(gesamt);

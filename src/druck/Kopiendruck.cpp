@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <functional>
 
-#include "basis/Datei.h"
 #include "druck/Druckdokumente.h"
 #include "druck/Drucksystem.h"
 #include "druck/prn_glob.h"
@@ -65,7 +64,8 @@ std::optional<Druckfehler> Kopiendruck::PruefeDrucker() {
 }
 
 std::optional<Druckfehler> Kopiendruck::DruckeKopie(int k, int n, const meldestand::Meldestand& stand,
-                                                    const meldestand::Seitenplan& plan) {
+                                                    const meldestand::Seitenplan& plan,
+                                                    const transfer::Druckablage& ablage) {
   std::optional<Druckfehler> ausfall;
   if (!geprueft_ && !drucker_.empty()) ausfall = PruefeDrucker();
   const auto drucke = [&](const char* dokument, const Dokumentdruck& zeichne) {
@@ -80,7 +80,7 @@ std::optional<Druckfehler> Kopiendruck::DruckeKopie(int k, int n, const meldesta
         drucker_.clear();  // this job and every later one
       }
     }
-    ErsetzeDatei(meldestand::Exportpfad(stand.Ordner, meldestand::DruckdateiName(dokument, k)), inhalt);
+    ablage(meldestand::DruckdateiName(dokument, k), inhalt);
   };
   drucke(meldestand::MeldebogenDruck, [&](QPagedPaintDevice& g) { DruckeMeldebogen(g, k, n, stand); });
   QCoreApplication::processEvents();

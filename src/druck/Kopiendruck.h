@@ -1,9 +1,9 @@
 #pragma once
 // The printed copies of one transfer: each copy is the entry form, then the entry list,
 // each one job. Every job is drawn as a PDF document on A4 at the printer's resolution;
-// a printer of the system gets that document as its job, and without a printer it becomes
-// a file in the meet's Export named after the document and the copy ("Meldebogen_1.pdf"),
-// saved like every file.
+// a printer of the system gets that document as its job, and without a printer it goes to
+// the transfer's ablage as the file in the meet's Export named after the document and the
+// copy ("Meldebogen_1.pdf"), which the transfer saves with its other outputs.
 
 #include <QPageLayout>
 #include <optional>
@@ -12,6 +12,7 @@
 #include "meldestand/Meldestand.h"
 #include "meldestand/Seitenplan.h"
 #include "transfer/Druckfehler.h"
+#include "transfer/Transfer.h"
 
 class QPrinter;
 
@@ -32,7 +33,8 @@ class Kopiendruck {
   // file instead. The failure is returned once, with the copy it happened in, for the
   // message.
   std::optional<transfer::Druckfehler> DruckeKopie(int k, int n, const meldestand::Meldestand& stand,
-                                                   const meldestand::Seitenplan& plan);
+                                                   const meldestand::Seitenplan& plan,
+                                                   const transfer::Druckablage& ablage);
 
  private:
   std::optional<transfer::Druckfehler> PruefeDrucker();

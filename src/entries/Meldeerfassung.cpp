@@ -34,6 +34,11 @@ const struct {
       "Es existiert ein gleicher Name;\ndas kann zu Verwechslungen führen.\n\nDatensatz speichern ?",
       "There is an equal name;\nthat can force difficulties.\n\nSave data ?",
       "Il existe un même nom;\nça peut donner des confusions.\n\nEntreposer les dates ?"};
+  Dreisprachig Voll{
+      "Speichern nicht möglich !\n\n( Die Meldedatei hat schon 32767 Einträge, so viele, wie sie zählen kann. )",
+      "Saving not possible !\n\n( The entry file already holds 32767 records, as many as it can count. )",
+      "Pas possible de valider !\n\n( Le fichier des inscriptions contient déjà 32767 enregistrements, autant "
+      "qu'il peut en compter. )"};
   Dreisprachig Gekuerzt{
       "Namenzusatz und Vorname sind zusammen zu lang.\nGespeichert wird als Vorname:\n\n",
       "Name prefix and first name are too long together.\nThe first name is stored as:\n\n",
@@ -263,7 +268,7 @@ class Erfassung final : public Meldeerfassung {
     satz.Meldungen = MeldungenAusZeilen();
     return satz;
   }
-  Speicherfragen Fragen() const { return {texte_.Geaendert, texte_.GleicherName, sprache_}; }
+  Speicherfragen Fragen() const { return {texte_.Geaendert, texte_.GleicherName, texte_.Voll, sprache_}; }
 
   Namenliste::Aenderung LoescheSatz() override {
     const int position = arbeit_.SatzNr;
@@ -317,6 +322,7 @@ Meldeerfassung::Meldetexte Meldeerfassung::TexteIn(Sprache s, int jahr) {
   t.Fehlerhaft = W(s, Texte.Fehlerhaft);
   t.Geaendert = W(s, Texte.Geaendert);
   t.GleicherName = W(s, Texte.GleicherName);
+  t.Voll = W(s, Texte.Voll);
   t.Gekuerzt = W(s, Texte.Gekuerzt);
   t.Loeschen = W(s, Texte.Loeschen);
   return t;

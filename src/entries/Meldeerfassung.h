@@ -165,7 +165,7 @@ class Meldeerfassung {
   Meldungsliste MeldungenAusZeilen() const;
 
   struct Meldetexte {
-    std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName;
+    std::string Jahrgang, Fehlerhaft, Gekuerzt, Loeschen, Geaendert, GleicherName, Voll;
   };
   static Meldetexte TexteIn(basis::Sprache sprache, int aktuellesJahr);
 

@@ -15,7 +15,7 @@ namespace entries {
 // One read, one write: the records are copied as they lie in the file; only SatzNr changes.
 template <class Satz>
 void SortiereMeldungen(const std::filesystem::path& pfad, const std::optional<Neuer<Satz>>& neu) {
-  std::string bytes = LiesGanzeDatei(pfad);
+  std::string bytes = LiesSatzdatei(pfad, Satz::Groesse);
   if (neu) SetzeSatzEin(bytes, Satz::Groesse, neu->position, Verpacke(neu->satz));
   const Satzdateiinhalt alt(std::move(bytes), Satz::Groesse);
 

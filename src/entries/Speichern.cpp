@@ -93,7 +93,14 @@ int Speichere(const std::filesystem::path& pfad, Satz& arbeit, std::vector<Satz>
     return antwort.value_or(ErgebnisJa);
   }
   Satz neu = arbeit;
-  if (neu.SatzNr == 0) neu.SatzNr = static_cast<std::int16_t>(FreiePosition(bestand));
+  if (neu.SatzNr == 0) {
+    const std::size_t frei = FreiePosition(bestand);
+    if (frei > HoechsteSatznummer) {
+      hinweis({.Text = fragen.Voll, .Symbol = Hinweissymbol::Fehler, .Sprache = fragen.Sprache});
+      return ErgebnisAbbruch;
+    }
+    neu.SatzNr = static_cast<std::int16_t>(frei);
+  }
   const auto position = static_cast<std::size_t>(neu.SatzNr);
   if (ablage == Ablage::Sortiert) SortiereMeldungen<Satz>(pfad, Neuer<Satz>{position, neu});
   else Schreibe(pfad, position, neu, bestand);

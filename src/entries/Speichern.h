@@ -13,10 +13,11 @@
 
 namespace entries {
 
-// The two questions of saving, in the dialog's language.
+// The two questions of saving and its refusal, in the dialog's language.
 struct Speicherfragen {
   std::string Geaendert;     // record changed: save?
   std::string GleicherName;  // same name exists: save?
+  std::string Voll;          // no record number left for a new record
   basis::Sprache Sprache = basis::Sprache::Keine;  // of the buttons
 };
 
@@ -39,8 +40,10 @@ enum class Ablage { AmPlatz, Sortiert };
 // they differ, asks whether to save and warns about a record of the same name (swimmer:
 // surname, Vorname field, year, sex; team: number, age class, sex). A new record
 // (SatzNr 0) takes the first position from 1 whose SatzNr is below 1, or is appended; it
-// gets that SatzNr once it is written. Returns ErgebnisJa (saved, or nothing changed),
-// ErgebnisNein (not saved) or ErgebnisAbbruch (the user cancelled).
+// gets that SatzNr once it is written; where that position would be beyond
+// HoechsteSatznummer, the save is refused with the message Voll. Returns ErgebnisJa (saved,
+// or nothing changed), ErgebnisNein (not saved) or ErgebnisAbbruch (the user cancelled, or
+// the save was refused).
 int DatensatzSpeichernEinzel(const std::filesystem::path& pfad, EinzelDatensatz& arbeit,
                              std::vector<EinzelDatensatz>& bestand, const Speicherfragen& fragen,
                              const basis::Hinweisfunktion& hinweis, Ablage ablage = Ablage::AmPlatz);

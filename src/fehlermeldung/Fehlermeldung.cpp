@@ -1,11 +1,13 @@
 #include "fehlermeldung/Fehlermeldung.h"
 
 #include <cerrno>
+#include <vector>
 
 #include "ablage/Vereinsspeicher.h"
 #include "archiv/Archiv.h"
 #include "basis/Dateifehler.h"
 #include "basis/Pfade.h"
+#include "basis/Texte.h"
 #include "basis/Win1252.h"
 #include "dsv7/Fehlertexte.h"
 
@@ -41,9 +43,9 @@ const struct {
       "your backup.",
       "Veuillez le remplacer par une copie intacte : les fichiers de l'organisateur viennent de lui, les "
       "vôtres de votre sauvegarde."};
-  Dreisprachig DurchDieDatei{"Bitte ersetzen Sie den Verweis durch die Datei selbst.",
-                             "Please replace the link with the file itself.",
-                             "Veuillez remplacer le lien par le fichier lui-même."};
+  Dreisprachig DurchDieSache{"Bitte ersetzen Sie ihn durch die Datei oder den Ordner selbst.",
+                             "Please replace the link with the file or folder itself.",
+                             "Veuillez remplacer le lien par le fichier ou le dossier lui-même."};
   Erklaerung Fehlt{
       {"Sie fehlt im Meldeordner.", "It is missing from the meet folder.",
        "Il manque dans le dossier de la compétition."},
@@ -57,6 +59,13 @@ const struct {
                           "Veuillez vérifier son nom et son emplacement."}};
   Erklaerung ZuKurz{
       {"Sie ist beschädigt oder zu kurz.", "It is damaged or too short.", "Il est endommagé ou trop court."}, Ersatz};
+  Erklaerung Abgeschnitten{{"Ihr letzter Datensatz ist abgeschnitten.", "Its last record is cut short.",
+                            "Son dernier enregistrement est tronqué."},
+                           Ersatz};
+  Erklaerung ZuVieleSaetze{{"Sie hat mehr als 32767 Datensätze, mehr zählt das Programm nicht.",
+                            "It holds more than 32767 records, more than the program counts.",
+                            "Il a plus de 32767 enregistrements, plus que n'en compte le programme."},
+                           Ersatz};
   Erklaerung KeineNormaleDatei{
       {"Unter dem Namen steht keine gewöhnliche Datei, sondern ein Ordner oder eine Gerätedatei.",
        "Under this name there is no ordinary file but a folder or a device.",
@@ -69,17 +78,15 @@ const struct {
       {"Bitte benennen Sie die Datei um; das Programm legt den Ordner dann selbst an.",
        "Please rename the file; the program then creates the folder itself.",
        "Veuillez renommer le fichier ; le programme crée alors le dossier lui-même."}};
-  Erklaerung Verweis{{"Unter dem Namen steht ein Verweis (Link); durch Verweise schreibt das Programm nicht.",
-                      "Under this name there is a link; the program does not write through links.",
-                      "Ce nom désigne un lien ; le programme n'écrit pas à travers des liens."},
-                     {"Bitte ersetzen Sie den Verweis durch die Datei oder den Ordner selbst.",
-                      "Please replace the link with the file or folder itself.",
-                      "Veuillez remplacer le lien par le fichier ou le dossier lui-même."}};
+  Erklaerung Verweis{{"Unter dem Namen steht ein Verweis (Link), der auf nichts zeigt.",
+                      "Under this name there is a link that leads nowhere.",
+                      "Ce nom désigne un lien qui ne mène nulle part."},
+                     DurchDieSache};
   Erklaerung Ausserhalb{
-      {"Sie ist ein Verweis (Link) aus dem Meldeordner hinaus; solchen Verweisen folgt das Programm nicht.",
-       "It is a link leading out of the meet folder, which the program does not follow.",
-       "C'est un lien qui mène hors du dossier de la compétition, que le programme ne suit pas."},
-      DurchDieDatei};
+      {"Unter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus, dem das Programm nicht folgt.",
+       "Under this name there is a link leading out of the meet folder, which the program does not follow.",
+       "Ce nom désigne un lien qui mène hors du dossier de la compétition, que le programme ne suit pas."},
+      DurchDieSache};
   Erklaerung KeinLeserecht{
       {"Sie darf nicht gelesen werden.", "You may not read it.", "Vous n'avez pas le droit de le lire."},
       {"Bitte lassen Sie sich das Leserecht geben.", "Please get the right to read it.",
@@ -112,6 +119,28 @@ const struct {
       {"Bitte prüfen Sie ihn (steckt der USB-Stick noch?) und versuchen Sie es noch einmal.",
        "Please check it (is the USB stick still plugged in?) and try again.",
        "Veuillez le vérifier (la clé USB est-elle branchée ?) et réessayer."}};
+  // two names in one ("%" each), an entry naming a record its file lacks
+  Dreisprachig Doppelt{
+      "Im Ordner stehen zwei Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: „%“ "
+      "und „%“.\nBitte entfernen Sie die, die nicht gilt: das Programm weiß nicht, welche gemeint ist.",
+      "The folder holds two files whose names differ only in upper and lower case: \"%\" and \"%\".\n"
+      "Please remove the one that does not count: the program cannot tell which is meant.",
+      "Le dossier contient deux fichiers dont les noms ne diffèrent que par la casse : « % » et « % ».\n"
+      "Veuillez supprimer celui qui ne compte pas : le programme ne sait pas lequel est le bon."};
+  Dreisprachig FehlenderWettkampf{"ist für einen Wettkampf gemeldet, den „%“ nicht enthält",
+                                  "is entered for an event that \"%\" does not hold",
+                                  "est inscrit à une épreuve que « % » ne contient pas"};
+  Dreisprachig FehlendesMeldegeld{"ist für einen Wettkampf gemeldet, dessen Meldegeld „%“ nicht enthält",
+                                  "is entered for an event whose fee \"%\" does not hold",
+                                  "est inscrit à une épreuve dont « % » ne contient pas les droits"};
+  Dreisprachig Meldungssatz{"(Satz %; ihr letzter ist Satz %).", "(record %; its last is record %).",
+                            "(enregistrement % ; son dernier est le %)."};
+  Dreisprachig MeldungRat{
+      "Bitte holen Sie die richtige Datei beim Veranstalter oder speichern Sie die Meldung ohne diesen Start.",
+      "Please get the right file from the organizer or save the entry without this start.",
+      "Veuillez demander le bon fichier à l'organisateur ou enregistrer l'inscription sans ce départ."};
+  Dreisprachig MeldungVorn{"„", "\"", "« "};
+  Dreisprachig MeldungHinten{"“ ", "\" ", " » "};
   Dreisprachig Erhalten{"Gespeichertes bleibt erhalten.", "What was saved is kept.",
                         "Ce qui est enregistré est conservé."};
   // a printer ("%" its name), by Druckfehler::Wie
@@ -156,15 +185,21 @@ std::string In(Sprache sprache, const Dreisprachig& t) {
   return t.In(BekannteSprache(sprache) ? sprache : Sprache::Englisch);
 }
 
-// "%" in a text stands for the name.
-std::string Mit(std::string text, const std::string& name) {
-  const std::size_t stelle = text.find('%');
-  return stelle == std::string::npos ? text : text.replace(stelle, 1, name);
+// Each "%" in a text stands for the next of the names.
+std::string Mit(std::string text, const std::vector<std::string>& namen) {
+  std::size_t stelle = 0;
+  for (const std::string& name : namen) {
+    stelle = text.find('%', stelle);
+    if (stelle == std::string::npos) break;
+    text.replace(stelle, 1, name);
+    stelle += name.size();
+  }
+  return text;
 }
 
 enum class Ursache {
-  Fehlt, GibtEsNicht, ZuKurz, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb, KeinLeserecht, Schreibgeschuetzt,
-  NurLesbar, InBenutzung, Voll, PfadZuLang, Datentraeger
+  Fehlt, GibtEsNicht, ZuKurz, Abgeschnitten, ZuVieleSaetze, KeineNormaleDatei, KeinOrdner, Verweis, Ausserhalb,
+  KeinLeserecht, Schreibgeschuetzt, NurLesbar, InBenutzung, Voll, PfadZuLang, Datentraeger
 };
 
 const Erklaerung& ErklaerungFuer(Ursache ursache) {
@@ -172,6 +207,8 @@ const Erklaerung& ErklaerungFuer(Ursache ursache) {
     case Ursache::Fehlt: return Texte.Fehlt;
     case Ursache::GibtEsNicht: return Texte.GibtEsNicht;
     case Ursache::ZuKurz: return Texte.ZuKurz;
+    case Ursache::Abgeschnitten: return Texte.Abgeschnitten;
+    case Ursache::ZuVieleSaetze: return Texte.ZuVieleSaetze;
     case Ursache::KeineNormaleDatei: return Texte.KeineNormaleDatei;
     case Ursache::KeinOrdner: return Texte.KeinOrdner;
     case Ursache::Verweis: return Texte.Verweis;
@@ -194,7 +231,12 @@ Ursache UrsacheVon(const Dateifehler& fehler) {
   if (code.category() == Dateiproblemkategorie()) {
     switch (static_cast<Dateiproblem>(code.value())) {
       case Dateiproblem::ZuKurz:
-      case Dateiproblem::Beschaedigt: return Ursache::ZuKurz;
+      case Dateiproblem::Beschaedigt:
+      case Dateiproblem::Doppelt:
+      case Dateiproblem::FehlenderWettkampf:
+      case Dateiproblem::FehlendesMeldegeld: return Ursache::ZuKurz;  // the last three have messages of their own
+      case Dateiproblem::Abgeschnitten: return Ursache::Abgeschnitten;
+      case Dateiproblem::ZuVieleSaetze: return Ursache::ZuVieleSaetze;
       case Dateiproblem::KeineNormaleDatei: return Ursache::KeineNormaleDatei;
       case Dateiproblem::KeinOrdner: return Ursache::KeinOrdner;
       case Dateiproblem::Verweis: return Ursache::Verweis;
@@ -253,15 +295,57 @@ std::string InDerMitteGekuerzt(const std::string& name, std::size_t laenge) {
   return name.substr(0, rest / 2) + mitte + name.substr(name.size() - (rest - rest / 2));
 }
 
+// The text (Windows-1252, a "%" for each name) with the names (Windows-1252) in it, each
+// shortened to its share of the room LaengsteMeldung leaves beside the text.
+std::string MitNamen(const std::string& vorlage, const std::vector<std::string>& namen) {
+  const std::size_t belegt = vorlage.size() - namen.size();
+  const std::size_t frei = LaengsteMeldung > belegt ? LaengsteMeldung - belegt : 0;
+  std::vector<std::string> gekuerzt;
+  for (const std::string& name : namen) gekuerzt.push_back(InDerMitteGekuerzt(name, frei / namen.size()));
+  return Mit(vorlage, gekuerzt);
+}
+
 // The message (UTF-8, "%" for the name) in Windows-1252, the name shortened to leave it
 // within LaengsteMeldung.
 std::string MitName(const std::string& vorlage, const std::string& name) {
-  const std::string text = Win1252(vorlage);
-  const std::size_t platz = LaengsteMeldung > text.size() ? LaengsteMeldung - (text.size() - 1) : 0;
-  return Mit(text, InDerMitteGekuerzt(Win1252(name), platz));
+  return MitNamen(Win1252(vorlage), {Win1252(name)});
+}
+
+// The text (Windows-1252) with the files named in it as the user knows them.
+std::string MitDateien(const std::string& vorlage, const std::vector<std::string>& dateien,
+                       const std::filesystem::path& meldeordner) {
+  std::vector<std::string> namen;
+  for (const std::string& datei : dateien) namen.push_back(Win1252(Anzeigename(datei, meldeordner)));
+  return MitNamen(vorlage, namen);
+}
+
+std::string Doppelmeldung(const Namensdoppel& fehler, Sprache sprache, const std::filesystem::path& meldeordner) {
+  return MitDateien(Win1252(In(sprache, Texte.Doppelt)), {fehler.Datei(), fehler.Andere()}, meldeordner);
+}
+
+std::string Meldungsmeldung(const Meldungsfehler& fehler, Sprache sprache, const std::filesystem::path& meldeordner) {
+  const Dreisprachig& was =
+      fehler.code() == Dateiproblem::FehlenderWettkampf ? Texte.FehlenderWettkampf : Texte.FehlendesMeldegeld;
+  const std::string satz = std::to_string(fehler.Satz()), letzter = std::to_string(fehler.Saetze() - 1);
+  // The meet's file lies in the meet folder and keeps its short name whole; the name the
+  // user typed goes in last, so that nothing in it is taken for a "%", and gives up its
+  // middle where the message would be too long.
+  const std::string rest =
+      MitDateien(Win1252(In(sprache, was)) + " " + Win1252(Mit(In(sprache, Texte.Meldungssatz), {satz, letzter})) +
+                     "\n" + Win1252(In(sprache, Texte.MeldungRat)),
+                 {fehler.Datei()}, meldeordner);
+  const std::string vorn = Win1252(In(sprache, Texte.MeldungVorn));
+  const std::string hinten = Win1252(In(sprache, Texte.MeldungHinten));
+  const std::size_t belegt = rest.size() + vorn.size() + hinten.size();
+  return vorn + InDerMitteGekuerzt(Trimme(fehler.Meldung()), LaengsteMeldung > belegt ? LaengsteMeldung - belegt : 0) +
+         hinten + rest;
 }
 
 std::string Dateimeldung(const Dateifehler& fehler, Sprache sprache, const std::filesystem::path& meldeordner) {
+  if (const auto* doppel = dynamic_cast<const Namensdoppel*>(&fehler))
+    return Doppelmeldung(*doppel, sprache, meldeordner);
+  if (const auto* meldung = dynamic_cast<const Meldungsfehler*>(&fehler))
+    return Meldungsmeldung(*meldung, sprache, meldeordner);
   const Ursache ursache = UrsacheVon(fehler);
   // A file named without a meet folder (the list a folder is made from) is missing from no folder.
   const Erklaerung& erklaerung =

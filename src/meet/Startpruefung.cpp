@@ -2,6 +2,7 @@
 
 #include "basis/Datei.h"
 #include "basis/Texte.h"
+#include "meet/Dateinamen.h"
 
 using namespace basis;
 
@@ -13,12 +14,13 @@ struct Pruefdatei {
   std::string datei, listentext;
 };
 
-// The organizer's data files in check order, with their list texts.
+// The organizer's data files in check order, under the names every other part looks for,
+// with their list texts.
 const Pruefdatei Meetdateien[] = {
-    {"m_Verein.dat", "m-Verein.dat  "},
-    {"MeldGeld.dat", "MeldGeld.dat  "},
-    {"Veranst.Tit", "Veranst.Tit  "},
-    {"WkTitel.dat", "WkTitel.dat  "},
+    {std::string(Dateiname::Verein), "m-Verein.dat  "},
+    {std::string(Dateiname::Meldegeld), "MeldGeld.dat  "},
+    {std::string(Dateiname::Veranstaltung), "Veranst.Tit  "},
+    {std::string(Dateiname::Wettkaempfe), "WkTitel.dat  "},
 };
 
 template <class Liste>

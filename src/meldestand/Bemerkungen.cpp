@@ -32,7 +32,9 @@ std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner) {
 void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen) {
   std::string inhalt;
   for (const std::string& zeile : zeilen) inhalt += zeile + "\r\n";
-  ErsetzeDatei(FindeDatei(ordner, meet::Dateiname::Bemerkungen), inhalt);
+  const std::filesystem::path pfad = FindeDatei(ordner, meet::Dateiname::Bemerkungen);
+  if (DateiExistiert(pfad) && LiesGanzeDatei(pfad) == inhalt) return;  // every transfer saves them, most unchanged
+  ErsetzeDatei(pfad, inhalt);
 }
 
 }  // namespace meldestand

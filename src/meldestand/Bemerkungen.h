@@ -11,7 +11,8 @@ namespace meldestand {
 inline constexpr std::size_t BemerkungszeilenHoechstens = 10;
 inline constexpr std::size_t BemerkungslaengeHoechstens = 90;
 std::vector<std::string> Begrenzt(std::vector<std::string> zeilen);
-// Bemerk.Dat of the meet folder: lines ended by CR LF (a bare LF is accepted when reading).
+// Bemerk.Dat of the meet folder: lines ended by CR LF (a bare LF is accepted when reading);
+// saved only where it changes.
 std::vector<std::string> LiesBemerkungen(const std::filesystem::path& ordner);
 void SchreibeBemerkungen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
 

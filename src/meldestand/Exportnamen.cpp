@@ -72,9 +72,11 @@ std::string Basisname(const Meldestand& stand) {
   return Basisname(wettkaempfe.back().Datum, stand.Veranstaltung.Veranstaltungsort, stand.Verein.Vereinsname);
 }
 
-std::filesystem::path Exportordner(const std::filesystem::path& ordner) { return ordner / meet::Dateiname::Export; }
+std::filesystem::path Exportordner(const std::filesystem::path& ordner) {
+  return FindeDatei(ordner, meet::Dateiname::Export);
+}
 std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name) {
-  return Exportordner(ordner) / PfadAusUtf8(name);
+  return FindeDatei(Exportordner(ordner), name);
 }
 
 std::string MeldebogenName(const std::string& vereinsteil) { return "Meldebogen_-_" + vereinsteil + ".rtf"; }
@@ -87,9 +89,20 @@ std::string DruckdateiName(const std::string& dokument, int kopie) {
   return dokument + "_" + std::to_string(kopie) + ".pdf";
 }
 
-void LoescheAlteDruckdateien(const std::filesystem::path& ordner) {
-  for (const std::string& name : NormaleDateien(Exportordner(ordner)))
-    if (IstDruckdatei(name)) Loesche(Exportpfad(ordner, name));
+bool IstMeldelistenname(std::string_view name) {
+  return name.size() > 1 && (name.back() == '7' || name.back() == '8') &&
+         name.substr(0, name.size() - 1).ends_with(Meldelistenendung);
+}
+
+void LoescheFruehereLoseDateien(const std::filesystem::path& ordner) {
+  const std::filesystem::path exportordner = Exportordner(ordner);
+  for (const std::string& name : NormaleDateien(exportordner))
+    if (IstDruckdatei(name) || IstMeldelistenname(name)) Loesche(exportordner / PfadAusUtf8(name));
+}
+
+bool TransferUnfertig(const std::filesystem::path& ordner) {
+  const std::filesystem::path exportordner = Exportordner(ordner);
+  return OrdnerExistiert(exportordner) && Belegt(FindeDatei(exportordner, UnfertigVermerk));
 }
 
 }  // namespace meldestand

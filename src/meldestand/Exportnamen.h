@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "meldestand/Meldestand.h"
@@ -24,7 +25,8 @@ std::string Basisname(const Meldestand& stand);
 // The base name after its first "-Me-".
 std::string Vereinsteil(const std::string& basisname);
 
-// The meet folder + "/Export", and a file in it.
+// The meet folder's Export, and a file in it, by the one rule for every name (FindeDatei):
+// an "export" that is there is used rather than a second folder made.
 std::filesystem::path Exportordner(const std::filesystem::path& ordner);
 std::filesystem::path Exportpfad(const std::filesystem::path& ordner, const std::string& name);
 
@@ -39,8 +41,19 @@ inline constexpr const char* MeldebogenDruck = "Meldebogen";
 inline constexpr const char* MeldelisteDruck = "Meldeliste";
 // The PDF file of a printed copy where there is no printer: "Meldebogen_2.pdf".
 std::string DruckdateiName(const std::string& dokument, int kopie);
-// Removes the PDF files of the copies an earlier transfer printed, so that Export never
-// mixes the copies of two transfers. Only these names are touched, and only regular files.
-void LoescheAlteDruckdateien(const std::filesystem::path& ordner);
+// The entry list of format 7 or 8 ends in this and its format's digit.
+inline constexpr std::string_view Meldelistenendung = "-Me.DSV";
+// Whether the name ends as an entry list's does, in either format.
+bool IstMeldelistenname(std::string_view name);
+// Removes the loose files an earlier transfer left beside its archive, the PDF files of the
+// copies it printed and its entry list (format 7 or 8), so that Export never mixes the
+// files of two transfers. Only these names are touched, and only regular files.
+void LoescheFruehereLoseDateien(const std::filesystem::path& ordner);
+
+// The note in Export while a transfer changes what Export holds; the user who looks into
+// the folder reads in it that its files do not belong together.
+inline constexpr const char* UnfertigVermerk = "TRANSFER_NICHT_BEENDET.txt";
+// Whether the last transfer left its note: it did not finish.
+bool TransferUnfertig(const std::filesystem::path& ordner);
 
 }  // namespace meldestand

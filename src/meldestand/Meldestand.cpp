@@ -8,6 +8,7 @@
 #include "basis/Datensatzdatei.h"
 #include "club/Verbaende.h"
 #include "dsv7/Definitionsdatei.h"
+#include "entries/Namenliste.h"
 #include "meet/Dateinamen.h"
 #include "meldestand/Bemerkungen.h"
 
@@ -26,13 +27,26 @@ std::vector<Satz> Gemeldete(const std::vector<Satz>& saetze) {
   return gemeldet;
 }
 
+std::string Meldungsname(const entries::EinzelDatensatz& satz, Sprache) { return entries::NamensteileVon(satz).text; }
+std::string Meldungsname(const entries::StaffelDatensatz& satz, Sprache sprache) {
+  return entries::NamensteileVon(satz, sprache).text;
+}
+
+// Every filled slot names an event and a fee that are there; else the entry is named with
+// the file that lacks the record (an organizer who sent a shorter event file).
 template <class Satz>
-void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const std::filesystem::path& wettkaempfe) {
+void PruefeSlots(const std::vector<Satz>& saetze, const Meldestand& stand, const std::filesystem::path& wettkaempfe,
+                 const std::filesystem::path& meldegelder) {
   for (const Satz& satz : saetze)
     for (const entries::Meldung& slot : satz.Meldungen) {
       if (!HaeltStart(slot)) continue;
-      if (!stand.Wettkaempfe.Wettkampf(slot.WkNum)) throw Dateifehler(Dateischritt::Lesen, wettkaempfe, Dateiproblem::ZuKurz);
-      stand.Meldegelder.Gebuehr(slot.WkNum);  // throws for a fee that is not there
+      const auto Fehlt = [&](const std::filesystem::path& datei, Dateiproblem problem, std::size_t saetze) {
+        throw Meldungsfehler(datei, problem, Meldungsname(satz, stand.Sprache), slot.WkNum, saetze);
+      };
+      if (!stand.Wettkaempfe.Wettkampf(slot.WkNum))
+        Fehlt(wettkaempfe, Dateiproblem::FehlenderWettkampf, stand.Wettkaempfe.Anzahl());
+      if (static_cast<std::size_t>(slot.WkNum) >= stand.Meldegelder.Anzahl())
+        Fehlt(meldegelder, Dateiproblem::FehlendesMeldegeld, stand.Meldegelder.Anzahl());
     }
 }
 
@@ -68,7 +82,8 @@ Meldestand LadeMeldestand(const meet::Meldeordner& ordner, Sprache sprache) {
   const std::filesystem::path wettkaempfe = pfad(meet::Dateiname::Wettkaempfe);
   s.Wettkaempfe = meet::Wettkampfliste::Lies(wettkaempfe);
   PruefeMindestens(s.Wettkaempfe.Anzahl(), 1, wettkaempfe);  // the export names take the last record's date
-  s.Meldegelder = meet::Meldegeldliste::Lies(pfad(meet::Dateiname::Meldegeld));
+  const std::filesystem::path meldegelder = pfad(meet::Dateiname::Meldegeld);
+  s.Meldegelder = meet::Meldegeldliste::Lies(meldegelder);
   s.Meldegelder.Pauschale();  // record 0, or the file is too short
   const std::filesystem::path vereine = pfad(meet::Dateiname::Verein);
   const auto vereinssaetze = LiesAlleSaetze<club::VereinsDatensatz>(vereine);
@@ -80,8 +95,8 @@ Meldestand LadeMeldestand(const meet::Meldeordner& ordner, Sprache sprache) {
   if (!kampfrichter.empty()) s.Kampfrichter.assign(kampfrichter.begin() + 1, kampfrichter.end());
   s.Einzel = Gemeldete(LiesAlleSaetze<entries::EinzelDatensatz>(pfad(meet::Dateiname::Einzelmeldungen)));
   s.Staffeln = Gemeldete(LiesAlleSaetze<entries::StaffelDatensatz>(pfad(meet::Dateiname::Staffelmeldungen)));
-  PruefeSlots(s.Einzel, s, wettkaempfe);
-  PruefeSlots(s.Staffeln, s, wettkaempfe);
+  PruefeSlots(s.Einzel, s, wettkaempfe, meldegelder);
+  PruefeSlots(s.Staffeln, s, wettkaempfe, meldegelder);
   // Anything under the name is read, so a FIFO or a link out of the folder is refused here.
   s.Bemerkungen = Belegt(pfad(meet::Dateiname::Bemerkungen)) ? Begrenzt(LiesBemerkungen(ordner.Ordner())) : std::vector<std::string>{""};
   s.Definition = dsv7::BewahrteDefinition(ordner.Ordner(), sprache);

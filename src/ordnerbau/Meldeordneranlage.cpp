@@ -30,22 +30,6 @@ void SchreibeInhalt(const std::filesystem::path& ordner, const Veranstaltungsdat
   for (const Verweis& v : verweise) LegeVerweisAn(PfadAusUtf8(v.Ziel), datei(v.Name));
 }
 
-// After a failure: the half-built folder goes. What cannot be removed stays under its
-// ".neu-" name, where it disturbs nothing; the failure itself is what the user hears of.
-void Raeume(const std::filesystem::path& ordner) noexcept {
-  std::error_code code;
-  for (std::filesystem::directory_iterator it(ordner, code), ende; !code && it != ende; it.increment(code)) {
-    try {
-      Loesche(it->path());
-    } catch (const Dateifehler&) {
-    }
-  }
-  try {
-    Loesche(ordner);
-  } catch (const Dateifehler&) {
-  }
-}
-
 // The rename into place found the name taken: someone made the folder meanwhile.
 bool OrdnerKamDazwischen(const Dateifehler& fehler) {
   return fehler.Schritt() == Dateischritt::Umbenennen && fehler.code() == std::errc::file_exists;
@@ -85,17 +69,24 @@ GeoeffneterOrdner LegeMeldeordnerAn(const std::filesystem::path& quelle, const s
   } catch (const std::bad_alloc&) {
     ZuWenigSpeicher(quelle, sprache);
   }
+  RaeumeBauordnerReste(ziel);  // of imports killed before
   const std::filesystem::path bau = LegeBauordnerAn(ziel);
   try {
-    SchreibeInhalt(bau, dateien, liste, verweise);
+    {
+      // Held while the folder is built, so that no other import takes it for a leftover;
+      // given up before the rename, which Windows refuses for a folder with an open file.
+      const Ordnersperre sperre(bau);
+      SchreibeInhalt(bau, dateien, liste, verweise);
+    }
     BenenneUmOhneErsetzen(bau, ziel);
   } catch (const Dateifehler& fehler) {
-    Raeume(bau);
+    // After a failure the half-built folder goes; the failure itself is what the user hears of.
+    EntferneBauordner(bau);
     if (OrdnerKamDazwischen(fehler)) Wirf(Textart::OrdnerBesteht, sprache, ziel);
     // The user knows the folder by the name it was to get, not by the one it was built under.
     throw Dateifehler(Dateischritt::OrdnerAnlegen, ziel, fehler.code());
   } catch (...) {
-    Raeume(bau);
+    EntferneBauordner(bau);
     throw;
   }
   return {ziel, dateien.Hinweise};

@@ -36,12 +36,14 @@
 #include "shell/Fehlerschutz.h"
 #include "shell/HinweisTrans.h"
 #include "shell/TitelAbout.h"
+#include "meldestand/Exportnamen.h"
 #include "steuerelemente/Bild.h"
 #include "steuerelemente/Bildschalter.h"
 #include "steuerelemente/Hilfe.h"
 #include "steuerelemente/Scalierung.h"
 #include "steuerelemente/Steuerelemente.h"
 #include "transfer/Arbeitsdateien.h"
+#include "transfer/Transfer.h"
 
 using namespace basis;
 using namespace fehlermeldung;
@@ -250,14 +252,15 @@ bool THauptbildschirm::PruefeVerteilung(const std::filesystem::path& verzeichnis
     Startmeldung(meet::PfadZuLangText(text), true);
     return false;
   }
-  const std::string fehlende = meet::FehlendeDateien(verzeichnis, programm);
-  if (!fehlende.empty()) {
-    Startmeldung(meet::FehlendeDateienText(text, fehlende), true);
-    return false;
-  }
   // Before anyone types: a folder that cannot be worked in ends the program here.
   try {
+    const std::string fehlende = meet::FehlendeDateien(verzeichnis, programm);
+    if (!fehlende.empty()) {
+      Startmeldung(meet::FehlendeDateienText(text, fehlende), true);
+      return false;
+    }
     meet::PruefeMeldeordner(verzeichnis);
+    sperre_ = BelegeMeldeordner(verzeichnis);
   } catch (const Dateifehler& fehler) {
     Startmeldung(Fehlermeldung(fehler, basis::Sprache::Englisch, verzeichnis), true);
     return false;
@@ -397,6 +400,14 @@ void THauptbildschirm::Sprachenwahl() {
     FuehreAus(*verein_);
     SetzeSchalter();
   }
+  MeldeUnfertigenTransfer();
+}
+
+// Once a start, in the language just chosen: Export may hold files of two transfers.
+void THauptbildschirm::MeldeUnfertigenTransfer() {
+  if (unfertigGemeldet_ || !meldestand::TransferUnfertig(ordner_.Ordner())) return;
+  unfertigGemeldet_ = true;
+  Hinweise()({.Text = UnfertigText(sprache_), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache_});
 }
 
 void THauptbildschirm::SetzeSchalter() {

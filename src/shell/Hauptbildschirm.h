@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/Datei.h"
 #include "basis/Hinweis.h"
 #include "meet/Meldeordner.h"
 
@@ -77,6 +78,7 @@ class THauptbildschirm : public QWidget {
   void ZeigeVeranstaltung();
   void ZentriereFlaeche();
   void BeendeStart();
+  void MeldeUnfertigenTransfer();
   void LadeQtTexte();
 
   void Meldungen(bool staffel);
@@ -105,6 +107,8 @@ class THauptbildschirm : public QWidget {
                 *ergebnisse_s_ = nullptr, *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
   bool aktiviert_ = false;
   bool startLaeuft_ = false;
+  std::unique_ptr<basis::Ordnersperre> sperre_;  // held while the program works in its folder
+  bool unfertigGemeldet_ = false;                // the last transfer's note, once a start
   QTranslator qtTexte_;  // Qt's own texts in the chosen language
 };
 

@@ -6,6 +6,7 @@
 #include "club/Verein.h"
 #include "entries/Meldedatensaetze.h"
 #include "meldestand/Bemerkungen.h"
+#include "meldestand/Exportnamen.h"
 #include "officials/Kampfrichter.h"
 
 using namespace basis;
@@ -62,6 +63,14 @@ Eingaben EingabenIn(const std::filesystem::path& ordner) {
 Schaltersicht SichtbareSchalter(const meet::Meldeordner& ordner) {
   const bool verein = MitVerein(ordner.Ordner());
   return {.Meldungen = verein, .Transfer = verein && MitMeldungen(ordner.Ordner())};
+}
+
+std::unique_ptr<Ordnersperre> BelegeMeldeordner(const std::filesystem::path& ordner) {
+  return std::make_unique<Ordnersperre>(ordner, [&] {
+    RaeumeReste(ordner);
+    if (const std::filesystem::path exportordner = meldestand::Exportordner(ordner); OrdnerExistiert(exportordner))
+      RaeumeReste(exportordner);
+  });
 }
 
 }  // namespace transfer

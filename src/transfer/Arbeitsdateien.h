@@ -1,11 +1,14 @@
 #pragma once
-// The working files the dialogs expect, what the user has entered in them, and which task
-// buttons the data allow.
+// The working files the dialogs expect, what the user has entered in them, which task
+// buttons the data allow, and the folder's lock under which the leftovers of killed saves
+// and transfers are cleared.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "basis/Datei.h"
 #include "meet/Meldeordner.h"
 
 namespace transfer {
@@ -32,5 +35,9 @@ struct Schaltersicht {
   bool Transfer = false;   // once the club and an entry are there
 };
 Schaltersicht SichtbareSchalter(const meet::Meldeordner& ordner);
+
+// The folder's lock, held for as long as the program works there. The first instance in
+// the folder removes what killed saves and transfers left in it and in its Export.
+std::unique_ptr<basis::Ordnersperre> BelegeMeldeordner(const std::filesystem::path& ordner);
 
 }  // namespace transfer

@@ -21,21 +21,37 @@ namespace transfer {
 
 namespace {
 
-// A document of the transfer: written as a loose file in Export, then packed.
-struct Dokument {
-  std::string name, inhalt;
-};
+const struct {
+  Dreisprachig Unfertig{
+      "Der letzte Transfer wurde nicht beendet: die Dateien im Ordner Export gehören womöglich nicht zusammen.\n\n"
+      "Bitte führen Sie den Transfer noch einmal aus.",
+      "The last transfer did not finish: the files in the folder Export may not belong together.\n\nPlease run the "
+      "transfer again.",
+      "Le dernier transfert n'a pas abouti : les fichiers du dossier Export ne vont peut-être pas ensemble.\n\n"
+      "Veuillez relancer le transfert."};
+} Texte;
 
-std::vector<Dokument> Listenseiten(const Meldestand& stand, const Seitenplan& plan, const std::string& vereinsteil) {
-  std::vector<std::string> seiten = rtf::Meldeliste(stand, plan);
-  std::vector<Dokument> dokumente;
-  dokumente.reserve(seiten.size());
+std::vector<archiv::Archivdatei> Listenseiten(const std::vector<std::string>& seiten, const std::string& vereinsteil) {
+  std::vector<archiv::Archivdatei> dateien;
+  dateien.reserve(seiten.size());
   for (std::size_t i = 0; i < seiten.size(); ++i)
-    dokumente.push_back({ListenName(vereinsteil, static_cast<int>(i + 1)), std::move(seiten[i])});
-  return dokumente;
+    dateien.push_back({ListenName(vereinsteil, static_cast<int>(i + 1)), seiten[i]});
+  return dateien;
+}
+
+// The note that Export is changing, in the three languages (UTF-8, CR LF).
+std::string Vermerktext() {
+  std::string text;
+  for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})
+    text += std::string(Texte.Unfertig.In(sprache)) + "\n\n";
+  std::string zeilen;
+  for (char c : text) zeilen += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return zeilen;
 }
 
 }  // namespace
+
+std::string UnfertigText(Sprache sprache) { return Win1252(Texte.Unfertig.In(sprache)); }
 
 Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int format, const Druckfunktion& drucke,
                                      const Fortschrittsfunktion& fortschritt) {
@@ -45,44 +61,50 @@ Transferergebnis FuehreTransferDurch(const Meldestand& stand, int kopien, int fo
     if (fortschritt) fortschritt(++erledigt, gesamt);
   };
   const std::filesystem::path& ordner = stand.Ordner;
-  LegeOrdnerAn(Exportordner(ordner));  // a link or a file named Export is refused
+  // A file named Export or a link out of the folder is refused.
+  Aenderungsvermerk unfertig(FindeDatei(LegeOrdnerAn(Exportordner(ordner)), UnfertigVermerk), Vermerktext());
+  // Saved before any output, so that its failure is never reported after a complete archive.
+  SchreibeBemerkungen(ordner, stand.Bemerkungen);
+  Erledigt();
   const std::string basisname = Basisname(stand);
   const std::string vereinsteil = Vereinsteil(basisname);
-  std::vector<Dokument> dokumente;
-  // The loose files go into the flushed archive and are deleted right after.
-  const auto Lege = [&](Dokument d) {
-    ErsetzeDatei(Exportpfad(ordner, d.name), d.inhalt, Sicherung::NurGanz);
-    dokumente.push_back(std::move(d));
-  };
-  Lege({MeldedateiName(basisname), meldedatei::Meldedatei(stand)});
+  const std::string meldedatei = meldedatei::Meldedatei(stand);
   Transferergebnis ergebnis;
   std::optional<vereinsmeldeliste::Meldeliste> liste;
-  if (const int listenformat = vereinsmeldeliste::Meldelistenformat(stand, format)) {
-    liste = vereinsmeldeliste::SchreibeVereinsmeldeliste(stand, listenformat);
-    ergebnis.Meldeliste = Exportpfad(ordner, liste->Dateiname);
-    ergebnis.Meldelistenformat = listenformat;
-    ErsetzeDatei(ergebnis.Meldeliste, liste->Inhalt);  // it stays
-  }
+  const int listenformat = vereinsmeldeliste::Meldelistenformat(stand, format);
+  if (listenformat) liste = vereinsmeldeliste::SchreibeVereinsmeldeliste(stand, listenformat);
   Erledigt();
-  Lege({MeldebogenName(vereinsteil), rtf::Meldebogen(stand)});
+  const std::string meldebogen = rtf::Meldebogen(stand);
   Erledigt();
   const Seitenplan plan = PlaneMeldeliste(stand);
-  for (Dokument& seite : Listenseiten(stand, plan, vereinsteil)) Lege(std::move(seite));
+  const std::vector<std::string> seiten = rtf::Meldeliste(stand, plan);
   Erledigt();
-  LoescheAlteDruckdateien(ordner);
+  // Every file that changes in Export, ready beside its name.
+  std::vector<Neufassung> neu;
+  const auto Ablegen = [&](const std::string& name, std::string_view inhalt) {
+    neu.emplace_back(Exportpfad(ordner, name), inhalt);
+  };
   for (int k = 1; k <= kopien; ++k) {
-    drucke(k, kopien, plan);
+    drucke(k, kopien, plan, Ablegen);
     Erledigt();
   }
-  std::vector<archiv::Archivdatei> archivdateien;
-  for (const Dokument& d : dokumente) archivdateien.push_back({d.name, d.inhalt});
+  std::vector<archiv::Archivdatei> archivdateien{{MeldedateiName(basisname), meldedatei},
+                                                 {MeldebogenName(vereinsteil), meldebogen}};
+  for (archiv::Archivdatei& seite : Listenseiten(seiten, vereinsteil)) archivdateien.push_back(std::move(seite));
   // Many organizers take the entry list itself, so it also stays beside the archive.
-  if (liste) archivdateien.push_back({liste->Dateiname, liste->Inhalt});
+  if (liste) {
+    archivdateien.push_back({liste->Dateiname, liste->Inhalt});
+    Ablegen(liste->Dateiname, liste->Inhalt);
+    ergebnis.Meldeliste = Exportpfad(ordner, liste->Dateiname);
+    ergebnis.Meldelistenformat = listenformat;
+  }
   ergebnis.Archiv = Exportpfad(ordner, ArchivName(basisname));
-  archiv::SchreibeArchiv(ergebnis.Archiv, archivdateien);
-  for (const Dokument& d : dokumente) Loesche(Exportpfad(ordner, d.name));
-  Erledigt();
-  SchreibeBemerkungen(ordner, stand.Bemerkungen);
+  neu.emplace_back(ergebnis.Archiv, archiv::Archivinhalt(archivdateien));
+
+  unfertig.Beginne();
+  LoescheFruehereLoseDateien(ordner);
+  for (Neufassung& datei : neu) datei.Setze();
+  unfertig.Beende();
   Erledigt();
   return ergebnis;
 }

@@ -250,8 +250,8 @@ int Meldelistenformat(const Meldestand& stand, int erbeten) { return stand.Defin
 // character Windows refuses or reads as a stream (":").
 std::string Meldelistenname(const std::string& datum, const std::string& ort, const std::string& verein, int format) {
   return Namensteil(Kopie(datum, 7, 4), 4) + "-" + Namensteil(Kopie(datum, 4, 2), 2) + "-" +
-         Namensteil(Kopie(datum, 1, 2), 2) + "-" + Namensteil(ort, 8) + "-" + Namensteil(verein, 16) + "-Me.DSV" +
-         std::to_string(format);
+         Namensteil(Kopie(datum, 1, 2), 2) + "-" + Namensteil(ort, 8) + "-" + Namensteil(verein, 16) +
+         std::string(meldestand::Meldelistenendung) + std::to_string(format);
 }
 
 Meldeliste SchreibeVereinsmeldeliste(const Meldestand& daten, int format) {

@@ -17,6 +17,7 @@
 #include "basis/Datensatzdatei.h"
 #include "basis/Pfade.h"
 #include "club/Verein.h"
+#include "entries/Meldedatensaetze.h"
 #include "meet/Meldeordner.h"
 
 using namespace basis;
@@ -28,41 +29,54 @@ void SchreibeBytes(const std::string& pfad, std::size_t anzahl, char zeichen = '
   std::ofstream(PfadAusUtf8(pfad), std::ios::binary) << std::string(anzahl, zeichen);
 }
 
-TEST(Datensatzdatei, KurzesEndstueckIstKeinSatz) {
+// A record file that ends inside a record has lost the end of its last record: every
+// reader and writer says so rather than drop it, and the file stays as it is.
+TEST(Datensatzdatei, KurzesEndstueckWirdGemeldet) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("M_Verein.dat");
   SchreibeBytes(pfad, 380 + 100);
-  EXPECT_EQ(SatzAnzahl<VereinsDatensatz>(pfad), 1u);
-  EXPECT_THROW(LiesSatz<VereinsDatensatz>(pfad, 1), std::system_error);
-
-  // Record 1 goes where record 1 begins; the short piece is overwritten.
-  VereinsDatensatz v;
-  v.Vereinsname = "SV Beispiel";
-  SchreibeSatz(pfad, SatzAnzahl<VereinsDatensatz>(pfad), v);
-  EXPECT_EQ(std::filesystem::file_size(pfad), 760u);
-  EXPECT_EQ(LiesSatz<VereinsDatensatz>(pfad, 1).Vereinsname, "SV Beispiel");
+  const std::function<void()> zugriffe[] = {
+      [&] { SatzAnzahl<VereinsDatensatz>(pfad); },
+      [&] { LiesSatz<VereinsDatensatz>(pfad, 0); },
+      [&] { LiesAlleSaetze<VereinsDatensatz>(pfad); },
+      [&] { SchreibeSatz(pfad, 1, VereinsDatensatz{}); },
+  };
+  for (const auto& zugriff : zugriffe) {
+    try {
+      zugriff();
+      ADD_FAILURE() << "a record cut short was passed over";
+    } catch (const Dateifehler& e) {
+      EXPECT_EQ(e.Datei(), pfad);
+      EXPECT_EQ(e.code(), Dateiproblem::Abgeschnitten);
+    }
+  }
+  EXPECT_EQ(std::filesystem::file_size(pfad), 480u);
 }
 
 TEST(Datensatzdatei, DateiKuerzerAlsEinSatz) {
-  Testordner ordner;
-  const std::string pfad = ordner.Datei("Veranst.Tit");
-  SchreibeBytes(pfad, 100);
-  EXPECT_EQ(SatzAnzahl<meet::VeranstaltungsDatensatz>(pfad), 0u);
-  try {
-    meet::LiesVeranstaltung(pfad);
-    FAIL() << "a file without a record was read";
-  } catch (const Dateifehler& e) {
-    EXPECT_EQ(e.Datei(), pfad);
-    EXPECT_EQ(e.code(), Dateiproblem::ZuKurz);
+  const struct {
+    std::size_t bytes;
+    Dateiproblem problem;
+  } faelle[] = {{0, Dateiproblem::ZuKurz}, {100, Dateiproblem::Abgeschnitten}};
+  for (const auto& f : faelle) {
+    Testordner ordner;
+    const std::string pfad = ordner.Datei("Veranst.Tit");
+    SchreibeBytes(pfad, f.bytes);
+    try {
+      meet::LiesVeranstaltung(pfad);
+      FAIL() << "a file without a record was read";
+    } catch (const Dateifehler& e) {
+      EXPECT_EQ(e.Datei(), pfad);
+      EXPECT_EQ(e.code(), f.problem) << f.bytes;
+    }
   }
 }
 
-// A whole record file comes in one read, however many records it holds; a short last
-// piece is no record.
+// A whole record file comes in one read, however many records it holds.
 TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
   Testordner ordner;
   const std::string pfad = ordner.Datei("M_Verein.dat");
-  SchreibeBytes(pfad, 380 * 300 + 7);
+  SchreibeBytes(pfad, 380 * 300);
   Fehlerinjektion::Zaehle();
   const auto saetze = LiesAlleSaetze<VereinsDatensatz>(pfad);
   long lesen = 0;
@@ -70,6 +84,37 @@ TEST(Datensatzdatei, AlleSaetzeInEinemLesen) {
   Fehlerinjektion::Aus();
   EXPECT_EQ(saetze.size(), 300u);
   EXPECT_EQ(lesen, 1);
+}
+
+// Record numbers count to 32767: a file with more records than that after record 0 is
+// refused before a byte of it is read, however large (a sparse 3 GB file costs nothing).
+TEST(Datensatzdatei, MehrSaetzeAlsNummernWerdenSofortAbgewiesen) {
+  const struct {
+    std::uintmax_t saetze;
+    bool gelesen;
+  } faelle[] = {{HoechsteSatznummer + 1, true}, {HoechsteSatznummer + 2, false}, {3'000'000'000 / 306, false}};
+  for (const auto& f : faelle) {
+    Testordner ordner;
+    const std::string pfad = ordner.Datei("EMeldung.Dat");
+    SchreibeBytes(pfad, 0);
+    std::filesystem::resize_file(pfad, f.saetze * 306);
+    const std::function<void()> zugriffe[] = {[&] { LiesAlleSaetze<entries::EinzelDatensatz>(pfad); },
+                                              [&] { SatzAnzahl<entries::EinzelDatensatz>(pfad); }};
+    for (const auto& zugriff : zugriffe) {
+      Fehlerinjektion::Zaehle();
+      try {
+        zugriff();
+        EXPECT_TRUE(f.gelesen) << f.saetze;
+      } catch (const Dateifehler& e) {
+        EXPECT_FALSE(f.gelesen) << f.saetze;
+        EXPECT_EQ(e.code(), Dateiproblem::ZuVieleSaetze);
+        EXPECT_EQ(e.Datei(), pfad);
+        for (const auto& aufruf : Fehlerinjektion::Protokoll())
+          EXPECT_NE(aufruf.aufruf, Fehlerinjektion::Aufruf::Lesen);
+      }
+      Fehlerinjektion::Aus();
+    }
+  }
 }
 
 TEST(Datensatzdatei, FehlerTragenDenSystemtext) {

@@ -1,9 +1,11 @@
 #include "Meldeszenario.h"
 
+#include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Pfade.h"
 #include "basis/Win1252.h"
 #include "meet/Meldegeld.h"
+#include "meldestand/Exportnamen.h"
 
 using namespace basis;
 using namespace meet;
@@ -36,6 +38,12 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze) {
 
 meldestand::Meldestand Geladen(const Testordner& ordner, Sprache sprache) {
   return meldestand::LadeMeldestand(ordner.Meldeordner(), sprache);
+}
+
+transfer::Druckablage InsExport(const meldestand::Meldestand& stand) {
+  return [&stand](const std::string& name, std::string_view pdf) {
+    basis::ErsetzeDatei(meldestand::Exportpfad(stand.Ordner, name), pdf);
+  };
 }
 
 std::string Zeilen(const std::vector<std::string>& zeilen) {

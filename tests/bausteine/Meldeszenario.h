@@ -29,8 +29,11 @@ void KuerzeMeldegeld(const Testordner& ordner, std::size_t saetze);
 // The folder as the transfer loads it.
 meldestand::Meldestand Geladen(const Testordner& ordner, basis::Sprache sprache = basis::Sprache::Deutsch);
 
-// A transfer that prints nothing.
-inline const transfer::Druckfunktion OhneDruck = [](int, int, const meldestand::Seitenplan&) {};
+using transfer::OhneDruck;
+
+// Saves each PDF copy handed over in the meet's Export at once, as the transfer does once
+// all its outputs are ready.
+transfer::Druckablage InsExport(const meldestand::Meldestand& stand);
 
 // The bytes of the entry file's lines, CR LF joined.
 std::string Zeilen(const std::vector<std::string>& zeilen);

@@ -73,7 +73,7 @@ class TransferDruckTest : public QObject {
     QCOMPARE(PdfDateien(a), QStringList());
 
     const Meldestand& stand = *a.dialog.Geladen();
-    druck::Kopiendruck("").DruckeKopie(1, 2, stand, PlaneMeldeliste(stand));
+    druck::Kopiendruck("").DruckeKopie(1, 2, stand, PlaneMeldeliste(stand), InsExport(stand));
     const auto gedruckt = LiesPdfSeiten(QString::fromStdString(auftraege[vorher + 1].Pdf));
     const auto datei = LiesPdfSeiten(QString::fromStdString(a.ordner->Datei("Export/Meldeliste_1.pdf")));
     // The queue's margins on A4 and the PDF writer's, both on whole pixels of 1/1200 inch.
@@ -171,9 +171,9 @@ class TransferDruckTest : public QObject {
     LegeOrdnerAn(Exportordner(stand.Ordner));
     const std::size_t vorher = system_->Gedruckt().size();
     druck::Kopiendruck kopien("Buero");
-    QVERIFY(!kopien.DruckeKopie(1, 2, stand, PlaneMeldeliste(stand)));
+    QVERIFY(!kopien.DruckeKopie(1, 2, stand, PlaneMeldeliste(stand), InsExport(stand)));
     system_->LehneAb();
-    const auto ausfall = kopien.DruckeKopie(2, 2, stand, PlaneMeldeliste(stand));
+    const auto ausfall = kopien.DruckeKopie(2, 2, stand, PlaneMeldeliste(stand), InsExport(stand));
     QVERIFY(ausfall);
     QCOMPARE(ausfall->Wie(), transfer::Druckfehler::Art::Abgelehnt);
     QVERIFY2(QString::fromStdString(ausfall->System()).contains("Buero"), ausfall->System().c_str());

@@ -6,6 +6,7 @@
 
 #include "DruckPdf.h"
 #include "Fehlerinjektion.h"
+#include "Meldeszenario.h"
 #include "Testordner.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
@@ -289,7 +290,7 @@ class DruckDokumenteTest : public QObject {
     const Meldestand stand = Stand(ordner);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     druck::Kopiendruck pdf("");
-    for (int k = 1; k <= 3; ++k) pdf.DruckeKopie(k, 3, stand, PlaneMeldeliste(stand));
+    for (int k = 1; k <= 3; ++k) pdf.DruckeKopie(k, 3, stand, PlaneMeldeliste(stand), InsExport(stand));
 
     QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
     const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
@@ -312,7 +313,7 @@ class DruckDokumenteTest : public QObject {
     const Meldestand stand = Stand(ordner);
     const Seitenplan plan = PlaneMeldeliste(stand);
     LegeOrdnerAn(Exportordner(stand.Ordner));
-    druck::Kopiendruck("").DruckeKopie(1, 1, stand, plan);
+    druck::Kopiendruck("").DruckeKopie(1, 1, stand, plan, InsExport(stand));
     QPrinter drucker(QPrinter::HighResolution);
     druck::RichteDruckerEin(drucker, "");
     drucker.setOutputFileName(pdfs_.filePath("direkt.pdf"));
@@ -339,7 +340,7 @@ class DruckDokumenteTest : public QObject {
     druck::Kopiendruck pdf("");
     Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, 1, ENOSPC);
     try {
-      pdf.DruckeKopie(1, 1, stand, PlaneMeldeliste(stand));
+      pdf.DruckeKopie(1, 1, stand, PlaneMeldeliste(stand), InsExport(stand));
       QFAIL("a full disk was not reported");
     } catch (const Dateifehler& e) {
       QCOMPARE(e.Datei(), Exportpfad(stand.Ordner, "Meldebogen_1.pdf"));

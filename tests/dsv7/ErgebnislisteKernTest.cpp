@@ -1,6 +1,8 @@
 // Result lists of both kinds and both formats, built from the standard's description.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "Ergebnislisten.h"
 #include "Testordner.h"
 #include "archiv/Archiv.h"
@@ -142,7 +144,7 @@ TEST(Ergebnisliste, GepacktWieUngepackt) {
   Testordner ordner;
   const std::string text = Ergebnislistentext(Meet(true, 8));
   const std::string gepackt = ordner.Datei("2026-03-13-Leipzig-SVHansaA-Pr.DSV8z");
-  archiv::SchreibeArchiv(basis::PfadAusUtf8(gepackt), {{"2026-03-13-Leipzig-SVHansaA-Pr.DSV8", text}});
+  std::ofstream(gepackt, std::ios::binary) << archiv::Archivinhalt({{"2026-03-13-Leipzig-SVHansaA-Pr.DSV8", text}});
   const Ergebnisliste l = LiesErgebnisdatei(basis::PfadAusUtf8(gepackt), basis::Sprache::Deutsch);
   EXPECT_EQ(l.Ergebnisse.size(), 5u);
 }

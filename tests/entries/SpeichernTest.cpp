@@ -13,7 +13,7 @@ using namespace entries;
 
 namespace {
 
-const Speicherfragen fragen{"geaendert", "gleich"};
+const Speicherfragen fragen{"geaendert", "gleich", "voll"};
 
 EinzelDatensatz Lies(const std::string& inhalt, std::size_t n) {
   return Entpacke<EinzelDatensatz>(Bytefolge(inhalt.begin() + 306 * n, inhalt.begin() + 306 * (n + 1)));
@@ -68,6 +68,13 @@ void WieAnna(EinzelDatensatz& s) {
 }
 void AnnaMitZusatz(EinzelDatensatz& s) { WieAnna(s); s.Vorname = "von#Anna"; }
 
+// A file whose records take every record number: the template and 32767 swimmers.
+std::string VolleDatei(const std::string& vorlage, const std::string& letzter) {
+  std::string datei = vorlage;
+  for (std::size_t n = 1; n < HoechsteSatznummer; ++n) datei += bob;
+  return datei + letzter;
+}
+
 TEST(Speichern, EntscheidungenBeimVerlassen) {
   const std::string vorlage = EinzelVorlageBytes();
   const std::vector<Fall> faelle = {
@@ -86,6 +93,10 @@ TEST(Speichern, EntscheidungenBeimVerlassen) {
        {"geaendert"}, 2},
       {"nicht mit sich selbst verglichen", vorlage + anna + bob, 1, NeueZeit, {ErgebnisJa}, ErgebnisJa,
        {"geaendert"}, 1},
+      {"keine Nummer mehr frei", VolleDatei(vorlage, anna), 0, Neu, {ErgebnisJa, ErgebnisOK}, ErgebnisAbbruch,
+       {"geaendert", "voll"}, -1},
+      {"die letzte Nummer frei", VolleDatei(vorlage, geloescht), 0, Neu, {ErgebnisJa}, ErgebnisJa, {"geaendert"},
+       static_cast<int>(HoechsteSatznummer)},
   };
   for (const Fall& f : faelle) {
     Testordner ordner(KleineVeranstaltung());

@@ -70,14 +70,12 @@ TEST(Fehlermeldung, DieHauptfehlerInDenDreiSprachen) {
        "Le fichier « Export/Meldebogen_1.pdf » ne peut pas être enregistré.\nLe disque est plein.\nVeuillez y faire de "
        "la place et réessayer.\nCe qui est enregistré est conservé.\n\n(No space left on device)"},
       {{Dateischritt::OrdnerAnlegen, Ordner + "/Export", Dateiproblem::Verweis},
-       "Der Ordner „Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis (Link); durch Verweise "
-       "schreibt das Programm nicht.\nBitte ersetzen Sie den Verweis durch die Datei oder den Ordner "
-       "selbst.\nGespeichertes bleibt erhalten.",
-       "The folder \"Export\" cannot be created.\nUnder this name there is a link; the program does not write through "
-       "links.\nPlease replace the link with the file or folder itself.\nWhat was saved is kept.",
-       "Le dossier « Export » ne peut pas être créé.\nCe nom désigne un lien ; le programme n'écrit pas à travers des "
-       "liens.\nVeuillez remplacer le lien par le fichier ou le dossier lui-même.\nCe qui est enregistré est "
-       "conservé."},
+       "Der Ordner „Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis (Link), der auf nichts "
+       "zeigt.\nBitte ersetzen Sie ihn durch die Datei oder den Ordner selbst.\nGespeichertes bleibt erhalten.",
+       "The folder \"Export\" cannot be created.\nUnder this name there is a link that leads nowhere.\nPlease replace "
+       "the link with the file or folder itself.\nWhat was saved is kept.",
+       "Le dossier « Export » ne peut pas être créé.\nCe nom désigne un lien qui ne mène nulle part.\nVeuillez "
+       "remplacer le lien par le fichier ou le dossier lui-même.\nCe qui est enregistré est conservé."},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(Meldung(f.fehler, Sprache::Deutsch), f.deutsch);
@@ -104,14 +102,21 @@ TEST(Fehlermeldung, UrsacheNachFehler) {
       {Dateischritt::Umbenennen, {EBUSY, std::generic_category()}, "Ein anderes Programm hat sie geöffnet."},
       {Dateischritt::Umbenennen, Dateiproblem::NurLesbar, "Sie ist schreibgeschützt."},
       {Dateischritt::Schreiben, {ENOENT, std::generic_category()}, "Der Datenträger meldet einen Fehler."},
-      {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Sie ist ein Verweis (Link) aus dem Meldeordner hinaus"},
+      {Dateischritt::Oeffnen, Dateiproblem::AusserhalbDesOrdners, "Unter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus"},
       {Dateischritt::OrdnerAnlegen, Dateiproblem::KeinOrdner, "Unter dem Namen steht eine Datei, kein Ordner."},
+      {Dateischritt::Lesen, Dateiproblem::Abgeschnitten, "Ihr letzter Datensatz ist abgeschnitten."},
+      {Dateischritt::Lesen, Dateiproblem::ZuVieleSaetze,
+       "Sie hat mehr als 32767 Datensätze, mehr zählt das Programm nicht."},
       {Dateischritt::Oeffnen, {ENAMETOOLONG, std::generic_category()}, "Der Pfad ist länger, als das System ihn annimmt."},
       {Dateischritt::OrdnerAnlegen, {ENAMETOOLONG, std::generic_category()}, "Der Pfad ist länger, als das System"},
   };
   for (const auto& f : faelle) {
     const std::string meldung = Meldung(Dateifehler(f.schritt, Ordner + "/M_Verein.dat", f.code), Sprache::Deutsch);
     EXPECT_NE(meldung.find(std::string("\n") + f.ursache), std::string::npos) << meldung;
+    for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch})  // the name whole, in each
+      EXPECT_NE(Meldung(Dateifehler(f.schritt, Ordner + "/EMeldung.Dat", f.code), sprache).find("EMeldung.Dat"),
+                std::string::npos)
+          << Buchstabe(sprache) << ": " << f.ursache;
   }
 }
 
@@ -147,6 +152,41 @@ TEST(Fehlermeldung, ListenUndArchivfehlerInDerSpracheDesNutzers) {
             "The step could not be carried out:\nZip archive writing: No space left on device");
   EXPECT_EQ(Fehlertext(archiv::Archivfehler(archiv::Archivfehler::Schritt::Eintrag, "a.rtf", "x"), Sprache::Franzoesisch),
             "Archive Zip a.rtf : x");
+}
+
+// Two spellings of one name are both named; an entry naming a record the organizer's file
+// lacks names the swimmer or team, the file, the record and where the file ends.
+TEST(Fehlermeldung, DoppelteNamenUndFehlendeSaetze) {
+  const Namensdoppel doppel(Ordner + "/M_VEREIN.DAT", Ordner + "/m_verein.dat");
+  EXPECT_EQ(Meldung(doppel, Sprache::Deutsch),
+            "Im Ordner stehen zwei Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: "
+            "„M_VEREIN.DAT“ und „m_verein.dat“.\nBitte entfernen Sie die, die nicht gilt: das Programm weiß nicht, "
+            "welche gemeint ist.");
+  EXPECT_EQ(Meldung(doppel, Sprache::Englisch),
+            "The folder holds two files whose names differ only in upper and lower case: \"M_VEREIN.DAT\" and "
+            "\"m_verein.dat\".\nPlease remove the one that does not count: the program cannot tell which is meant.");
+  const Meldungsfehler wettkampf(Ordner + "/WkTitel.Dat", Dateiproblem::FehlenderWettkampf, " Zander, Anna % ", 57, 41);
+  EXPECT_EQ(Meldung(wettkampf, Sprache::Deutsch),
+            "„Zander, Anna %“ ist für einen Wettkampf gemeldet, den „WkTitel.Dat“ nicht enthält (Satz 57; ihr letzter ist "
+            "Satz 40).\nBitte holen Sie die richtige Datei beim Veranstalter oder speichern Sie die Meldung ohne diesen "
+            "Start.");
+  EXPECT_EQ(Meldung(wettkampf, Sprache::Franzoesisch),
+            "« Zander, Anna % » est inscrit à une épreuve que « WkTitel.Dat » ne contient pas (enregistrement 57 ; son "
+            "dernier est le 40).\nVeuillez demander le bon fichier à l'organisateur ou enregistrer l'inscription sans ce "
+            "départ.");
+  EXPECT_EQ(Meldung(Meldungsfehler(Ordner + "/MeldGeld.Dat", Dateiproblem::FehlendesMeldegeld, "Staffel 2", 9, 5), Sprache::Englisch),
+            "\"Staffel 2\" is entered for an event whose fee \"MeldGeld.Dat\" does not hold (record 9; its last is record "
+            "4).\nPlease get the right file from the organizer or save the entry without this start.");
+  // the longest name a swimmer can have, and the file still named whole
+  const std::string lang = std::string(25, 'N') + ", " + std::string(25, 'V');
+  for (const Dateiproblem problem : {Dateiproblem::FehlenderWettkampf, Dateiproblem::FehlendesMeldegeld})
+    for (Sprache sprache : {Sprache::Deutsch, Sprache::Englisch, Sprache::Franzoesisch}) {
+      const std::string meldung =
+          Fehlermeldung(Meldungsfehler(Ordner + "/MeldGeld.Dat", problem, lang, 32767, 32767), sprache, Ordner);
+      EXPECT_LE(meldung.size(), LaengsteMeldung);
+      EXPECT_NE(meldung.find("MeldGeld.Dat"), std::string::npos) << meldung;
+      EXPECT_LE(Fehlermeldung(doppel, sprache, Ordner).size(), LaengsteMeldung);
+    }
 }
 
 // A printer that took no job while the transfer went on: what happened, where the copies

@@ -77,20 +77,31 @@ TEST(Meldestand, FeindlicheOrdnerMeldenDieDatei) {
     std::function<void(const Testordner&)> aendere;
     const char* datei;
     std::error_code problem;
+    const char* meldung = "";  // the swimmer or team an entry's fault names
   } faelle[] = {
-      {"Titel zu kurz", [](const Testordner& o) { Kuerze(Pfad(o, "Veranst.Tit"), 100); }, "Veranst.Tit",
-       Dateiproblem::ZuKurz},
+      {"kein Titel", [](const Testordner& o) { Kuerze(Pfad(o, "Veranst.Tit"), 0); }, "Veranst.Tit", Dateiproblem::ZuKurz},
+      {"Titel abgeschnitten", [](const Testordner& o) { Kuerze(Pfad(o, "Veranst.Tit"), 100); }, "Veranst.Tit",
+       Dateiproblem::Abgeschnitten},
       {"keine Wettkampfsaetze", [](const Testordner& o) { Kuerze(Pfad(o, "WkTitel.Dat"), 0); }, "WkTitel.Dat",
        Dateiproblem::ZuKurz},
-      {"keine Pauschale", [](const Testordner& o) { Kuerze(Pfad(o, "MeldGeld.Dat"), 5); }, "MeldGeld.Dat",
+      {"keine Pauschale", [](const Testordner& o) { Kuerze(Pfad(o, "MeldGeld.Dat"), 0); }, "MeldGeld.Dat",
        Dateiproblem::ZuKurz},
-      {"kein meldender Verein", [](const Testordner& o) { Kuerze(Pfad(o, "M_Verein.dat"), 380 + 379); }, "M_Verein.dat",
+      {"kein meldender Verein", [](const Testordner& o) { Kuerze(Pfad(o, "M_Verein.dat"), 380); }, "M_Verein.dat",
        Dateiproblem::ZuKurz},
+      {"letzter Schwimmer abgeschnitten", [](const Testordner& o) { Kuerze(Pfad(o, "EMeldung.Dat"), 2 * 306 - 1); },
+       "EMeldung.Dat", Dateiproblem::Abgeschnitten},
+      {"Meldedatei von 3 GB",
+       [](const Testordner& o) { fs::resize_file(Pfad(o, "EMeldung.Dat"), 3'000'000'000); },
+       "EMeldung.Dat", Dateiproblem::ZuVieleSaetze},
       {"Verband ohne Ziffern", [](const Testordner& o) { Aendere(Pfad(o, "M_Verein.dat"), 380 + 45, 'A'); },
        "M_Verein.dat", Dateiproblem::Beschaedigt},
       {"Start hinter dem letzten Wettkampf", [](const Testordner& o) { Aendere(Pfad(o, "EMeldung.Dat"), 306 + 86, 200); },
-       "WkTitel.Dat", Dateiproblem::ZuKurz},
-      {"Start ohne Gebuehr", [](const Testordner& o) { KuerzeMeldegeld(o, 3); }, "MeldGeld.Dat", Dateiproblem::ZuKurz},
+       "WkTitel.Dat", Dateiproblem::FehlenderWettkampf, "Muster"},
+      {"Staffelstart hinter dem letzten Wettkampf",
+       [](const Testordner& o) { Aendere(Pfad(o, "SMeldung.Dat"), 245 + 25, 200); }, "WkTitel.Dat",
+       Dateiproblem::FehlenderWettkampf, "Mannschaft 1, offen"},
+      {"Start ohne Gebuehr", [](const Testordner& o) { KuerzeMeldegeld(o, 3); }, "MeldGeld.Dat",
+       Dateiproblem::FehlendesMeldegeld, "Mannschaft 1, offen"},
       {"Ordner statt Staffeln",
        [](const Testordner& o) {
          Loesche(Pfad(o, "SMeldung.Dat"));
@@ -125,6 +136,11 @@ TEST(Meldestand, FeindlicheOrdnerMeldenDieDatei) {
     } catch (const Dateifehler& e) {
       EXPECT_EQ(e.Datei(), Pfad(ordner, f.datei)) << f.fall;
       EXPECT_EQ(e.code(), f.problem) << f.fall << ": " << e.what();
+      const auto* meldung = dynamic_cast<const Meldungsfehler*>(&e);
+      EXPECT_EQ(meldung != nullptr, *f.meldung != '\0') << f.fall;
+      if (meldung) {
+        EXPECT_NE(meldung->Meldung().find(f.meldung), std::string::npos) << f.fall << ": " << meldung->Meldung();
+      }
     }
     EXPECT_FALSE(Belegt(Exportordner(ordner.Pfad()))) << f.fall;
   }
@@ -142,7 +158,6 @@ TEST(Meldestand, UnsinnigeWerteInDenSaetzen) {
   SchreibeMeldungen(ordner, s);
   Aendere(Pfad(ordner, "EMeldung.Dat"), 306 + 2, 250);   // the surname's length byte past its 25
   Aendere(Pfad(ordner, "EMeldung.Dat"), 306 + 80, 255);  // the year's past its 4
-  ErsetzeDatei(Pfad(ordner, "EMeldung.Dat"), LiesGanzeDatei(Pfad(ordner, "EMeldung.Dat")) + "Rest");  // a short piece
   const Meldestand stand = Geladen(ordner);
   ASSERT_EQ(stand.Einzel.size(), 1u);
   EXPECT_EQ(stand.Einzel[0].Familienname.size(), 25u);

@@ -77,8 +77,9 @@ TEST(Meldeordner, EinVollstaendigerOrdnerMitVerweisen) {
   basis::ErsetzeDatei(programm, "#!");
   const auto hinweise = LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, {{"Transfer", programm}}).Hinweise;
   EXPECT_TRUE(hinweise.empty());
-  EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{"M_Verein.dat", "MeldGeld.Dat", "Transfer", "Veranst.Tit",
-                                                      "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
+  // the lock the import held while it built the folder stays for the program's instances
+  EXPECT_EQ(Namen(i.ziel), (std::vector<std::string>{".Transfer-Sperre", "M_Verein.dat", "MeldGeld.Dat", "Transfer",
+                                                      "Veranst.Tit", "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
   EXPECT_EQ(Inhalt(i.ziel + "/Wettkampfdefinitionsliste.DSV7"), Definitionsbeispiel());
 #ifndef _WIN32  // on Windows the same file's second name, where a link is not allowed
   EXPECT_EQ(fs::read_symlink(i.ziel + "/Transfer"), programm);
@@ -290,6 +291,9 @@ TEST(Meldeordner, DieBehalteneListeFuerDenTransfer) {
 #endif
 }
 
+// Every failing file operation is reported and leaves no half folder, but giving up the
+// lock, which a failing close gives up as well; killed anywhere, the import leaves the
+// folder whole or not at all, and the next import removes what the killed one left.
 TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   const Testordner installiert;  // the help file the folder links to
   basis::ErsetzeDatei(installiert.Datei("Trans-D.hlp"), "<html>");
@@ -298,6 +302,12 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
   Fehlerinjektion::Zaehle();
   LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, hilfe);
   const long operationen = Fehlerinjektion::Operationen();
+  long sperreZu = 0;
+  for (long n = 1; n <= operationen; ++n) {
+    const Fehlerinjektion::Eintrag& e = Fehlerinjektion::Protokoll()[static_cast<std::size_t>(n - 1)];
+    if (e.aufruf == Fehlerinjektion::Aufruf::Schliessen && e.pfad.ends_with(".Transfer-Sperre")) sperreZu = n;
+  }
+  ASSERT_GT(sperreZu, 0);
   Fehlerinjektion::Aus();
   const std::vector<std::string> vollstaendig = Namen(i.ziel);
   fs::remove_all(i.ziel);
@@ -314,13 +324,13 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
     Fehlerinjektion::Aus();
     // Only the flush after the rename into place fails on a folder that is already whole.
     if (fs::exists(i.ziel)) {
-      EXPECT_EQ(n, operationen);
+      EXPECT_TRUE(n == operationen || n == sperreZu) << n;
       EXPECT_EQ(Namen(i.ziel), vollstaendig);
       fs::remove_all(i.ziel);
     }
     EXPECT_EQ(Namen(i.basis.Pfad()), std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7"}) << "Operation " << n;
   }
-  EXPECT_EQ(gemeldet, operationen);
+  EXPECT_EQ(gemeldet, operationen - 1);
   // Killed before any of its operations, the import leaves the folder whole or not at all.
   long ganz = 0;
   for (long n = 1; n <= operationen + 1; ++n) {
@@ -328,10 +338,12 @@ TEST(Meldeordner, JedeScheiterndeDateioperationLaesstKeinenHalbenOrdner) {
     if (fs::exists(i.ziel)) {
       ++ganz;
       EXPECT_EQ(Namen(i.ziel), vollstaendig) << "getötet vor Operation " << n;
-      fs::remove_all(i.ziel);
+    } else {
+      LegeMeldeordnerAn(i.quelle, i.ziel, basis::Sprache::Deutsch, hilfe);
     }
-    for (const auto& e : fs::directory_iterator(i.basis.Pfad()))
-      if (e.path() != i.quelle) fs::remove_all(e.path());
+    EXPECT_EQ(Namen(i.basis.Pfad()), (std::vector<std::string>{"2002-03-10-Duisburg-Wk.DSV7", "Duisburg"}))
+        << "getötet vor Operation " << n;
+    fs::remove_all(i.ziel);
   }
   std::printf("Import: %ld Dateioperationen, %ld Fehler gemeldet; %ld Abbrüche: %ld ganz, %ld ohne Ordner\n",
               operationen, gemeldet, operationen + 1, ganz, operationen + 1 - ganz);

@@ -11,13 +11,20 @@
 // - The same paths killed (SIGKILL, on Windows TerminateProcess) before each of their file
 //   calls: the next start finds every file with its old or its new records. A killed
 //   process is not a power loss: the system's cache survives it, so this shows that the
-//   steps come in a safe order.
+//   steps come in a safe order. The next start then removes every new file the killed step
+//   left, and a transfer killed anywhere leaves Export with the files of one transfer or
+//   with its note that it did not finish (which the next start tells); a failing one too.
+// - Each file under another spelling of its name, and under two: the step uses the one,
+//   refuses the two, and never makes a third.
+// - The leftovers the next start removes: only the program's own, only when no other
+//   instance works in the folder.
 // - On POSIX systems, each file the paths read or write replaced by a link out of the meet
 //   folder or by a FIFO, and Export by a link to a folder outside: no step may hang, write
 //   outside the meet folder or through the link, and where it needs the file it must say
-//   so. Last, a real full disk and a real read-only folder (a small file system of the
-//   test's own, where the system allows it). Windows' own counterparts are in
-//   tests/basis/WindowsKernTest.cpp.
+//   so; a link to a file in the folder is followed for reading and saving alike. Each file
+//   with access rights of its own keeps them through every save. Last, a real full disk
+//   and a real read-only folder (a small file system of the test's own, where the system
+//   allows it). Windows' own counterparts are in tests/basis/WindowsKernTest.cpp.
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
@@ -30,11 +37,14 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -87,9 +97,15 @@ const std::vector<Geschuetzt> AlleDateien = {
     {Dateiname::Wettkaempfe, WettkampfDatensatz::Groesse},
     {Dateiname::Meldegeld, MeldegeldDatensatz::Groesse}};
 
-// The records of a file (a short last piece dropped), or the whole text.
-std::vector<std::string> Saetze(const Meldeordner& o, const Geschuetzt& g) {
-  const std::string pfad = (o.Ordner() / g.name).string();
+namespace fs = std::filesystem;
+
+// Export of the meet folder, under the name the steps give it.
+fs::path Export(const Meldeordner& o) { return o.Ordner() / Dateiname::Export; }
+
+// The records of a file (a short last piece dropped), or the whole text; the file under
+// its name or another one.
+std::vector<std::string> Saetze(const Meldeordner& o, const Geschuetzt& g, const std::string& name = "") {
+  const std::string pfad = (o.Ordner() / (name.empty() ? std::string(g.name) : name)).string();
   if (!DateiExistiert(pfad)) return {std::string(Fehlt)};
   const std::string inhalt = Inhalt(pfad);
   if (g.satzgroesse == 0) return {inhalt};
@@ -99,11 +115,70 @@ std::vector<std::string> Saetze(const Meldeordner& o, const Geschuetzt& g) {
   return saetze;
 }
 
+// A name the program gives its new files: ".neu-" and six small letters or digits at the
+// end, or its probe of the folder.
+bool NeueDatei(const std::string& name) {
+  const std::size_t stelle = name.rfind(".neu-");
+  const bool zufall = name.size() >= 6 && std::all_of(name.end() - 6, name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+  return zufall && ((stelle != std::string::npos && stelle + 11 == name.size()) ||
+                    (name.starts_with(".schreibprobe-") && name.size() == 20));
+}
+
+// The entries of an archive (its path in UTF-8), each with its bytes; the time stamps aside.
+std::string Archiveintraege(const std::string& pfad) {
+  int fehler = 0;
+  zip_t* archiv = zip_open(pfad.c_str(), ZIP_RDONLY, &fehler);
+  if (!archiv) return "unlesbar";
+  std::string eintraege;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archiv, 0); ++i) {
+    zip_stat_t angaben;
+    zip_stat_index(archiv, static_cast<zip_uint64_t>(i), 0, &angaben);
+    std::string inhalt(angaben.size, '\0');
+    zip_file_t* f = zip_fopen_index(archiv, static_cast<zip_uint64_t>(i), 0);
+    if (f && zip_fread(f, inhalt.data(), inhalt.size()) != static_cast<zip_int64_t>(inhalt.size())) inhalt = "unlesbar";
+    if (f) zip_fclose(f);
+    eintraege += std::string(angaben.name) + "=" + inhalt + ";";
+  }
+  zip_discard(archiv);
+  return eintraege;
+}
+
+// What Export holds as the organizer gets it: every regular file with its bytes, an archive
+// with its entries; the new files of a step and the note of an unfinished transfer aside.
+std::vector<std::string> Exportstand(const Meldeordner& o) {
+  std::vector<std::string> stand;
+  if (!fs::is_directory(Export(o))) return stand;
+  for (const auto& e : fs::directory_iterator(Export(o))) {
+    const std::string name = PfadAlsUtf8(e.path().filename()), pfad = PfadAlsUtf8(e.path());
+    if (!e.is_regular_file() || NeueDatei(name) || name == UnfertigVermerk) continue;
+    stand.push_back(name + ":" + (name.ends_with(".Zip") ? Archiveintraege(pfad) : Inhalt(pfad)));
+  }
+  std::sort(stand.begin(), stand.end());
+  return stand;
+}
+
+// The records of every file, and last what Export holds.
 using Zustand = std::vector<std::vector<std::string>>;
 Zustand Stand(const Meldeordner& o) {
   Zustand z;
   for (const Geschuetzt& g : AlleDateien) z.push_back(Saetze(o, g));
+  z.push_back(Exportstand(o));
   return z;
+}
+std::string Bezeichnung(std::size_t i) { return i < AlleDateien.size() ? std::string(AlleDateien[i].name) : "Export"; }
+
+// What is wrong after a failed or killed step: the place in the state of a file that holds
+// neither its old nor its new records, or of Export when it mixes the files of two transfers
+// without the note that says so; npos when nothing is.
+std::size_t Schaden(const Meldeordner& o, const Zustand& alt, const Zustand& neu, const Zustand& danach) {
+  for (std::size_t i = 0; i < danach.size(); ++i) {
+    if (danach[i] == alt[i] || danach[i] == neu[i]) continue;
+    if (i == AlleDateien.size() && TransferUnfertig(o.Ordner())) continue;  // clearly unfinished
+    return i;
+  }
+  return std::string::npos;
 }
 
 Hinweisergebnis Antworte(const Hinweis& hinweis) {
@@ -141,18 +216,14 @@ void Arbeitsstand(const Meldeordner& o) {
   SchreibeBemerkungen(o.Ordner(), {"Wir kommen mit dem Bus."});
 }
 
-namespace fs = std::filesystem;
-
-// The new files a failed save left beside their targets (their names carry ".neu-"),
-// anywhere in the meet folder.
+// The new files a failed or killed save left beside their targets, anywhere in the meet folder.
 long Reste(const Meldeordner& o) {
   long reste = 0;
-  for (const auto& e : fs::recursive_directory_iterator(o.Ordner()))
-    if (e.path().filename().string().find(".neu-") != std::string::npos) ++reste;
+  for (const auto& e : fs::recursive_directory_iterator(o.Ordner())) reste += NeueDatei(PfadAlsUtf8(e.path().filename()));
   return reste;
 }
 
-const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?"};
+const Speicherfragen Fragen{"Speichern?", "Gleicher Name - speichern?", "Voll"};
 
 // The archive under its real name, when there is one, must be whole: every entry reads
 // back with its checksum. Returns what is wrong with it.
@@ -248,15 +319,13 @@ void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand&
     ADD_FAILURE() << p.name << ", Operation " << n << ": kein Fehler gemeldet";
   }
   const Zustand danach = Stand(ordner.Meldeordner());
-  for (std::size_t i = 0; i < danach.size(); ++i) {
-    if (danach[i] == alt[i] || danach[i] == neu[i]) continue;
+  if (const std::size_t i = Schaden(ordner.Meldeordner(), alt, neu, danach); i != std::string::npos) {
     if (p.anOrt && NurEinSatzZerrissen(alt[i], neu[i], danach[i])) {
       ++b.zerrissen;
     } else {
       ++b.beschaedigt;
-      ADD_FAILURE() << p.name << ", Operation " << n << ": " << AlleDateien[i].name << " beschädigt";
+      ADD_FAILURE() << p.name << ", Operation " << n << ": " << Bezeichnung(i) << " beschädigt";
     }
-    break;
   }
   if (const std::string archiv = ArchivFehler(ordner.Meldeordner()); !archiv.empty()) {
     ++b.beschaedigt;
@@ -272,6 +341,7 @@ void FehlerLauf(const Schreibpfad& p, long n, const Zustand& alt, const Zustand&
     ++b.nichtWeiter;
     ADD_FAILURE() << p.name << ", Operation " << n << ", danach: " << e.what();
   }
+  EXPECT_FALSE(TransferUnfertig(ordner.Pfad())) << p.name << ", Operation " << n << ", danach";
 }
 
 // A path run once undisturbed: the files before and after it, and its file operations.
@@ -302,10 +372,27 @@ Bilanz FehlerReihe(const Schreibpfad& p) {
   return b;
 }
 
-// The transfer with one printed copy; an entry list (format 7 or 8) stays loose in Export.
-void Transfer(const Meldeordner& o, int format) {
+// The transfer on a printer that writes PDF files, each document's bytes telling the
+// transfer and the copy apart; an entry list (format 7 or 8) stays loose in Export.
+void Transfer(const Meldeordner& o, int format, int kopien = 1) {
   const Meldestand stand = LadeMeldestand(o, Sprache::Deutsch);
-  transfer::FuehreTransferDurch(stand, 1, format, [](int, int, const Seitenplan&) {});
+  transfer::FuehreTransferDurch(
+      stand, kopien, format, [&](int k, int n, const Seitenplan&, const Druckablage& ablage) {
+        const std::string kennung = std::to_string(stand.Einzel.size()) + " Schwimmer, " + std::to_string(k) + "/" +
+                                    std::to_string(n);
+        ablage(DruckdateiName(MeldebogenDruck, k), "Meldebogen " + kennung);
+        ablage(DruckdateiName(MeldelisteDruck, k), "Meldeliste " + kennung);
+      });
+}
+
+// A club that sent its entries once, with three copies and the list of format 7, and has
+// entered a swimmer more since: a new transfer has old files in Export to replace.
+void NachFrueheremTransfer(const Meldeordner& o) {
+  Arbeitsstand(o);
+  Transfer(o, 7, 3);
+  auto saetze = LiesAlleSaetze<EinzelDatensatz>(o.Datei(Dateiname::Einzelmeldungen));
+  saetze.push_back(Schwimmer(static_cast<int>(saetze.size()), "Nachzuegler", "1995", 2));
+  LegeSatzdateiAn(o.Datei(Dateiname::Einzelmeldungen), saetze);
 }
 
 const Schreibpfad Pfade[] = {
@@ -389,6 +476,8 @@ const Schreibpfad Pfade[] = {
      }},
     {"Transfer", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, 0); }},
     {"Transfer mit Format 7", false, Arbeitsstand, [](const Meldeordner& o) { Transfer(o, 7); }},
+    {"Transfer nach einem früheren", false, NachFrueheremTransfer, [](const Meldeordner& o) { Transfer(o, 0, 2); }},
+    {"Transfer mit Format 7 nach einem", false, NachFrueheremTransfer, [](const Meldeordner& o) { Transfer(o, 7, 1); }},
 };
 
 TEST(Fehlerinjektion, JedeOperationJedesSchreibpfadsScheitertOhneSchaden) {
@@ -429,27 +518,35 @@ bool StirbtBei(const Schreibpfad& p, const Meldeordner& ordner, long n) {
   return LaufeImKind("Absturz", argument).getoetet;
 }
 
+// Killed before each of its file calls, a step leaves every file whole and Export with one
+// transfer's files or the note; the next start removes what the step left and tells of an
+// unfinished transfer, and the step then goes through.
 TEST(Absturz, NachJedemAbbruchSindAlleSaetzeGanz) {
-  long kills = 0, verluste = 0;
+  long kills = 0, verluste = 0, reste = 0, unfertig = 0;
   for (const Schreibpfad& p : Pfade) {
     const Vermessung v = Vermesse(p);
-    const Zustand &alt = v.alt, &neu = v.neu;
     for (long n = 1; n <= v.operationen; ++n) {
       Testordner ordner(KleineVeranstaltung());
       p.vorbereiten(ordner.Meldeordner());
       ASSERT_TRUE(StirbtBei(p, ordner.Meldeordner(), n)) << p.name << ", Operation " << n;
       ++kills;
-      const Zustand danach = Stand(ordner.Meldeordner());
-      bool verloren = !ArchivFehler(ordner.Meldeordner()).empty();
-      for (std::size_t i = 0; i < danach.size(); ++i) verloren = verloren || (danach[i] != alt[i] && danach[i] != neu[i]);
-      if (verloren) {
+      const std::size_t schaden = Schaden(ordner.Meldeordner(), v.alt, v.neu, Stand(ordner.Meldeordner()));
+      if (schaden != std::string::npos || !ArchivFehler(ordner.Meldeordner()).empty()) {
         ++verluste;
-        ADD_FAILURE() << p.name << ": nach dem Abbruch vor Operation " << n << " ist ein Satz verloren";
+        ADD_FAILURE() << p.name << ": nach dem Abbruch vor Operation " << n << " ist " << Bezeichnung(schaden)
+                      << " beschädigt";
       }
+      reste += Reste(ordner.Meldeordner()) > 0;
+      unfertig += TransferUnfertig(ordner.Pfad());
+      BelegeMeldeordner(ordner.Pfad());  // the next start
+      EXPECT_EQ(Reste(ordner.Meldeordner()), 0) << p.name << ", Operation " << n;
       EXPECT_NO_THROW(p.schritt(ordner.Meldeordner())) << p.name << ", Operation " << n;
+      EXPECT_FALSE(TransferUnfertig(ordner.Pfad())) << p.name << ", Operation " << n;
     }
   }
-  std::printf("Abbrüche (kein Stromausfall): %ld, Verluste: %ld\n", kills, verluste);
+  std::printf("Abbrüche (kein Stromausfall): %ld, Verluste: %ld, mit Resten: %ld (beim nächsten Start entfernt), "
+              "Transfer als unfertig vermerkt: %ld\n",
+              kills, verluste, reste, unfertig);
 }
 
 // Each flush to the disk fails in turn, the file's and the folder's: the caller hears of
@@ -480,12 +577,11 @@ TEST(Sichern, JederGescheiterteFlushWirdGemeldetUndVerliertNichts) {
         ++flushes;
         gemeldet += scheiterte;
         EXPECT_TRUE(scheiterte) << p.name << ": Flush " << n << " nicht gemeldet";
-        const Zustand danach = Stand(ordner.Meldeordner());
-        for (std::size_t i = 0; i < danach.size(); ++i)
-          if (danach[i] != v.alt[i] && danach[i] != v.neu[i]) {
-            ++schaden;
-            ADD_FAILURE() << p.name << ", Flush " << n << ": " << AlleDateien[i].name << " beschädigt";
-          }
+        if (const std::size_t i = Schaden(ordner.Meldeordner(), v.alt, v.neu, Stand(ordner.Meldeordner()));
+            i != std::string::npos) {
+          ++schaden;
+          ADD_FAILURE() << p.name << ", Flush " << n << ": " << Bezeichnung(i) << " beschädigt";
+        }
         EXPECT_EQ(Reste(ordner.Meldeordner()), 0) << p.name << ", Flush " << n;
       }
   }
@@ -528,9 +624,45 @@ TEST(Sichern, JedeDateiIstVorDemUmbenennenAufDerPlatte) {
   EXPECT_GT(umbenannt, 16);
 }
 
+// The next start removes the new files killed saves left, in the meet folder and in Export,
+// and nothing else: no other name, no link, no folder; while another instance works in the
+// folder, nothing at all, until a start finds itself alone there.
+TEST(Reste, DerNaechsteStartEntferntNurEigeneUndUnbenutzte) {
+  const struct {
+    const char* name;
+    bool eigener;
+  } faelle[] = {
+      {"EMeldung.Dat.neu-a1b2c3", true}, {"Export/Meldebogen_1.pdf.neu-zz0099", true}, {".schreibprobe-q1w2e3", true},
+      {"Export/x.Zip.neu-abcdef", true}, {"Brief.neu-abc", false},                     {"Brief.neu-abcdefg", false},
+      {"Brief.neu-ABCDEF", false},       {"Brief.neu-abc12_", false},                  {".schreibprobe-abc", false},
+      {"Notizen.txt", false},
+  };
+  for (const bool andereInstanz : {false, true}) {
+    Testordner ordner(KleineVeranstaltung());
+    Arbeitsstand(ordner.Meldeordner());
+    fs::create_directory(Export(ordner.Meldeordner()));
+    auto andere = andereInstanz ? BelegeMeldeordner(ordner.Pfad()) : nullptr;
+    for (const auto& f : faelle) std::ofstream(ordner.Datei(f.name)) << "x";
+    fs::create_directory(ordner.Datei("Ordner.neu-abc123"));
+#ifndef _WIN32
+    fs::create_symlink("Notizen.txt", ordner.Datei("Verweis.neu-abc123"));
+#endif
+    BelegeMeldeordner(ordner.Pfad());
+    for (const auto& f : faelle)
+      EXPECT_EQ(fs::exists(ordner.Datei(f.name)), !f.eigener || andereInstanz) << f.name << ", " << andereInstanz;
+    EXPECT_TRUE(fs::is_directory(ordner.Datei("Ordner.neu-abc123")));
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_symlink(ordner.Datei("Verweis.neu-abc123")));
+#endif
+    andere.reset();
+    BelegeMeldeordner(ordner.Pfad());
+    for (const auto& f : faelle) EXPECT_EQ(fs::exists(ordner.Datei(f.name)), !f.eigener) << f.name << ", danach";
+  }
+}
+
 #ifndef _WIN32
 // What stands under a name the steps use, in place of the file.
-enum class Ersatz { VerweisNachDraussen, Fifo };
+enum class Ersatz { VerweisNachDraussen, VerweisImOrdner, Fifo };
 
 // Runs the step in a child that may take at most 20 s; how it ended.
 enum class Ausgang { Gelungen, Gemeldet, AndererFehler, Haengt, Abgestuerzt };
@@ -561,17 +693,30 @@ std::string Art(const std::string& pfad) {
   return std::to_string(static_cast<int>(s.type())) + (fs::is_symlink(s) ? fs::read_symlink(pfad, egal).string() : "");
 }
 
+// The new state of every file after the step on a sound disk.
+Zustand NeuerStand(const Schreibpfad& p) {
+  Testordner ordner(KleineVeranstaltung());
+  p.vorbereiten(ordner.Meldeordner());
+  p.schritt(ordner.Meldeordner());
+  return Stand(ordner.Meldeordner());
+}
+
+bool IstTransfer(const Schreibpfad& p) { return std::string_view(p.name).starts_with("Transfer"); }
+
 // Each file the writing paths read or write, one at a time, replaced by a link to a file
-// outside the meet folder or by a FIFO; for the transfer also Export as a link to a folder
-// outside. No step may hang or crash, change anything outside, or replace the link or FIFO;
-// a step that needs the file reports Dateifehler.
+// outside the meet folder, by a FIFO, or by a link to the file moved to another name in the
+// folder; for the transfer also Export as a link to a folder outside or inside. No step may
+// hang or crash, change anything outside, or replace the link or FIFO; a step that needs
+// the file behind a link out or a FIFO reports Dateifehler; through a link inside the
+// folder every step reads and saves as through the name itself.
 TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
-  long laeufe = 0, gemeldet = 0, unberuehrt = 0;
+  long laeufe = 0, gemeldet = 0, unberuehrt = 0, gefolgt = 0;
   const Testordner draussen;
   const std::string fremd(1000, 'x');
-  for (const Schreibpfad& p : Pfade)
+  for (const Schreibpfad& p : Pfade) {
+    const Zustand neu = NeuerStand(p);
     for (std::size_t d = 0; d <= AlleDateien.size(); ++d)
-      for (const Ersatz ersatz : {Ersatz::VerweisNachDraussen, Ersatz::Fifo}) {
+      for (const Ersatz ersatz : {Ersatz::VerweisNachDraussen, Ersatz::VerweisImOrdner, Ersatz::Fifo}) {
         const bool export_ = d == AlleDateien.size();
         if (export_ && (ersatz == Ersatz::Fifo || std::string_view(p.name) != "Transfer")) continue;
         fs::remove_all(draussen.Pfad());
@@ -579,16 +724,23 @@ TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
         ErsetzeDatei(draussen.Datei("fremd"), fremd);
         Testordner ordner(KleineVeranstaltung());
         p.vorbereiten(ordner.Meldeordner());
-        const std::string name = export_ ? std::string(Dateiname::Export) : std::string(AlleDateien[d].name);
+        const std::string name = Bezeichnung(d), echt = "echt-" + name;
         const std::string pfad = ordner.Datei(name);
+        const bool da = fs::exists(pfad);
+        if (ersatz == Ersatz::VerweisImOrdner && da) fs::rename(pfad, ordner.Datei(echt));
+        if (ersatz == Ersatz::VerweisImOrdner && export_) fs::create_directory(ordner.Datei(echt));
         fs::remove(pfad);
-        if (export_) fs::create_directory_symlink(draussen.Pfad(), pfad);
+        if (ersatz == Ersatz::VerweisImOrdner) fs::create_symlink(echt, pfad);
+        else if (export_) fs::create_directory_symlink(draussen.Pfad(), pfad);
         else if (ersatz == Ersatz::Fifo) ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0);
         else fs::create_symlink(draussen.Datei("fremd"), pfad);
         const std::string vorher = Art(pfad);
         const Ausgang ausgang = LaufeBegrenzt([&] { p.schritt(ordner.Meldeordner()); });
         ++laeufe;
-        const std::string fall = std::string(p.name) + ", " + name + (ersatz == Ersatz::Fifo ? " als FIFO" : " als Verweis");
+        const std::string fall = std::string(p.name) + ", " + name +
+                                 (ersatz == Ersatz::Fifo              ? " als FIFO"
+                                  : ersatz == Ersatz::VerweisImOrdner ? " als Verweis im Ordner"
+                                                                      : " als Verweis");
         EXPECT_TRUE(ausgang == Ausgang::Gemeldet || ausgang == Ausgang::Gelungen) << fall << ": " << static_cast<int>(ausgang);
         gemeldet += ausgang == Ausgang::Gemeldet;
         unberuehrt += ausgang == Ausgang::Gelungen;
@@ -596,17 +748,96 @@ TEST(Sonderdateien, VerweiseUndFifosWerdenAbgewiesenOhneZuHaengen) {
         EXPECT_EQ(Inhalt(draussen.Datei("fremd")), fremd) << fall;
         EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << fall;
         EXPECT_EQ(Reste(ordner.Meldeordner()), 0) << fall;
+        if (ersatz != Ersatz::VerweisImOrdner || !(da || export_)) continue;
+        ++gefolgt;
+        EXPECT_EQ(ausgang, Ausgang::Gelungen) << fall;
+        EXPECT_EQ(export_ ? Exportstand(ordner.Meldeordner()) : Saetze(ordner.Meldeordner(), AlleDateien[d], echt), neu[d])
+            << fall;
       }
-  std::printf("Sonderdateien: %ld Läufe, %ld gemeldet, %ld ohne Bedarf der Datei gelungen\n", laeufe, gemeldet,
-              unberuehrt);
+  }
+  std::printf("Sonderdateien: %ld Läufe, %ld gemeldet, %ld ohne Bedarf der Datei gelungen, davon %ld durch einen "
+              "Verweis im Ordner\n",
+              laeufe, gemeldet, unberuehrt, gefolgt);
 }
 
-// The new state of every file after the step on a sound disk.
-Zustand NeuerStand(const Schreibpfad& p) {
-  Testordner ordner(KleineVeranstaltung());
-  p.vorbereiten(ordner.Meldeordner());
-  p.schritt(ordner.Meldeordner());
-  return Stand(ordner.Meldeordner());
+// Each file under another spelling of its name: the step reads and saves it there and makes
+// no file of the name itself; under two other spellings, a step that needs it refuses and
+// names both, and neither changes. Export spelled so is used the same way by the transfer.
+TEST(Schreibweisen, EineWirdBenutztZweiWerdenAbgewiesen) {
+  long benutzt = 0, abgewiesen = 0;
+  for (const Schreibpfad& p : Pfade) {
+    const Zustand neu = NeuerStand(p);
+    for (std::size_t d = 0; d <= AlleDateien.size(); ++d)
+      for (const bool zwei : {false, true}) {
+        const bool export_ = d == AlleDateien.size();
+        if (export_ && !IstTransfer(p)) continue;
+        Testordner ordner(KleineVeranstaltung());
+        p.vorbereiten(ordner.Meldeordner());
+        const std::string name = Bezeichnung(d);
+        std::string klein = name, gross = name;
+        for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : gross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!fs::exists(ordner.Datei(name)) && !export_) continue;
+        if (!fs::exists(ordner.Datei(name))) fs::create_directory(ordner.Datei(name));
+        fs::rename(ordner.Datei(name), ordner.Datei(klein));
+        if (zwei && export_) fs::create_directory(ordner.Datei(gross));
+        else if (zwei) fs::copy_file(ordner.Datei(klein), ordner.Datei(gross));
+        const auto Inhalte = [&] {
+          return export_ ? Zustand{} : Zustand{Saetze(ordner.Meldeordner(), AlleDateien[d], klein),
+                                   Saetze(ordner.Meldeordner(), AlleDateien[d], gross)};
+        };
+        const auto vorher = Inhalte();
+        const std::string fall = std::string(p.name) + ", " + klein + (zwei ? " und " + gross : "");
+        try {
+          p.schritt(ordner.Meldeordner());
+          EXPECT_TRUE(!zwei || Inhalte() == vorher) << fall << ": zwei Schreibweisen und nicht abgewiesen";
+          benutzt += !zwei;
+        } catch (const Namensdoppel& e) {
+          EXPECT_TRUE(zwei) << fall << ": " << e.what();
+          EXPECT_EQ(std::set<std::string>({fs::path(e.Datei()).filename(), fs::path(e.Andere()).filename()}),
+                    std::set<std::string>({klein, gross}))
+              << fall;
+          EXPECT_EQ(Inhalte(), vorher) << fall;
+          ++abgewiesen;
+        }
+        EXPECT_FALSE(fs::exists(ordner.Datei(name))) << fall << ": eine dritte Schreibweise";
+        if (zwei) continue;
+        if (export_) {
+          fs::rename(ordner.Datei(klein), ordner.Datei(name));
+          EXPECT_EQ(Exportstand(ordner.Meldeordner()), neu[d]) << fall;
+        } else {
+          EXPECT_EQ(Saetze(ordner.Meldeordner(), AlleDateien[d], klein), neu[d]) << fall;
+        }
+      }
+  }
+  std::printf("Schreibweisen: %ld Läufe mit einer anderen benutzt, %ld mit zwei abgewiesen\n", benutzt, abgewiesen);
+  EXPECT_GT(abgewiesen, 0);
+}
+
+// A save keeps the access rights of the file it replaces, for every file of every path.
+TEST(Rechte, JedeDateiBehaeltIhreRechte) {
+  using P = fs::perms;
+  const P rechte[] = {P::owner_read | P::owner_write, P::owner_read | P::owner_write | P::group_read,
+                      P::owner_read | P::owner_write | P::others_read};
+  long geprueft = 0;
+  for (const Schreibpfad& p : Pfade) {
+    Testordner ordner(KleineVeranstaltung());
+    p.vorbereiten(ordner.Meldeordner());
+    std::map<fs::path, P> vorher;
+    for (const auto& e : fs::recursive_directory_iterator(ordner.Pfad()))
+      if (e.is_regular_file()) {
+        const P r = rechte[vorher.size() % 3];
+        fs::permissions(e.path(), r);
+        vorher[e.path()] = r;
+      }
+    p.schritt(ordner.Meldeordner());
+    for (const auto& [pfad, r] : vorher) {
+      if (!fs::exists(pfad)) continue;  // an old PDF copy the transfer removes
+      EXPECT_EQ(fs::status(pfad).permissions(), r) << p.name << ": " << pfad;
+      ++geprueft;
+    }
+  }
+  std::printf("Rechte: %ld Dateien geprüft\n", geprueft);
 }
 
 // A meet folder on a small file system of its own, mounted in a mount namespace of this
@@ -659,9 +890,8 @@ TEST(VollePlatte, JederSchreibpfadMeldetUndBehaeltDieDaten) {
     } catch (const std::system_error& e) {
       EXPECT_EQ(e.code().value(), ENOSPC) << p.name << ": " << e.what();
       ++gemeldet;
-      const Zustand danach = Stand(fs.Ordner());
-      for (std::size_t i = 0; i < danach.size(); ++i)
-        EXPECT_TRUE(danach[i] == alt[i] || danach[i] == neu[i]) << p.name << ": " << AlleDateien[i].name;
+      const std::size_t schaden = Schaden(fs.Ordner(), alt, neu, Stand(fs.Ordner()));
+      EXPECT_EQ(schaden, std::string::npos) << p.name << ": " << Bezeichnung(schaden);
       EXPECT_EQ(ArchivFehler(fs.Ordner()), "") << p.name;
     }
     fs.Leere();

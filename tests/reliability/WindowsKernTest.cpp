@@ -180,7 +180,7 @@ TEST(Windows, SpeichernUndTransferUeberallWoWindowsAndersIst) {
       {"Export als Abzweigung nach draußen", "", "Wuppertal", "SV Neptun", "14.03.2027",
        {[](const Fallordner& m) { LegeAbzweigungAn(m.Draussen(), m.Export()); },
         [](const Fallordner& m) { LoescheAbzweigung(m.Export()); }},
-       Dateiproblem::Verweis, "Export"},
+       Dateiproblem::AusserhalbDesOrdners, "Export"},
       {"Ordnerpfad länger als MAX_PATH", tief, "Wuppertal", "SV Neptun", "14.03.2027", {}, {}, ""},
       {"Umlaute und Zeichen jenseits von Windows-1252", "Meldung_Frühjahr_Łódź_Ωμέγα_\xF0\x9F\x8F\x8A", "Wuppertal",
        "SV Neptun", "14.03.2027", {}, {}, ""},

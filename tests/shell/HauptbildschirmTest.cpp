@@ -218,7 +218,7 @@ class HauptbildschirmTest : public QObject {
     } faelle[] = {
         {"Veranst.Tit zu kurz",
          [](const Testordner& o) { ErsetzeDatei(o.Datei("Veranst.Tit"), std::string(100, 'x')); },
-         "The file \"Veranst.Tit\" cannot be read.\nIt is damaged or too short."},
+         "The file \"Veranst.Tit\" cannot be read.\nIts last record is cut short."},
         {"WkTitel.Dat als Ordner",
          [](const Testordner& o) {
            Loesche(o.Datei("WkTitel.Dat"));

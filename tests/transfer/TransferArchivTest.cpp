@@ -9,6 +9,7 @@
 #include "Meldeszenario.h"
 #include "Zipleser.h"
 #include "basis/Datei.h"
+#include "basis/Pfade.h"
 #include "meldestand/Exportnamen.h"
 #include "transfer/Transfer.h"
 
@@ -26,6 +27,25 @@ std::vector<std::string> ExportInhalt(const std::string& ordner) {
 }
 
 }  // namespace
+
+// A transfer that fails while it writes its archive leaves the archive of the one before.
+TEST(Transfer, FehlerLaesstAltesArchivStehen) {
+  Meldeszenario s;
+  Testordner ordner(s.veranstaltung);
+  SchreibeMeldungen(ordner, s);
+  const std::string archiv = PfadAlsUtf8(transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck).Archiv);
+  Fehlerinjektion::Zaehle();
+  transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
+  const std::string alt = Inhalt(archiv);  // its time stamps are this transfer's
+  long schreiben = 0, insArchiv = 0;
+  for (const auto& e : Fehlerinjektion::Protokoll())
+    if (e.aufruf == Fehlerinjektion::Aufruf::Schreiben && ++schreiben && e.pfad.starts_with(archiv)) insArchiv = schreiben;
+  ASSERT_GT(insArchiv, 0);
+  Fehlerinjektion::ScharfBei(Fehlerinjektion::Aufruf::Schreiben, insArchiv, ENOSPC);
+  EXPECT_THROW(transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck), std::system_error);
+  Fehlerinjektion::Aus();
+  EXPECT_EQ(Inhalt(archiv), alt);
+}
 
 // A second transfer with fewer list pages leaves no page of the first in the archive.
 TEST(Transfer, ZweiterTransferMitWenigerListenErsetztDasArchiv) {
@@ -61,13 +81,14 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   std::vector<int> fortschritt;
   const transfer::Transferergebnis ergebnis = transfer::FuehreTransferDurch(
       stand, 3, 0,
-      [&](int k, int n, const Seitenplan& plan) {
-        EXPECT_TRUE(DateiExistiert(dsv));  // printed before packing
+      [&](int k, int n, const Seitenplan& plan, const transfer::Druckablage&) {
+        EXPECT_FALSE(DateiExistiert(dsv));  // the documents go from memory into the archive
+        EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");  // saved before the outputs
         EXPECT_EQ(plan.Seiten.size(), 1u);
         gedruckt.emplace_back(k, n);
       },
       [&](int erledigt, int gesamt) {
-        EXPECT_EQ(gesamt, 8);  // entry file, form, list, three copies, the archive, the remarks
+        EXPECT_EQ(gesamt, 8);  // the remarks, entry file, form, list, three copies, the archive
         fortschritt.push_back(erledigt);
       });
   EXPECT_EQ(ergebnis.Archiv, ordner.Datei("Export/010513-Musterstadt-Me-SVBeispiel09.Zip"));
@@ -82,7 +103,9 @@ TEST(Transfer, GanzerAblaufLaesstNurDasArchiv) {
   EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "Gruss\r\n");
 }
 
-TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
+// An archive that cannot take its place fails the transfer before Export changes: Export
+// holds what it held, without the note of an unfinished transfer; the remarks are saved.
+TEST(Transfer, ArchivFehlerLaesstExportWieEsWar) {
   Meldeszenario s;
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
@@ -92,6 +115,7 @@ TEST(Transfer, ArchivFehlerBehaeltDieDateienUndDieBemerkungen) {
   LegeOrdnerAn(Exportordner(ordner.Pfad()));
   LegeOrdnerAn(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.Zip"));  // the archive cannot take its place
   EXPECT_THROW(transfer::FuehreTransferDurch(stand, 1, 0, OhneDruck), std::system_error);
-  EXPECT_TRUE(DateiExistiert(Exportpfad(ordner.Pfad(), "010513-Musterstadt-Me-SVBeispiel09.DSV")));
-  EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "alt\r\n");
+  EXPECT_EQ(ExportInhalt(ordner.Pfad()), std::vector<std::string>{"010513-Musterstadt-Me-SVBeispiel09.Zip"});
+  EXPECT_FALSE(TransferUnfertig(ordner.Pfad()));
+  EXPECT_EQ(Inhalt(ordner.Datei("Bemerk.Dat")), "neu\r\n");
 }

@@ -99,7 +99,7 @@ TEST(Meldegeld, StartOhneGebuehrensatzBrichtAb) {
     ADD_FAILURE() << "a start without its fee was loaded";
   } catch (const Dateifehler& e) {
     EXPECT_EQ(e.Datei(), FindeDatei(ordner.Pfad(), "MeldGeld.Dat"));
-    EXPECT_TRUE(e.code() == Dateiproblem::ZuKurz);
+    EXPECT_TRUE(e.code() == Dateiproblem::FehlendesMeldegeld);
   }
 }
 
@@ -249,9 +249,9 @@ TEST(Exportnamen, ExportAlsDateiBrichtAb) {
   }
 }
 
-// A transfer that prints removes the PDF copies an earlier one left, and only those: other
-// names and anything but a regular file stay.
-TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
+// A transfer removes the PDF copies and the loose entry list of format 7 an earlier one
+// left, and only those: other names and anything but a regular file stay.
+TEST(Exportnamen, FruehereLoseDateienGehen) {
   namespace fs = std::filesystem;
   const Testordner draussen;  // made first: the meet folder becomes the program folder
   ErsetzeDatei(draussen.Datei("fremd.pdf"), "fremd");
@@ -259,22 +259,26 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
   Testordner ordner(s.veranstaltung);
   SchreibeMeldungen(ordner, s);
   LegeOrdnerAn(ordner.Datei("Export"));
-  for (const char* alt : {"Meldebogen_1.pdf", "Meldebogen_2.pdf", "Meldeliste_1.pdf", "Meldeliste_12.pdf"})
+  for (const char* alt : {"Meldebogen_1.pdf", "Meldebogen_2.pdf", "Meldeliste_1.pdf", "Meldeliste_12.pdf",
+                          "2001-05-13-Musterst-SVBeispiel09-Me.DSV7"})
     ErsetzeDatei(ordner.Datei("Export/") + alt, "alt");
-  const char* bleiben[] = {"Meldebogen_x.pdf", "Meldebogen_.pdf", "Meldeliste_2.pdf.alt", "meldebogen_3.pdf", "Brief.pdf"};
+  const char* bleiben[] = {"Meldebogen_x.pdf", "Meldebogen_.pdf", "Meldeliste_2.pdf.alt", "meldebogen_3.pdf", "Brief.pdf",
+                           "Wk.DSV7"};
   for (const char* name : bleiben) ErsetzeDatei(ordner.Datei("Export/") + name, "bleibt");
 #ifndef _WIN32  // std::filesystem makes no links on Windows
   fs::create_symlink(draussen.Datei("fremd.pdf"), ordner.Datei("Export/Meldeliste_7.pdf"));
 #endif
 
-  transfer::FuehreTransferDurch(Geladen(ordner), 1, 0, [&](int k, int, const Seitenplan&) {
-    ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldebogenDruck, k)), "neu");
-    ErsetzeDatei(Exportpfad(ordner.Pfad(), DruckdateiName(MeldelisteDruck, k)), "neu");
-  });
+  transfer::FuehreTransferDurch(
+      Geladen(ordner), 1, 0, [&](int k, int, const Seitenplan&, const transfer::Druckablage& ablage) {
+        ablage(DruckdateiName(MeldebogenDruck, k), "neu");
+        ablage(DruckdateiName(MeldelisteDruck, k), "neu");
+      });
   EXPECT_EQ(Inhalt(ordner.Datei("Export/Meldebogen_1.pdf")), "neu");
   EXPECT_EQ(Inhalt(ordner.Datei("Export/Meldeliste_1.pdf")), "neu");
   EXPECT_FALSE(fs::exists(ordner.Datei("Export/Meldebogen_2.pdf")));
   EXPECT_FALSE(fs::exists(ordner.Datei("Export/Meldeliste_12.pdf")));
+  EXPECT_FALSE(fs::exists(ordner.Datei("Export/2001-05-13-Musterst-SVBeispiel09-Me.DSV7")));
   for (const char* name : bleiben) EXPECT_EQ(Inhalt(ordner.Datei("Export/") + name), "bleibt") << name;
 #ifndef _WIN32
   EXPECT_TRUE(fs::is_symlink(ordner.Datei("Export/Meldeliste_7.pdf")));
@@ -283,24 +287,24 @@ TEST(Exportnamen, AlteDruckdateienGehenVorDemDruck) {
 }
 
 #ifndef _WIN32  // links of POSIX systems; the Windows tests put a junction in place of Export
-// Export as a link, or a link where a document goes, is refused; nothing outside changes.
-TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
+// A link in the meet folder is followed where it leads to its own folder and refused where
+// it leads out: Export as a link, a link under the archive's name. The documents that only
+// go into the archive are never written, so links under their names stay as they are.
+TEST(Exportnamen, VerweiseImExportNachDerEinenRegel) {
   namespace fs = std::filesystem;
+  const std::string archiv = "Export/010513-Musterstadt-Me-SVBeispiel09.Zip";
   const struct {
     const char* fall;
-    std::string verweis;  // in the meet folder, leading outside
-    Dateischritt schritt;
-    const char* datei;
+    std::string verweis;  // in the meet folder
+    bool draussen;        // leading outside, else to a name beside it
+    Dateischritt schritt;  // of the refusal, when it leads outside
   } faelle[] = {
-      {"Export", "Export", Dateischritt::OrdnerAnlegen, "Export"},
-      {"Meldedatei", "Export/010513-Musterstadt-Me-SVBeispiel09.DSV", Dateischritt::Schreiben,
-       "Export/010513-Musterstadt-Me-SVBeispiel09.DSV"},
-      {"Meldebogen", "Export/Meldebogen_-_SVBeispiel09.rtf", Dateischritt::Schreiben,
-       "Export/Meldebogen_-_SVBeispiel09.rtf"},
-      {"Liste", "Export/Liste_der_Meldungen_-_SVBeispiel09(001).rtf", Dateischritt::Schreiben,
-       "Export/Liste_der_Meldungen_-_SVBeispiel09(001).rtf"},
-      {"Archiv", "Export/010513-Musterstadt-Me-SVBeispiel09.Zip", Dateischritt::Schreiben,
-       "Export/010513-Musterstadt-Me-SVBeispiel09.Zip"},
+      {"Export nach draussen", "Export", true, Dateischritt::OrdnerAnlegen},
+      {"Export im Ordner", "Export", false, {}},
+      {"Archiv nach draussen", archiv, true, Dateischritt::Schreiben},
+      {"Archiv im Ordner", archiv, false, {}},
+      {"Meldedatei", "Export/010513-Musterstadt-Me-SVBeispiel09.DSV", true, {}},
+      {"Meldebogen", "Export/Meldebogen_-_SVBeispiel09.rtf", true, {}},
   };
   for (const auto& f : faelle) {
     const Testordner draussen;
@@ -308,23 +312,35 @@ TEST(Exportnamen, VerweiseImExportWerdenAbgewiesen) {
     Meldeszenario s;
     Testordner ordner(s.veranstaltung);
     SchreibeMeldungen(ordner, s);
-    if (f.verweis == "Export") {
+    const bool export_ = f.verweis == "Export";
+    if (export_ && f.draussen) {
       fs::create_directory_symlink(draussen.Pfad(), ordner.Datei("Export"));
-    } else {
-      LegeOrdnerAn(ordner.Datei("Export"));
+    } else if (export_) {
+      fs::create_directory(ordner.Datei("Ausgabe"));
+      fs::create_directory_symlink("Ausgabe", ordner.Datei("Export"));
+    } else if (LegeOrdnerAn(ordner.Datei("Export")); f.draussen) {
       fs::create_symlink(draussen.Datei("fremd"), ordner.Datei(f.verweis));
+    } else {
+      ErsetzeDatei(ordner.Datei("Export/Archiv.Zip"), "alt");
+      fs::create_symlink("Archiv.Zip", ordner.Datei(f.verweis));
     }
+    const bool abgewiesen = f.draussen && (export_ || f.verweis == archiv);
     try {
       transfer::FuehreTransferDurch(Geladen(ordner), 0, 0, OhneDruck);
-      ADD_FAILURE() << f.fall;
+      EXPECT_FALSE(abgewiesen) << f.fall;
     } catch (const Dateifehler& e) {
+      EXPECT_TRUE(abgewiesen) << f.fall << ": " << e.what();
       EXPECT_EQ(e.Schritt(), f.schritt) << f.fall << ": " << e.what();
-      EXPECT_EQ(e.Datei(), ordner.Datei(f.datei)) << f.fall;
-      EXPECT_TRUE(e.code() == Dateiproblem::Verweis) << f.fall << ": " << e.what();
+      EXPECT_EQ(e.Datei(), ordner.Datei(f.verweis)) << f.fall;
+      EXPECT_TRUE(e.code() == Dateiproblem::AusserhalbDesOrdners) << f.fall << ": " << e.what();
     }
     EXPECT_TRUE(fs::is_symlink(ordner.Datei(f.verweis))) << f.fall;
     EXPECT_EQ(Inhalt(draussen.Datei("fremd")), "fremd") << f.fall;
     EXPECT_EQ(std::distance(fs::directory_iterator(draussen.Pfad()), {}), 1) << f.fall;
+    const std::string wohin = export_ ? "Ausgabe/010513-Musterstadt-Me-SVBeispiel09.Zip" : "Export/Archiv.Zip";
+    if (!f.draussen) {
+      EXPECT_EQ(Inhalt(ordner.Datei(wohin)).substr(0, 2), "PK") << f.fall;  // where the link leads
+    }
   }
 }
 #endif

@@ -37,7 +37,7 @@ TEST(Dsv7Import, LegtDenOrdnerAnUndNenntIhn) {
   EXPECT_EQ(lauf.status, 0) << lauf.fehler;
   EXPECT_EQ(lauf.ausgabe, ziel + "\n");
   EXPECT_EQ(lauf.fehler, "");
-  EXPECT_EQ(Namen(ziel), (std::vector<std::string>{"M_Verein.dat", "MeldGeld.Dat", "Trans-D.hlp", "Trans-E.hlp",
+  EXPECT_EQ(Namen(ziel), (std::vector<std::string>{".Transfer-Sperre", "M_Verein.dat", "MeldGeld.Dat", "Trans-D.hlp", "Trans-E.hlp",
                                                    "Trans-F.hlp", "Transfer", "Veranst.Tit",
                                                    "Wettkampfdefinitionsliste.DSV7", "WkTitel.Dat"}));
   EXPECT_EQ(fs::canonical(ziel + "/Transfer"), fs::canonical(PROGRAMM));

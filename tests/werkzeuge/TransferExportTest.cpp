@@ -85,10 +85,10 @@ TEST(TransferExport, SchlechteEingabeKlarUndOhneAbsturz) {
          Loesche(o.Datei("M_Verein.dat"));
          fs::create_symlink(draussen.Datei("fremd.dat"), o.Datei("M_Verein.dat"));
        },
-       "--sprache E --versicherungen-bestaetigt", "\"M_Verein.dat\" cannot be read.\nIt is a link leading out of the meet folder", 1},
+       "--sprache E --versicherungen-bestaetigt", "\"M_Verein.dat\" cannot be read.\nUnder this name there is a link leading out of the meet folder", 1},
       {"Export als Verweis nach draußen",
        [&](const Testordner& o) { fs::create_directory_symlink(draussen.Pfad(), o.Datei("Export")); },
-       "--versicherungen-bestaetigt", "„Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis", 1},
+       "--versicherungen-bestaetigt", "„Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus", 1},
   };
   for (const auto& f : faelle) {
     Meldeszenario s;
