@@ -1,70 +1,91 @@
-// The entry dialog as its users wait for it: on the real window system (xcb), each step
-// from the user's key or click to the last picture painted, every event processed on the
-// way. A club of 1000 and one of 10,000 swimmers with 20 starts each, a meet of 255
-// events. Prints one line per step and size:
+// The entry dialog as its users wait for it: the real program (main screen, entry dialog,
+// message dialog) on the real window system (xcb), used by a second thread as by a user:
+// clicks and keys go through XTest into the X server (Eingabegeraete.h). Each step is
+// timed from the user's click or key until the X server has the step's last picture: after
+// every picture the program sends, a round trip to the server. The step is over once the
+// program has been idle for a while: no event handled and a call queued behind its work
+// answered, so that work running or posted for longer than that keeps the step open.
+// A club of 1000, one of 10,000 and one of 30,000 swimmers with 20 starts each, a meet of
+// 255 events. Prints one line per step and size:
 //   step=<name> swimmers=<n> median_ms=<x> max_ms=<y>
-// A step that asks a question (OK or End on a changed swimmer, saving by choosing the next
-// name, Delete) is timed from the click on Yes; how long the question took to appear is
-// the step "question", over all of them. The time a question waits for its answer is the
-// user's, not the program's.
+// open_first is the first opening after the program's start, each round in a fresh
+// process; open goes from the click on the main screen's button, end and end_empty (End
+// with nothing open) back to the main screen. A step that asks a question (OK or End on a
+// changed swimmer, saving by choosing the next name, Delete) is timed from the click on
+// Yes; how long the question took to appear is the step "question", over all of them. The
+// time a question waits for its answer is the user's, not the program's.
 // On standard error, per step, the part of it spent flushing files to the disk (every save
 // is flushed, file and folder); --ohne-sichern leaves the flushes out, to show the rest.
+// A new step: a function that prepares it and returns Miss(...) of its input, and one
+// Nimm("name", ...) where the round takes it; the lines come out in the order first taken.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
-#include <QTest>
-#include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
+#include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Aufruf.h"
+#include "Eingabegeraete.h"
+#include "Meldeszenario.h"
 #include "Steuerelement.h"
-#include "Testordner.h"
 #include "basis/Dateisystem.h"
-#include "basis/Datensatzdatei.h"
 #include "dialoge/TMeldeDialog.h"
 #include "entries/Meldedatensaetze.h"
-#include "meet/Meldeordner.h"
-#include "meet/Startpruefung.h"
-#include "shell/HinweisTrans.h"
-#include "steuerelemente/Hilfe.h"
-#include "steuerelemente/Scalierung.h"
+#include "entries/Sortierung.h"
+#include "shell/Fehlerschutz.h"
+#include "shell/Hauptbildschirm.h"
 
 using namespace basis;
-using namespace meet;
 using namespace entries;
-using namespace shell;
-using namespace dialoge;
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int Wettkaempfe = 255;
 constexpr char Jahrgang[] = "1990", AndererJahrgang[] = "2005";
+constexpr std::int64_t Ruhezeit = 60'000'000;  // ns idle after which a step is over
 
 const char* const Aufruf =
     "Aufruf: melde-bench [--runden N] [--schwimmer N]... [--ohne-sichern]\n"
-    "  Misst die Schritte des Meldedialogs auf dem Fenstersystem (DISPLAY; scripts/melde-bench.sh\n"
-    "  startet Xvfb und openbox, wo keins da ist). Voreinstellung: 21 Runden, 1000 und 10000 Schwimmer,\n"
-    "  höchstens 32767 (so viele Nummern hat die Meldedatei).\n"
+    "  Misst die Schritte des Meldedialogs im echten Programm auf dem Fenstersystem (DISPLAY;\n"
+    "  scripts/melde-bench.sh startet Xvfb und openbox, wo keins da ist), Eingaben über XTest.\n"
+    "  Voreinstellung: 21 Runden, 1000, 10000 und 30000 Schwimmer.\n"
     "  Auf stderr je Schritt die Zeit im Sichern auf die Platte; --ohne-sichern lässt es aus (nur zum Vergleich).\n";
+
+[[noreturn]] void Scheitere(const std::string& was) {
+  std::fprintf(stderr, "melde-bench: %s\n", was.c_str());
+  std::exit(1);
+}
+
+std::int64_t Jetzt() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
 
 // The system's file calls with the time of the flushes counted; without them when asked.
 class Sicherungsuhr : public Dateisystem {
  public:
-  explicit Sicherungsuhr(bool sichern) : sichern_(sichern) { uhr_.start(); }
-  qint64 Gesamt() const { return gesamt_; }  // ns in flushes so far
+  explicit Sicherungsuhr(bool sichern) : sichern_(sichern) {}
+  std::int64_t Gesamt() const { return gesamt_; }  // ns in flushes so far
 
   std::error_code OeffneZumLesen(const std::filesystem::path& p, Dateigriff& g) override { return echt_.OeffneZumLesen(p, g); }
   std::error_code OeffneNutzerdatei(const std::filesystem::path& p, Dateigriff& g) override {
@@ -107,23 +128,128 @@ class Sicherungsuhr : public Dateisystem {
  private:
   template <class Schritt>
   std::error_code Gemessen(Schritt schritt) {
-    const qint64 anfang = uhr_.nsecsElapsed();
+    const std::int64_t anfang = Jetzt();
     const std::error_code code = schritt();
-    gesamt_ += uhr_.nsecsElapsed() - anfang;
+    gesamt_ += Jetzt() - anfang;
     return code;
   }
 
   Dateisystem& echt_ = Systemdateisystem();
   const bool sichern_;
-  QElapsedTimer uhr_;
-  qint64 gesamt_ = 0;
+  std::atomic<std::int64_t> gesamt_ = 0;
 };
 
+// The program's application object, noting when it last handled an event and when the X
+// server last had one of its pictures.
+class Bank : public shell::TProgramm {
+ public:
+  Bank(int& argc, char** argv) : shell::TProgramm(argc, argv) {
+    auto* x11 = nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) Scheitere("das Programm läuft nicht auf xcb");
+    verbindung_ = x11->connection();
+  }
+
+  // A picture is painted into the window's buffer (Paint) and put on the screen at the
+  // end of the update, exposure or repaint that painted it; an exposure may also put the
+  // buffer there without painting. Once it is there, the server is asked for a reply:
+  // when it comes, the server has the picture.
+  bool notify(QObject* empfaenger, QEvent* ereignis) override {
+    const bool eigen = empfaenger == &bote_;
+    if (!eigen) aktiv_ = Jetzt();
+    const QEvent::Type art = ereignis->type();
+    const bool ergebnis = shell::TProgramm::notify(empfaenger, ereignis);
+    if (eigen) return ergebnis;
+    if (art == QEvent::Paint) {
+      bildOffen_ = true;
+    } else if (bildOffen_ || art == QEvent::Expose) {
+      Rundreise(verbindung_);
+      bild_ = Jetzt();
+      bildOffen_ = false;
+    }
+    aktiv_ = Jetzt();
+    return ergebnis;
+  }
+
+  std::int64_t Aktiv() const { return aktiv_; }  // the end of the last event handled
+  std::int64_t Bild() const { return bild_; }    // when the server last had a picture
+  QObject& Bote() { return bote_; }              // the target of the bench's own calls
+
+ private:
+  void* verbindung_ = nullptr;  // the program's own X connection
+  QObject bote_;
+  bool bildOffen_ = false;
+  std::atomic<std::int64_t> aktiv_ = 0, bild_ = 0;
+};
+
+Bank* App() { return static_cast<Bank*>(QCoreApplication::instance()); }
 Sicherungsuhr* Sicherungen = nullptr;
+
+// Runs f in the program's thread, between its events, and returns what f returns.
+template <class F>
+auto ImProgramm(F f) {
+  using Ergebnis = std::invoke_result_t<F>;
+  if constexpr (std::is_void_v<Ergebnis>) {
+    QMetaObject::invokeMethod(&App()->Bote(), f, Qt::BlockingQueuedConnection);
+  } else {
+    Ergebnis ergebnis{};
+    QMetaObject::invokeMethod(&App()->Bote(), [&] { ergebnis = f(); }, Qt::BlockingQueuedConnection);
+    return ergebnis;
+  }
+}
+
+// Returns once the program has handled nothing for the quiet time, counted from seit at
+// the earliest, and has answered a call queued behind whatever it was doing.
+void Ruhe(std::int64_t seit = 0) {
+  for (;;) {
+    ImProgramm([] {});
+    const std::int64_t still = Jetzt() - std::max(seit, App()->Aktiv());
+    if (still >= Ruhezeit) return;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(Ruhezeit - still));
+  }
+}
+
+QPoint Mitte(const QWidget* w) { return w->mapToGlobal(w->rect().center()); }
 
 // The times of one step over the rounds, and the part of each spent flushing.
 struct Reihe {
   std::vector<double> ms, sichern;
+};
+
+// The steps in the order first taken, each with its times.
+class Schritte {
+ public:
+  explicit Schritte(int schwimmer) : schwimmer_(schwimmer) {}
+
+  void Nimm(const char* schritt, double ms, double sichern) {
+    Reihe& r = Zu(schritt);
+    r.ms.push_back(ms);
+    r.sichern.push_back(sichern);
+  }
+  void NimmOhneSichern(const char* schritt, double ms) { Zu(schritt).ms.push_back(ms); }
+
+  void Zeige() const {
+    for (const auto& [schritt, reihe] : reihen_) {
+      Zeile(stdout, "", schritt, reihe.ms);
+      if (!reihe.sichern.empty()) Zeile(stderr, "flush: ", schritt, reihe.sichern);
+    }
+  }
+
+ private:
+  Reihe& Zu(const std::string& schritt) {
+    for (auto& [name, reihe] : reihen_)
+      if (name == schritt) return reihe;
+    return reihen_.emplace_back(schritt, Reihe{}).second;
+  }
+
+  void Zeile(std::FILE* ziel, const char* vorne, const std::string& schritt, std::vector<double> zeiten) const {
+    std::sort(zeiten.begin(), zeiten.end());
+    std::fprintf(ziel, "%sstep=%s swimmers=%d median_ms=%.2f max_ms=%.2f\n", vorne, schritt.c_str(), schwimmer_,
+                 zeiten[zeiten.size() / 2], zeiten.back());
+    std::fflush(ziel);
+  }
+
+  int schwimmer_;
+  std::vector<std::pair<std::string, Reihe>> reihen_;
 };
 
 // Kinds cycle through M W X M W m w x; a third of the events is open to every year, a
@@ -167,243 +293,133 @@ EinzelDatensatz Schwimmer(int i, int anzahl) {
                         .Meldungen = starts});
 }
 
-[[noreturn]] void Scheitere(const std::string& was) {
-  std::fprintf(stderr, "melde-bench: %s\n", was.c_str());
-  std::exit(1);
+// A meet folder as the program finds it at start: the organizer's files with this bench
+// as the program file, the club entered, the swimmers in the sorted file every End leaves.
+void LegeMeldeordnerAn(const Testordner& ordner, int schwimmer) {
+  Meldeszenario s;
+  s.veranstaltung = GrosseVeranstaltung();
+  s.kampfrichter.clear();
+  s.staffel.clear();
+  s.einzel.clear();
+  for (int i = 1; i <= schwimmer; ++i) s.einzel.push_back(Schwimmer(i, schwimmer));
+  SchreibeMeldungen(ordner, s);
+  SortiereEinzelmeldungen(ordner.Datei("EMeldung.Dat"));
+  for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
+    fs::copy_file(fs::path(HILFE_QUELLE) / name, fs::path(ordner.Pfad()) / name);
+  const fs::path programm = QCoreApplication::applicationFilePath().toStdString();
+  fs::create_symlink(programm, fs::path(ordner.Pfad()) / programm.filename());
 }
 
-// The application notes when the last picture was painted or put on the screen.
-class Bank : public QApplication {
+// The real program in a meet folder, started as main() starts it, the language chosen by
+// a click on the German flag; used through the window system from here on.
+class Programm {
  public:
-  Bank(int& argc, char** argv) : QApplication(argc, argv) { uhr_.start(); }
-
-  // A picture is on the screen when the update or exposure that painted it has been
-  // handled (the paint is put on the screen at its end); updates that paint nothing
-  // change nothing the user sees.
-  bool notify(QObject* empfaenger, QEvent* ereignis) override {
-    const bool ergebnis = QApplication::notify(empfaenger, ereignis);
-    switch (ereignis->type()) {
-      case QEvent::Paint:
-        gemalt_ = Jetzt();
-        neuesBild_ = true;
-        break;
-      case QEvent::UpdateRequest:
-      case QEvent::Expose:
-        if (neuesBild_) gemalt_ = Jetzt();
-        neuesBild_ = false;
-        break;
-      default: break;
+  Programm(const std::string& ordner, const Eingabegeraete& hand) : hand_(hand) {
+    ImProgramm([&] {
+      fs::current_path(ordner);
+      haupt_ = new shell::THauptbildschirm;
+      haupt_->Titelwartezeit = 0;  // its start-up is done all the same before the title goes
+      haupt_->setGeometry(haupt_->screen()->availableGeometry());
+      haupt_->showMaximized();
+    });
+    for (int i = 0; !ImProgramm([&] { return E(haupt_, "PanelDeutsch")->isVisible(); }); ++i) {
+      if (i > 3000) Scheitere("der Hauptbildschirm zeigt keine Fahnen");
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return ergebnis;
-  }
-
-  qint64 Jetzt() const { return uhr_.nsecsElapsed(); }
-
-  // Runs the events until nothing has been painted for a while; the end of the last
-  // painting (or the call, when nothing was painted since).
-  qint64 Ruhe() {
-    const qint64 anfang = Jetzt();
-    QTimer wecker;  // so that waiting for events never outlasts the quiet time
-    wecker.start(2);
-    while (Jetzt() - std::max(anfang, gemalt_) < Ruhezeit)
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    return std::max(anfang, gemalt_);
-  }
-
-  // The milliseconds from the user's action to the last picture of the step. A step that
-  // asks is timed from the click on the answer; the time until the question was on the
-  // screen is kept apart (Frage()).
-  double Miss(const std::function<void()>& handlung) {
     Ruhe();
-    const qint64 gesichert = Sicherungen->Gesamt();
-    const qint64 anfang = Jetzt();
-    gezeigt_ = klick_ = -1;
-    handlung();
-    const qint64 fertig = Jetzt();
-    const qint64 ende = std::max(fertig, Ruhe());
-    frage_ = gezeigt_ < 0 ? 0 : static_cast<double>(gezeigt_ - anfang) / 1e6;
-    sichern_ = static_cast<double>(Sicherungen->Gesamt() - gesichert) / 1e6;
-    return static_cast<double>(ende - (klick_ < 0 ? anfang : klick_)) / 1e6;
+    Klicke(haupt_, "PanelDeutsch");
+    Ruhe(Jetzt());
+    if (!ImProgramm([&] { return E(haupt_, "PanelMeldungen")->isVisible(); }))
+      Scheitere("der Hauptbildschirm bietet keine Einzelmeldungen an");
+  }
+
+  // Exit, and the program's windows gone.
+  ~Programm() {
+    Ruhe();
+    Klicke(haupt_, "PanelExit");
+    Ruhe(Jetzt());
+    ImProgramm([&] {
+      if (haupt_->isVisible()) Scheitere("Exit schließt den Hauptbildschirm nicht");
+      delete haupt_;
+    });
+  }
+
+  Programm(const Programm&) = delete;
+  Programm& operator=(const Programm&) = delete;
+
+  // The milliseconds from the input to the last picture it caused; the part spent
+  // flushing in Sichern().
+  double Miss(const std::function<void()>& eingabe) {
+    Ruhe();
+    const std::int64_t gesichert = Sicherungen->Gesamt();
+    const std::int64_t anfang = Jetzt();
+    eingabe();
+    Ruhe(Jetzt());
+    sichern_ = Ms(Sicherungen->Gesamt() - gesichert);
+    if (App()->Bild() < anfang) Scheitere("der Schritt zeigt kein Bild");
+    return Ms(App()->Bild() - anfang);
+  }
+  double Sichern() const { return sichern_; }
+
+  // A step that asks: the input, the question on the screen (its time in Frage()), the
+  // click on Yes; timed from that click.
+  double MitFrage(const std::function<void()>& eingabe) {
+    frage_ = Miss(eingabe);
+    const QPoint ja = ImProgramm([] {
+      QWidget* meldung = QApplication::activeModalWidget();
+      if (!meldung || meldung->objectName() != "HinweisTrans" || !meldung->isActiveWindow())
+        Scheitere("die erwartete Frage kam nicht");
+      return Mitte(E(meldung, "Schalter1"));
+    });
+    return Miss([&] { hand_.Klicke(ja.x(), ja.y()); });
   }
   double Frage() const { return frage_; }
-  double Sichern() const { return sichern_; }  // ms of the last Miss spent flushing
 
-  // The next message is answered by a click on its first button (Yes) once it is on the
-  // screen.
-  void BeantworteNaechsteFrage() {
-    auto* takt = new QTimer(this);
-    connect(takt, &QTimer::timeout, this, [this, takt] {
-      QWidget* meldung = QApplication::activeModalWidget();
-      if (!meldung || meldung->objectName() != "HinweisTrans" || !meldung->isVisible()) return;
-      takt->stop();
-      takt->deleteLater();
-      gezeigt_ = Ruhe();
-      auto* ja = meldung->findChild<QPushButton*>("Schalter1");
-      if (!ja) Scheitere("die Frage hat keinen ersten Schalter");
-      ++antworten_;
-      klick_ = Jetzt();
-      QTest::mouseClick(ja, Qt::LeftButton);
-    });
-    takt->start(1);
-  }
-  int Antworten() const { return antworten_; }
-
-  // The program's message dialog, scaled as the main screen scales it.
-  shell::THinweisTrans& Hinweisdialog() { return hinweisdialog_; }
-
- private:
-  static constexpr qint64 Ruhezeit = 60'000'000;  // ns
-  QElapsedTimer uhr_;
-  qint64 gemalt_ = 0;
-  bool neuesBild_ = false;
-  qint64 gezeigt_ = -1, klick_ = -1;
-  shell::THinweisTrans hinweisdialog_;
-  double frage_ = 0, sichern_ = 0;
-  int antworten_ = 0;
-};
-
-Bank* App() { return static_cast<Bank*>(QCoreApplication::instance()); }
-
-// Keys and text go where the focus is, as from a keyboard.
-void Taste(Qt::Key taste) { QTest::keyClick(static_cast<QWidget*>(nullptr), taste); }
-void Schreibe(const QString& text) { QTest::keyClicks(static_cast<QWidget*>(nullptr), text); }
-
-class Lauf {
- public:
-  Lauf(int schwimmer, int runden) : ordner_(GrosseVeranstaltung()), schwimmer_(schwimmer), runden_(runden) {
-    std::vector<EinzelDatensatz> saetze{EinzelVorlage(false)};
-    for (int i = 1; i <= schwimmer; ++i) saetze.push_back(Schwimmer(i, schwimmer));
-    LegeSatzdateiAn(ordner_.Datei("EMeldung.Dat"), saetze);
-    LegeSatzdateiAn(ordner_.Datei("SMeldung.Dat"), std::vector{StaffelVorlage(false)});
-  }
-
-  void MissAlles() {
-    Zeige("open", Runden([&](int) {
-      const double ms = Oeffne();
-      Schliesse();
-      return ms;
-    }));
-    Oeffne();
-    Reihe popup, waehlen, neuaufbau, okGleich, okGeaendert, naechster, loeschen;
-    for (int r = 0; r < runden_; ++r) {
-      // Browsing: the list is opened and a name chosen while another swimmer is open.
-      OeffneUngemessen(Position(r, 0));
-      Nimm(popup, ZeigePopup());
-      Nimm(waehlen, Waehle(Position(r, 1)));
-      Nimm(neuaufbau, BaueNeu());
-      Nimm(okGeaendert, MitFrage([&] { Klicke("SchalterOK"); }));
-      PruefeNamenwahl("OK");
-      OeffneUngemessen(Position(r, 2));
-      Nimm(okGleich, App()->Miss([&] { Klicke("SchalterOK"); }));
-      PruefeNamenwahl("OK");
-      OeffneUngemessen(Position(r, 3));
-      AendereWkPass();
-      ZeigePopup();
-      BereiteWahlVor(Position(r, 4));
-      Nimm(naechster, MitFrage([&] { Taste(Qt::Key_Return); }));
-      PruefeGeoeffnet();
-      Nimm(loeschen, MitFrage([&] { Klicke("SchalterLoeschen"); }));
-      ++geloescht_;
-      PruefeNamenwahl("Löschen");
-      if (Namen()->count() != schwimmer_ + 1 - geloescht_) Scheitere("der Gelöschte steht noch in der Namenliste");
-    }
-    Schliesse();
-    Zeige("popup", popup);
-    Zeige("choose", waehlen);
-    Zeige("rebuild", neuaufbau);
-    Zeige("ok_unchanged", okGleich);
-    Zeige("ok_changed", okGeaendert);
-    Zeige("save_next", naechster);
-    Zeige("delete", loeschen);
-    Zeige("end", Runden([&](int r) { return Beenden(r); }));
-    Zeige("question", fragen_);
-  }
-
- private:
-  // The time of a step just measured, and its part spent flushing.
-  static void Nimm(Reihe& reihe, double ms) {
-    reihe.ms.push_back(ms);
-    reihe.sichern.push_back(App()->Sichern());
-  }
-
-  Reihe Runden(const std::function<double(int)>& schritt) {
-    Reihe reihe;
-    for (int r = 0; r < runden_; ++r) Nimm(reihe, schritt(r));
-    return reihe;
-  }
-
-  void Zeige(const char* schritt, Reihe reihe) {
-    Zeile(stdout, "", schritt, reihe.ms);
-    if (!reihe.sichern.empty()) Zeile(stderr, "flush: ", schritt, reihe.sichern);
-  }
-
-  void Zeile(std::FILE* ziel, const char* vorne, const char* schritt, std::vector<double> zeiten) const {
-    std::sort(zeiten.begin(), zeiten.end());
-    std::fprintf(ziel, "%sstep=%s swimmers=%d median_ms=%.2f max_ms=%.2f\n", vorne, schritt, schwimmer_,
-                 zeiten[zeiten.size() / 2], zeiten.back());
-    std::fflush(ziel);
-  }
-
-  // A list position for round r and step s, spread over the list, never the new-name item.
-  int Position(int r, int s) const {
-    const int eintraege = Namen()->count() - 1;
-    return 1 + (r * 389 + s * 97) % std::max(1, eintraege - 1);
-  }
-
-  template <class W>
-  W* E(const char* name) const {
-    return Steuerelement<W>(dialog_.get(), name);
-  }
-  QComboBox* Namen() const { return E<QComboBox>("ComboAktiver"); }
-
-  // As the program does it: one dialog, made and scaled before the first opening (while
-  // the title shows), opened again and again; each opening reads the files anew.
+  // The main screen's button, the entry dialog open with the focus in its name list.
   double Oeffne() {
-    if (!dialog_) {
-      dialog_ = std::make_unique<TMeldeDialog>(ordner_.Meldeordner(), App()->Hinweisdialog().Funktion(),
-                                               [this](const std::string& thema) {
-                                                 steuerelemente::ZeigeHilfe(ordner_.Meldeordner(), Sprache::Deutsch, thema);
-                                               });
-      dialog_->SetzeModus(TMeldeDialog::Modus::Einzel);
-      dialog_->Scalieren();
-      dialog_->SetzeSprache(Sprache::Deutsch);
-    }
-    App()->Ruhe();
-    const double ms = App()->Miss([&] { dialog_->show(); });
-    if (!QTest::qWaitForWindowActive(dialog_.get())) Scheitere("der Dialog wird nicht aktiv");
-    if (Namen()->count() != schwimmer_ + 1 - geloescht_) Scheitere("die Namenliste ist nicht vollständig");
-    if (Namen()->currentIndex() != -1) Scheitere("die Namenliste hat beim Öffnen schon eine Wahl");
+    const double ms = Miss([&] { Klicke(haupt_, "PanelMeldungen"); });
+    ImProgramm([&] {
+      dialog_ = qobject_cast<dialoge::TMeldeDialog*>(QApplication::activeModalWidget());
+      if (!dialog_ || !dialog_->isActiveWindow()) Scheitere("der Meldedialog ist nicht offen und aktiv");
+      if (Namen()->currentIndex() != -1) Scheitere("die Namenliste hat beim Öffnen schon eine Wahl");
+    });
     PruefeNamenwahl("dem Öffnen");
     return ms;
   }
 
-  // End with nothing open, untimed.
-  void Schliesse() {
-    Klicke("SchalterEnde");
-    App()->Ruhe();
-    if (dialog_->isVisible()) Scheitere("Ende schließt den Dialog nicht");
+  // End, back to the main screen.
+  double Ende() {
+    const double ms = Miss([&] { Klicke(dialog_, "SchalterEnde"); });
+    PruefeHauptbildschirm();
+    return ms;
   }
 
-  void Klicke(const char* schalter) { QTest::mouseClick(E<QPushButton>(schalter), Qt::LeftButton); }
+  void PruefeHauptbildschirm() {
+    ImProgramm([&] {
+      if (dialog_->isVisible()) Scheitere("Ende schließt den Dialog nicht");
+      if (!haupt_->isActiveWindow()) Scheitere("nach Ende ist der Hauptbildschirm nicht aktiv");
+    });
+  }
 
   double ZeigePopup() {
-    const double ms = App()->Miss([&] { QTest::mouseClick(Namen(), Qt::LeftButton); });
-    if (!Namen()->view()->isVisible()) Scheitere("die Namenliste klappt nicht auf");
+    const double ms = Miss([&] { Klicke(dialog_, "ComboAktiver"); });
+    if (!ImProgramm([&] { return Namen()->view()->isVisible(); })) Scheitere("die Namenliste klappt nicht auf");
     return ms;
   }
 
   // In the open popup the item is brought into view and made current; Return chooses it.
   void BereiteWahlVor(int position) {
-    QAbstractItemView* liste = Namen()->view();
-    const QModelIndex eintrag = liste->model()->index(position, 0);
-    liste->setCurrentIndex(eintrag);
-    liste->scrollTo(eintrag);
-    App()->Ruhe();
+    ImProgramm([&] {
+      QAbstractItemView* liste = Namen()->view();
+      const QModelIndex eintrag = liste->model()->index(position, 0);
+      liste->setCurrentIndex(eintrag);
+      liste->scrollTo(eintrag);
+    });
   }
 
   double Waehle(int position) {
     BereiteWahlVor(position);
-    const double ms = App()->Miss([&] { Taste(Qt::Key_Return); });
+    const double ms = Miss([&] { hand_.Taste("Return"); });
     PruefeGeoeffnet();
     return ms;
   }
@@ -413,67 +429,164 @@ class Lauf {
     Waehle(position);
   }
 
-  void PruefeGeoeffnet() const {
-    if (!E<QLineEdit>("Familienname")->isVisible() || !E<QWidget>("ScrollBox1")->isVisible())
-      Scheitere("der Schwimmer ist nicht geöffnet");
-  }
-
-  void PruefeNamenwahl(const char* nach) const {
-    if (E<QLineEdit>("Familienname")->isVisible() || !Namen()->hasFocus())
-      Scheitere(std::string("nach ") + nach + " steht der Dialog nicht wieder bei der Namenwahl");
-  }
-
   // Another year typed over the year of birth; the Tab that leaves it rebuilds the rows.
   double BaueNeu() {
-    auto* feld = E<QLineEdit>("Jahrgang");
-    const QString neu = feld->text() == Jahrgang ? AndererJahrgang : Jahrgang;
-    feld->setFocus();
-    App()->Ruhe();
-    Schreibe(neu);
-    return App()->Miss([] { Taste(Qt::Key_Tab); });
+    const bool erster = ImProgramm([&] {
+      auto* feld = E<QLineEdit>(dialog_, "Jahrgang");
+      feld->setFocus();
+      return feld->text() == Jahrgang;
+    });
+    Ruhe();
+    hand_.Tippe(erster ? AndererJahrgang : Jahrgang);
+    return Miss([&] { hand_.Taste("Tab"); });
   }
 
   void AendereWkPass() {
-    E<QLineEdit>("WkPass")->setFocus();
-    App()->Ruhe();
-    Schreibe("X");
+    ImProgramm([&] { E(dialog_, "WkPass")->setFocus(); });
+    Ruhe();
+    hand_.Tippe("X");
   }
 
-  double MitFrage(const std::function<void()>& handlung) {
-    const int vorher = App()->Antworten();
-    App()->BeantworteNaechsteFrage();
-    const double ms = App()->Miss(handlung);
-    if (App()->Antworten() != vorher + 1) Scheitere("die erwartete Frage kam nicht");
-    fragen_.ms.push_back(App()->Frage());
+  void Klicke(const QObject* fenster, const char* name) {
+    const QPoint punkt = ImProgramm([&] { return Mitte(E(fenster, name)); });
+    hand_.Klicke(punkt.x(), punkt.y());
+  }
+
+  // The number of entries in the name list, the new-name item included.
+  int Namenzahl() { return ImProgramm([&] { return Namen()->count(); }); }
+
+  void PruefeGeoeffnet() {
+    ImProgramm([&] {
+      if (!E<QLineEdit>(dialog_, "Familienname")->isVisible() || !E(dialog_, "ScrollBox1")->isVisible())
+        Scheitere("der Schwimmer ist nicht geöffnet");
+    });
+  }
+
+  void PruefeNamenwahl(const char* nach) {
+    ImProgramm([&] {
+      if (E<QLineEdit>(dialog_, "Familienname")->isVisible() || !Namen()->hasFocus())
+        Scheitere(std::string("nach ") + nach + " steht der Dialog nicht wieder bei der Namenwahl");
+    });
+  }
+
+  const dialoge::TMeldeDialog* Dialog() const { return dialog_; }
+
+ private:
+  template <class W = QWidget>
+  static W* E(const QObject* fenster, const char* name) {
+    return Steuerelement<W>(fenster, name);
+  }
+  QComboBox* Namen() const { return E<QComboBox>(dialog_, "ComboAktiver"); }
+
+  const Eingabegeraete& hand_;
+  shell::THauptbildschirm* haupt_ = nullptr;  // used in the program's thread only
+  dialoge::TMeldeDialog* dialog_ = nullptr;
+  double sichern_ = 0, frage_ = 0;
+};
+
+// The first opening as a user meets it: a fresh program, the flag, the button. In a
+// process of its own (--erstes-oeffnen), which prints its milliseconds.
+double ErstesOeffnen(const std::string& ordner) {
+  QProcess kind;
+  kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  kind.start(QCoreApplication::applicationFilePath(), {"--erstes-oeffnen", QString::fromStdString(ordner)});
+  if (!kind.waitForFinished(120000) || kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0)
+    Scheitere("das erste Öffnen in einem neuen Programm scheiterte");
+  bool zahl = false;
+  const double ms = kind.readAllStandardOutput().trimmed().toDouble(&zahl);
+  if (!zahl) Scheitere("das erste Öffnen meldet keine Zeit");
+  return ms;
+}
+
+void MissErstesOeffnen(const std::string& ordner, const Eingabegeraete& hand) {
+  Programm programm(ordner, hand);
+  const double ms = programm.Oeffne();
+  programm.Ende();
+  std::printf("%.3f\n", ms);
+  std::fflush(stdout);
+}
+
+class Lauf {
+ public:
+  Lauf(int schwimmer, int runden, const Eingabegeraete& hand)
+      : ordner_(GrosseVeranstaltung()), schwimmer_(schwimmer), runden_(runden), hand_(hand), schritte_(schwimmer) {
+    LegeMeldeordnerAn(ordner_, schwimmer);
+  }
+
+  void MissAlles() {
+    for (int r = 0; r < runden_; ++r) schritte_.NimmOhneSichern("open_first", ErstesOeffnen(ordner_.Pfad()));
+    Programm p(ordner_.Pfad(), hand_);
+    p.Oeffne();  // the first opening, measured above
+    p.Ende();
+    for (int r = 0; r < runden_; ++r) {
+      Nimm(p, "open", p.Oeffne());
+      PruefeNamenzahl(p);
+      Nimm(p, "end_empty", p.Ende());
+    }
+    p.Oeffne();
+    for (int r = 0; r < runden_; ++r) Blaettere(p, r);
+    p.Ende();
+    for (int r = 0; r < runden_; ++r) {
+      p.Oeffne();
+      p.OeffneUngemessen(Position(p, r, 5));
+      p.AendereWkPass();
+      Nimm(p, "end", MitFrage(p, [&] { p.Klicke(p.Dialog(), "SchalterEnde"); }));
+      p.PruefeHauptbildschirm();
+    }
+    for (const double ms : fragen_) schritte_.NimmOhneSichern("question", ms);
+    schritte_.Zeige();
+  }
+
+ private:
+  // Browsing: the list opened and a name chosen while another swimmer is open; OK on a
+  // changed and on an unchanged swimmer, saving by choosing the next name, Delete.
+  void Blaettere(Programm& p, int r) {
+    p.OeffneUngemessen(Position(p, r, 0));
+    Nimm(p, "popup", p.ZeigePopup());
+    Nimm(p, "choose", p.Waehle(Position(p, r, 1)));
+    Nimm(p, "rebuild", p.BaueNeu());
+    Nimm(p, "ok_changed", MitFrage(p, [&] { p.Klicke(p.Dialog(), "SchalterOK"); }));
+    p.PruefeNamenwahl("OK");
+    p.OeffneUngemessen(Position(p, r, 2));
+    Nimm(p, "ok_unchanged", p.Miss([&] { p.Klicke(p.Dialog(), "SchalterOK"); }));
+    p.PruefeNamenwahl("OK");
+    p.OeffneUngemessen(Position(p, r, 3));
+    p.AendereWkPass();
+    p.ZeigePopup();
+    p.BereiteWahlVor(Position(p, r, 4));
+    Nimm(p, "save_next", MitFrage(p, [&] { hand_.Taste("Return"); }));
+    p.PruefeGeoeffnet();
+    Nimm(p, "delete", MitFrage(p, [&] { p.Klicke(p.Dialog(), "SchalterLoeschen"); }));
+    ++geloescht_;
+    p.PruefeNamenwahl("Löschen");
+    PruefeNamenzahl(p);
+  }
+
+  void Nimm(const Programm& p, const char* schritt, double ms) { schritte_.Nimm(schritt, ms, p.Sichern()); }
+
+  double MitFrage(Programm& p, const std::function<void()>& eingabe) {
+    const double ms = p.MitFrage(eingabe);
+    fragen_.push_back(p.Frage());
     return ms;
   }
 
-  // The dialog opened, a changed swimmer, End: the save and the sorted rewrite.
-  double Beenden(int r) {
-    Oeffne();
-    OeffneUngemessen(Position(r, 5));
-    AendereWkPass();
-    const double ms = MitFrage([&] { Klicke("SchalterEnde"); });
-    if (dialog_->isVisible()) Scheitere("Ende schließt den Dialog nicht");
-    return ms;
+  void PruefeNamenzahl(Programm& p) {
+    if (p.Namenzahl() != schwimmer_ + 1 - geloescht_) Scheitere("die Namenliste ist nicht vollständig");
+  }
+
+  // A list position for round r and step s, spread over the list, never the new-name item.
+  static int Position(Programm& p, int r, int s) {
+    const int eintraege = p.Namenzahl() - 1;
+    return 1 + (r * 389 + s * 97) % std::max(1, eintraege - 1);
   }
 
   Testordner ordner_;
   int schwimmer_, runden_;
   int geloescht_ = 0;
-  std::unique_ptr<TMeldeDialog> dialog_;
-  Reihe fragen_;  // until each question was on the screen (no flush before)
+  const Eingabegeraete& hand_;
+  Schritte schritte_;
+  std::vector<double> fragen_;  // until each question was on the screen, shown last
 };
-
-// The scale the program picks for this screen, as its main screen does at start-up.
-void Skaliere() {
-  const QScreen* schirm = QGuiApplication::primaryScreen();
-  const QRect frei = schirm->availableGeometry();
-  const Skalierungspaar paar =
-      BerechneSkalierung(schirm->geometry().width(), schirm->geometry().height(), frei.width(), frei.height());
-  steuerelemente::SetzeSkalierung(paar);
-  App()->Hinweisdialog().Scalieren();
-}
 
 }  // namespace
 
@@ -481,6 +594,7 @@ int main(int argc, char** argv) {
   int runden = 21;
   bool sichern = true;
   std::vector<int> groessen;
+  std::string erstesOeffnen;  // the meet folder of a first opening, in a process of its own
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if (IstHilfe(a)) return ZeigeAufruf(Aufruf, true);
@@ -488,31 +602,41 @@ int main(int argc, char** argv) {
       sichern = false;
       continue;
     }
+    if (a == "--erstes-oeffnen" && i + 1 < argc) {
+      erstesOeffnen = argv[++i];
+      continue;
+    }
     if ((a == "--runden" || a == "--schwimmer") && i + 1 < argc) {
       const int zahl = std::atoi(argv[++i]);
       if (zahl < 1) return ZeigeAufruf(Aufruf, false);
-      if (a == "--schwimmer" && zahl > static_cast<int>(HoechsteSatznummer)) {
-        std::fprintf(stderr, "melde-bench: höchstens %zu Schwimmer, so viele Nummern hat die Meldedatei\n",
-                     HoechsteSatznummer);
-        return 2;
-      }
       (a == "--runden" ? runden = zahl : groessen.emplace_back(zahl));
       continue;
     }
     return ZeigeAufruf(Aufruf, false);
   }
-  if (groessen.empty()) groessen = {1000, 10000};
+  if (groessen.empty()) groessen = {1000, 10000, 30000};
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     std::fputs("melde-bench: keine Anzeige (DISPLAY); scripts/melde-bench.sh startet eine\n", stderr);
     return 1;
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
   Bank app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::styleHints()->setCursorFlashTime(0);  // a blinking cursor paints forever
-  Skaliere();
   Sicherungsuhr uhr(sichern);
   Sicherungen = &uhr;
   SetzeDateisystem(&uhr);
-  for (int schwimmer : groessen) Lauf(schwimmer, runden).MissAlles();
+  // The user's side runs beside the program's event loop, as a user does.
+  std::thread nutzer([&] {
+    {
+      const Eingabegeraete hand;
+      if (!erstesOeffnen.empty()) MissErstesOeffnen(erstesOeffnen, hand);
+      else
+        for (int schwimmer : groessen) Lauf(schwimmer, runden, hand).MissAlles();
+    }
+    QMetaObject::invokeMethod(&app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+  });
+  app.exec();
+  nutzer.join();
   return 0;
 }

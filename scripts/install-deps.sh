@@ -10,7 +10,7 @@ packages=(
   libzip-dev zlib1g-dev zip unzip libsqlite3-dev
   libgtest-dev googletest
   fonts-liberation fontconfig
-  xvfb xauth x11-apps x11-utils imagemagick openbox xdotool
+  xvfb xauth x11-apps x11-utils imagemagick openbox xdotool libxtst-dev
   poppler-utils unrtf libreoffice-writer-nogui
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 dpkg-dev
