@@ -527,10 +527,13 @@ class Programm {
   // The row's time afterwards.
   double WaehleWettkampf(const char* wkNr) {
     Klicke(dialog_, "ComboWk01");
+    for (int i = 0; !ImProgramm([&] { return E<QComboBox>(dialog_, "ComboWk01")->view()->isVisible(); }); ++i) {
+      if (i > 300) Scheitere("die Wettkampfliste klappt nicht auf");
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     Ruhe();
     ImProgramm([&] {
       auto* liste = E<QComboBox>(dialog_, "ComboWk01");
-      if (!liste->view()->isVisible()) Scheitere("die Wettkampfliste klappt nicht auf");
       const int position = liste->findText(wkNr);
       if (position < 0) Scheitere(std::string("Wettkampf ") + wkNr + " wird nicht angeboten");
       liste->view()->setCurrentIndex(liste->model()->index(position, 0));
