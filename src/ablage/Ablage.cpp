@@ -268,7 +268,6 @@ Importbericht Ablage::Importiere(std::int64_t verein, const dsv7::Ergebnisliste&
                      "INSERT INTO ergebnis (schwimmer, strecke, technik, ausuebung, bahn, zeit, datum, veranstaltung, "
                      "ort, quelle, wettkampf, wettkampfart) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) "
                      "ON CONFLICT DO NOTHING");
-  std::map<std::int64_t, bool> mitErgebnis;
   for (const dsv7::Einzelergebnis& e : liste.Ergebnisse) {
     if (!unserer[e.Verein] || !e.Gewertet || e.Hundertstel <= 0) continue;
     const Schwimmer person{0, e.Familienname, e.Vorname, "", e.Jahrgang, e.Geschlecht, e.DsvId};
@@ -301,10 +300,9 @@ Importbericht Ablage::Importiere(std::int64_t verein, const dsv7::Ergebnisliste&
       continue;
     }
     ++bericht.Ergebnisse;
-    mitErgebnis[nummer] = true;
+    bericht.Schwimmer.insert(nummer);
   }
   t.Bestaetige();
-  bericht.Schwimmer = static_cast<int>(mitErgebnis.size());
   return bericht;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct Ergebnis {
 // What an import took.
 struct Importbericht {
   int Ergebnisse = 0;     // results new in the store
-  int Schwimmer = 0;      // swimmers they belong to
+  std::set<std::int64_t> Schwimmer;  // the swimmers they belong to
   int NeueSchwimmer = 0;  // swimmers new in the store
   int Vorhanden = 0;      // results the store held already
   int Unzuordenbar = 0;   // results that fit two stored swimmers alike

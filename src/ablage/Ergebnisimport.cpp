@@ -70,7 +70,7 @@ Listenimport ImportiereListen(Ablage& ablage, std::int64_t verein, const std::ve
   for (const GeleseneListe& l : listen) {
     const Importbericht b = ablage.Importiere(verein, l.Liste, l.Quelle);
     import.Bericht.Ergebnisse += b.Ergebnisse;
-    import.Bericht.Schwimmer += b.Schwimmer;
+    import.Bericht.Schwimmer.insert(b.Schwimmer.begin(), b.Schwimmer.end());
     import.Bericht.NeueSchwimmer += b.NeueSchwimmer;
     import.Bericht.Vorhanden += b.Vorhanden;
     import.Bericht.Unzuordenbar += b.Unzuordenbar;
@@ -81,7 +81,7 @@ Listenimport ImportiereListen(Ablage& ablage, std::int64_t verein, const std::ve
 }
 
 std::string Berichtstext(const Importbericht& b, basis::Sprache sprache) {
-  std::string text = Mit(Texte.Ergebnisse.In(sprache), {b.Ergebnisse, b.Schwimmer, b.NeueSchwimmer});
+  std::string text = Mit(Texte.Ergebnisse.In(sprache), {b.Ergebnisse, static_cast<int>(b.Schwimmer.size()), b.NeueSchwimmer});
   if (b.Vorhanden > 0) text += Mit(Texte.Vorhanden.In(sprache), {b.Vorhanden});
   if (b.Unzuordenbar > 0) text += Mit(Texte.Unzuordenbar.In(sprache), {b.Unzuordenbar});
   if (!b.VereinGefunden) text += Texte.KeinVerein.In(sprache);
