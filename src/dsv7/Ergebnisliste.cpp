@@ -33,12 +33,6 @@ const std::map<std::string_view, bool>& Ergebniselemente() {
   return elemente;
 }
 
-std::string InGross(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // An attribute of an element that must be there; a result that lacks it is left out.
 struct Fehlt {
   std::string Was;
