@@ -1,4 +1,3 @@
-#include <memory>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -10,6 +9,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <memory>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
