@@ -16,6 +16,11 @@
 // time a question waits for its answer is the user's, not the program's.
 // On standard error, per step, the part of it spent flushing files to the disk (every save
 // is flushed, file and folder); --ohne-sichern leaves the flushes out, to show the rest.
+// The club's store (its own folder in the meet folder, ORVALT_DATEN) remembers as many
+// other swimmers as the club enters, each with a time in every event's discipline, and the
+// folder keeps the definition list of its events, so that a best time counts: store_pick
+// chooses one of them in the name list, best_time chooses an event for her, which fills
+// in her best time.
 // A new step: a function that prepares it and returns Miss(...) of its input, and one
 // Nimm("name", ...) where the round takes it; the lines come out in the order first taken.
 
@@ -34,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -42,8 +48,15 @@
 #include <vector>
 
 #include "Aufruf.h"
+#include "Beispiele.h"
 #include "Eingabegeraete.h"
+#include "Ergebnislisten.h"
 #include "Meldeszenario.h"
+#include "ablage/Ergebnisimport.h"
+#include "basis/Pfade.h"
+#include "basis/Win1252.h"
+#include "club/MeldenderVerein.h"
+#include "dsv7/Definitionsdatei.h"
 #include "Steuerelement.h"
 #include "basis/Datensatzdatei.h"
 #include "basis/Dateisystem.h"
@@ -101,14 +114,16 @@ class Sicherungsuhr : public Dateisystem {
     return Gemessen([&] { return sichern_ ? echt_.Sichere(g) : std::error_code{}; });
   }
   std::error_code Schliesse(Dateigriff g) override { return echt_.Schliesse(g); }
-  std::error_code BenenneUm(const fs::path& v, const fs::path& n) override { return echt_.BenenneUm(v, n); }
-  std::error_code BenenneUmOhneErsetzen(const fs::path& v, const fs::path& n) override {
+  std::error_code BenenneUm(const std::filesystem::path& v, const std::filesystem::path& n) override { return echt_.BenenneUm(v, n); }
+  std::error_code BenenneUmOhneErsetzen(const std::filesystem::path& v, const std::filesystem::path& n) override {
     return echt_.BenenneUmOhneErsetzen(v, n);
   }
-  std::error_code Loesche(const fs::path& p) override { return echt_.Loesche(p); }
-  std::error_code LegeOrdnerAn(const fs::path& p) override { return echt_.LegeOrdnerAn(p); }
-  std::error_code LegeVerweisAn(const fs::path& z, const fs::path& p) override { return echt_.LegeVerweisAn(z, p); }
-  std::error_code SichereOrdner(const fs::path& p) override {
+  std::error_code Loesche(const std::filesystem::path& p) override { return echt_.Loesche(p); }
+  std::error_code LegeOrdnerAn(const std::filesystem::path& p) override { return echt_.LegeOrdnerAn(p); }
+  std::error_code LegeVerweisAn(const std::filesystem::path& z, const std::filesystem::path& p) override {
+    return echt_.LegeVerweisAn(z, p);
+  }
+  std::error_code SichereOrdner(const std::filesystem::path& p) override {
     return Gemessen([&] { return sichern_ ? echt_.SichereOrdner(p) : std::error_code{}; });
   }
   fs::file_type Art(const fs::path& p) override { return echt_.Art(p); }
@@ -285,6 +300,45 @@ EinzelDatensatz Schwimmer(int i, int anzahl) {
                         .Meldungen = starts});
 }
 
+// The definition list of GrosseVeranstaltung, as a meet folder made from it keeps it:
+// every event 100 m freestyle, the relays of four, on 25 m.
+std::string GrosseDefinition() {
+  const char arten[] = {'M', 'W', 'X', 'M', 'W', 'm', 'w', 'x'};
+  std::string mitte;
+  for (int a = 2; a <= 1 + Wettkaempfe / 50; ++a) mitte += "ABSCHNITT:" + std::to_string(a) + ";12.05.2001;;;10:00;;\n";
+  for (int n = 1; n <= Wettkaempfe; ++n) {
+    const char art = arten[n % 8];
+    const bool staffel = art >= 'a';
+    mitte += "WETTKAMPF:" + std::to_string(n) + ";E;" + std::to_string(1 + n / 50) + ";" + (staffel ? "4" : "") +
+             ";100;F;GL;" + static_cast<char>(staffel ? art - 'a' + 'A' : art) + ";SW;;;\n";
+  }
+  return Kurzliste(mitte, 7);
+}
+
+// The store of the meet folder: the club, and as many other swimmers (women of 1990, who
+// may enter event 4) with a time in 100 m freestyle on 25 m each, taken from a result list.
+// The first of them is the list's first remembered item.
+void LegeAblageAn(const Testordner& ordner, int anzahl) {
+  const club::VereinsDatensatz verein = *club::LiesMeldendenVerein(ordner.Datei("M_Verein.dat"));
+  ablage::Ablage ablage(basis::PfadAusUtf8(ordner.Datei("ablage/verein.sqlite3")));
+  const std::int64_t nummer = ablage.MerkeVerein(
+      {0, basis::Utf8(verein.Verband), basis::Utf8(verein.ID), basis::Utf8(verein.Vereinsname), "", "", "", "", "", "", "", ""});
+  Musterergebnisliste liste;
+  liste.Bahn = "25";
+  liste.Ergebnisse.clear();
+  for (int i = 0; i < anzahl; ++i) {
+    Musterergebnis e;
+    e.Name = "Gemerkt" + std::to_string(100000 + i) + ", Anna";
+    e.DsvId = std::to_string(200000 + i);
+    e.Jahrgang = 1990;
+    e.Verein = basis::Utf8(verein.Vereinsname);
+    e.Vereinsnummer = std::atoi(verein.ID.c_str());
+    liste.Ergebnisse.push_back(e);
+  }
+  const dsv7::Ergebnisliste gelesen = dsv7::LiesErgebnisliste(Ergebnislistentext(liste), Sprache::Deutsch);
+  ablage::ImportiereListen(ablage, nummer, {{"bench", gelesen}});
+}
+
 // A meet folder as the program finds it at start: the organizer's files with this bench
 // as the program file, the club entered, the swimmers in the sorted file every End leaves.
 void LegeMeldeordnerAn(const Testordner& ordner, int schwimmer) {
@@ -296,6 +350,8 @@ void LegeMeldeordnerAn(const Testordner& ordner, int schwimmer) {
   for (int i = 1; i <= schwimmer; ++i) s.einzel.push_back(Schwimmer(i, schwimmer));
   SchreibeMeldungen(ordner, s);
   SortiereEinzelmeldungen(ordner.Datei("EMeldung.Dat"));
+  std::ofstream(fs::path(ordner.Pfad()) / dsv7::Definitionsdateiname(7), std::ios::binary) << GrosseDefinition();
+  LegeAblageAn(ordner, schwimmer);
   for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
     fs::copy_file(fs::path(HILFE_QUELLE) / name, fs::path(ordner.Pfad()) / name);
   const fs::path programm = QCoreApplication::applicationFilePath().toStdString();
@@ -461,6 +517,25 @@ class Programm {
     });
   }
 
+  // Row 1's event list opened and its item of the event made current; Return chooses it.
+  // The row's time afterwards.
+  double WaehleWettkampf(const char* wkNr) {
+    Klicke(dialog_, "ComboWk01");
+    for (int i = 0; !ImProgramm([&] { return E<QComboBox>(dialog_, "ComboWk01")->view()->isVisible(); }); ++i) {
+      if (i > 300) Scheitere("die Wettkampfliste klappt nicht auf");
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Ruhe();
+    ImProgramm([&] {
+      auto* liste = E<QComboBox>(dialog_, "ComboWk01");
+      const int position = liste->findText(wkNr);
+      if (position < 0) Scheitere(std::string("Wettkampf ") + wkNr + " wird nicht angeboten");
+      liste->view()->setCurrentIndex(liste->model()->index(position, 0));
+    });
+    return Miss([&] { hand_.Taste("Return"); });
+  }
+  std::string Zeit1() { return ImProgramm([&] { return E<QLineEdit>(dialog_, "MaskEdit01")->text().toStdString(); }); }
+
   const dialoge::TMeldeDialog* Dialog() const { return dialog_; }
 
  private:
@@ -503,6 +578,8 @@ class Lauf {
   Lauf(int schwimmer, int runden, const Eingabegeraete& hand)
       : ordner_(GrosseVeranstaltung()), schwimmer_(schwimmer), runden_(runden), hand_(hand), schritte_(schwimmer) {
     LegeMeldeordnerAn(ordner_, schwimmer);
+    // the store of this run, for the program here and the one of each first opening
+    qputenv("ORVALT_DATEN", QByteArray::fromStdString(ordner_.Datei("ablage")));
   }
 
   void MissAlles() {
@@ -517,6 +594,7 @@ class Lauf {
     }
     p.Oeffne();
     for (int r = 0; r < runden_; ++r) Blaettere(p, r);
+    for (int r = 0; r < runden_; ++r) Gemerkte(p, r);
     p.Ende();
     for (int r = 0; r < runden_; ++r) {
       p.Oeffne();
@@ -554,6 +632,20 @@ class Lauf {
     PruefeNamenzahl(p);
   }
 
+  // A remembered swimmer chosen, an event that fills in her best time, then the new entry
+  // deleted unsaved, so that the lists stay as they were.
+  void Gemerkte(Programm& p, int r) {
+    p.ZeigePopup();
+    p.BereiteWahlVor(schwimmer_ + 1 - geloescht_ + 1 + (r * 389) % schwimmer_);
+    Nimm(p, "store_pick", p.Miss([&] { hand_.Taste("Return"); }));
+    p.PruefeGeoeffnet();
+    Nimm(p, "best_time", p.WaehleWettkampf("   4"));
+    if (p.Zeit1() != " 1:05,30") Scheitere("die Bestzeit steht nicht in der Zeile: " + p.Zeit1());
+    p.MitFrage([&] { p.Klicke(p.Dialog(), "SchalterLoeschen"); });
+    p.PruefeNamenwahl("Löschen");
+    PruefeNamenzahl(p);
+  }
+
   void Nimm(const Programm& p, const char* schritt, double ms) { schritte_.Nimm(schritt, ms, p.Sichern()); }
 
   double MitFrage(Programm& p, const std::function<void()>& eingabe) {
@@ -562,13 +654,14 @@ class Lauf {
     return ms;
   }
 
+  // The new-name item, the entered swimmers, the caption and the remembered ones.
   void PruefeNamenzahl(Programm& p) {
-    if (p.Namenzahl() != schwimmer_ + 1 - geloescht_) Scheitere("die Namenliste ist nicht vollständig");
+    if (p.Namenzahl() != schwimmer_ + 1 - geloescht_ + 1 + schwimmer_) Scheitere("die Namenliste ist nicht vollständig");
   }
 
-  // A list position for round r and step s, spread over the list, never the new-name item.
-  static int Position(Programm& p, int r, int s) {
-    const int eintraege = p.Namenzahl() - 1;
+  // A list position for round r and step s among the entered swimmers, spread over them.
+  int Position(Programm&, int r, int s) const {
+    const int eintraege = schwimmer_ - geloescht_;
     return 1 + (r * 389 + s * 97) % std::max(1, eintraege - 1);
   }
 
@@ -601,11 +694,6 @@ int main(int argc, char** argv) {
     if ((a == "--runden" || a == "--schwimmer") && i + 1 < argc) {
       const int zahl = std::atoi(argv[++i]);
       if (zahl < 1) return ZeigeAufruf(Aufruf, false);
-      if (a == "--schwimmer" && zahl > static_cast<int>(HoechsteSatznummer)) {
-        std::fprintf(stderr, "melde-bench: höchstens %zu Schwimmer, so viele Nummern hat die Meldedatei\n",
-                     HoechsteSatznummer);
-        return 2;
-      }
       (a == "--runden" ? runden = zahl : groessen.emplace_back(zahl));
       continue;
     }

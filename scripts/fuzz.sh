@@ -15,7 +15,7 @@ sekunden=3600
 if [ "${1:-}" = "--kurz" ]; then sekunden=60; shift
 elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then sekunden=$1; shift; fi
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_satzdateien fuzz_ausgabe fuzz_bearbeiten fuzz_definitionsliste)
+[ ${#ziele[@]} -gt 0 ] || ziele=(fuzz_satzdateien fuzz_ausgabe fuzz_bearbeiten fuzz_definitionsliste fuzz_ergebnisliste)
 worker=${FUZZ_WORKER:-1}
 
 cxx=$(command -v clang++-14 || command -v clang++)
@@ -24,7 +24,7 @@ cmake --build build-fuzz --target fuzz-saatgut "${ziele[@]}" -- -j4
 
 # Large meets add nothing the fuzzer cannot reach with a few records, and slow it down; a
 # definition list of a few hundred KB shows a reader that grows faster than its input.
-declare -A laenge=([fuzz_satzdateien]=4096 [fuzz_ausgabe]=12000 [fuzz_bearbeiten]=12000 [fuzz_definitionsliste]=400000)
+declare -A laenge=([fuzz_satzdateien]=4096 [fuzz_ausgabe]=12000 [fuzz_bearbeiten]=12000 [fuzz_definitionsliste]=400000 [fuzz_ergebnisliste]=100000)
 export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=16:detect_leaks=1
 
 # Inputs that once found something must run clean before the search goes on.

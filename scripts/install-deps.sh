@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
   libcups2-dev cups-daemon cups-client
-  libzip-dev zlib1g-dev zip unzip
+  libzip-dev zlib1g-dev zip unzip libsqlite3-dev
   libgtest-dev googletest
   fonts-liberation fontconfig
   xvfb xauth x11-apps x11-utils imagemagick openbox xdotool libxtst-dev

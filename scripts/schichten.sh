@@ -24,6 +24,7 @@ stockwerke() {
 4  officials
 5  meldestand
 5  ordnerbau
+5  ablage
 6  meldedatei
 6  vereinsmeldeliste
 6  rtf

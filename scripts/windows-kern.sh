@@ -5,9 +5,9 @@
 # Windows from Debian's sources once and kept in build-windows/bibliotheken: GoogleTest
 # from the googletest package, libzip from its source package (the version of the
 # installed libzip-dev); zlib comes built in libz-mingw-w64-dev. Another library slots in
-# the same way: debian_quellen for its sources, baue_bibliothek for a CMake build. (SQLite's
+# the same way: debian_quellen for its sources, baue_bibliothek for a CMake build. SQLite's
 # Debian sources build with configure: there the amalgamation, made on this machine with
-# "make sqlite3.c", is what the cross compiler gets, with the same cache stamp.)
+# "make sqlite3.c" (baue_sqlite), is what the cross compiler gets, with the same cache stamp.
 # Arguments go to ctest (-R Datei). WINDOWS_BAUORDNER chooses the build folder.
 set -euo pipefail
 quelle=$(cd "$(dirname "$0")/.." && pwd)
@@ -64,6 +64,30 @@ debian_quellen() {
   echo "$ordner"
 }
 
+# SQLite, the club's store: the amalgamation made from Debian's sources on this machine
+# (their configure and make sqlite3.c), compiled for Windows into a static library with
+# the header and a pkg-config file beside it.
+baue_sqlite() {
+  local version ordner stand
+  version=$(dpkg-query -W -f='${source:Version}' libsqlite3-dev)
+  stand="$version $($compiler -dumpversion)"
+  [ "$(cat "$bibliotheken/.sqlite" 2>/dev/null)" = "$stand" ] && return
+  echo "-- sqlite $version für Windows"
+  ordner=$(debian_quellen libsqlite3-dev)
+  local bau=$quellen/sqlite-bau log=$quellen/sqlite.log
+  rm -rf "$bau" "$log" && mkdir -p "$bau"
+  still "$log" bash -c "cd '$bau' && '$ordner/configure' --disable-tcl >/dev/null && make sqlite3.c"
+  local c=${compiler%g++-posix}gcc-posix
+  still "$log" "$c" -O2 -DSQLITE_THREADSAFE=1 -DSQLITE_DEFAULT_FOREIGN_KEYS=0 -c "$bau/sqlite3.c" -o "$bau/sqlite3.o"
+  mkdir -p "$bibliotheken/lib/pkgconfig" "$bibliotheken/include"
+  rm -f "$bibliotheken/lib/libsqlite3.a"
+  still "$log" x86_64-w64-mingw32-ar rcs "$bibliotheken/lib/libsqlite3.a" "$bau/sqlite3.o"
+  cp "$bau/sqlite3.h" "$bau/sqlite3ext.h" "$bibliotheken/include/"
+  printf 'prefix=%s\nName: sqlite3\nDescription: SQLite\nVersion: %s\nLibs: -L${prefix}/lib -lsqlite3\nCflags: -I${prefix}/include\n' \
+    "$bibliotheken" "$version" >"$bibliotheken/lib/pkgconfig/sqlite3.pc"
+  echo "$stand" >"$bibliotheken/.sqlite"
+}
+
 mkdir -p "$bibliotheken" "$quellen"
 baue_bibliothek googletest "$(dpkg-query -W -f='${Version}' googletest)" /usr/src/googletest \
   -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
@@ -71,6 +95,7 @@ baue_bibliothek libzip "$(dpkg-query -W -f='${source:Version}' libzip-dev)" "$(d
   -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
   -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
   -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+baue_sqlite
 
 cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeugkette" -DWINDOWS_BIBLIOTHEKEN="$bibliotheken" \
   -DKERN_ALLEIN=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \

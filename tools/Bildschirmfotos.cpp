@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
   const fs::path meldeordner = fs::absolute(ordner[1]);
   LegeMeldeordnerAn(meldeordner, QCoreApplication::applicationFilePath().toStdString());
   fs::current_path(meldeordner);
+  // A store of its own in the meet folder: the pictures show what a first meet shows, and the
+  // user's store is not touched.
+  qputenv("ORVALT_DATEN", QByteArray::fromStdString((meldeordner / "ablage").string()));
 
   {
     TTitelbildschirm titel;

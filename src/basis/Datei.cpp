@@ -297,6 +297,20 @@ fs::path LegeOrdnerAn(const fs::path& pfad) {
   return pfad;
 }
 
+void LegeOrdnerpfadAn(const fs::path& pfad) {
+  fs::path weg;
+  for (const fs::path& teil : pfad) {
+    weg /= teil;
+    const fs::file_type art = ArtOhneVerweis(weg);
+    if (art == fs::file_type::directory || art == fs::file_type::symlink || weg == weg.root_path() ||
+        weg == weg.root_name())
+      continue;
+    if (art != fs::file_type::not_found) Wirf(Dateischritt::OrdnerAnlegen, weg, Dateiproblem::KeinOrdner);
+    Pruefe(System().LegeOrdnerAn(weg), Dateischritt::OrdnerAnlegen, weg);
+    Pruefe(System().SichereOrdner(OrdnerVon(weg)), Dateischritt::OrdnerAnlegen, weg);
+  }
+}
+
 fs::path LegeBauordnerAn(const fs::path& pfad) {
   return EigenerName(Verlaengert(pfad, Neuteil), Dateischritt::OrdnerAnlegen, pfad,
                      [](const fs::path& name) { return System().LegeOrdnerAn(name); });

@@ -125,6 +125,9 @@ void Loesche(const std::filesystem::path& pfad);
 // a link under the name names in the same folder); refuses a file under the name.
 // Returns the folder.
 std::filesystem::path LegeOrdnerAn(const std::filesystem::path& pfad);
+// Creates the folder and every folder above it that is missing. Links on the way are
+// followed: a folder of the user's own (not a meet folder) lies where his links lead.
+void LegeOrdnerpfadAn(const std::filesystem::path& pfad);
 // Creates a new folder beside pfad under a name of its own (pfad + ".neu-" and six
 // letters), in which what is to go under pfad is built; a failure is reported for pfad.
 // Returns its name.

@@ -84,6 +84,12 @@ std::wstring Systempfad(const std::filesystem::path& pfad);
 // The system's file calls.
 Dateisystem& Systemdateisystem();
 
+// A folder the environment variable names; empty where it is unset or empty.
+std::filesystem::path Umgebungsordner(const char* variable);
+// Where the user's programs keep their data: $XDG_DATA_HOME, else ~/.local/share; on
+// Windows %APPDATA%. Empty where the environment names none.
+std::filesystem::path Benutzerdatenordner();
+
 // The file calls the file module uses: the system's, unless another is put in place.
 Dateisystem& AktivesDateisystem();
 // Puts another in place (nullptr: the system's again) and returns the one before.

@@ -198,4 +198,15 @@ Dateisystem& Systemdateisystem() {
   return system;
 }
 
+std::filesystem::path Umgebungsordner(const char* variable) {
+  const char* wert = std::getenv(variable);
+  return wert ? std::filesystem::path(wert) : std::filesystem::path();
+}
+
+std::filesystem::path Benutzerdatenordner() {
+  if (std::filesystem::path xdg = Umgebungsordner("XDG_DATA_HOME"); xdg.is_absolute()) return xdg;
+  const std::filesystem::path heim = Umgebungsordner("HOME");
+  return heim.empty() ? heim : heim / ".local" / "share";
+}
+
 }  // namespace basis

@@ -314,4 +314,14 @@ Dateisystem& Systemdateisystem() {
   return system;
 }
 
+std::filesystem::path Umgebungsordner(const char* variable) {
+  const std::wstring name(variable, variable + std::char_traits<char>::length(variable));
+  std::wstring wert(32768, L'\0');  // the most an environment variable holds
+  const DWORD laenge = GetEnvironmentVariableW(name.c_str(), wert.data(), static_cast<DWORD>(wert.size()));
+  wert.resize(laenge < wert.size() ? laenge : 0);
+  return std::filesystem::path(wert);
+}
+
+std::filesystem::path Benutzerdatenordner() { return Umgebungsordner("APPDATA"); }
+
 }  // namespace basis

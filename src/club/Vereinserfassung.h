@@ -13,6 +13,7 @@
 #include "basis/Hinweis.h"
 #include "basis/Sprache.h"
 #include "club/MeldenderVerein.h"
+#include "club/Vereinsgedaechtnis.h"
 #include "meet/Meldeordner.h"
 
 namespace club {
@@ -20,12 +21,17 @@ namespace club {
 class Vereinserfassung {
  public:
   // Reads record 1 of the meet folder's club file. Messages go through hinweis in the
-  // language.
+  // language. Where the club's store is handed in, a folder without a club yet offers the
+  // clubs it remembers, and the club saved is remembered.
   static std::unique_ptr<Vereinserfassung> Oeffne(const meet::Meldeordner& ordner, basis::Sprache sprache,
-                                                  basis::Hinweisfunktion hinweis);
+                                                  basis::Hinweisfunktion hinweis,
+                                                  std::unique_ptr<Vereinsgedaechtnis> gedaechtnis = nullptr);
 
   // The entering club as the opening read it; nothing before the first save.
   const std::optional<VereinsDatensatz>& Gespeichert() const { return gespeichert_; }
+  // The remembered clubs offered in place of a club the folder does not hold yet; none
+  // once it holds one.
+  const std::vector<VereinsDatensatz>& Gemerkte() const { return gemerkte_; }
   // The items of the federation list, in the order of the dialog.
   const std::vector<std::string>& Verbandsliste() const { return verbandsliste_; }
   // The list in another language; an item added for a nation code goes with it.
@@ -43,13 +49,16 @@ class Vereinserfassung {
   void Speichere(const Vereinseingaben& eingaben);
 
  private:
-  Vereinserfassung(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis);
+  Vereinserfassung(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis,
+                   std::unique_ptr<Vereinsgedaechtnis> gedaechtnis);
 
   const std::filesystem::path pfad_;  // M_Verein.dat
   basis::Sprache sprache_;
   const basis::Hinweisfunktion hinweis_;
   std::optional<VereinsDatensatz> gespeichert_;
   std::vector<std::string> verbandsliste_;
+  std::unique_ptr<Vereinsgedaechtnis> gedaechtnis_;
+  std::vector<VereinsDatensatz> gemerkte_;
 };
 
 }  // namespace club

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <algorithm>
 #include <array>
 
+#include "ablage/Vereinsspeicher.h"
 #include "basis/Sprache.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -57,8 +59,13 @@ const struct {
 }  // namespace
 
 TKampfrichterDlg::TKampfrichterDlg(const meet::Meldeordner& ordner, Sprache sprache, Hinweisfunktion hinweis,
-                                   Hilfefunktion hilfe, QWidget* parent)
-    : QDialog(parent), ordner_(ordner), sprache_(sprache), hinweis_(std::move(hinweis)), hilfe_(std::move(hilfe)) {
+                                   Hilfefunktion hilfe, ablage::Vereinsspeicher* speicher, QWidget* parent)
+    : QDialog(parent),
+      ordner_(ordner),
+      sprache_(sprache),
+      hinweis_(std::move(hinweis)),
+      hilfe_(std::move(hilfe)),
+      speicher_(speicher) {
   setObjectName("KampfrichterDlg");
   setFont(QFont("Arial", 8));
   resize(460, 334);
@@ -149,6 +156,15 @@ void TKampfrichterDlg::SetzeSprache() {
 void TKampfrichterDlg::SetzeComboKampfrichter() {
   ComboKampfrichter->clear();
   for (const std::string& eintrag : modell_->Namen()) ComboKampfrichter->addItem(qttext::AlsQString(eintrag));
+  // The caption above the remembered officials cannot be picked.
+  if (const std::size_t ueberschrift = modell_->Ueberschrift(); ueberschrift > 0)
+    if (auto* liste = qobject_cast<QStandardItemModel*>(ComboKampfrichter->model())) {
+      QStandardItem* eintrag = liste->item(static_cast<int>(ueberschrift));
+      eintrag->setEnabled(false);
+      QFont kursiv = eintrag->font();
+      kursiv.setItalic(true);
+      eintrag->setFont(kursiv);
+    }
   ComboKampfrichter->setCurrentIndex(-1);  // nothing picked until the caller says so
 }
 
@@ -166,7 +182,7 @@ void TKampfrichterDlg::setVisible(bool sichtbar) {
 // hint label.
 void TKampfrichterDlg::FormActivate() {
   steuerelemente::Sanduhr sanduhr;
-  modell_ = Kampfrichtererfassung::Oeffne(ordner_, sprache_, hinweis_);
+  modell_ = Kampfrichtererfassung::Oeffne(ordner_, sprache_, hinweis_, speicher_ ? speicher_->FuerKampfrichter(ordner_) : nullptr);
   SetzeComboKampfrichter();
   const meet::Skalierungspaar& paar = steuerelemente::Skalierung();
   Einsaetze->SetzeTabvalues(QString::number(AbschnittsTabstopp(paar.Zaehler, paar.Nenner)));

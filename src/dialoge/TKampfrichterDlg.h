@@ -20,6 +20,10 @@ class QLineEdit;
 class QPushButton;
 class QFrame;
 
+namespace ablage {
+class Vereinsspeicher;
+}
+
 namespace dialoge {
 
 class TTabListBox;
@@ -27,8 +31,9 @@ class TTabListBox;
 class TKampfrichterDlg : public QDialog {
   Q_OBJECT
  public:
+  // Where the club's store is given, the officials it remembers follow the meet's.
   TKampfrichterDlg(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis,
-                   basis::Hilfefunktion hilfe, QWidget* parent = nullptr);
+                   basis::Hilfefunktion hilfe, ablage::Vereinsspeicher* speicher = nullptr, QWidget* parent = nullptr);
   // Common scaling, then the texts of the language.
   void Scalieren();
   void SetzeSprache();
@@ -70,6 +75,7 @@ class TKampfrichterDlg : public QDialog {
   const basis::Sprache sprache_;
   const basis::Hinweisfunktion hinweis_;
   const basis::Hilfefunktion hilfe_;
+  ablage::Vereinsspeicher* const speicher_;
   std::unique_ptr<officials::Kampfrichtererfassung> modell_;  // opened as the dialog first shows
   bool geaendert_ = false;
   int gemerkterEintrag_ = 0;     // names list position of the official shown

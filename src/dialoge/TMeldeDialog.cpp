@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,7 +20,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 
+#include "ablage/Vereinsspeicher.h"
 #include "basis/Sprache.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -54,6 +57,8 @@ const struct {
   Dreisprachig SchalterEnde{"Ende", "End", "Fin"};
   Dreisprachig SchalterHilfe{"Hilfe", "Help", "Appui"};
   Dreisprachig SchalterLoeschen{"Löschen", "Delete", "Effacer"};
+  Dreisprachig Verbergen{"nicht mehr im Verein (ausblenden)", "no longer in the club (hide)",
+                         "ne fait plus partie du club (masquer)"};
   Dreisprachig Hinweis1{"\nEs existieren mehrere Meldungen zur selben Wk-Nr. !",
                         "\nThere are more entries for the same event!",
                         "\nIl existent plusieurs inscriptions pour le même numéro !"};
@@ -67,17 +72,30 @@ constexpr int Zeilenbreite = 584;
 // wait of the list with thousands of names. This popup is as wide as the list (a name
 // wider than it is cut, as in the closed list), and every item is one line of the same
 // height, so the names are kept out of the sizing.
+// The caption above the remembered swimmers is shown in italics and cannot be chosen.
 class Namenmodell : public steuerelemente::Tippsuchliste {
  public:
   using steuerelemente::Tippsuchliste::Tippsuchliste;
   void OhneTexte(bool ohne) { ohneTexte_ = ohne; }
+  void SetzeUeberschrift(std::function<bool(int)> ist) { ueberschrift_ = std::move(ist); }
   QVariant data(const QModelIndex& index, int rolle) const override {
     if (ohneTexte_ && rolle == Qt::DisplayRole) return QString();
+    if (rolle == Qt::FontRole && Ueberschrift(index)) {
+      QFont kursiv;
+      kursiv.setItalic(true);
+      return kursiv;
+    }
     return steuerelemente::Tippsuchliste::data(index, rolle);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    const Qt::ItemFlags f = steuerelemente::Tippsuchliste::flags(index);
+    return Ueberschrift(index) ? f & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable) : f;
   }
 
  private:
+  bool Ueberschrift(const QModelIndex& index) const { return ueberschrift_ && ueberschrift_(index.row()); }
   bool ohneTexte_ = false;
+  std::function<bool(int)> ueberschrift_;
 };
 
 class Namenwahl : public steuerelemente::Namensauswahl {
@@ -130,7 +148,7 @@ bool Beachtet(QFocusEvent* e) {
 
 // basis::Hinweis named in full: the frame Hinweis of the dialog hides it.
 TMeldeDialog::TMeldeDialog(const meet::Meldeordner& ordner, Hinweisfunktion hinweis, Hilfefunktion hilfe,
-                           QWidget* parent)
+                           ablage::Vereinsspeicher* speicher, QWidget* parent)
     : Dauerdialog(parent),
       hinweis_([this, zeige = std::move(hinweis)](const basis::Hinweis& h) {
         const Hinweisergebnis antwort = zeige(h);
@@ -138,7 +156,8 @@ TMeldeDialog::TMeldeDialog(const meet::Meldeordner& ordner, Hinweisfunktion hinw
         return antwort;
       }),
       ordner_(ordner),
-      hilfe_(std::move(hilfe)) {
+      hilfe_(std::move(hilfe)),
+      speicher_(speicher) {
   setObjectName("TMeldeDialog");
   setFont(QFont("Arial", 8));
   setGeometry(10, 5, 620, 404);
@@ -153,6 +172,15 @@ void TMeldeDialog::BaueSteuerelemente() {
   ComboAktiver->setObjectName("ComboAktiver");
   ComboAktiver->setGeometry(12, 24, 340, 21);
   connect(ComboAktiver, &QComboBox::activated, this, &TMeldeDialog::ComboAktiverChange);
+  static_cast<Namenmodell*>(namenModell_)->SetzeUeberschrift([this](int zeile) {
+    return modell_ && zeile >= 0 && static_cast<std::size_t>(zeile) < modell_->Namen().Anzahl() &&
+           modell_->Namen()[static_cast<std::size_t>(zeile)].Ueberschrift();
+  });
+  // A remembered swimmer no longer in the club is hidden from the list: the Delete key or
+  // the context menu in the open list.
+  ComboAktiver->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ComboAktiver->view(), &QWidget::customContextMenuRequested, this, &TMeldeDialog::ZeigeNamenmenue);
+  ComboAktiver->view()->installEventFilter(this);
 
   Bevel1 = steuerelemente::Neu<QFrame>(this, "Bevel1", 8, 52, 604, 86);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -351,7 +379,8 @@ void TMeldeDialog::setVisible(bool sichtbar) {
 // Every opening starts afresh: the files read anew and no time field left in its editing
 // field left in its editing form.
 void TMeldeDialog::FormActivate() {
-  modell_ = Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_);
+  modell_ = Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_,
+                                   speicher_ && !Staffel() ? speicher_->FuerSchwimmer(ordner_, sprache_) : nullptr);
   setWindowTitle(qttext::AlsQString(modell_->Titel()));
   LabelNachweis->setText(qttext::AlsQString(modell_->Nachweistext()));
   for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
@@ -393,6 +422,20 @@ void TMeldeDialog::FuelleComboAktiver() {
   namenModell_->setStringList(liste);
 }
 
+void TMeldeDialog::VerbergeGemerkten(int position) {
+  if (position < 0) return;
+  if (const std::optional<Namenliste::Aenderung> weg = modell_->VerbergeGemerkten(static_cast<std::size_t>(position)))
+    FolgeNamenliste(*weg);
+}
+
+void TMeldeDialog::ZeigeNamenmenue(const QPoint& ort) {
+  const QModelIndex eintrag = ComboAktiver->view()->indexAt(ort);
+  if (!modell_ || !eintrag.isValid() || modell_->Namen()[static_cast<std::size_t>(eintrag.row())].Gemerkt == 0) return;
+  QMenu menue(ComboAktiver->view());
+  menue.addAction(qttext::AusUtf8(Texte.Verbergen.In(sprache_)), this, [this, eintrag] { VerbergeGemerkten(eintrag.row()); });
+  menue.exec(ComboAktiver->view()->viewport()->mapToGlobal(ort));
+}
+
 // The one item that moved when a record was written.
 void TMeldeDialog::FolgeNamenliste(const Namenliste::Aenderung& aenderung) {
   if (aenderung.entfernt >= 0) namenModell_->removeRows(aenderung.entfernt, 1);
@@ -405,22 +448,37 @@ void TMeldeDialog::FolgeNamenliste(const Namenliste::Aenderung& aenderung) {
 
 void TMeldeDialog::WaehleSatz(int satzNr) { ComboAktiver->setCurrentIndex(modell_->Namen().Position(satzNr)); }
 
+// The item of a record, or of a remembered swimmer.
+void TMeldeDialog::WaehleEintrag(const Nameneintrag& eintrag) {
+  if (eintrag.Gemerkt == 0) return WaehleSatz(eintrag.SatzNr);
+  ComboAktiver->setCurrentIndex(modell_->Namen().PositionGemerkt(eintrag.Gemerkt));
+}
+
+// The item of the entry open: a remembered swimmer's until the entry is saved.
+void TMeldeDialog::WaehleOffenen() {
+  if (offen_.Gemerkt && modell_->Satznummer() == 0) WaehleEintrag(offen_);
+  else WaehleSatz(modell_->Satznummer());
+}
+
 void TMeldeDialog::ComboAktiverChange(int position) {
   if (position < 0 || static_cast<std::size_t>(position) >= modell_->Namen().Anzahl()) return;
-  const int gewaehlt = modell_->Namen()[static_cast<std::size_t>(position)].SatzNr;
-  if (Offen()) {
-    const int offen = modell_->Satznummer();
-    if (DatensatzSpeichern() == ErgebnisAbbruch) {
-      WaehleSatz(offen);
-      return;
-    }
+  const Nameneintrag gewaehlt = modell_->Namen()[static_cast<std::size_t>(position)];
+  if (gewaehlt.Ueberschrift()) {
+    if (Offen()) WaehleOffenen();
+    else ComboAktiver->setCurrentIndex(-1);
+    return;
   }
+  if (Offen() && DatensatzSpeichern() == ErgebnisAbbruch) {
+    WaehleOffenen();
+    return;
+  }
+  offen_ = gewaehlt;
   // The entry area stays as it is until ZeigeScrollBox decides: shown from one complete
   // entry to the next, it repaints only what changed. Every name opens at row 1.
-  WaehleSatz(gewaehlt);
+  WaehleEintrag(gewaehlt);
   ScrollBox1->verticalScrollBar()->setValue(0);
   ZeigePersonendaten(true);
-  ZeigeAngaben(modell_->Lade(gewaehlt));
+  ZeigeAngaben(gewaehlt.Gemerkt ? modell_->LadeGemerkten(gewaehlt.Gemerkt) : modell_->Lade(gewaehlt.SatzNr));
   ZeigeScrollBox();
   steuerelemente::SetzeFokusMitAuswahl(Staffel() ? static_cast<QWidget*>(StaffelNummer) : Familienname);
 }
@@ -560,6 +618,11 @@ void TMeldeDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TMeldeDialog::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == ComboAktiver->view() && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && modell_) {
+    VerbergeGemerkten(ComboAktiver->view()->currentIndex().row());
+    return true;
+  }
   const int k = objekt->property("zeile").toInt();
   // A time field is in its editing form whenever it has the focus, also when the focus
   // comes back with its window (after an invalid time the help window may be in front).
@@ -601,7 +664,11 @@ void TMeldeDialog::ZeigeZeile(int k) {
   Zeile& z = zeilen_[k - 1];
   const Zeilenstand& stand = modell_->Zeile(k);
   if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
-  z.memo->SetzeText(qttext::AlsQString(stand.Beschreibung));
+  // Where the entry time comes from, in the column of the years and the fee below it.
+  const std::size_t zeilenende = stand.Beschreibung.find('\n');
+  z.memo->SetzeText(qttext::AlsQString(stand.Bestzeit.empty() ? stand.Beschreibung
+                                                              : stand.Beschreibung.substr(0, zeilenende) + "\t\t" +
+                                                                    stand.Bestzeit + stand.Beschreibung.substr(zeilenende)));
   ZeigeText(z.zeit, stand.Zeit);
   MarkiereZeit(z.zeit, stand.Verfehlt, z.memo->Text().section('\n', 0, 0).section('\t', -1));
   z.zeit->setVisible(stand.Auswahl > 0);

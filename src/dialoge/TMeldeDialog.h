@@ -25,6 +25,10 @@ class QSpinBox;
 class QStringListModel;
 class QTextEdit;
 
+namespace ablage {
+class Vereinsspeicher;
+}
+
 namespace dialoge {
 
 // The dialog shows what its model (Meldeerfassung) holds and hands back what the user
@@ -33,9 +37,11 @@ namespace dialoge {
 class TMeldeDialog : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
-  // The meet folder is the one the shell opens at start-up, read at every opening.
+  // The meet folder is the one the shell opens at start-up, read at every opening. Where the
+  // club's store is given, the swimmers it remembers follow the entered ones in the name
+  // list, and choosing an event proposes a best time.
   TMeldeDialog(const meet::Meldeordner& ordner, basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe,
-               QWidget* parent = nullptr);
+               ablage::Vereinsspeicher* speicher = nullptr, QWidget* parent = nullptr);
   ~TMeldeDialog() override;
   void Scalieren();
   void SetzeSprache(basis::Sprache sprache);
@@ -72,7 +78,11 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   void FuelleComboAktiver();
   void FolgeNamenliste(const entries::Namenliste::Aenderung& aenderung);
   void WaehleSatz(int satzNr);
+  void WaehleEintrag(const entries::Nameneintrag& eintrag);
+  void WaehleOffenen();
   void ComboAktiverChange(int position);
+  void VerbergeGemerkten(int position);
+  void ZeigeNamenmenue(const QPoint& ort);
   entries::Personenangaben Angaben() const;
   entries::Personenangaben AngabenZumSpeichern();
   void ZeigeAngaben(const entries::Personenangaben& angaben);
@@ -110,10 +120,12 @@ class TMeldeDialog : public steuerelemente::Dauerdialog {
   const basis::Hinweisfunktion hinweis_;
   const meet::Meldeordner& ordner_;
   const basis::Hilfefunktion hilfe_;
+  ablage::Vereinsspeicher* const speicher_;
   basis::Sprache sprache_ = basis::Sprache::Keine;
   Modus modus_ = Modus::Einzel;
   std::unique_ptr<entries::Meldeerfassung> modell_;
   std::vector<std::string> wkGezeigt_;  // the event list items the lists hold
+  entries::Nameneintrag offen_;         // the item of the entry open
 
   QLabel *LabelNamenwahl, *Familientext, *VornameText, *NamenzusatzText, *JahrgangText, *WkPassText,
       *GeschlechtText, *StaffelNummerText, *AltersklasseText, *LabelWk, *LabelMeldezeit, *LabelNachweis;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ablage/Vereinsspeicher.h"
 #include "basis/Sprache.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -46,6 +47,7 @@ const struct {
   Dreisprachig Telefon{" Telefon", " Telephone", " Téléphone"};
   Dreisprachig Abbruch{"Abbruch", "Cancel", "Arrêter"};
   Dreisprachig Hilfe{"Hilfe", "Help", "Appui"};
+  Dreisprachig Gemerkte{" aus früheren Meldungen", " from earlier meets", " des meetings précédents"};
   Dreisprachig Trenner{"Dieser Wert kann nicht ausgewählt werden !", "This item can't be chosen !",
                        "Ne peut pas être choisi !"};
   Dreisprachig Landesverband{"Bitte wählen Sie den betreffenden Landesschwimmverband aus !",
@@ -71,11 +73,18 @@ const QStringList& Laender() {
 }  // namespace
 
 TmeldenderVerein::TmeldenderVerein(const meet::Meldeordner& ordner, Hinweisfunktion hinweis, Hilfefunktion hilfe,
-                                   QWidget* parent)
-    : Dauerdialog(parent), ordner_(ordner), hinweis_(std::move(hinweis)), hilfe_(std::move(hilfe)) {
+                                   ablage::Vereinsspeicher* speicher, QWidget* parent)
+    : Dauerdialog(parent), ordner_(ordner), hinweis_(std::move(hinweis)), hilfe_(std::move(hilfe)), speicher_(speicher) {
   setObjectName("meldenderVerein");
   setFont(QFont("Arial", 8));
   resize(440, 338);
+
+  // Above the fields, shown only where the folder has no club yet and the store remembers some.
+  LabelGemerkte = steuerelemente::Neu<QLabel>(this, "LabelGemerkte", LabelX, Zeile(0), LabelBreite, Zeilenhoehe);
+  GemerkteVereine = steuerelemente::Neu<QComboBox>(this, "GemerkteVereine", FeldX, Zeile(0), FeldBreite, Zeilenhoehe);
+  connect(GemerkteVereine, &QComboBox::activated, this, &TmeldenderVerein::GemerktenGewaehlt);
+  LabelGemerkte->hide();
+  GemerkteVereine->hide();
 
   LabelVerein = Beschriftung("LabelVerein", Zeile(0), true);
   Vereinsname = Feld("Vereinsname", FeldX, Zeile(0), FeldBreite);
@@ -146,7 +155,7 @@ TmeldenderVerein::TmeldenderVerein(const meet::Meldeordner& ordner, Hinweisfunkt
   connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
   steuerelemente::VerbindeHilfe(SchalterHilfe, hilfe_, [] { return "meldender_Verein"; });
 
-  steuerelemente::Tabfolge({Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
+  steuerelemente::Tabfolge({GemerkteVereine, Vereinsname, Verband, EditID, SchalterVerband, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail,
             SchalterOK, SchalterAbbruch, SchalterHilfe});
   SetzeTexte(sprache_);  // no language chosen yet: the German texts
   fuellt_ = false;
@@ -193,6 +202,7 @@ void TmeldenderVerein::SetzeTexte(Sprache sprache) {
   LabelTelefon->setText(qttext::AusUtf8(t(Texte.Telefon)));
   SchalterAbbruch->setText(qttext::AusUtf8(t(Texte.Abbruch)));
   SchalterHilfe->setText(qttext::AusUtf8(t(Texte.Hilfe)));
+  LabelGemerkte->setText(qttext::AusUtf8(t(Texte.Gemerkte)));
   if (!modell_) return;  // the list comes with the first opening
   const int position = Verband->currentIndex();
   modell_->SetzeSprache(sprache);
@@ -220,7 +230,7 @@ void TmeldenderVerein::setVisible(bool sichtbar) {
 }
 
 void TmeldenderVerein::FormActivate() {
-  modell_ = Vereinserfassung::Oeffne(ordner_, sprache_, hinweis_);
+  modell_ = Vereinserfassung::Oeffne(ordner_, sprache_, hinweis_, speicher_ ? speicher_->FuerVereine() : nullptr);
   const std::optional<VereinsDatensatz>& satz = modell_->Gespeichert();
   fuellt_ = true;
   ZeigeVerbandsliste();
@@ -228,21 +238,53 @@ void TmeldenderVerein::FormActivate() {
   Land->setEditText("Germany");
   EditID->setText(OffeneVereinsnummer);
   Verband->setCurrentIndex(PositionNordrheinWestfalen);
-  if (satz) {
-    const std::pair<QLineEdit*, const std::string*> felder[] = {
-        {EditID, &satz->ID},   {Vereinsname, &satz->Vereinsname}, {Partner, &satz->Partner},
-        {Strasse, &satz->Strasse}, {PLZ, &satz->PLZ},             {Ort, &satz->Ort},
-        {Telefon, &satz->Telefon}, {Fax, &satz->Fax},             {eMail, &satz->eMail}};
-    for (const auto& [feld, text] : felder) feld->setText(qttext::AlsQString(*text));
-    Land->setEditText(qttext::AlsQString(satz->Land));
-    const int position = modell_->Verbandsposition(satz->Verband);
-    ZeigeVerbandsliste();
-    Verband->setCurrentIndex(position);
-  }
+  if (satz) ZeigeVerein(*satz);
+  ZeigeGemerkte();
   fuellt_ = false;
   VerbandChange();
-  Vereinsname->setFocus();
+  QWidget* erstes = GemerkteVereine->isVisibleTo(this) ? static_cast<QWidget*>(GemerkteVereine) : Vereinsname;
+  erstes->setFocus();
   Vereinsname->selectAll();
+}
+
+void TmeldenderVerein::ZeigeVerein(const VereinsDatensatz& satz) {
+  const std::pair<QLineEdit*, const std::string*> felder[] = {
+      {EditID, &satz.ID},       {Vereinsname, &satz.Vereinsname}, {Partner, &satz.Partner}, {Strasse, &satz.Strasse},
+      {PLZ, &satz.PLZ},         {Ort, &satz.Ort},                 {Telefon, &satz.Telefon}, {Fax, &satz.Fax},
+      {eMail, &satz.eMail}};
+  for (const auto& [feld, text] : felder) feld->setText(qttext::AlsQString(*text));
+  Land->setEditText(qttext::AlsQString(satz.Land));
+  const int position = modell_->Verbandsposition(satz.Verband);
+  ZeigeVerbandsliste();
+  Verband->setCurrentIndex(position);
+}
+
+// The remembered clubs in a row above the fields, which move down to make room for it.
+void TmeldenderVerein::ZeigeGemerkte() {
+  const std::vector<VereinsDatensatz>& gemerkte = modell_->Gemerkte();
+  GemerkteVereine->clear();
+  for (const VereinsDatensatz& v : gemerkte)
+    GemerkteVereine->addItem(qttext::AlsQString(v.Vereinsname + " (" + v.ID + ")"));
+  GemerkteVereine->setCurrentIndex(-1);
+  const bool zeigen = !gemerkte.empty();
+  if (zeigen != gemerkteGezeigt_) {
+    const int hoehe = steuerelemente::Skaliert(26) * (zeigen ? 1 : -1);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w != GemerkteVereine && w != LabelGemerkte && !w->isWindow()) w->move(w->x(), w->y() + hoehe);
+    setFixedSize(width(), height() + hoehe);
+    gemerkteGezeigt_ = zeigen;
+  }
+  LabelGemerkte->setVisible(zeigen);
+  GemerkteVereine->setVisible(zeigen);
+}
+
+// A remembered club fills the fields; OK confirms it as always.
+void TmeldenderVerein::GemerktenGewaehlt(int position) {
+  if (position < 0 || static_cast<std::size_t>(position) >= modell_->Gemerkte().size()) return;
+  fuellt_ = true;
+  ZeigeVerein(modell_->Gemerkte()[static_cast<std::size_t>(position)]);
+  fuellt_ = false;
+  VerbandChange();
 }
 
 void TmeldenderVerein::VerbandChange() {

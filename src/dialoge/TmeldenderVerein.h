@@ -19,14 +19,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace ablage {
+class Vereinsspeicher;
+}
+
 namespace dialoge {
 
 class TmeldenderVerein : public steuerelemente::Dauerdialog {
   Q_OBJECT
  public:
   // The meet folder is the one the shell opens at start-up, read at every opening.
+  // Where the club's store is given, a folder without its club offers the remembered ones.
   TmeldenderVerein(const meet::Meldeordner& ordner, basis::Hinweisfunktion hinweis, basis::Hilfefunktion hilfe,
-                   QWidget* parent = nullptr);
+                   ablage::Vereinsspeicher* speicher = nullptr, QWidget* parent = nullptr);
   void Scalieren();
   void SetzeSprache(basis::Sprache sprache);
   void setVisible(bool sichtbar) override;
@@ -37,6 +42,9 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
 
  private:
   void FormActivate();
+  void ZeigeVerein(const club::VereinsDatensatz& satz);
+  void ZeigeGemerkte();
+  void GemerktenGewaehlt(int position);
   void SetzeTexte(basis::Sprache sprache);
   void VerbandChange();
   void SetzeSchalterOK();
@@ -58,13 +66,16 @@ class TmeldenderVerein : public steuerelemente::Dauerdialog {
   QLabel *LabelVerein, *LabelVerband, *LabelID, *LabelPartner, *LabelStrasse, *LabelPLZ, *LabelWohnort,
       *LabelLand, *LabelTelefon, *LabelFax, *LabeleMail;
   QLineEdit *Vereinsname, *EditID, *Partner, *Strasse, *PLZ, *Ort, *Telefon, *Fax, *eMail;
-  QComboBox *Verband, *Land;
+  QComboBox *Verband, *Land, *GemerkteVereine;
+  QLabel* LabelGemerkte;
   QPushButton *SchalterVerband, *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
 
   const meet::Meldeordner& ordner_;
   const basis::Hinweisfunktion hinweis_;
   const basis::Hilfefunktion hilfe_;
+  ablage::Vereinsspeicher* const speicher_;
   basis::Sprache sprache_ = basis::Sprache::Keine;
+  bool gemerkteGezeigt_ = false;  // the fields moved down below the remembered clubs
   std::unique_ptr<club::Vereinserfassung> modell_;  // the club of the last opening
   std::vector<club::Vereinsfeld> fehlend_;        // what keeps OK disabled
   bool fuellt_ = true;  // controls being built or filled from the record: no checks

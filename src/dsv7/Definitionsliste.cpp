@@ -63,12 +63,6 @@ const Elementart* SucheArt(const std::string& name) {
   return nullptr;
 }
 
-std::string InGross(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // Reads the attributes of one element, each checked against what the meet folder needs.
 class Attributleser {
  public:

@@ -237,6 +237,17 @@ const struct {
         "section as the format needs them.",
         "La liste d'inscription au format %3 ne peut être écrite : l'épreuve %1 (%2) n'indique pas la distance, la "
         "nage, le genre ou la partie comme le format les demande."}},
+      // result lists
+      {Textart::KeineErgebnisliste,
+       {"Dies ist keine Ergebnisliste, sondern eine Liste der Art %1.",
+        "this is not a result list but a list of the kind %1.",
+        "ce n'est pas une liste de résultats, mais une liste du type %1."}},
+      {Textart::Windows1252Gelesen,
+       {"Die Liste ist nicht in UTF-8, sondern in Windows-1252 geschrieben und wird so gelesen.",
+        "the list is written not in UTF-8 but in Windows-1252 and is read so.",
+        "la liste n'est pas écrite en UTF-8 mais en Windows-1252 et elle est lue ainsi."}},
+      {Textart::ErgebnisUebergangen,
+       {"%1 ohne %2: übergangen.", "%1 without %2: passed over.", "%1 sans %2 : ignoré."}},
   };
 } Texte;
 

@@ -73,6 +73,10 @@ enum class Textart {
   OrdnerNichtAusDerListe,
   OrdnerBesteht,
   WettkampfNichtDarstellbar,
+  // result lists
+  KeineErgebnisliste,
+  Windows1252Gelesen,
+  ErgebnisUebergangen,
 };
 
 // The text in the language (German where none is chosen) with %1, %2, ... replaced by the values.

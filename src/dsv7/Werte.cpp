@@ -20,6 +20,13 @@ std::optional<long> Zweistellig(std::string_view t, std::size_t von, char trenne
 
 }  // namespace
 
+std::string InGross(std::string_view text) {
+  std::string gross(text);
+  for (char& c : gross)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return gross;
+}
+
 bool NurZiffern(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

@@ -12,6 +12,8 @@ namespace dsv7 {
 using Tag = std::chrono::year_month_day;
 
 bool NurZiffern(std::string_view text);
+// The text with its ASCII letters in capitals, as names and values of the lists are compared.
+std::string InGross(std::string_view text);
 // The value of a text of digits; beyond 1 000 000 000 it stays there.
 long Ziffernwert(std::string_view ziffern);
 // "TT.MM.JJJJ", a day of the calendar.

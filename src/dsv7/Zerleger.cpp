@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dsv7/Werte.h"
+
 namespace dsv7 {
 
 namespace {
@@ -17,13 +19,6 @@ std::string_view Gestutzt(std::string_view text) {
 }
 
 bool IstBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-std::string InGross(std::string_view text) {
-  std::string gross(text);
-  for (char& c : gross)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return gross;
-}
 
 // The line without its comments; an unclosed comment is a fault.
 std::string OhneKommentare(std::string_view zeile, int nummer, basis::Sprache sprache) {

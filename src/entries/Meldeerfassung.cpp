@@ -1,5 +1,9 @@
 #include "entries/Meldeerfassung.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <type_traits>
+
 #include "basis/Datensatzdatei.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -46,6 +50,9 @@ const struct {
   Dreisprachig Maennlich{" männlich", " male", " masculin"};
   Dreisprachig Weiblich{" weiblich", " female", " féminin"};
   Dreisprachig Divers{" divers", " diverse", " divers"};
+  // where an entry time comes from: "Bestzeit 12.03.2026, Leipzig"
+  Dreisprachig Bestzeit{"Bestzeit ", "best time ", "meilleur temps "};
+  Dreisprachig ZaehltNicht{" zählt nicht", " does not count", " ne compte pas"};
 } Texte;
 
 // A text of the table as the records and messages hold it (Windows-1252).
@@ -66,6 +73,28 @@ int GeschlechtsPosition(char geschlecht, std::string_view buchstaben) {
 std::string Feldzeit(const std::string& anzeige, const std::string& bisher, bool mitStunden) {
   const FormatierteZeit zeit = ZeitFormatieren(ZeitOhneTrenner(anzeige, mitStunden), mitStunden);
   return zeit.gueltig ? Gekuerzt(ZeitPacken(zeit.text, mitStunden), MeldezeitBreite) : bisher;
+}
+
+// The items of the remembered swimmers: " Surname, first name (year)".
+std::vector<Nameneintrag> Gemerkte(const std::vector<GemerkterSchwimmer>& schwimmer) {
+  std::vector<Nameneintrag> eintraege;
+  eintraege.reserve(schwimmer.size());
+  for (const GemerkterSchwimmer& s : schwimmer)
+    eintraege.push_back({" " + s.Familienname + ", " + VornameMitZusatz(s.Namenzusatz, s.Vorname) + " (" + s.Jahrgang + ")",
+                         -1, s.Nummer});
+  return eintraege;
+}
+
+// The display form of a swum time in the meet's time form; none where it does not fit
+// (an hour or more in a meet whose times carry none).
+std::optional<std::string> Anzeige(long hundertstel, bool mitStunden) {
+  const long stunden = hundertstel / 360000, minuten = hundertstel / 6000 % 60;
+  if (!mitStunden && stunden > 0) return std::nullopt;
+  char ziffern[16];
+  if (mitStunden) std::snprintf(ziffern, sizeof ziffern, "%02ld%02ld%04ld", stunden % 100, minuten, hundertstel % 6000);
+  else std::snprintf(ziffern, sizeof ziffern, "%02ld%04ld", minuten, hundertstel % 6000);
+  const FormatierteZeit zeit = ZeitFormatieren(ziffern, mitStunden);
+  return zeit.gueltig ? std::optional(zeit.text) : std::nullopt;
 }
 
 // ---- what differs between swimmers and relay teams: one set of rules per record
@@ -163,12 +192,18 @@ class Erfassung final : public Meldeerfassung {
   using R = Regeln<Satz>;
 
  public:
-  Erfassung(const meet::Meldeordner& ordner, Sprache sprache, int aktuellesJahr, Hinweisfunktion hinweis)
+  Erfassung(const meet::Meldeordner& ordner, Sprache sprache, int aktuellesJahr, Hinweisfunktion hinweis,
+            std::unique_ptr<Schwimmergedaechtnis> gedaechtnis)
       : Meldeerfassung(ordner, R::Art, sprache, aktuellesJahr, std::move(hinweis)),
         pfad_(ordner.Datei(R::Datei)),
         zeilengrenze_(R::Zeilengrenze(ordner)),
         bestand_(LiesAlleSaetze<Satz>(pfad_)) {
     namen_ = std::make_unique<Namenliste>(bestand_, sprache);
+    gedaechtnis_ = std::move(gedaechtnis);
+    if constexpr (std::is_same_v<Satz, EinzelDatensatz>) {
+      if (gedaechtnis_) gemerkte_ = gedaechtnis_->Weitere(bestand_);
+      namen_->SetzeGemerkte(Gemerkte(gemerkte_), sprache);
+    }
   }
 
   std::string Titel() const override { return R::Titel(sprache_); }
@@ -195,14 +230,28 @@ class Erfassung final : public Meldeerfassung {
     if (v.Ergebnis != ErgebnisJa || satz.SatzNr < 1) return v;
     arbeit_ = satz;
     aktuell_ = satz.SatzNr;
+    const int gemerkt = Merke(satz);
     const auto lage = static_cast<std::size_t>(satz.SatzNr);
     v.Namen = namen_->Aktualisiere(bestand_[lage], lage);
+    if (gemerkt >= 0) v.Namen.entfernt = gemerkt;  // a new record, which had no item of its own
     return v;
   }
 
   int SpeichereSortiert(const Personenangaben& angaben) override {
     Satz satz = Zuspeichern(angaben);
-    return R::Speichere(pfad_, satz, bestand_, Fragen(), hinweis_, Ablage::Sortiert);
+    const int ergebnis = R::Speichere(pfad_, satz, bestand_, Fragen(), hinweis_, Ablage::Sortiert);
+    if (ergebnis == ErgebnisJa) Merke(satz);
+    return ergebnis;
+  }
+
+  int Merke(const Satz& satz) {
+    if constexpr (std::is_same_v<Satz, EinzelDatensatz>) return Gespeichert(satz);
+    return -1;
+  }
+
+  std::optional<EinzelDatensatz> Schwimmer(const Personenangaben& angaben) const override {
+    if constexpr (std::is_same_v<Satz, EinzelDatensatz>) return Zuspeichern(angaben);
+    return std::nullopt;
   }
 
   // The record to save is built aside: a Cancel leaves the working record as the rows show it.
@@ -236,10 +285,11 @@ bool JahrgangZulaessig(const std::string& jahrgang, int aktuellesJahr) {
 }
 
 std::unique_ptr<Meldeerfassung> Meldeerfassung::Oeffne(const meet::Meldeordner& ordner, Meldeart art, Sprache sprache,
-                                                      int aktuellesJahr, Hinweisfunktion hinweis) {
+                                                      int aktuellesJahr, Hinweisfunktion hinweis,
+                                                      std::unique_ptr<Schwimmergedaechtnis> gedaechtnis) {
   if (art == Meldeart::Staffel)
-    return std::make_unique<Erfassung<StaffelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
-  return std::make_unique<Erfassung<EinzelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis);
+    return std::make_unique<Erfassung<StaffelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis, nullptr);
+  return std::make_unique<Erfassung<EinzelDatensatz>>(ordner, sprache, aktuellesJahr, hinweis, std::move(gedaechtnis));
 }
 
 Meldeerfassung::Meldeerfassung(const meet::Meldeordner& ordner, Meldeart art, Sprache sprache, int aktuellesJahr,
@@ -304,9 +354,46 @@ int Meldeerfassung::Beende(const Personenangaben& angaben) {
 Personenangaben Meldeerfassung::Lade(int satzNr) {
   gemeldeteFehler_.clear();
   gebaut_.reset();
+  vorlage_ = 0;
+  vorgeschlagen_.fill(false);
+  for (Zeilenstand& zeile : zeilen_) zeile.Bestzeit.clear();
   Personenangaben angaben = LadeSatz(satzNr);
   if (angaben.Geschlecht < 0) angaben.Geschlecht = 0;
+  angaben_ = angaben;
   return angaben;
+}
+
+Personenangaben Meldeerfassung::LadeGemerkten(std::int64_t nummer) {
+  Personenangaben angaben = Lade(0);
+  for (const GemerkterSchwimmer& s : gemerkte_)
+    if (s.Nummer == nummer) {
+      angaben.Familienname = s.Familienname;
+      angaben.Vorname = s.Vorname;
+      angaben.Namenzusatz = s.Namenzusatz;
+      angaben.Jahrgang = s.Jahrgang;
+      angaben.WkPass = s.WkPass;
+      // a sex the meet does not offer is left for the user to choose
+      angaben.Geschlecht = GeschlechtsPosition(s.Geschlecht, geschlechter_);
+      vorlage_ = nummer;
+    }
+  angaben_ = angaben;
+  return angaben;
+}
+
+std::optional<Namenliste::Aenderung> Meldeerfassung::VerbergeGemerkten(std::size_t position) {
+  if (!gedaechtnis_ || position >= namen_->Anzahl() || (*namen_)[position].Gemerkt == 0) return std::nullopt;
+  const std::int64_t nummer = (*namen_)[position].Gemerkt;
+  gedaechtnis_->Verberge(nummer);
+  if (vorlage_ == nummer) vorlage_ = 0;
+  return Namenliste::Aenderung{namen_->EntferneGemerkten(nummer), -1};
+}
+
+int Meldeerfassung::Gespeichert(const EinzelDatensatz& satz) {
+  if (!gedaechtnis_) return -1;
+  gedaechtnis_->Merke(satz);
+  const int position = namen_->EntferneGemerkten(vorlage_);
+  vorlage_ = 0;
+  return position;
 }
 
 std::optional<Namenliste::Aenderung> Meldeerfassung::Loesche() {
@@ -323,6 +410,7 @@ std::optional<Namenliste::Aenderung> Meldeerfassung::Loesche() {
 // ---- person data
 
 bool Meldeerfassung::Aktualisiere(const Personenangaben& angaben) {
+  angaben_ = angaben;
   const Meldender person = Person(angaben);
   if (gebaut_ && (!Vollstaendig(angaben) || *gebaut_ == person)) return false;
   BaueZeilen(person);
@@ -385,6 +473,8 @@ void Meldeerfassung::SetzeMeldeangaben(int k) {
   if (zeile.Auswahl <= 0) {
     zeile.Zeit = NullzeitAnzeige(mitStunden_);
     zeile.Beschreibung.clear();
+    zeile.Bestzeit.clear();
+    vorgeschlagen_[static_cast<std::size_t>(k - 1)] = false;
     return;
   }
   zeile.Zeit = ZeitEntpacken(Meldungen()[static_cast<std::size_t>(k - 1)].Meldezeit, mitStunden_);
@@ -425,11 +515,37 @@ void Meldeerfassung::SetzeRecord(int k) {
 void Meldeerfassung::WaehleWettkampf(int k, int auswahl) {
   zeilen_[static_cast<std::size_t>(k - 1)].Auswahl = auswahl;
   SetzeMeldeangaben(k);
+  SchlageBestzeitVor(k);
   SetzeRecord(k);
+}
+
+// A time proposed for the row's event before goes with it; the user's own stays.
+void Meldeerfassung::SchlageBestzeitVor(int k) {
+  Zeilenstand& zeile = zeilen_[static_cast<std::size_t>(k - 1)];
+  bool& vorgeschlagen = vorgeschlagen_[static_cast<std::size_t>(k - 1)];
+  if (vorgeschlagen) zeile.Zeit = NullzeitAnzeige(mitStunden_);
+  vorgeschlagen = false;
+  zeile.Bestzeit.clear();
+  const std::optional<EinzelDatensatz> person = Schwimmer(angaben_);
+  if (!gedaechtnis_ || !person || zeile.Auswahl <= 0) return;
+  const std::optional<Bestzeitangabe> beste = gedaechtnis_->Bestzeit(vorlage_, *person, WkNumAus(zeile.Auswahl));
+  if (!beste) return;
+  const std::optional<std::string> anzeige = Anzeige(beste->Hundertstel, mitStunden_);
+  const std::string bestzeit = W(sprache_, Texte.Bestzeit);
+  if (beste->Zaehlt && anzeige && zeile.Zeit == NullzeitAnzeige(mitStunden_)) {
+    zeile.Zeit = *anzeige;
+    vorgeschlagen = true;
+    zeile.Bestzeit = bestzeit + beste->Datum + ", " + beste->Ort;
+    return;
+  }
+  const std::string zeit = Trimme(anzeige ? *anzeige : *Anzeige(beste->Hundertstel, true));
+  zeile.Bestzeit = bestzeit + zeit + " (" + (beste->Zaehlt ? "" : beste->Bahn + " m, ") + beste->Datum + ", " + beste->Ort + ")" +
+                   (beste->Zaehlt ? "" : W(sprache_, Texte.ZaehltNicht));
 }
 
 void Meldeerfassung::SetzeZeit(int k, const std::string& anzeige) {
   zeilen_[static_cast<std::size_t>(k - 1)].Zeit = anzeige;
+  vorgeschlagen_[static_cast<std::size_t>(k - 1)] = false;
   SetzeRecord(k);
   SetzeMeldeangaben(k);  // the qualifying time's mark follows the time
 }

@@ -19,6 +19,7 @@
 #include "entries/Meldedatensaetze.h"
 #include "entries/Namenliste.h"
 #include "entries/Pflichtzeiten.h"
+#include "entries/Schwimmergedaechtnis.h"
 #include "meet/Meldegeld.h"
 #include "meet/Meldeordner.h"
 #include "meet/Wettkampf.h"
@@ -57,6 +58,7 @@ struct Zeilenstand {
   // time for the swimmer or team, the first one names it and says when it is missed.
   std::string Beschreibung;
   bool Verfehlt = false;  // the entry time misses the qualifying time: slower, or none
+  std::string Bestzeit;  // where a proposed time comes from, or the best time that does not count; "" none
   friend bool operator==(const Zeilenstand&, const Zeilenstand&) = default;
 };
 
@@ -64,9 +66,12 @@ class Meldeerfassung {
  public:
   // Reads the meet's events and fees and the entry file of the kind from the meet folder.
   // Questions and messages go through hinweis in the language; the year check uses the
-  // current year given.
+  // current year given. What the club's store remembers of the swimmers, where it is handed
+  // in: the name list offers the others, saving remembers them, choosing an event proposes
+  // the best time.
   static std::unique_ptr<Meldeerfassung> Oeffne(const meet::Meldeordner& ordner, Meldeart art, basis::Sprache sprache,
-                                                int aktuellesJahr, basis::Hinweisfunktion hinweis);
+                                                int aktuellesJahr, basis::Hinweisfunktion hinweis,
+                                                std::unique_ptr<Schwimmergedaechtnis> gedaechtnis = nullptr);
   virtual ~Meldeerfassung() = default;
 
   // ---- the kind
@@ -104,6 +109,12 @@ class Meldeerfassung {
   // Opens the record of the number (0: a new one from the template): its person data for
   // the fields, a sex always chosen. Its rows are built by the next Aktualisiere.
   Personenangaben Lade(int satzNr);
+  // Opens a new entry with the person data of a remembered swimmer; nothing is written
+  // until it is saved, when his item leaves the remembered ones.
+  Personenangaben LadeGemerkten(std::int64_t nummer);
+  // Hides the remembered swimmer of the item (no longer in the club): his item goes; how
+  // the list followed, nothing for any other item.
+  std::optional<Namenliste::Aenderung> VerbergeGemerkten(std::size_t position);
   // No entry open any more (after OK and deleting).
   void Schliesse() { aktuell_ = -1; }
   // Asks the delete question and on Yes deletes the open entry (then nothing is open);
@@ -134,7 +145,10 @@ class Meldeerfassung {
   const Zeilenstand& Zeile(int k) const { return zeilen_[static_cast<std::size_t>(k - 1)]; }
   // Two slots carry the same event (the red note).
   bool DoppelteMeldung() const;
-  // An event chosen in row k (its position in Angebot()); 0 empties the slot.
+  // An event chosen in row k (its position in Angebot()); 0 empties the slot. Where the store
+  // knows a best time of the swimmer that counts for the meet, it becomes the entry time,
+  // unless the row holds a time the user gave (typed, or saved before); one of another
+  // course or outside the proof window is only named.
   void WaehleWettkampf(int k, int auswahl);
   // A valid time (display form) left in row k's time field; the row's mark of a missed
   // qualifying time follows it.
@@ -153,6 +167,8 @@ class Meldeerfassung {
   virtual int SpeichereSortiert(const Personenangaben& angaben) = 0;
   virtual Namenliste::Aenderung LoescheSatz() = 0;
   virtual void SortiereDatei() = 0;
+  // The swimmer as the record would hold him, for the store; none for relay teams.
+  virtual std::optional<EinzelDatensatz> Schwimmer(const Personenangaben& angaben) const = 0;
 
   // The slots as the rows show them, ordered: an entry no longer offered is left out.
   Meldungsliste MeldungenAusZeilen() const;
@@ -183,6 +199,12 @@ class Meldeerfassung {
   const std::string geschlechter_;  // the letters of the sex list's positions
   std::unique_ptr<Namenliste> namen_;
   int aktuell_ = -1;  // the open record's number; -1 none, 0 a new one
+  std::unique_ptr<Schwimmergedaechtnis> gedaechtnis_;
+  std::vector<GemerkterSchwimmer> gemerkte_;  // as the store gave them at the opening
+  std::int64_t vorlage_ = 0;  // the remembered swimmer the new entry was opened with
+  // A saved swimmer is remembered, and the item of the one the entry was opened with goes:
+  // its position, -1 for none.
+  int Gespeichert(const EinzelDatensatz& satz);
 
  private:
   void Melde(const std::string& text, basis::Hinweissymbol symbol) const;  // with OK
@@ -198,6 +220,9 @@ class Meldeerfassung {
   std::vector<int> angebotNr_;  // the event record of each item of angebot_
   std::array<Zeilenstand, AnzahlMeldungen> zeilen_{};
   std::set<std::pair<int, int>> gemeldeteFehler_;  // (row, WkNum) already reported as dropped
+  void SchlageBestzeitVor(int k);
+  Personenangaben angaben_;  // the person data the rows last saw
+  std::array<bool, AnzahlMeldungen> vorgeschlagen_{};  // a row's time came from the store
 };
 
 }  // namespace entries

@@ -18,6 +18,7 @@ const struct {
   Dreisprachig Maennlich{"männlich", "male", "masculin"};
   Dreisprachig Weiblich{"weiblich", "female", "féminin"};
   Dreisprachig Divers{"divers", "diverse", "divers"};
+  Dreisprachig Gemerkte{"aus früheren Meldungen", "from earlier meets", "des meetings précédents"};
 } Texte;
 
 std::string Ohne(std::string text, char zeichen) {
@@ -32,6 +33,8 @@ Namensteile Teile(const StaffelDatensatz& satz, Sprache sprache) { return Namens
 }  // namespace
 
 std::string NeuerNameEintrag(Sprache sprache) { return Win1252(Texte.NeuerName.In(sprache)); }
+
+std::string UeberschriftGemerkte(Sprache sprache) { return Win1252(Texte.Gemerkte.In(sprache)); }
 
 Namensteile NamensteileVon(const EinzelDatensatz& satz) {
   const auto raute = satz.Familienname.rfind('#');
@@ -56,13 +59,13 @@ void Namenliste::Baue(const std::vector<Satz>& saetze) {
   for (std::size_t n = 1; n < saetze.size(); ++n)
     if (saetze[n].SatzNr >= 1) eintraege_.push_back(EintragVon(saetze[n], n));
   std::sort(eintraege_.begin(), eintraege_.end(), Vor);
-  eintraege_.insert(eintraege_.begin(), Eintrag{{NeuerNameEintrag(sprache_), 0}, "", 0, "", 0});
+  eintraege_.insert(eintraege_.begin(), Eintrag{{NeuerNameEintrag(sprache_), 0, 0}, "", 0, "", 0});
 }
 
 template <class Satz>
 Namenliste::Eintrag Namenliste::EintragVon(const Satz& satz, std::size_t lage) const {
   Namensteile teile = Teile(satz, sprache_);
-  return {{SichtbarerTeil(teile.text), satz.SatzNr}, Sortierform(teile.text), teile.luecke,
+  return {{SichtbarerTeil(teile.text), satz.SatzNr, 0}, Sortierform(teile.text), teile.luecke,
           std::to_string(satz.SatzNr), lage};
 }
 
@@ -88,6 +91,25 @@ int Namenliste::Position(int satzNr) const {
   for (std::size_t i = 0; i < eintraege_.size(); ++i)
     if (eintraege_[i].sichtbar.SatzNr == satzNr) return static_cast<int>(i);
   return -1;
+}
+
+int Namenliste::PositionGemerkt(std::int64_t nummer) const {
+  for (std::size_t i = 0; i < gemerkte_.size(); ++i)
+    if (nummer != 0 && gemerkte_[i].Gemerkt == nummer) return static_cast<int>(eintraege_.size() + i);
+  return -1;
+}
+
+void Namenliste::SetzeGemerkte(const std::vector<Nameneintrag>& gemerkte, Sprache sprache) {
+  gemerkte_.clear();
+  if (gemerkte.empty()) return;
+  gemerkte_.push_back({UeberschriftGemerkte(sprache), -1, 0});
+  gemerkte_.insert(gemerkte_.end(), gemerkte.begin(), gemerkte.end());
+}
+
+int Namenliste::EntferneGemerkten(std::int64_t nummer) {
+  const int position = PositionGemerkt(nummer);
+  if (position >= 0) gemerkte_.erase(gemerkte_.begin() + (position - static_cast<int>(eintraege_.size())));
+  return position;
 }
 
 Namenliste::Aenderung Namenliste::Aktualisiere(const EinzelDatensatz& satz, std::size_t lage) { return Folge(satz, lage); }

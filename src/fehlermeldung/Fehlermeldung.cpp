@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "ablage/Vereinsspeicher.h"
 #include "archiv/Archiv.h"
 #include "basis/Dateifehler.h"
 #include "basis/Pfade.h"
@@ -369,10 +370,59 @@ std::string Druckmeldung(const Druckfehler& fehler, Sprache sprache) {
   return MitName(Druckkopf(fehler, sprache) + "\n" + In(sprache, Texte.DruckerRat), fehler.Drucker());
 }
 
+const struct {
+  Dreisprachig Kopf{"Die Vereinsablage „%“ ist nicht verfügbar: ", "The club store \"%\" is not available: ",
+                    "Le registre du club « % » n'est pas disponible : "};
+  // by Ablagefehler::Art
+  Dreisprachig Grund[7]{
+      {"ein anderes Programm (wohl ein zweites Orvalt-Transfer) hält sie fest.",
+       "another program (probably a second Orvalt-Transfer) is holding it.",
+       "un autre programme (sans doute un second Orvalt-Transfer) la tient."},
+      {"sie ist beschädigt oder keine Vereinsablage.", "it is damaged or no club store.",
+       "il est endommagé ou n'est pas un registre du club."},
+      {"der Datenträger ist voll.", "the disk is full.", "le disque est plein."},
+      {"sie oder ihr Ordner lässt sich nicht beschreiben.", "it or its folder cannot be written to.",
+       "lui ou son dossier n'accepte pas d'écriture."},
+      {"sie oder ihr Ordner lässt sich nicht anlegen oder öffnen.", "it or its folder cannot be created or opened.",
+       "lui ou son dossier ne peut être créé ou ouvert."},
+      {"eine neuere Fassung des Programms hat sie angelegt.", "a newer version of the program made it.",
+       "une version plus récente du programme l'a créé."},
+      {"ein Schritt ist misslungen.", "a step failed.", "une étape a échoué."},
+  };
+  Dreisprachig Weiter{"Das Programm arbeitet ohne sie weiter; der Meldeordner bleibt davon unberührt.",
+                      "The program goes on without it; the meet folder is not affected.",
+                      "Le programme continue sans lui ; le dossier n'en est pas touché."};
+} Ablagetexte;
+
+// The store's fault; where the program goes on without it, it says so.
+std::string Ablagemeldung(const ablage::Ablagefehler& fehler, Sprache sprache, bool weiter) {
+  std::string text = MitName(In(sprache, Ablagetexte.Kopf) + In(sprache, Ablagetexte.Grund[static_cast<int>(fehler.Fehlerart())]) +
+                                 (weiter ? "\n" + In(sprache, Ablagetexte.Weiter) : ""),
+                             PfadAlsUtf8(fehler.Pfad()));
+  HaengeSystemtextAn(text, fehler.what());
+  return text;
+}
+
+std::string Ablagemeldung(const ablage::Ablagestoerung& stoerung, Sprache sprache, const std::filesystem::path& meldeordner) {
+  try {
+    std::rethrow_exception(stoerung.Ursache());
+  } catch (const ablage::Ablagefehler& fehler) {
+    return Ablagemeldung(fehler, sprache, true);
+  } catch (const Dateifehler& fehler) {
+    return Dateimeldung(fehler, sprache, meldeordner) + "\n" + Win1252(In(sprache, Ablagetexte.Weiter));
+  } catch (...) {
+    return Ablagemeldung(ablage::Ablagefehler(ablage::Ablagefehler::Art::Anderes, stoerung.what(), stoerung.Pfad()), sprache,
+                         true);
+  }
+}
+
 }  // namespace
 
 std::string Fehlermeldung(const std::exception& fehler, Sprache sprache, const std::filesystem::path& meldeordner) {
   if (const auto* datei = dynamic_cast<const Dateifehler*>(&fehler)) return Dateimeldung(*datei, sprache, meldeordner);
+  if (const auto* ablage = dynamic_cast<const ablage::Ablagestoerung*>(&fehler))
+    return Ablagemeldung(*ablage, sprache, meldeordner);
+  if (const auto* ablage = dynamic_cast<const ablage::Ablagefehler*>(&fehler)) return Ablagemeldung(*ablage, sprache, false);
   if (const auto* druck = dynamic_cast<const Druckfehler*>(&fehler)) return Druckmeldung(*druck, sprache);
   return Win1252(In(sprache, Texte.Schritt) + "\n" + Fehlertext(fehler, sprache));
 }

@@ -14,23 +14,30 @@
 #include "basis/Sprache.h"
 #include "meet/Meldeordner.h"
 #include "officials/Kampfrichter.h"
+#include "officials/Kampfrichtergedaechtnis.h"
 
 namespace officials {
 
 class Kampfrichtererfassung {
  public:
   // Reads Kari.Dat and WkTitel.Dat of the meet folder. Questions and messages go through
-  // hinweis in the language.
+  // hinweis in the language. Where the club's store is handed in, the names list offers the
+  // officials it remembers, and every official saved is remembered.
   static std::unique_ptr<Kampfrichtererfassung> Oeffne(const meet::Meldeordner& ordner, basis::Sprache sprache,
-                                                       basis::Hinweisfunktion hinweis);
+                                                       basis::Hinweisfunktion hinweis,
+                                                       std::unique_ptr<Kampfrichtergedaechtnis> gedaechtnis = nullptr);
 
   // The lines of the sections list (Abschnittszeilen).
   const std::vector<std::string>& Abschnitte() const { return abschnitte_; }
-  // The items of the names list: the placeholder, then the officials' names in list order.
+  // The items of the names list: the placeholder, then the officials' names in list order;
+  // below them, under a caption, the remembered officials Kari.Dat does not hold.
   std::vector<std::string> Namen() const;
+  // The caption's place in Namen(); 0 where there is none.
+  std::size_t Ueberschrift() const;
 
   // Opens the official an item of the names list stands for (the placeholder or an unknown
-  // name: a new one) and gives what the edit area shows of it.
+  // name: a new one; a remembered one: a new one with his name and licence group, no
+  // section chosen) and gives what the edit area shows of it.
   Kampfrichterangaben Lade(const std::string& eintrag);
   // The record of the official open; 0 for a new one.
   std::size_t Position() const { return position_; }
@@ -41,7 +48,9 @@ class Kampfrichtererfassung {
   void Loesche();
 
  private:
-  Kampfrichtererfassung(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis);
+  Kampfrichtererfassung(const meet::Meldeordner& ordner, basis::Sprache sprache, basis::Hinweisfunktion hinweis,
+                        std::unique_ptr<Kampfrichtergedaechtnis> gedaechtnis);
+  std::vector<GemerkterKampfrichter> Weitere() const;  // the remembered ones Kari.Dat does not hold
 
   const std::filesystem::path pfad_;  // Kari.Dat
   const basis::Sprache sprache_;
@@ -49,6 +58,8 @@ class Kampfrichtererfassung {
   const std::vector<std::string> abschnitte_;
   std::vector<KampfrichterDatensatz> saetze_;  // record 0 included
   std::size_t position_ = 0;
+  std::unique_ptr<Kampfrichtergedaechtnis> gedaechtnis_;
+  std::vector<GemerkterKampfrichter> gemerkte_;  // as the store gave them at the opening
 };
 
 }  // namespace officials

@@ -58,7 +58,7 @@ std::string Abschnittstext(const dsv7::Abschnitt& s, basis::Sprache sprache) {
 std::vector<Angabe> Ausschreibungsangaben(const Regeln& r, basis::Sprache sprache) {
   std::vector<Angabe> angaben;
   const auto neu = [&](const Dreisprachig& titel, const std::string& text) {
-    if (!text.empty()) angaben.push_back({T(titel, sprache), text});
+    if (!text.empty()) angaben.push_back({T(titel, sprache), text, ""});
   };
   if (r.Meldeschluss) neu(Texte.Meldeschluss, Zeitpunkttext(*r.Meldeschluss));
   if (r.Nachweis) neu(Texte.Nachweis, Nachweistext(*r.Nachweis, sprache));
@@ -69,7 +69,7 @@ std::vector<Angabe> Ausschreibungsangaben(const Regeln& r, basis::Sprache sprach
   if (r.Ausrichter) neu(Texte.Ausrichter, Verbunden({r.Ausrichter->Verein, Anschrifttext(r.Ausrichter->Kontakt, sprache)}, "\n"));
   neu(Texte.Besonderes, r.Besonderes);
   for (const dsv7::Abschnitt& s : r.Abschnitte)
-    angaben.push_back({basis::MitWerten(T(Texte.Abschnitt, sprache), {std::to_string(s.Nummer)}), Abschnittstext(s, sprache)});
+    angaben.push_back({basis::MitWerten(T(Texte.Abschnitt, sprache), {std::to_string(s.Nummer)}), Abschnittstext(s, sprache), ""});
   return angaben;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ablage/Ergebnisimport.h"
+#include "ablage/Vereinsspeicher.h"
 #include "basis/Dateifehler.h"
 #include "basis/Pfade.h"
 #include "basis/Texte.h"
@@ -39,6 +42,7 @@
 #include "steuerelemente/Dauerdialog.h"
 #include "steuerelemente/Hilfe.h"
 #include "steuerelemente/Scalierung.h"
+#include "steuerelemente/Steuerelemente.h"
 #include "transfer/Arbeitsdateien.h"
 #include "transfer/Transfer.h"
 
@@ -61,6 +65,10 @@ const struct {
   Dreisprachig Staffelmeldungen{" Eingabe von Staffel-Meldungen ", " Entering for relay-events ",
                                 " Annonces des relais "};
   Dreisprachig Kampfrichter{" Kampfrichter ", " Officials ", " Arbitres "};
+  Dreisprachig Ergebnisse{"Ergebnisse", "Results", "Résultats"};
+  Dreisprachig Ergebnislisten{"Ergebnislisten (*.DSV7 *.DSV8 *.dsv7 *.dsv8 *.DSV7z *.DSV8z *.txt);;Alle Dateien (*)",
+                              "Result lists (*.DSV7 *.DSV8 *.dsv7 *.dsv8 *.DSV7z *.DSV8z *.txt);;All files (*)",
+                              "Listes de résultats (*.DSV7 *.DSV8 *.dsv7 *.dsv8 *.DSV7z *.DSV8z *.txt);;Tous les fichiers (*)"};
   Dreisprachig Transfer{" Meldedatei erstellen ", " Creating Entering-File ",
                         " construire le fichier des inscriptions "};
   Dreisprachig VereinZuerst{"Bitte geben Sie zuerst Ihren Verein ein", "Please enter your club first",
@@ -109,13 +117,17 @@ THauptbildschirm::THauptbildschirm(QWidget* parent) : QWidget(parent) {
   // meet folder that start-up opens. The shipping dialog follows the transfer.
   info_ = new TAboutBoxTrans(Hilfe(), this);
   hinweisdialog_ = std::make_unique<THinweisTrans>();
+  // The club's store, a help to every dialog that remembers; its fault is said once.
+  speicher_ = std::make_unique<ablage::Vereinsspeicher>(ablage::Ablagepfad(), [this](const ablage::Ablagestoerung& s) {
+    Hinweise()({.Text = Fehlermeldung(s, sprache_, ordner_.Ordner()), .Symbol = Hinweissymbol::Warnung, .Sprache = sprache_});
+  });
   versand_ = new dialoge::TVersandadresse(Hinweise(), Hilfe(), this);
   transfer_ = new dialoge::TTransferDialog(ordner_, Hinweise(), Hilfe(), this);
   connect(transfer_, &dialoge::TTransferDialog::Uebertragen, versand_, &dialoge::TVersandadresse::ZeigeNachTransfer);
-  verein_ = new dialoge::TmeldenderVerein(ordner_, Hinweise(), Hilfe(), this);
+  verein_ = new dialoge::TmeldenderVerein(ordner_, Hinweise(), Hilfe(), speicher_.get(), this);
   // One entry dialog per kind, opened again and again: it keeps its widgets and window.
   for (const bool staffel : {false, true}) {
-    meldedialoge_[staffel] = new dialoge::TMeldeDialog(ordner_, Hinweise(), Hilfe(), this);
+    meldedialoge_[staffel] = new dialoge::TMeldeDialog(ordner_, Hinweise(), Hilfe(), speicher_.get(), this);
     meldedialoge_[staffel]->SetzeModus(staffel ? entries::Meldeart::Staffel : entries::Meldeart::Einzel);
   }
   titel_ = new TTitelbildschirm(this);
@@ -207,6 +219,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
   meldungen_s_ = Schalter("Meldungen", "meldungen", {16, 142, 72, 60});
   staffel_s_ = Schalter("Staffel", "staffel", {16, 208, 72, 60});
   kari_s_ = Schalter("Kari", "kari", {16, 274, 72, 60});
+  ergebnisse_s_ = Schalter("Ergebnisse", "ergebnisse", {96, 76, 72, 60});
   transfer_s_ = Schalter("Transfer", "transfer", {16, 340, 72, 60});
   info_s_ = Schalter("Info", "info", {554, 258, 62, 62});
   exit_s_ = Schalter("Exit", "exit", {554, 332, 62, 68});
@@ -219,6 +232,7 @@ void THauptbildschirm::LegeSteuerelementeAn() {
   connect(meldungen_s_, &TBildschalter::Losgelassen, this, [this] { Meldungen(false); });
   connect(staffel_s_, &TBildschalter::Losgelassen, this, [this] { Meldungen(true); });
   connect(kari_s_, &TBildschalter::Losgelassen, this, &THauptbildschirm::Kampfrichter);
+  connect(ergebnisse_s_, &TBildschalter::Losgelassen, this, &THauptbildschirm::Ergebnisse);
   connect(transfer_s_, &TBildschalter::Losgelassen, this, [this] { FuehreAus(*transfer_); });
   connect(info_s_, &TBildschalter::Losgelassen, this, [this] { FuehreAus(*info_); });
   connect(exit_s_, &TBildschalter::Losgelassen, this, &QWidget::close);
@@ -405,6 +419,8 @@ void THauptbildschirm::Sprachenwahl() {
   meldungen_s_->Image()->setToolTip(t(Texte.Einzelmeldungen));
   staffel_s_->Image()->setToolTip(t(Texte.Staffelmeldungen));
   kari_s_->Image()->setToolTip(t(Texte.Kampfrichter));
+  ergebnisse_s_->Image()->setToolTip(t(Texte.Ergebnisse));
+  ergebnisse_s_->Image()->setAccessibleName(t(Texte.Ergebnisse));
   transfer_s_->Image()->setToolTip(t(Texte.Transfer));
   verein_->SetzeSprache(s);
   info_->SetzeSprache(s);
@@ -437,6 +453,7 @@ void THauptbildschirm::SetzeSchalter() {
   meldungen_s_->setVisible(sicht.Meldungen);
   staffel_s_->setVisible(sicht.Meldungen);
   kari_s_->setVisible(sicht.Meldungen);
+  ergebnisse_s_->setVisible(sicht.Meldungen);  // the results of the club entered
   transfer_s_->setVisible(sicht.Transfer);
 }
 
@@ -446,9 +463,36 @@ void THauptbildschirm::Meldungen(bool staffel) {
 }
 
 void THauptbildschirm::Kampfrichter() {
-  dialoge::TKampfrichterDlg dialog(ordner_, sprache_, Hinweise(), Hilfe(), this);
+  dialoge::TKampfrichterDlg dialog(ordner_, sprache_, Hinweise(), Hilfe(), speicher_.get(), this);
   dialog.Scalieren();
   FuehreAus(dialog);
+}
+
+// Result lists into the club's store for the club of the meet folder; the lists are read
+// whole before anything is taken, and what was taken is said.
+void THauptbildschirm::Ergebnisse() {
+  const QStringList dateien = QFileDialog::getOpenFileNames(this, qttext::AusUtf8(Texte.Ergebnisse.In(sprache_)),
+                                                            qttext::PfadAlsQString(ordner_.Ordner().parent_path()),
+                                                            qttext::AusUtf8(Texte.Ergebnislisten.In(sprache_)));
+  activateWindow();
+  if (dateien.isEmpty()) return;
+  std::vector<std::filesystem::path> pfade;
+  for (const QString& datei : dateien) pfade.push_back(qttext::QStringAlsPfad(datei));
+  std::vector<ablage::GeleseneListe> listen;
+  {
+    Sanduhr sanduhr;
+    listen = ablage::LiesErgebnislisten(pfade, sprache_);
+  }
+  const std::optional<std::int64_t> verein = ablage::VereinDesOrdners(*speicher_, ordner_);
+  if (!verein) return;  // the store's fault was said
+  std::optional<ablage::Listenimport> import;
+  {
+    Sanduhr sanduhr;
+    import = speicher_->Mit([&](ablage::Ablage& a) { return ablage::ImportiereListen(a, *verein, listen); });
+  }
+  if (import)
+    Hinweise()({.Text = Win1252(ablage::Berichtstext(import->Bericht, sprache_)), .Symbol = Hinweissymbol::Auskunft,
+                .Sprache = sprache_});
 }
 
 // The main screen asks for the focus back when a dialog ends: the window manager does not

@@ -21,6 +21,10 @@ class QFrame;
 class QLabel;
 class QTextEdit;
 
+namespace ablage {
+class Vereinsspeicher;
+}
+
 namespace dialoge {
 class TMeldeDialog;
 class TTransferDialog;
@@ -86,6 +90,7 @@ class THauptbildschirm : public QWidget {
 
   void Meldungen(bool staffel);
   void Kampfrichter();
+  void Ergebnisse();
   void FuehreAus(QDialog& dialog);
   basis::Hinweisfunktion Hinweise();  // the message dialog as the dialogs take it
   basis::Hilfefunktion Hilfe();       // help in the meet folder's file of the language
@@ -93,6 +98,7 @@ class THauptbildschirm : public QWidget {
   meet::Meldeordner ordner_;
   std::optional<regeln::Regeln> regeln_;  // of the definition list the folder keeps
   basis::Sprache sprache_ = basis::Sprache::Keine;
+  std::unique_ptr<ablage::Vereinsspeicher> speicher_;  // the club's store, opened on first use
   TAboutBoxTrans* info_;
   std::unique_ptr<THinweisTrans> hinweisdialog_;  // parentless: a window of its own
   dialoge::TVersandadresse* versand_;
@@ -107,7 +113,7 @@ class THauptbildschirm : public QWidget {
   std::array<steuerelemente::TFahne*, 3> fahnen_{};
   std::array<QLabel*, 3> aufforderungen_{};
   steuerelemente::TBildschalter *verein_s_ = nullptr, *meldungen_s_ = nullptr, *staffel_s_ = nullptr, *kari_s_ = nullptr,
-                *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
+                *ergebnisse_s_ = nullptr, *transfer_s_ = nullptr, *info_s_ = nullptr, *exit_s_ = nullptr;
   bool aktiviert_ = false;
   bool startLaeuft_ = false;
   std::unique_ptr<basis::Ordnersperre> sperre_;  // held while the program works in its folder

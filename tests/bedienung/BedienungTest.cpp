@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,8 +15,12 @@
 #include "Fenstersystem.h"
 #include "Testdrucksystem.h"
 #include "Testordner.h"
+#include "Beispiele.h"
+#include "Ergebnislisten.h"
+#include "ablage/Ergebnisimport.h"
 #include "basis/Datei.h"
 #include "basis/Datensatzdatei.h"
+#include "basis/Win1252.h"
 #include "basis/Zeiten.h"
 #include "club/MeldenderVerein.h"
 #include "club/Verbaende.h"
@@ -37,7 +42,7 @@ namespace {
 // Design rectangles of the main screen (640 x 414, centred in the limiting dimension).
 const QRect FahneDeutsch(554, 76, 62, 42);
 const QRect SchalterVerein(16, 76, 72, 60), SchalterMeldungen(16, 142, 72, 60), SchalterStaffel(16, 208, 72, 60),
-    SchalterKari(16, 274, 72, 60), SchalterTransfer(16, 340, 72, 60);
+    SchalterKari(16, 274, 72, 60), SchalterTransfer(16, 340, 72, 60), SchalterErgebnisse(96, 76, 72, 60);
 
 class Bedienung : public ::testing::Test {
  protected:
@@ -48,7 +53,7 @@ class Bedienung : public ::testing::Test {
 
   // The program up to the language choice: title screen, then the German flag.
   void Starte() {
-    programm_ = std::make_unique<Programm>(schirm_, ordner_.Pfad());
+    programm_ = std::make_unique<Programm>(schirm_, meet_);
     haupt_ = schirm_.WarteAufFenster("Orvalt-Transfer", 30000);
     // The title screen comes beside the main screen and goes when the start is done.
     if (!WarteBis([this] { return schirm_.Fensterzahl() == 2; }, 30000)) throw Abbruch("kein Titel");
@@ -152,8 +157,16 @@ class Bedienung : public ::testing::Test {
 
   Bildschirm schirm_;
   Testordner ordner_;
+  std::string meet_ = ordner_.Pfad();  // the folder the program starts in
   std::unique_ptr<Programm> programm_;
   QString haupt_;
+
+  // A picture of the screen as it is, for the developer: saved where BEDIENUNG_BILDER names
+  // a folder.
+  void Foto(const char* name) const {
+    if (const QByteArray ordner = qgetenv("BEDIENUNG_BILDER"); !ordner.isEmpty())
+      schirm_.Bild().save(QString::fromLocal8Bit(ordner) + "/" + name + ".png");
+  }
 };
 
 // ---- club dialog ----
@@ -557,6 +570,125 @@ TEST_F(Bedienung, Kampfrichter) {
   EXPECT_EQ(saetze[2].Name, "Anna Schmidt");
   EXPECT_EQ(saetze[2].Gruppe, 3);
   EXPECT_EQ(saetze[2].Einsaetze, KampfrichterSatz("", 0, {1, 2}).Einsaetze);
+}
+
+// ---- the club's store ----
+
+// A meet made from the standard's definition list (50 m; events 1 and 5 are 100 m
+// freestyle for women), a store that remembers a club, and a result list with two of its
+// swimmers, one with a 50-m time in that discipline: the club dialog offers the club, the
+// Results button takes the list, the entry dialog offers the swimmers and her time.
+TEST_F(Bedienung, Ablage) {
+  std::ofstream(ordner_.Datei("Wk.DSV7"), std::ios::binary) << Definitionsbeispiel();
+  meet_ = ordner_.Datei("meet");
+  ordnerbau::LegeMeldeordnerAn(ordner_.Datei("Wk.DSV7"), meet_, Sprache::Deutsch, {});
+  for (const char* name : {"Trans-D.hlp", "Trans-E.hlp", "Trans-F.hlp"})
+    fs::copy_file(fs::path(HILFE_QUELLE) / name, fs::path(meet_) / name, fs::copy_options::overwrite_existing);
+  {
+    ablage::Ablage ablage(fs::path(meet_) / "ablage" / ablage::Ablagedatei);  // where the program's test run looks
+    const std::int64_t neptun = ablage.MerkeVerein({0, "#16", "4711", "SC Neptun", "Erika Muster", "Hauptstr. 1", "52146",
+                                                    "Aachen", "Germany", "+49 241 1", "???", "???"});
+    ablage.MerkeKampfrichter(neptun, {0, "Mücke, Gerda", 3});
+    Musterergebnisliste liste;
+    liste.Ergebnisse[0].Name = "Keller, Anna", liste.Ergebnisse[0].Jahrgang = 1990;
+    liste.Ergebnisse.push_back(liste.Ergebnisse[0]);
+    liste.Ergebnisse[1].Name = "Weber, Tina", liste.Ergebnisse[1].DsvId = "0";  // who has left the club
+    for (Musterergebnis& e : liste.Ergebnisse) e.Verein = "SC Neptun", e.Vereinsnummer = 4711;
+    std::ofstream(ordner_.Datei("2026-03-12-Leipzig-Pr.DSV8"), std::ios::binary) << Ergebnislistentext(liste);
+  }
+  Starte();
+
+  // No club in this folder yet: the remembered one is offered above the fields, and has
+  // the focus; Down chooses it, Enter confirms it.
+  Aktiv("Information", 404);
+  schirm_.Tasten({"Return"});
+  const Formular verein = Aktiv("meldender Verein", 440);
+  Foto("verein-gemerkt");
+  schirm_.Tasten({"Down"});
+  Foto("verein-gewaehlt");
+  schirm_.Tasten({"Return"});
+  ASSERT_TRUE(schirm_.WarteBisWeg(verein.Id())) << "der gemerkte Verein wird nicht übernommen";
+  const auto vereine = LiesAlleSaetze<VereinsDatensatz>(fs::path(meet_) / "M_Verein.dat");
+  ASSERT_EQ(vereine.size(), 2u);
+  EXPECT_EQ(vereine[1].Vereinsname, "SC Neptun");
+  EXPECT_EQ(vereine[1].ID, "4711");
+  EXPECT_EQ(vereine[1].Telefon, "+49 241 1");
+
+  // Results: the list chosen in the file dialog by its name, the report confirmed.
+  schirm_.Klick(Hauptpunkt(SchalterErgebnisse));
+  const QString waehler = schirm_.WarteAufFenster("Ergebnisse");
+  schirm_.WarteAktiv(waehler);
+  Foto("dateiwahl");
+  schirm_.Tippe(QString::fromStdString(ordner_.Datei("2026-03-12-Leipzig-Pr.DSV8")));
+  schirm_.Tasten({"Return"});
+  Aktiv("Information", 404);
+  Foto("ergebnisse");
+  schirm_.Tasten({"Return"});
+
+  // The swimmer from earlier meets, found by her first letters below the caption.
+  const Formular d = Oeffne(SchalterMeldungen, "Eingabe von Einzel-Meldungen", 620);
+  // ... where the one who left is hidden with the Delete key in the open list.
+  schirm_.Klick(Mitte(d, NamenListe));
+  WarteBis([] { return false; }, 500);
+  Foto("namenliste");
+  schirm_.Tasten({"End", "Delete"});
+  Foto("verborgen");
+  schirm_.Tasten({"Escape"});
+  schirm_.Tippe("kel");
+  const QRect familienname = d.Rechteck(16, 72, 170, 21);
+  ASSERT_TRUE(WarteBis([&] { return ZeigtAuswahl(schirm_.Bild(), familienname); }, 5000))
+      << "die gemerkte Schwimmerin öffnet nicht";
+  // Row 1 takes event 1: her best time comes in; row 2 event 5, its time typed over, then
+  // event 3: the typed time stays.
+  schirm_.Tasten({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+  schirm_.Tippe("1");
+  schirm_.Tasten({"Tab", "Tab"});
+  schirm_.Tippe("5");
+  schirm_.Tasten({"Tab"});
+  schirm_.Tippe("10200");
+  schirm_.Tasten({"shift+Tab"});
+  schirm_.Tippe("3");
+  schirm_.Tasten({"Tab"});
+  Foto("bestzeit");
+  schirm_.Klick(Mitte(d, SchalterOK));
+  Beantworte("Frage", d.Id());
+  schirm_.Klick(Mitte(d, SchalterEnde));
+  ASSERT_TRUE(schirm_.WarteBisWeg(d.Id())) << "Ende schliesst den Dialog nicht";
+
+  const auto saetze = LiesAlleSaetze<EinzelDatensatz>(fs::path(meet_) / "EMeldung.Dat");
+  ASSERT_EQ(saetze.size(), 2u);
+  EXPECT_EQ(saetze[1].Familienname, "Keller");
+  EXPECT_EQ(saetze[1].Vorname, "Anna");
+  EXPECT_EQ(saetze[1].Jahrgang, "1990");
+  EXPECT_EQ(saetze[1].Geschlecht, 'W');
+  EXPECT_EQ(saetze[1].WkPass, "123456");
+  // records 1 and 5 hold events 1 and 3 (sections first, then the list's order)
+  EXPECT_EQ(saetze[1].Meldungen[0], (Meldung{1, ZeitPacken(" 1:05,30", false)}));
+  EXPECT_EQ(saetze[1].Meldungen[1], (Meldung{5, ZeitPacken(" 1:02,00", false)}));
+  EXPECT_EQ(saetze[1].Meldungen[2].WkNum, 0);
+  // The official from earlier meets: her licence group comes with her, the sections are
+  // the meet's, none chosen; one clicked, End saves her.
+  const Formular kari = Oeffne(SchalterKari, " Kampfrichter ", 460);
+  schirm_.Klick(Mitte(kari, KampfrichterListe));
+  WarteBis([] { return false; }, 500);
+  Foto("kampfrichter-liste");
+  schirm_.Tasten({"End", "Return"});
+  schirm_.Tasten({"Tab", "Tab", "space"});
+  Foto("kampfrichter-gemerkt");
+  schirm_.Klick(Mitte(kari, SchalterKariEnde));
+  Beantworte("Frage", haupt_);
+  ASSERT_TRUE(schirm_.WarteBisWeg(kari.Id()));
+  const auto kampfrichter = LiesAlleSaetze<KampfrichterDatensatz>(fs::path(meet_) / "Kari.Dat");
+  ASSERT_EQ(kampfrichter.size(), 2u);
+  EXPECT_EQ(kampfrichter[1].Name, Win1252("Mücke, Gerda"));
+  EXPECT_EQ(kampfrichter[1].Gruppe, 3);
+  EXPECT_EQ(kampfrichter[1].Einsaetze, KampfrichterSatz("", 0, {1}).Einsaetze);
+
+  // the store keeps her once, and no longer offers the one hidden
+  ablage::Ablage ablage(fs::path(meet_) / "ablage" / ablage::Ablagedatei);
+  const std::vector<ablage::Schwimmer> gemerkt = ablage.SchwimmerDes(ablage.Vereine()[0].Nummer);
+  ASSERT_EQ(gemerkt.size(), 1u);
+  EXPECT_EQ(gemerkt[0].Familienname, "Keller");
 }
 
 // ---- transfer dialog ----

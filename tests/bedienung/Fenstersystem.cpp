@@ -175,6 +175,7 @@ Programm::Programm(const Bildschirm& schirm, const std::string& ordner) {
   fs::create_symlink(PROGRAMM, datei);
   QProcessEnvironment umgebung = schirm.Umgebung();
   umgebung.insert("QT_QPA_PLATFORM", "xcb");
+  umgebung.insert("ORVALT_DATEN", QString::fromStdString(ordner + "/ablage"));  // the club's store of this run alone
   // Qt's own look and sizes, whatever desktop the test runs from: the checks read colours
   // and positions off the screen.
   for (const char* name : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",

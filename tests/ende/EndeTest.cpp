@@ -105,6 +105,7 @@ class EndeTest : public QObject {
     fs::create_symlink(programm, pfad / programm.filename());
     const QString vorher = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(pfad.string()));
+    qputenv("ORVALT_DATEN", QByteArray::fromStdString((pfad / "ablage").string()));  // the store of this run alone
 
     THauptbildschirm haupt;
     Fahrplan plan;

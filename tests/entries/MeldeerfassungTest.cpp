@@ -354,7 +354,7 @@ TEST_F(Erfassung, ZeilenNurNeuWennSichDasAngebotAendernKann) {
   Personenangaben a = m->Lade(1);
   EXPECT_TRUE(m->Aktualisiere(a));
   EXPECT_EQ(m->Angebot(), (std::vector<std::string>{"   0", "   1", "   3", "   6"}));
-  EXPECT_EQ(m->Zeile(1), (Zeilenstand{1, " 1:05,30", Win1252("100 m Freistil\nweiblich\t\talle Jahrgänge\n12.05.2001, 1\t5,00 Euro")}));
+  EXPECT_EQ(m->Zeile(1), (Zeilenstand{1, " 1:05,30", Win1252("100 m Freistil\nweiblich\t\talle Jahrgänge\n12.05.2001, 1\t5,00 Euro"), false, ""}));
   EXPECT_FALSE(m->Aktualisiere(a));
   a.Familienname = "Maier";
   a.WkPass = "X";
@@ -425,7 +425,7 @@ TEST_F(Erfassung, ZeilenInDieSlots) {
   EXPECT_TRUE(m->DoppelteMeldung());
   m->WaehleWettkampf(4, 0);
   EXPECT_FALSE(m->DoppelteMeldung());
-  EXPECT_EQ(m->Zeile(4), (Zeilenstand{0, " 0:00,00", ""}));
+  EXPECT_EQ(m->Zeile(4), (Zeilenstand{0, " 0:00,00", "", false, ""}));
   m->WaehleWettkampf(2, 2);  // record 3, twice, the second keeping its time
   m->WaehleWettkampf(4, 2);
   m->SetzeZeit(4, " 0:40,00");

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "ablage/Vereinsspeicher.h"
 #include "archiv/Archiv.h"
 #include "basis/Dateifehler.h"
 #include "basis/Pfade.h"
@@ -233,6 +234,35 @@ TEST(Fehlermeldung, PasstInDenMeldedialog) {
                             ordner)
                   .find(ordner),
               LaengsteMeldung - ordner.size());
+}
+
+// The club's store that cannot be had: its file, why, and that the program goes on without
+// it (the tools, which stop, leave that out); a fault of its folder as a file's.
+TEST(Fehlermeldung, VereinsablageNichtVerfuegbar) {
+  const std::filesystem::path datei = PfadAusUtf8("/home/verein/.local/share/orvalt-transfer/verein.sqlite3");
+  const ablage::Ablagefehler gesperrt(ablage::Ablagefehler::Art::Gesperrt, "database is locked", datei);
+  const struct {
+    Sprache sprache;
+    const char* text;
+  } faelle[] = {
+      {Sprache::Deutsch,
+       "Die Vereinsablage „/home/verein/.local/share/orvalt-transfer/verein.sqlite3“ ist nicht verfügbar: ein anderes "
+       "Programm (wohl ein zweites Orvalt-Transfer) hält sie fest.\nDas Programm arbeitet ohne sie weiter; der Meldeordner "
+       "bleibt davon unberührt."},
+      {Sprache::Englisch,
+       "The club store \"/home/verein/.local/share/orvalt-transfer/verein.sqlite3\" is not available: another program "
+       "(probably a second Orvalt-Transfer) is holding it.\nThe program goes on without it; the meet folder is not "
+       "affected."},
+  };
+  for (const auto& f : faelle) {
+    const std::string meldung = Meldung(ablage::Ablagestoerung(datei, std::make_exception_ptr(gesperrt), gesperrt.what()), f.sprache);
+    EXPECT_TRUE(meldung.starts_with(f.text)) << meldung;
+  }
+  EXPECT_EQ(Meldung(gesperrt, Sprache::Deutsch).find("ohne sie weiter"), std::string::npos);  // the tools stop
+  const Dateifehler ordner(Dateischritt::OrdnerAnlegen, "/home/verein/.local", {EACCES, std::generic_category()});
+  const std::string meldung = Meldung(ablage::Ablagestoerung(datei, std::make_exception_ptr(ordner), ordner.what()), Sprache::Deutsch);
+  EXPECT_NE(meldung.find("Der Ordner „/home/verein/.local“ kann nicht angelegt werden."), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("arbeitet ohne sie weiter"), std::string::npos) << meldung;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <memory>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -65,12 +66,18 @@ void Klicke(QWidget* form, const char* name) {
 class HauptbildschirmTest : public QObject {
   Q_OBJECT
   QString altesVerzeichnis_;
+  std::unique_ptr<Testordner> ablage_;
 
  private slots:
   void init() {
     altesVerzeichnis_ = QDir::currentPath();
+    ablage_ = std::make_unique<Testordner>();  // the club's store of this test alone
+    qputenv("ORVALT_DATEN", QByteArray::fromStdString(ablage_->Pfad()));
   }
-  void cleanup() { QDir::setCurrent(altesVerzeichnis_); }
+  void cleanup() {
+    QDir::setCurrent(altesVerzeichnis_);
+    ablage_.reset();
+  }
 
   void StartUndSchalterImFrischenOrdner() {
     Testordner ordner(KleineVeranstaltung());

@@ -11,8 +11,8 @@
 
 TEST(Werkzeuge, HilfeUndUnbekannteOptionen) {
   const Testordner hier;  // the working directory of the calls
-  const char* werkzeuge[] = {DEMO_MEET, TRANSFER_EXPORT, DSV7_IMPORT, BILDSCHIRMFOTOS, MELDE_BENCH, TRANSFER_BENCH,
-                             IMPORT_BENCH};
+  const char* werkzeuge[] = {DEMO_MEET,      TRANSFER_EXPORT, DSV7_IMPORT,    BILDSCHIRMFOTOS, MELDE_BENCH,
+                             TRANSFER_BENCH, IMPORT_BENCH,    RESULTS_IMPORT, BEST_TIMES};
   for (const char* werkzeug : werkzeuge) {
     const std::string vorn = "cd '" + hier.Pfad() + "' && " + werkzeug;
     const Lauf hilfe = Starte(vorn + " --help");
