@@ -163,13 +163,17 @@ std::int64_t Ablage::MerkeVerein(const Verein& v) {
   return nummer;
 }
 
-std::vector<Schwimmer> Ablage::SchwimmerDes(std::int64_t verein) {
+const std::vector<Schwimmer>& Ablage::SchwimmerDes(std::int64_t verein) {
+  const std::pair<std::int64_t, std::int64_t> stand = db_.Stand();
+  if (schwimmer_ && schwimmer_->verein == verein && schwimmer_->stand == stand) return schwimmer_->schwimmer;
+  schwimmer_.reset();
   Anweisung a(db_, std::string("SELECT ") + SchwimmerSpalten +
                        " FROM schwimmer WHERE verein = ?1 AND verborgen = 0 ORDER BY familienname, vorname, jahrgang, id");
   a.Binde(1, verein);
   std::vector<Schwimmer> schwimmer;
   while (a.Schritt()) schwimmer.push_back(SchwimmerAus(a));
-  return schwimmer;
+  schwimmer_ = Schwimmerstand{verein, stand, std::move(schwimmer)};
+  return schwimmer_->schwimmer;
 }
 
 namespace {

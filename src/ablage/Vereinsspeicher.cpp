@@ -116,9 +116,9 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
       return g.Familienname == s.Familienname && g.Vorname == s.Vorname && g.Namenzusatz == s.Namenzusatz &&
              g.Jahrgang == s.Jahrgang && g.Geschlecht == s.Geschlecht && NormaleId(g.DsvId) == NormaleId(s.DsvId);
     };
-    if (std::any_of(Alle().begin(), Alle().end(), gleich)) return;
+    const std::vector<Schwimmer>& alle = Alle();
+    if (std::any_of(alle.begin(), alle.end(), gleich)) return;
     speicher_.Mit([&](Ablage& a) { return a.MerkeSchwimmer(*verein_, s); });
-    alle_.reset();
   }
 
   void Verberge(std::int64_t nummer) override {
@@ -126,7 +126,6 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
       a.Verberge(nummer);
       return true;
     });
-    alle_.reset();
   }
 
   std::optional<entries::Bestzeitangabe> Bestzeit(std::int64_t nummer, const entries::EinzelDatensatz& person,
@@ -144,13 +143,11 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
   }
 
  private:
-  // The club's stored swimmers not hidden, read once.
+  // The club's stored swimmers not hidden, as the store holds them now; valid until the next call.
   const std::vector<Schwimmer>& Alle() {
-    if (!alle_) {
-      alle_ = std::vector<Schwimmer>{};
-      if (verein_) alle_ = speicher_.Mit([&](Ablage& a) { return a.SchwimmerDes(*verein_); }).value_or(std::vector<Schwimmer>{});
-    }
-    return *alle_;
+    static const std::vector<Schwimmer> keine;
+    if (!verein_) return keine;
+    return *speicher_.Mit([&](Ablage& a) { return &a.SchwimmerDes(*verein_); }).value_or(&keine);
   }
 
   std::int64_t Wer(const entries::EinzelDatensatz& person) {
@@ -173,7 +170,6 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
   const std::optional<std::int64_t> verein_;
   std::optional<regeln::Regeln> regeln_;
   std::vector<std::optional<Disziplin>> disziplinen_;
-  std::optional<std::vector<Schwimmer>> alle_;
   std::map<std::int64_t, std::vector<Ergebnis>> ergebnisse_;
 };
 

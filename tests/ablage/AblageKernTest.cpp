@@ -129,6 +129,32 @@ TEST(Ablage, SchwimmerAusDemMeetNurEinmal) {
   EXPECT_EQ(ablage.SchwimmerDes(verein)[0].Geschlecht, 'D');
 }
 
+// The swimmers are read again once the store has changed, through this connection or
+// through another program's, and for another club; not otherwise.
+TEST(Ablage, SchwimmerlisteFolgtJederAenderung) {
+  Testordner ordner;
+  Ablage ablage(Datei(ordner));
+  const std::int64_t verein = ablage.MerkeVerein(Hansa());
+  Verein andere = Hansa();
+  andere.Kennzahl = "4321";
+  const std::int64_t zweiter = ablage.MerkeVerein(andere);
+  const std::int64_t anna = ablage.MerkeSchwimmer(verein, {0, "Müller", "Anna", "", 2010, 'W', ""});
+  const std::vector<Schwimmer>* gelesen = &ablage.SchwimmerDes(verein);
+  EXPECT_EQ(&ablage.SchwimmerDes(verein), gelesen);  // unchanged: not read again
+  {
+    Ablage anderesProgramm(Datei(ordner));
+    anderesProgramm.MerkeSchwimmer(verein, {0, "Keller", "Nina", "", 2011, 'W', ""});
+    anderesProgramm.MerkeSchwimmer(zweiter, {0, "Fremd", "Fritz", "", 2009, 'M', ""});
+  }
+  ASSERT_EQ(ablage.SchwimmerDes(verein).size(), 2u);
+  EXPECT_EQ(ablage.SchwimmerDes(verein)[0].Familienname, "Keller");
+  ASSERT_EQ(ablage.SchwimmerDes(zweiter).size(), 1u);
+  EXPECT_EQ(ablage.SchwimmerDes(zweiter)[0].Familienname, "Fremd");
+  ablage.Verberge(anna);
+  ASSERT_EQ(ablage.SchwimmerDes(verein).size(), 1u);
+  EXPECT_EQ(ablage.SchwimmerDes(verein)[0].Familienname, "Keller");
+}
+
 Musterergebnis Swim(const std::string& name, const std::string& id, int wk, const std::string& zeit, int verein = 1234) {
   Musterergebnis e;
   e.Name = name, e.DsvId = id, e.Wettkampf = wk, e.Zeit = zeit, e.Vereinsnummer = verein;
