@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ablage/Bestzeit.h"
+#include "basis/Datei.h"
 #include "basis/Dateisystem.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -229,6 +230,20 @@ Ablage* Vereinsspeicher::Offen() {
     Stoerung(fehler);
   }
   return ablage_.get();
+}
+
+void Vereinsspeicher::Vorwaermen(const meet::Meldeordner& ordner) {
+  if (aus_ || ablage_ || pfad_.empty() || !basis::DateiExistiert(pfad_)) return;
+  try {
+    const std::optional<club::VereinsDatensatz> satz = club::LiesMeldendenVerein(ordner.Datei(meet::Dateiname::Verein));
+    if (!satz) return;
+    auto ablage = std::make_unique<Ablage>(pfad_);
+    if (const std::optional<Verein> verein = ablage->SucheVerein(Vereinsschluessel(VereinAus(*satz))))
+      ablage->SchwimmerDes(verein->Nummer);
+    ablage_ = std::move(ablage);
+  } catch (const std::exception&) {
+    // said at the first use
+  }
 }
 
 void Vereinsspeicher::Stoerung(const std::exception& fehler) {

@@ -315,9 +315,11 @@ void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
 
 // The first reading of the entries costs more than the later ones (the files into the
 // system's cache, memory the records take for the first time): they are read once here
-// and let go. What cannot be read now is said when the dialog opens.
+// and let go; the swimmers the club's store remembers are read into its memory. What
+// cannot be read now is said when the dialog opens.
 void TMeldeDialog::Vorwaermen() {
   Dauerdialog::Vorwaermen();
+  if (speicher_ && !Staffel()) speicher_->Vorwaermen(ordner_);
   try {
     Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_);
   } catch (const std::exception&) {
