@@ -83,6 +83,9 @@ class Schwimmerverzeichnis {
  public:
   Schwimmerverzeichnis(std::vector<Schwimmer> schwimmer, bool mitGeschlecht);
   Zuordnung OrdneZu(const Schwimmer& person) const;
+  // The same for one person, found in the list itself without building the directory:
+  // only swimmers of the person's year are compared by name.
+  static Zuordnung OrdneZu(const std::vector<Schwimmer>& schwimmer, const Schwimmer& person, bool mitGeschlecht);
   void Neu(const Schwimmer& schwimmer);
   // Takes another registration ID, as the federation's list has it.
   void SetzeId(std::size_t platz, const std::string& id);
@@ -90,7 +93,6 @@ class Schwimmerverzeichnis {
 
  private:
   void Verzeichne(std::size_t platz);
-  std::string Namensschluessel(const Schwimmer& s) const;
   std::vector<Schwimmer> schwimmer_;
   bool mitGeschlecht_;
   std::unordered_map<std::string, std::size_t> ids_;

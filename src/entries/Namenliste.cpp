@@ -58,8 +58,7 @@ template <class Satz>
 void Namenliste::Baue(const std::vector<Satz>& saetze) {
   for (std::size_t n = 1; n < saetze.size(); ++n)
     if (saetze[n].SatzNr >= 1) eintraege_.push_back(EintragVon(saetze[n], n));
-  // a file the program has sorted is in order already, and a look costs less than a sort
-  if (!std::is_sorted(eintraege_.begin(), eintraege_.end(), Vor)) std::sort(eintraege_.begin(), eintraege_.end(), Vor);
+  std::sort(eintraege_.begin(), eintraege_.end(), Vor);
   eintraege_.insert(eintraege_.begin(), Eintrag{{NeuerNameEintrag(sprache_), 0, 0}, "", 0, "", 0});
 }
 

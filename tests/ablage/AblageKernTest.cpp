@@ -102,6 +102,7 @@ TEST(Schwimmerverzeichnis, ZuordnungNachIdUndName) {
       {"two of one name, told apart by the year", {0, "Schmidt", "Lena", "", 2012, 'W', ""}, Zuordnung::Einer, 4},
       {"a changed ID, the name and year fit", {0, "Schmidt", "Lena", "", 2011, 'W', "222"}, Zuordnung::Einer, 3},
       {"two alike: neither", {0, "Weber", "Tom", "", 2010, 'M', ""}, Zuordnung::Mehrere, 0},
+      {"the ID before a name that fits earlier", {0, "Keller", "Simone", "", 2009, 'W', "111"}, Zuordnung::Einer, 3},
   };
   const Schwimmerverzeichnis verzeichnis(gespeichert, true);
   for (const auto& f : faelle) {
@@ -110,6 +111,10 @@ TEST(Schwimmerverzeichnis, ZuordnungNachIdUndName) {
     if (z.Art == Zuordnung::Einer) {
       EXPECT_EQ(verzeichnis[z.Platz].Nummer, f.nummer) << f.was;
     }
+    // found in the list itself, as a single save does it: the same
+    const Zuordnung einzeln = Schwimmerverzeichnis::OrdneZu(gespeichert, f.person, true);
+    EXPECT_EQ(einzeln.Art, z.Art) << f.was;
+    EXPECT_EQ(einzeln.Platz, z.Platz) << f.was;
   }
 }
 
