@@ -81,6 +81,8 @@ std::string NormaleId(const std::string& id) {
 
 Schwimmerverzeichnis::Schwimmerverzeichnis(std::vector<Schwimmer> schwimmer, bool mitGeschlecht)
     : schwimmer_(std::move(schwimmer)), mitGeschlecht_(mitGeschlecht) {
+  ids_.reserve(schwimmer_.size());
+  namen_.reserve(schwimmer_.size());
   for (std::size_t i = 0; i < schwimmer_.size(); ++i) Verzeichne(i);
 }
 
