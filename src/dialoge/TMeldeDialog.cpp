@@ -331,6 +331,8 @@ void TMeldeDialog::SetzeSprache(Sprache s) {
   sprache_ = s;
   if (!BekannteSprache(s)) return;
   const auto t = [s](const Dreisprachig& text) { return qttext::AusUtf8(text.In(s)); };
+  // before the window is shown, so that the window manager does not draw its frame twice
+  setWindowTitle(qttext::AlsQString(Meldeerfassung::Titel(modus_, s)));
   Familientext->setText(t(Texte.Familientext));
   StaffelNummerText->setText(t(Texte.StaffelNummerText));
   AltersklasseText->setText(t(Texte.AltersklasseText));
@@ -383,7 +385,6 @@ void TMeldeDialog::setVisible(bool sichtbar) {
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_,
                                    speicher_ && !Staffel() ? speicher_->FuerSchwimmer(ordner_, sprache_) : nullptr);
-  setWindowTitle(qttext::AlsQString(modell_->Titel()));
   LabelNachweis->setText(qttext::AlsQString(modell_->Nachweistext()));
   for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
   Geschlecht->clear();
