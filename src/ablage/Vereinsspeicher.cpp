@@ -91,12 +91,7 @@ std::vector<std::optional<Disziplin>> DisziplinenDer(const dsv7::Definitionslist
 class Schwimmerliste final : public entries::Schwimmergedaechtnis {
  public:
   Schwimmerliste(Vereinsspeicher& speicher, const meet::Meldeordner& ordner, basis::Sprache sprache)
-      : speicher_(speicher), verein_(VereinDesOrdners(speicher, ordner)) {
-    if (const std::optional<dsv7::Definitionsliste> liste = dsv7::BewahrteDefinition(ordner.Ordner(), sprache)) {
-      regeln_ = regeln::RegelnAus(*liste);
-      disziplinen_ = DisziplinenDer(*liste);
-    }
-  }
+      : speicher_(speicher), verein_(VereinDesOrdners(speicher, ordner)), ordner_(ordner), sprache_(sprache) {}
 
   std::vector<entries::GemerkterSchwimmer> Weitere(const std::vector<entries::EinzelDatensatz>& gemeldet) override {
     std::vector<Schwimmer> eingetragen;
@@ -131,6 +126,7 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
 
   std::optional<entries::Bestzeitangabe> Bestzeit(std::int64_t nummer, const entries::EinzelDatensatz& person,
                                                   int wkNum) override {
+    LiesDefinitionEinmal();
     if (!regeln_ || wkNum <= 0 || static_cast<std::size_t>(wkNum) >= disziplinen_.size() || !disziplinen_[wkNum])
       return std::nullopt;
     if (nummer == 0) nummer = Wer(person);
@@ -144,6 +140,17 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
   }
 
  private:
+  // The meet's rules and disciplines, from its kept definition list: read at the first best
+  // time asked for, not at every opening of the entry dialog.
+  void LiesDefinitionEinmal() {
+    if (definitionGelesen_) return;
+    definitionGelesen_ = true;
+    if (const std::optional<dsv7::Definitionsliste> liste = dsv7::BewahrteDefinition(ordner_.Ordner(), sprache_)) {
+      regeln_ = regeln::RegelnAus(*liste);
+      disziplinen_ = DisziplinenDer(*liste);
+    }
+  }
+
   // The club's stored swimmers not hidden, as the store holds them now; valid until the next call.
   const std::vector<Schwimmer>& Alle() {
     static const std::vector<Schwimmer> keine;
@@ -169,6 +176,9 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
 
   Vereinsspeicher& speicher_;
   const std::optional<std::int64_t> verein_;
+  const meet::Meldeordner& ordner_;
+  const basis::Sprache sprache_;
+  bool definitionGelesen_ = false;
   std::optional<regeln::Regeln> regeln_;
   std::vector<std::optional<Disziplin>> disziplinen_;
   std::map<std::int64_t, std::vector<Ergebnis>> ergebnisse_;
