@@ -674,7 +674,7 @@ TEST_F(Erfassung, BeendenSchreibtNurWoDieDateiNichtSortiertIst) {
       {"Nummer nicht die Lage", EinzelVorlageBytes() + adler + SchwimmerBytes({.SatzNr = 3, .Familienname = "Zander"}),
        [](Meldeerfassung&, Personenangaben&) {}, true},
   };
-  const std::string pfad = ordner.Meldeordner().Datei("EMeldung.Dat");
+  const auto pfad = ordner.Meldeordner().Datei("EMeldung.Dat");
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     Datei("EMeldung.Dat", f.datei);
