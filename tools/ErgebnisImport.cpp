@@ -18,6 +18,7 @@
 #include "ablage/Vereinsspeicher.h"
 #include "basis/Pfade.h"
 #include "basis/Win1252.h"
+#include "basis/Zeiten.h"
 #include "fehlermeldung/Fehlermeldung.h"
 
 namespace {
@@ -93,7 +94,7 @@ int ZeigeBestzeiten(const Auftrag& a) {
     const std::string id = z.Wer.DsvId.empty() ? "0" : z.Wer.DsvId;
     std::printf("%s;%s;%d;%c;%s;%d;%c;%s;%s;%s;%s\n", z.Wer.Familienname.c_str(), z.Wer.Vorname.c_str(), z.Wer.Jahrgang,
                 z.Wer.Geschlecht, id.c_str(), z.Zeit.Strecke, z.Zeit.Technik, z.Zeit.Bahn.c_str(),
-                ablage::Zeittext(z.Zeit.Hundertstel).c_str(), z.Zeit.Datum.c_str(), z.Zeit.Veranstaltung.c_str());
+                basis::Listenzeit(z.Zeit.Hundertstel).c_str(), z.Zeit.Datum.c_str(), z.Zeit.Veranstaltung.c_str());
   }
   return 0;
 }

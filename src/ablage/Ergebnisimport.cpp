@@ -1,7 +1,6 @@
 #include "ablage/Ergebnisimport.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "ablage/Bestzeit.h"
@@ -110,12 +109,6 @@ std::vector<Bestzeitzeile> Bestzeiten(Ablage& ablage, std::int64_t verein, const
     return schluessel(a) < schluessel(b);
   });
   return zeilen;
-}
-
-std::string Zeittext(long h) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld,%02ld", h / 360000, h / 6000 % 60, h / 100 % 60, h % 100);
-  return text;
 }
 
 }  // namespace ablage

@@ -44,7 +44,4 @@ struct Bestzeitzeile {
 // given where one is.
 std::vector<Bestzeitzeile> Bestzeiten(Ablage& ablage, std::int64_t verein, const std::string& bahn = "");
 
-// "HH:MM:SS,hh"
-std::string Zeittext(long hundertstel);
-
 }  // namespace ablage

@@ -46,6 +46,9 @@ struct Hinweis {
   std::size_t Vorgabe = 0;                       // index into Schalter of the default button
   Hinweissymbol Symbol = Hinweissymbol::Auskunft;
   basis::Sprache Sprache = basis::Sprache::Keine;  // the captions' language; Keine leaves them empty
+  // A message is cut to 255 characters; a list the user must read whole (the dialog
+  // scrolls it) is not.
+  bool Ungekuerzt = false;
 };
 
 // Shows the message and returns the result of the button pressed.

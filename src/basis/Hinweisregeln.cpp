@@ -41,8 +41,8 @@ std::size_t LeerzeilenOben(std::size_t zeilen) {
   return 0;
 }
 
-std::vector<std::string> Zeilen(const std::string& text) {
-  const std::string gekuerzt = text.substr(0, 255);
+std::vector<std::string> Zeilen(const std::string& text, bool ungekuerzt) {
+  const std::string gekuerzt = ungekuerzt ? text : text.substr(0, 255);
   std::vector<std::string> stuecke;
   std::size_t anfang = 0;
   for (std::size_t lf; (lf = gekuerzt.find('\n', anfang)) != std::string::npos; anfang = lf + 1)
@@ -78,7 +78,7 @@ std::string Titel(Hinweissymbol symbol, Sprache sprache) {
 
 Hinweisansicht Ansicht(const Hinweis& hinweis) {
   Hinweisansicht a;
-  a.Zeilen = Zeilen(hinweis.Text);
+  a.Zeilen = Zeilen(hinweis.Text, hinweis.Ungekuerzt);
   const std::vector<int> plaetze = Plaetze(hinweis.Schalter.size());
   for (std::size_t i = 0; i < plaetze.size(); ++i) {
     const int platz = plaetze[i];

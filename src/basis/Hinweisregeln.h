@@ -16,7 +16,7 @@ inline constexpr std::size_t ZeilenMitRollbalken = 8;
 
 // What the message dialog shows for a message. Texts in Windows-1252.
 struct Hinweisansicht {
-  // The text cut to 255 characters, split at every line feed (a text ending with one
+  // The text cut to 255 characters (unless the message says otherwise), split at every line feed (a text ending with one
   // ends with an empty line), with empty lines on top that centre short texts.
   std::vector<std::string> Zeilen;
   // The kinds of Schalter1..3 (KeinSchalter: hidden) and their captions: one button sits

@@ -100,4 +100,12 @@ std::string Zeittext(long hundertstel) {
   return text;
 }
 
+std::string Listenzeit(long hundertstel) {
+  if (hundertstel <= 0 || hundertstel >= 100L * 3600 * 100) return "00:00:00,00";
+  char text[16];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld,%02ld", hundertstel / 360000, hundertstel / 6000 % 60,
+                hundertstel / 100 % 60, hundertstel % 100);
+  return text;
+}
+
 }  // namespace basis

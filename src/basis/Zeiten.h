@@ -27,5 +27,8 @@ std::string NullzeitGespeichert(bool mitStunden);  // ZeitPacken of the above
 long Hundertstel(const std::string& gespeichert, bool mitStunden);
 // Hundredths of a second as a time: "1:05,00", from an hour on "1:02:03,45".
 std::string Zeittext(long hundertstel);
+// Hundredths of a second as the lists of formats 7 and 8 write a time: "01:07:43,26";
+// "00:00:00,00" for none and for 100 hours and more, which the form cannot hold.
+std::string Listenzeit(long hundertstel);
 
 }  // namespace basis

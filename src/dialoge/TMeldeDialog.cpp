@@ -664,11 +664,7 @@ void TMeldeDialog::ZeigeZeile(int k) {
   Zeile& z = zeilen_[k - 1];
   const Zeilenstand& stand = modell_->Zeile(k);
   if (z.wk->currentIndex() != stand.Auswahl) z.wk->setCurrentIndex(stand.Auswahl);
-  // Where the entry time comes from, in the column of the years and the fee below it.
-  const std::size_t zeilenende = stand.Beschreibung.find('\n');
-  z.memo->SetzeText(qttext::AlsQString(stand.Bestzeit.empty() ? stand.Beschreibung
-                                                              : stand.Beschreibung.substr(0, zeilenende) + "\t\t" +
-                                                                    stand.Bestzeit + stand.Beschreibung.substr(zeilenende)));
+  z.memo->SetzeText(qttext::AlsQString(entries::Zeilenangaben(stand)));
   ZeigeText(z.zeit, stand.Zeit);
   MarkiereZeit(z.zeit, stand.Verfehlt, z.memo->Text().section('\n', 0, 0).section('\t', -1));
   z.zeit->setVisible(stand.Auswahl > 0);

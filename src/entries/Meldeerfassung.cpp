@@ -489,6 +489,15 @@ void Meldeerfassung::SetzeMeldeangaben(int k) {
   zeile.Beschreibung = b[0] + pflichtzeit + "\n" + b[1] + "\n" + b[2];
 }
 
+std::string Zeilenangaben(const Zeilenstand& zeile) {
+  const std::string& b = zeile.Beschreibung;
+  const std::size_t erste = b.find('\n'), zweite = b.find('\n', erste + 1);
+  if (zeile.Bestzeit.empty() || zweite == std::string::npos) return b;
+  if (b.find('\t') > erste) return b.substr(0, erste) + "\t\t" + zeile.Bestzeit + b.substr(erste);
+  const std::size_t spalte = std::min(b.find('\t', erste), zweite);
+  return b.substr(0, spalte) + "\t\t" + zeile.Bestzeit + b.substr(zweite);
+}
+
 // For the person the rows were built for.
 std::optional<long> Meldeerfassung::PflichtzeitFuer(int wkNum) const {
   const int position = gebaut_ ? gebaut_->Geschlecht : -1;

@@ -61,6 +61,11 @@ struct Zeilenstand {
   std::string Bestzeit;  // where a proposed time comes from, or the best time that does not count; "" none
   friend bool operator==(const Zeilenstand&, const Zeilenstand&) = default;
 };
+// The row's description as the dialog shows it, with the best time's words in the column:
+// on the first line, or where that one names the qualifying time, on the second in place
+// of the years the event admits (it is offered to swimmers of those years only), so that
+// each line keeps to the width of the row.
+std::string Zeilenangaben(const Zeilenstand& zeile);
 
 class Meldeerfassung {
  public:

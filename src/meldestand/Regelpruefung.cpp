@@ -57,12 +57,15 @@ void Sammle(const std::vector<Satz>& saetze, const Meldestand& stand, const entr
     }
 }
 
-basis::Hinweis Frage(const std::string& text, Sprache sprache) {
+// A list of entries runs longer than the 255 characters of a message: it is shown whole,
+// so that the question after it is not cut off.
+basis::Hinweis Frage(const std::string& text, Sprache sprache, bool liste) {
   return {.Text = text + "\n\n" + W(Texte.Trotzdem, sprache),
           .Schalter = {SchalterartJa, SchalterartNein},
           .Vorgabe = 1,
           .Symbol = Hinweissymbol::Frage,
-          .Sprache = sprache};
+          .Sprache = sprache,
+          .Ungekuerzt = liste};
 }
 
 }  // namespace
@@ -93,13 +96,13 @@ std::vector<basis::Hinweis> Transferfragen(const Meldestand& stand, regeln::Zeit
   const Sprache s = stand.Sprache;
   std::vector<basis::Hinweis> fragen;
   if (const auto schluss = VerpassterMeldeschluss(stand, jetzt))
-    fragen.push_back(Frage(Win1252(regeln::Fristvermerk(*schluss, s)) + "\n" + W(Texte.Verspaetet, s), s));
+    fragen.push_back(Frage(Win1252(regeln::Fristvermerk(*schluss, s)) + "\n" + W(Texte.Verspaetet, s), s, false));
   const std::vector<VerfehltePflichtzeit> verfehlt = VerfehltePflichtzeiten(stand);
   if (verfehlt.empty()) return fragen;
   std::string liste = W(Texte.Verfehlt, s) + "\n";
   for (std::size_t i = 0; i < verfehlt.size() && i < GezeigteStarts; ++i) liste += "\n" + Pflichtzeitzeile(verfehlt[i], s);
   if (verfehlt.size() > GezeigteStarts) liste += "\n" + MitWerten(W(Texte.Weitere, s), {std::to_string(verfehlt.size() - GezeigteStarts)});
-  fragen.push_back(Frage(liste, s));
+  fragen.push_back(Frage(liste, s, true));
   return fragen;
 }
 

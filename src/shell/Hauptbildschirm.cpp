@@ -189,6 +189,15 @@ void THauptbildschirm::LegeSteuerelementeAn() {
   meldeschluss_->setGeometry(96, 63, 440, 13);
   meldeschluss_->setAlignment(Qt::AlignCenter);
   meldeschluss_->hide();
+  // Looked at again each minute, so that a screen left open shows the time left and the
+  // deadline passing.
+  auto* fristuhr = new QTimer(this);
+  fristuhr->setObjectName("Fristuhr");
+  fristuhr->setInterval(60 * 1000);
+  connect(fristuhr, &QTimer::timeout, this, [this] {
+    if (meldeschluss_->isVisible()) ZeigeMeldeschluss();
+  });
+  fristuhr->start();
 
   const char* fahnennamen[3][3] = {
       {"PanelDeutsch", "Deutsch", "deutschland"},

@@ -23,6 +23,10 @@ void Angabenfeld::SetzeText(const QString& text) {
 
 void Angabenfeld::SetzeTabulatoren(const QList<qreal>& stopps) {
   option_.setTabArray(stopps);
+  // Past the last stop a tab leaves the room of two blanks: a text longer than its column
+  // (a long event title) then keeps the rest of its line within the width, where the usual
+  // 80 pixels would wrap it onto the next line's place.
+  option_.setTabStopDistance(2 * fontMetrics().horizontalAdvance(QLatin1Char(' ')));
   update();
 }
 

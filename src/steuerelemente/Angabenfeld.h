@@ -16,7 +16,7 @@ class Angabenfeld : public QWidget {
 
   const QString& Text() const { return text_; }
   void SetzeText(const QString& text);
-  // Tab stops in pixels from the start of the line.
+  // Tab stops in pixels from the start of the line, in the widget's font.
   void SetzeTabulatoren(const QList<qreal>& stopps);
 
  protected:

@@ -165,18 +165,7 @@ void Kampfrichter(Liste& l, const Meldestand& daten, int format) {
 // an hour and more as 67:43,26) are carried into the hours. A time that is none becomes the
 // zero time.
 std::string Meldezeit(const std::string& gespeichert, bool mitStunden) {
-  std::string text = ZeitEntpacken(gespeichert, mitStunden);
-  if (!mitStunden) text = "00:" + text;
-  if (!text.empty() && text[0] == ' ') text[0] = '0';
-  if (text.size() > 3 && text[3] == ' ') text[3] = '0';
-  const bool zeit = text.size() == 11 && text[2] == ':' && text[5] == ':' && text[8] == ',' &&
-                    NurZiffern(text.substr(0, 2)) && NurZiffern(text.substr(3, 2)) && NurZiffern(text.substr(6, 2)) &&
-                    NurZiffern(text.substr(9, 2));
-  if (!zeit) return "00:00:00,00";
-  const long minuten = Ziffernwert(text.substr(0, 2)) * 60 + Ziffernwert(text.substr(3, 2));
-  if (minuten / 60 > 99) return "00:00:00,00";
-  const auto zweistellig = [](long n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
-  return zweistellig(minuten / 60) + ":" + zweistellig(minuten % 60) + text.substr(5);
+  return Listenzeit(Hundertstel(gespeichert, mitStunden));
 }
 
 void Starts(Liste& l, const Meldestand& d, std::string_view element, const std::string& id,

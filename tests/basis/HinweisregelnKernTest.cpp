@@ -66,6 +66,8 @@ TEST(Hinweisregeln, ZeilenZentrierenKurzeTexte) {
   EXPECT_EQ(zeilen("a\nb\n"), (std::vector<std::string>{"", "", "a", "b", ""}));
   EXPECT_EQ(zeilen("1\n2\n3\n4\n5\n6"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(zeilen(std::string(300, 'a')), (std::vector<std::string>{"", "", "", std::string(255, 'a')}));
+  EXPECT_EQ(Ansicht({.Text = std::string(300, 'a'), .Ungekuerzt = true}).Zeilen,
+            (std::vector<std::string>{"", "", "", std::string(300, 'a')}));
 }
 
 TEST(Hinweisregeln, ErgebnisseUndEsc) {

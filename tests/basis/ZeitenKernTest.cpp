@@ -79,6 +79,9 @@ TEST(Zeiten, HundertstelUndZeittext) {
   EXPECT_EQ(Zeittext(6530), "1:05,30");
   EXPECT_EQ(Zeittext(530), "0:05,30");
   EXPECT_EQ(Zeittext(406326), "1:07:43,26");
+  EXPECT_EQ(Listenzeit(406326), "01:07:43,26");
+  EXPECT_EQ(Listenzeit(0), "00:00:00,00");
+  EXPECT_EQ(Listenzeit(100L * 360000), "00:00:00,00");  // beyond what two digits of hours hold
   EXPECT_EQ(MitWerten("%2 vor %1, %3", {"eins", "zwei"}), "zwei vor eins, ");
 }
 

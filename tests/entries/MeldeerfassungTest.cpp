@@ -269,6 +269,29 @@ TEST_F(Erfassung, PflichtzeitInDerZeile) {
   EXPECT_FALSE(staffel->Zeile(1).Verfehlt);
 }
 
+// The best time's words join the row's column where there is room: the first line, or the
+// second where the first names the qualifying time, so that no line holds both.
+TEST(Zeilenangaben, BestzeitNebenDerPflichtzeit) {
+  const std::string ohne = "100 m Freistil\nweiblich\t\t2008 - 2015\n13.03.2027, 1\t5,00 Euro";
+  const std::string mit = "100 m Freistil\t\tPflichtzeit 1:05,00\nweiblich\t\t2008 - 2015\n13.03.2027, 1\t5,00 Euro";
+  const struct {
+    std::string beschreibung, bestzeit, erwartet;
+  } faelle[] = {
+      {ohne, "", ohne},
+      {"", "Bestzeit 12.03.2026, Leipzig", ""},
+      {ohne, "Bestzeit 12.03.2026, Leipzig",
+       "100 m Freistil\t\tBestzeit 12.03.2026, Leipzig\nweiblich\t\t2008 - 2015\n13.03.2027, 1\t5,00 Euro"},
+      {mit, "Bestzeit 12.03.2026, Leipzig",
+       "100 m Freistil\t\tPflichtzeit 1:05,00\nweiblich\t\tBestzeit 12.03.2026, Leipzig\n13.03.2027, 1\t5,00 Euro"},
+  };
+  for (const auto& f : faelle) {
+    Zeilenstand zeile;
+    zeile.Beschreibung = f.beschreibung;
+    zeile.Bestzeit = f.bestzeit;
+    EXPECT_EQ(Zeilenangaben(zeile), f.erwartet) << f.beschreibung << " | " << f.bestzeit;
+  }
+}
+
 // A damaged file whose record names a number beyond its end: opening that name is a file
 // too short, as reading there would be.
 TEST_F(Erfassung, SatzNrHinterDemEnde) {
@@ -651,7 +674,7 @@ TEST_F(Erfassung, BeendenSchreibtNurWoDieDateiNichtSortiertIst) {
       {"Nummer nicht die Lage", EinzelVorlageBytes() + adler + SchwimmerBytes({.SatzNr = 3, .Familienname = "Zander"}),
        [](Meldeerfassung&, Personenangaben&) {}, true},
   };
-  const std::string pfad = ordner.Meldeordner().Datei("EMeldung.Dat");
+  const auto pfad = ordner.Meldeordner().Datei("EMeldung.Dat");
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     Datei("EMeldung.Dat", f.datei);

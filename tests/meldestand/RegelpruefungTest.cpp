@@ -6,6 +6,7 @@
 #include "Beispiele.h"
 #include "Meldeszenario.h"
 #include "basis/Datei.h"
+#include "basis/Hinweisregeln.h"
 #include "basis/Win1252.h"
 #include "meldestand/Regelpruefung.h"
 
@@ -94,4 +95,6 @@ TEST(Regelpruefung, VieleStartsGezaehlt) {
   const std::string text = Utf8(Transferfragen(Geladen(r.ordner), Vorher).at(0).Text);
   EXPECT_NE(text.find("\n... und 3 weitere\n\nTrotzdem"), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 50 + 1 + 2);
+  // the list is shown whole, its question after it included
+  EXPECT_TRUE(basis::Ansicht(Transferfragen(Geladen(r.ordner), Vorher).at(0)).Zeilen.back().starts_with("Trotzdem"));
 }

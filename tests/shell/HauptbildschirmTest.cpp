@@ -182,6 +182,10 @@ class HauptbildschirmTest : public QObject {
     }
     h.EnglischClick();
     QCOMPARE(label->text(), "Entry deadline: 01.03.2002, 18:00 – passed");
+    // the screen left open follows the clock by itself
+    Steuerelement<QTimer>(&h, "Fristuhr")->setInterval(1);
+    jetzt = local_days(2002y / 2 / 27);
+    QTRY_COMPARE(label->text(), "Entry deadline: 01.03.2002, 18:00 – 2 days left");
 
     auto* seiten = Steuerelement<QTabWidget>(&h.Infodialog(), "PageControl1");
     QVERIFY(seiten->isTabVisible(2));
