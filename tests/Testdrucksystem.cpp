@@ -34,6 +34,15 @@ bool WarteBis(const std::function<bool()>& bedingung) {
   return true;
 }
 
+// cupsd makes its socket a moment before it listens on it; until then a command finds the
+// file and is refused. Ready once a connection is taken.
+bool NimmtVerbindungAn(const std::string& socket) {
+  http_t* verbindung = httpConnect2(socket.c_str(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
+  if (!verbindung) return false;
+  httpClose(verbindung);
+  return true;
+}
+
 // A printer without a driver: the document goes to the backend as it came, a PDF.
 const char* const Beschreibung = R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
@@ -110,7 +119,7 @@ Testdrucksystem::Testdrucksystem(std::string warteschlange) : warteschlange_(std
   cupsd_.setStandardErrorFile(o.filePath("log/cupsd"));
   cupsd_.start("cupsd", {"-f", "-c", o.filePath("etc/cupsd.conf"), "-s", o.filePath("cups-files.conf")});
   if (!cupsd_.waitForStarted() ||
-      !WarteBis([&] { return QFile::exists(QString::fromStdString(socket_)) || cupsd_.state() != QProcess::Running; }) ||
+      !WarteBis([&] { return NimmtVerbindungAn(socket_) || cupsd_.state() != QProcess::Running; }) ||
       cupsd_.state() != QProcess::Running)
     throw std::runtime_error("cupsd does not start: " + Lies(o.filePath("log/cupsd")).toStdString());
   Bereit();

@@ -50,8 +50,11 @@ bool WarteBis(const std::function<bool()>& bedingung, int grenzeMs) {
 }
 
 Bildschirm::Bildschirm() {
+  // -noreset: the server resets when its last client leaves and then drops every client
+  // that has just come. The first xprop below may leave before openbox is in, and openbox,
+  // dropped, ends.
   xserver_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(Breite).arg(Hoehe),
-                          "-nolisten", "tcp"});
+                          "-nolisten", "tcp", "-noreset"});
   // The server writes the number of the free display it took, then listens on it.
   while (!xserver_.canReadLine())
     if (!xserver_.waitForReadyRead(20000)) throw Abbruch("Xvfb meldet keine Anzeige");

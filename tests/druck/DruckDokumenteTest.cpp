@@ -283,21 +283,25 @@ class DruckDokumenteTest : public QObject {
   }
 
   // Three copies as the transfer prints them: six jobs, form and list in turn, each with its
-  // title; without a printer each goes to its own PDF file in Export.
+  // title; without a printer each goes to its own PDF file in Export. Their order is that of
+  // the file calls: files written within one tick of the clock have the same time.
   void dreiKopienSindSechsAuftraegeImWechsel() {
     Testordner ordner(Veranstaltung());
     SchreibeMeldungen(ordner);
     const Meldestand stand = Stand(ordner);
     LegeOrdnerAn(Exportordner(stand.Ordner));
     druck::Kopiendruck pdf("");
+    Fehlerinjektion::Zaehle();
     for (int k = 1; k <= 3; ++k) pdf.DruckeKopie(k, 3, stand, PlaneMeldeliste(stand), InsExport(stand));
+    QStringList dateien;
+    for (const auto& e : Fehlerinjektion::Protokoll())
+      if (e.aufruf == Fehlerinjektion::Aufruf::Umbenennen) dateien << QString::fromStdString(e.ziel);
+    Fehlerinjektion::Aus();
 
-    QDir export_(QString::fromStdString(Exportordner(stand.Ordner)));
-    const QFileInfoList dateien = export_.entryInfoList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
     QStringList titel, ueberschriften;
-    for (const QFileInfo& datei : dateien) {
-      titel << PdfTitel(datei.filePath());
-      ueberschriften << LiesPdfSeiten(datei.filePath()).at(0).at(0).text;
+    for (const QString& datei : dateien) {
+      titel << PdfTitel(datei);
+      ueberschriften << LiesPdfSeiten(datei).at(0).at(0).text;
     }
     QCOMPARE(titel, QStringList({"Meldebogen  (1/3)", "Meldeliste  (1/3)", "Meldebogen  (2/3)", "Meldeliste  (2/3)",
                                  "Meldebogen  (3/3)", "Meldeliste  (3/3)"}));
