@@ -53,6 +53,11 @@ std::string Vergleichsform(const std::string& utf8) {
   return text;
 }
 
+std::string Namensschluessel(const Schwimmer& s, bool mitGeschlecht) {
+  return Vergleichsform(s.Familienname) + '\t' + Vergleichsform(s.Vorname) + '\t' + std::to_string(s.Jahrgang) +
+         (mitGeschlecht ? std::string(1, s.Geschlecht) : "");
+}
+
 Schwimmer SchwimmerAus(const Anweisung& a) {
   return {a.Zahl(0), a.Text(1), a.Text(2), a.Text(3), static_cast<int>(a.Zahl(4)), a.Text(5).empty() ? 'M' : a.Text(5)[0],
           a.Text(6)};
@@ -76,18 +81,16 @@ std::string NormaleId(const std::string& id) {
 
 Schwimmerverzeichnis::Schwimmerverzeichnis(std::vector<Schwimmer> schwimmer, bool mitGeschlecht)
     : schwimmer_(std::move(schwimmer)), mitGeschlecht_(mitGeschlecht) {
+  ids_.reserve(schwimmer_.size());
+  namen_.reserve(schwimmer_.size());
   for (std::size_t i = 0; i < schwimmer_.size(); ++i) Verzeichne(i);
 }
 
-std::string Schwimmerverzeichnis::Namensschluessel(const Schwimmer& s) const {
-  return Vergleichsform(s.Familienname) + '\t' + Vergleichsform(s.Vorname) + '\t' + std::to_string(s.Jahrgang) +
-         (mitGeschlecht_ ? std::string(1, s.Geschlecht) : "");
-}
 
 void Schwimmerverzeichnis::Verzeichne(std::size_t platz) {
   const std::string id = NormaleId(schwimmer_[platz].DsvId);
   if (!id.empty()) ids_.emplace(id, platz);
-  namen_[Namensschluessel(schwimmer_[platz])].push_back(platz);
+  namen_[Namensschluessel(schwimmer_[platz], mitGeschlecht_)].push_back(platz);
 }
 
 void Schwimmerverzeichnis::Neu(const Schwimmer& schwimmer) {
@@ -103,10 +106,25 @@ void Schwimmerverzeichnis::SetzeId(std::size_t platz, const std::string& id) {
 Zuordnung Schwimmerverzeichnis::OrdneZu(const Schwimmer& person) const {
   if (const auto id = ids_.find(NormaleId(person.DsvId)); id != ids_.end() && !id->first.empty())
     return {Zuordnung::Einer, id->second};
-  const auto name = namen_.find(Namensschluessel(person));
+  const auto name = namen_.find(Namensschluessel(person, mitGeschlecht_));
   if (name == namen_.end()) return {};
   if (name->second.size() > 1) return {Zuordnung::Mehrere, 0};
   return {Zuordnung::Einer, name->second.front()};
+}
+
+Zuordnung Schwimmerverzeichnis::OrdneZu(const std::vector<Schwimmer>& schwimmer, const Schwimmer& person,
+                                        bool mitGeschlecht) {
+  const std::string id = NormaleId(person.DsvId);
+  std::string schluessel;
+  Zuordnung name;
+  for (std::size_t i = 0; i < schwimmer.size(); ++i) {
+    if (!id.empty() && NormaleId(schwimmer[i].DsvId) == id) return {Zuordnung::Einer, i};
+    if (schwimmer[i].Jahrgang != person.Jahrgang || name.Art == Zuordnung::Mehrere) continue;
+    if (schluessel.empty()) schluessel = Namensschluessel(person, mitGeschlecht);
+    if (Namensschluessel(schwimmer[i], mitGeschlecht) == schluessel)
+      name = name.Art == Zuordnung::Keiner ? Zuordnung{Zuordnung::Einer, i} : Zuordnung{Zuordnung::Mehrere, 0};
+  }
+  return name;
 }
 
 // The folder made before SQLite makes the file in it.
@@ -163,13 +181,17 @@ std::int64_t Ablage::MerkeVerein(const Verein& v) {
   return nummer;
 }
 
-std::vector<Schwimmer> Ablage::SchwimmerDes(std::int64_t verein) {
+const std::vector<Schwimmer>& Ablage::SchwimmerDes(std::int64_t verein) {
+  const std::pair<std::int64_t, std::int64_t> stand = db_.Stand();
+  if (schwimmer_ && schwimmer_->verein == verein && schwimmer_->stand == stand) return schwimmer_->schwimmer;
+  schwimmer_.reset();
   Anweisung a(db_, std::string("SELECT ") + SchwimmerSpalten +
                        " FROM schwimmer WHERE verein = ?1 AND verborgen = 0 ORDER BY familienname, vorname, jahrgang, id");
   a.Binde(1, verein);
   std::vector<Schwimmer> schwimmer;
   while (a.Schritt()) schwimmer.push_back(SchwimmerAus(a));
-  return schwimmer;
+  schwimmer_ = Schwimmerstand{verein, stand, std::move(schwimmer)};
+  return schwimmer_->schwimmer;
 }
 
 namespace {
@@ -211,8 +233,8 @@ class Schwimmerschreiber {
 
 std::int64_t Ablage::MerkeSchwimmer(std::int64_t verein, const Schwimmer& s) {
   Transaktion t(db_);
-  const Schwimmerverzeichnis alle(AlleSchwimmer(db_, verein), false);
-  const Zuordnung z = alle.OrdneZu(s);
+  const std::vector<Schwimmer> alle = AlleSchwimmer(db_, verein);
+  const Zuordnung z = Schwimmerverzeichnis::OrdneZu(alle, s, false);
   Schwimmerschreiber schreiber(db_);
   std::int64_t nummer;
   if (z.Art == Zuordnung::Einer) {

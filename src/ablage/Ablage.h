@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ablage/Sqlite.h"
@@ -83,6 +83,9 @@ class Schwimmerverzeichnis {
  public:
   Schwimmerverzeichnis(std::vector<Schwimmer> schwimmer, bool mitGeschlecht);
   Zuordnung OrdneZu(const Schwimmer& person) const;
+  // The same for one person, found in the list itself without building the directory:
+  // only swimmers of the person's year are compared by name.
+  static Zuordnung OrdneZu(const std::vector<Schwimmer>& schwimmer, const Schwimmer& person, bool mitGeschlecht);
   void Neu(const Schwimmer& schwimmer);
   // Takes another registration ID, as the federation's list has it.
   void SetzeId(std::size_t platz, const std::string& id);
@@ -90,11 +93,10 @@ class Schwimmerverzeichnis {
 
  private:
   void Verzeichne(std::size_t platz);
-  std::string Namensschluessel(const Schwimmer& s) const;
   std::vector<Schwimmer> schwimmer_;
   bool mitGeschlecht_;
-  std::map<std::string, std::size_t> ids_;
-  std::map<std::string, std::vector<std::size_t>> namen_;
+  std::unordered_map<std::string, std::size_t> ids_;
+  std::unordered_map<std::string, std::vector<std::size_t>> namen_;
 };
 
 class Ablage {
@@ -110,8 +112,10 @@ class Ablage {
   // The stored club of the key; nullopt when there is none.
   std::optional<Verein> SucheVerein(const std::string& schluessel);
 
-  // The club's swimmers not hidden, by surname, first name, year.
-  std::vector<Schwimmer> SchwimmerDes(std::int64_t verein);
+  // The club's swimmers not hidden, by surname, first name, year; read again only when the
+  // store has changed since, so that every opening of the entry dialog need not. Valid
+  // until the next call.
+  const std::vector<Schwimmer>& SchwimmerDes(std::int64_t verein);
   // Stores a swimmer saved in a meet: matched by ID, else surname, first name and year;
   // the match takes the meet's data and is shown again where it was hidden. Its number.
   std::int64_t MerkeSchwimmer(std::int64_t verein, const Schwimmer& schwimmer);
@@ -135,7 +139,13 @@ class Ablage {
   const std::filesystem::path& Pfad() const { return db_.Pfad(); }
 
  private:
+  struct Schwimmerstand {
+    std::int64_t verein;
+    std::pair<std::int64_t, std::int64_t> stand;
+    std::vector<Schwimmer> schwimmer;
+  };
   Verbindung db_;
+  std::optional<Schwimmerstand> schwimmer_;  // the last club's swimmers read
 };
 
 }  // namespace ablage

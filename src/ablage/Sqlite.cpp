@@ -65,6 +65,10 @@ std::int64_t Verbindung::LetzteZeile() const { return sqlite3_last_insert_rowid(
 
 int Verbindung::Geaendert() const { return sqlite3_changes(db_); }
 
+std::pair<std::int64_t, std::int64_t> Verbindung::Stand() {
+  return {sqlite3_total_changes64(db_), Pragma("PRAGMA data_version")};
+}
+
 Anweisung::Anweisung(Verbindung& verbindung, std::string_view sql) : verbindung_(verbindung) {
   const int code = sqlite3_prepare_v2(verbindung_.Griff(), sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
   if (code != SQLITE_OK) verbindung_.Wirf(code);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -50,6 +51,9 @@ class Verbindung {
   std::int64_t Pragma(const char* sql);
   std::int64_t LetzteZeile() const;  // the rowid of the last insertion
   int Geaendert() const;             // rows changed by the last statement
+  // Changes since opening: rows this connection changed, and a count that moves whenever
+  // another connection has committed. Equal on two calls, the store's data are the same.
+  std::pair<std::int64_t, std::int64_t> Stand();
   [[noreturn]] void Wirf(int code) const;
   sqlite3* Griff() const { return db_; }
   const std::filesystem::path& Pfad() const { return pfad_; }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ablage/Bestzeit.h"
+#include "basis/Datei.h"
 #include "basis/Dateisystem.h"
 #include "basis/Texte.h"
 #include "basis/Win1252.h"
@@ -90,12 +91,7 @@ std::vector<std::optional<Disziplin>> DisziplinenDer(const dsv7::Definitionslist
 class Schwimmerliste final : public entries::Schwimmergedaechtnis {
  public:
   Schwimmerliste(Vereinsspeicher& speicher, const meet::Meldeordner& ordner, basis::Sprache sprache)
-      : speicher_(speicher), verein_(VereinDesOrdners(speicher, ordner)) {
-    if (const std::optional<dsv7::Definitionsliste> liste = dsv7::BewahrteDefinition(ordner.Ordner(), sprache)) {
-      regeln_ = regeln::RegelnAus(*liste);
-      disziplinen_ = DisziplinenDer(*liste);
-    }
-  }
+      : speicher_(speicher), verein_(VereinDesOrdners(speicher, ordner)), ordner_(ordner), sprache_(sprache) {}
 
   std::vector<entries::GemerkterSchwimmer> Weitere(const std::vector<entries::EinzelDatensatz>& gemeldet) override {
     std::vector<Schwimmer> eingetragen;
@@ -116,9 +112,9 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
       return g.Familienname == s.Familienname && g.Vorname == s.Vorname && g.Namenzusatz == s.Namenzusatz &&
              g.Jahrgang == s.Jahrgang && g.Geschlecht == s.Geschlecht && NormaleId(g.DsvId) == NormaleId(s.DsvId);
     };
-    if (std::any_of(Alle().begin(), Alle().end(), gleich)) return;
+    const std::vector<Schwimmer>& alle = Alle();
+    if (std::any_of(alle.begin(), alle.end(), gleich)) return;
     speicher_.Mit([&](Ablage& a) { return a.MerkeSchwimmer(*verein_, s); });
-    alle_.reset();
   }
 
   void Verberge(std::int64_t nummer) override {
@@ -126,11 +122,11 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
       a.Verberge(nummer);
       return true;
     });
-    alle_.reset();
   }
 
   std::optional<entries::Bestzeitangabe> Bestzeit(std::int64_t nummer, const entries::EinzelDatensatz& person,
                                                   int wkNum) override {
+    LiesDefinitionEinmal();
     if (!regeln_ || wkNum <= 0 || static_cast<std::size_t>(wkNum) >= disziplinen_.size() || !disziplinen_[wkNum])
       return std::nullopt;
     if (nummer == 0) nummer = Wer(person);
@@ -144,13 +140,22 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
   }
 
  private:
-  // The club's stored swimmers not hidden, read once.
-  const std::vector<Schwimmer>& Alle() {
-    if (!alle_) {
-      alle_ = std::vector<Schwimmer>{};
-      if (verein_) alle_ = speicher_.Mit([&](Ablage& a) { return a.SchwimmerDes(*verein_); }).value_or(std::vector<Schwimmer>{});
+  // The meet's rules and disciplines, from its kept definition list: read at the first best
+  // time asked for, not at every opening of the entry dialog.
+  void LiesDefinitionEinmal() {
+    if (definitionGelesen_) return;
+    definitionGelesen_ = true;
+    if (const std::optional<dsv7::Definitionsliste> liste = dsv7::BewahrteDefinition(ordner_.Ordner(), sprache_)) {
+      regeln_ = regeln::RegelnAus(*liste);
+      disziplinen_ = DisziplinenDer(*liste);
     }
-    return *alle_;
+  }
+
+  // The club's stored swimmers not hidden, as the store holds them now; valid until the next call.
+  const std::vector<Schwimmer>& Alle() {
+    static const std::vector<Schwimmer> keine;
+    if (!verein_) return keine;
+    return *speicher_.Mit([&](Ablage& a) { return &a.SchwimmerDes(*verein_); }).value_or(&keine);
   }
 
   std::int64_t Wer(const entries::EinzelDatensatz& person) {
@@ -171,9 +176,11 @@ class Schwimmerliste final : public entries::Schwimmergedaechtnis {
 
   Vereinsspeicher& speicher_;
   const std::optional<std::int64_t> verein_;
+  const meet::Meldeordner& ordner_;
+  const basis::Sprache sprache_;
+  bool definitionGelesen_ = false;
   std::optional<regeln::Regeln> regeln_;
   std::vector<std::optional<Disziplin>> disziplinen_;
-  std::optional<std::vector<Schwimmer>> alle_;
   std::map<std::int64_t, std::vector<Ergebnis>> ergebnisse_;
 };
 
@@ -233,6 +240,20 @@ Ablage* Vereinsspeicher::Offen() {
     Stoerung(fehler);
   }
   return ablage_.get();
+}
+
+void Vereinsspeicher::Vorwaermen(const meet::Meldeordner& ordner) {
+  if (aus_ || ablage_ || pfad_.empty() || !basis::DateiExistiert(pfad_)) return;
+  try {
+    const std::optional<club::VereinsDatensatz> satz = club::LiesMeldendenVerein(ordner.Datei(meet::Dateiname::Verein));
+    if (!satz) return;
+    auto ablage = std::make_unique<Ablage>(pfad_);
+    if (const std::optional<Verein> verein = ablage->SucheVerein(Vereinsschluessel(VereinAus(*satz))))
+      ablage->SchwimmerDes(verein->Nummer);
+    ablage_ = std::move(ablage);
+  } catch (const std::exception&) {
+    // said at the first use
+  }
 }
 
 void Vereinsspeicher::Stoerung(const std::exception& fehler) {

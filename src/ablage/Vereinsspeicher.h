@@ -61,6 +61,11 @@ class Vereinsspeicher {
   }
   bool Aus() const { return aus_; }
 
+  // Opens a store that is there and reads the swimmers of the meet folder's club, so that
+  // the entry dialog's first opening finds them read. Says nothing and changes nothing: a
+  // fault is said when the store is first used.
+  void Vorwaermen(const meet::Meldeordner& ordner);
+
   // For the club dialog, the entry dialog (swimmers) and the officials dialog of the meet
   // folder; each reads what it needs as it is made.
   std::unique_ptr<club::Vereinsgedaechtnis> FuerVereine();

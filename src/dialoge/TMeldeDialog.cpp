@@ -315,9 +315,11 @@ void TMeldeDialog::SetzeModus(Modus modus) { modus_ = modus; }
 
 // The first reading of the entries costs more than the later ones (the files into the
 // system's cache, memory the records take for the first time): they are read once here
-// and let go. What cannot be read now is said when the dialog opens.
+// and let go; the swimmers the club's store remembers are read into its memory. What
+// cannot be read now is said when the dialog opens.
 void TMeldeDialog::Vorwaermen() {
   Dauerdialog::Vorwaermen();
+  if (speicher_ && !Staffel()) speicher_->Vorwaermen(ordner_);
   try {
     Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_);
   } catch (const std::exception&) {
@@ -329,6 +331,8 @@ void TMeldeDialog::SetzeSprache(Sprache s) {
   sprache_ = s;
   if (!BekannteSprache(s)) return;
   const auto t = [s](const Dreisprachig& text) { return qttext::AusUtf8(text.In(s)); };
+  // before the window is shown, so that the window manager does not draw its frame twice
+  setWindowTitle(qttext::AlsQString(Meldeerfassung::Titel(modus_, s)));
   Familientext->setText(t(Texte.Familientext));
   StaffelNummerText->setText(t(Texte.StaffelNummerText));
   AltersklasseText->setText(t(Texte.AltersklasseText));
@@ -381,7 +385,6 @@ void TMeldeDialog::setVisible(bool sichtbar) {
 void TMeldeDialog::FormActivate() {
   modell_ = Meldeerfassung::Oeffne(ordner_, modus_, sprache_, QDate::currentDate().year(), hinweis_,
                                    speicher_ && !Staffel() ? speicher_->FuerSchwimmer(ordner_, sprache_) : nullptr);
-  setWindowTitle(qttext::AlsQString(modell_->Titel()));
   LabelNachweis->setText(qttext::AlsQString(modell_->Nachweistext()));
   for (Zeile& z : zeilen_) z.zeit->setInputMask(QString());
   Geschlecht->clear();

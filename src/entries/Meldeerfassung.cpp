@@ -206,7 +206,6 @@ class Erfassung final : public Meldeerfassung {
     }
   }
 
-  std::string Titel() const override { return R::Titel(sprache_); }
   int Zeilengrenze() const override { return zeilengrenze_; }
   const char* Hilfethema() const override { return R::Hilfethema(); }
   bool Vollstaendig(const Personenangaben& angaben) const override { return R::Vollstaendig(angaben); }
@@ -317,6 +316,10 @@ Meldeerfassung::Listenregeln Meldeerfassung::AusDerListe(const meet::Wettkampfli
   const regeln::Regeln regeln = regeln::RegelnAus(*definition);
   return {Geschlechterzulassung(wettkaempfe, *definition), Pflichtzeiten(*definition, regeln),
           regeln.Nachweis ? Win1252(regeln::Nachweistext(*regeln.Nachweis, sprache)) : ""};
+}
+
+std::string Meldeerfassung::Titel(Meldeart art, Sprache sprache) {
+  return art == Meldeart::Staffel ? Regeln<StaffelDatensatz>::Titel(sprache) : Regeln<EinzelDatensatz>::Titel(sprache);
 }
 
 Meldeerfassung::Meldetexte Meldeerfassung::TexteIn(Sprache s, int jahr) {

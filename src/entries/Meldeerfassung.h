@@ -80,7 +80,7 @@ class Meldeerfassung {
   virtual ~Meldeerfassung() = default;
 
   // ---- the kind
-  virtual std::string Titel() const = 0;          // the dialog's caption
+  static std::string Titel(Meldeart art, basis::Sprache sprache);  // the dialog's caption
   // The items of the sex list: male and female; mixed for teams, divers for swimmers where
   // the meet admits divers swimmers.
   std::vector<std::string> Geschlechter() const;

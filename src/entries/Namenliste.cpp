@@ -80,7 +80,10 @@ bool Namenliste::Vor(const Eintrag& a, const Eintrag& b) {
     i -= e.luecke + 1;
     return i < e.nummer.size() ? static_cast<unsigned char>(e.nummer[i]) : -1;  // the end before any character
   };
-  for (std::size_t i = 0;; ++i) {
+  // most items differ within their sort forms: compared at once, up to the shorter one
+  const std::size_t gemeinsam = std::min(a.form.size(), b.form.size());
+  if (const int vergleich = a.form.compare(0, gemeinsam, b.form, 0, gemeinsam); vergleich != 0) return vergleich < 0;
+  for (std::size_t i = gemeinsam;; ++i) {
     const int x = zeichen(a, i), y = zeichen(b, i);
     if (x != y) return x < y;
     if (x < 0) return a.lage < b.lage;

@@ -8,9 +8,9 @@ using namespace basis;
 namespace qttext {
 
 QString AlsQString(const std::string& win1252) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(win1252.size()));
-  for (char c : win1252) text.append(QChar(static_cast<char16_t>(ZeichenAus1252(static_cast<unsigned char>(c)))));
+  QString text(static_cast<qsizetype>(win1252.size()), Qt::Uninitialized);
+  QChar* ziel = text.data();
+  for (char c : win1252) *ziel++ = QChar(static_cast<char16_t>(ZeichenAus1252(static_cast<unsigned char>(c))));
   return text;
 }
 

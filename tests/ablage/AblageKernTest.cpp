@@ -102,6 +102,7 @@ TEST(Schwimmerverzeichnis, ZuordnungNachIdUndName) {
       {"two of one name, told apart by the year", {0, "Schmidt", "Lena", "", 2012, 'W', ""}, Zuordnung::Einer, 4},
       {"a changed ID, the name and year fit", {0, "Schmidt", "Lena", "", 2011, 'W', "222"}, Zuordnung::Einer, 3},
       {"two alike: neither", {0, "Weber", "Tom", "", 2010, 'M', ""}, Zuordnung::Mehrere, 0},
+      {"the ID before a name that fits earlier", {0, "Keller", "Simone", "", 2009, 'W', "111"}, Zuordnung::Einer, 3},
   };
   const Schwimmerverzeichnis verzeichnis(gespeichert, true);
   for (const auto& f : faelle) {
@@ -110,6 +111,10 @@ TEST(Schwimmerverzeichnis, ZuordnungNachIdUndName) {
     if (z.Art == Zuordnung::Einer) {
       EXPECT_EQ(verzeichnis[z.Platz].Nummer, f.nummer) << f.was;
     }
+    // found in the list itself, as a single save does it: the same
+    const Zuordnung einzeln = Schwimmerverzeichnis::OrdneZu(gespeichert, f.person, true);
+    EXPECT_EQ(einzeln.Art, z.Art) << f.was;
+    EXPECT_EQ(einzeln.Platz, z.Platz) << f.was;
   }
 }
 
@@ -127,6 +132,32 @@ TEST(Ablage, SchwimmerAusDemMeetNurEinmal) {
   EXPECT_EQ(ablage.MerkeSchwimmer(verein, {0, "Müller", "Anna", "", 2010, 'D', "123456"}), anna);
   ASSERT_EQ(ablage.SchwimmerDes(verein).size(), 1u);
   EXPECT_EQ(ablage.SchwimmerDes(verein)[0].Geschlecht, 'D');
+}
+
+// The swimmers are read again once the store has changed, through this connection or
+// through another program's, and for another club; not otherwise.
+TEST(Ablage, SchwimmerlisteFolgtJederAenderung) {
+  Testordner ordner;
+  Ablage ablage(Datei(ordner));
+  const std::int64_t verein = ablage.MerkeVerein(Hansa());
+  Verein andere = Hansa();
+  andere.Kennzahl = "4321";
+  const std::int64_t zweiter = ablage.MerkeVerein(andere);
+  const std::int64_t anna = ablage.MerkeSchwimmer(verein, {0, "Müller", "Anna", "", 2010, 'W', ""});
+  const std::vector<Schwimmer>* gelesen = &ablage.SchwimmerDes(verein);
+  EXPECT_EQ(&ablage.SchwimmerDes(verein), gelesen);  // unchanged: not read again
+  {
+    Ablage anderesProgramm(Datei(ordner));
+    anderesProgramm.MerkeSchwimmer(verein, {0, "Keller", "Nina", "", 2011, 'W', ""});
+    anderesProgramm.MerkeSchwimmer(zweiter, {0, "Fremd", "Fritz", "", 2009, 'M', ""});
+  }
+  ASSERT_EQ(ablage.SchwimmerDes(verein).size(), 2u);
+  EXPECT_EQ(ablage.SchwimmerDes(verein)[0].Familienname, "Keller");
+  ASSERT_EQ(ablage.SchwimmerDes(zweiter).size(), 1u);
+  EXPECT_EQ(ablage.SchwimmerDes(zweiter)[0].Familienname, "Fremd");
+  ablage.Verberge(anna);
+  ASSERT_EQ(ablage.SchwimmerDes(verein).size(), 1u);
+  EXPECT_EQ(ablage.SchwimmerDes(verein)[0].Familienname, "Keller");
 }
 
 Musterergebnis Swim(const std::string& name, const std::string& id, int wk, const std::string& zeit, int verein = 1234) {

@@ -136,7 +136,7 @@ TEST_F(Erfassung, WasDieArtenZeigen) {
   };
   for (const auto& f : faelle) {
     const auto m = Oeffne(f.art, f.sprache);
-    EXPECT_EQ(m->Titel(), Win1252(f.titel));
+    EXPECT_EQ(Meldeerfassung::Titel(f.art, f.sprache), Win1252(f.titel));
     std::vector<std::string> geschlechter;
     for (const std::string& g : f.geschlechter) geschlechter.push_back(Win1252(g));
     EXPECT_EQ(m->Geschlechter(), geschlechter) << f.titel;

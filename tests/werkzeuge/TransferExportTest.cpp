@@ -8,6 +8,7 @@
 #include "Meldeszenario.h"
 #include "Programmlauf.h"
 #include "basis/Datei.h"
+#include "basis/Datensatzdatei.h"
 
 using namespace basis;
 
@@ -87,6 +88,10 @@ TEST(TransferExport, SchlechteEingabeKlarUndOhneAbsturz) {
          fs::create_symlink(draussen.Datei("fremd.dat"), o.Datei("M_Verein.dat"));
        },
        "--sprache E --versicherungen-bestaetigt", "\"M_Verein.dat\" cannot be read.\nUnder this name there is a link leading out of the meet folder", 1},
+      {"mehr Einzelmeldungen, als die Satznummern zählen",
+       [](const Testordner& o) { fs::resize_file(o.Datei("EMeldung.Dat"), (HoechsteSatznummer + 2) * 306); },
+       "--versicherungen-bestaetigt",
+       "„EMeldung.Dat“ kann nicht gelesen werden.\nSie hat mehr als 32767 Datensätze, mehr zählt das Programm nicht.", 1},
       {"Export als Verweis nach draußen",
        [&](const Testordner& o) { fs::create_directory_symlink(draussen.Pfad(), o.Datei("Export")); },
        "--versicherungen-bestaetigt", "„Export“ kann nicht angelegt werden.\nUnter dem Namen steht ein Verweis (Link) aus dem Meldeordner hinaus", 1},
