@@ -97,7 +97,7 @@ std::vector<Bestzeitzeile> Bestzeiten(Ablage& ablage, std::int64_t verein, const
         arten.insert({e.Strecke, e.Technik, e.Bahn});
     for (const auto& [strecke, technik, auf] : arten) {
       const Bestzeitwahl wahl = WaehleBestzeit(ergebnisse, {strecke, technik, "GL"},
-                                               [&auf](const Ergebnis& e) { return e.Bahn == auf; });
+                                               [&diese = auf](const Ergebnis& e) { return e.Bahn == diese; });
       zeilen.push_back({s, *wahl.Zaehlt});
     }
   }
