@@ -142,7 +142,7 @@ class Leser {
                       f.Buchstabe(1, "Wettkampfart"), f.Text(13), f.Text(4), e.Zeile, "PNERGEBNIS"});
     } else if (e.Name == "PERSONENERGEBNIS") {
       const auto person = personen_.find(f.Pflicht(0, "Veranstaltungs-ID"));
-      if (person == personen_.end()) throw Fehlt{"PERSON " + f.Text(0)};
+      if (person == personen_.end()) throw Fehlt{"PERSON " + Auszug(f.Text(0))};
       if (liste_.Vereine.empty()) throw Fehlt{"VEREIN"};
       roh_.push_back({person->second, f.Text(0), 0, static_cast<int>(f.Zahl(1, "Wettkampf-Nr")),
                       f.Buchstabe(2, "Wettkampfart"), f.Text(5), f.Text(6), e.Zeile, "PERSONENERGEBNIS"});
