@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "Fuzzordner.h"
+#include "Fuzzpruefung.h"
 #include "basis/Datei.h"
 #include "meet/Meldeordner.h"
 #include "meldestand/Exportnamen.h"
@@ -23,10 +24,6 @@ using namespace meldestand;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Pruefe(bool bedingung) {
-  if (!bedingung) std::abort();
-}
 
 // The plan of the entry list: full pages at most, no page opening with an empty line, a
 // name line again only at the top of a page, every start of a listed entry once.

@@ -8,12 +8,11 @@
 // of control characters; the records must have their sizes and the entry list every line
 // ended by CR LF.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "Fuzzpruefung.h"
 #include "Mustersaetze.h"
 #include "basis/Felder.h"
 #include "dsv7/Definitionsdatei.h"
@@ -31,14 +30,6 @@ using namespace entries;
 using namespace officials;
 
 namespace {
-
-void Pruefe(bool bedingung) {
-  if (!bedingung) std::abort();
-}
-
-bool Lesbar(const std::string& text) {
-  return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; });
-}
 
 // A club entered for the first events of the meet, whatever they are.
 meldestand::Meldestand GemeldeterVerein(const dsv7::Definitionsliste& liste, const ordnerbau::Veranstaltungsdateien& dateien,
@@ -72,16 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (groesse < 1) return 0;
   const Sprache sprache = basis::SpracheAus("DEFD"[daten[0] & 3]);
   const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
-  dsv7::Definitionsliste liste;
-  try {
-    liste = dsv7::LiesDefinitionsliste(dsv7::Listentext(text, "fuzz.DSV8", sprache), sprache);
-  } catch (const dsv7::Formatfehler& f) {
-    Pruefe(f.Zeile() >= 1 && Lesbar(f.what()));
-    return 0;
-  } catch (const std::runtime_error& f) {  // a packed file that holds no list
-    Pruefe(Lesbar(f.what()));
-    return 0;
-  }
+  const std::optional<dsv7::Definitionsliste> gelesen = GelesenOderAbgelehnt(
+      [&] { return dsv7::LiesDefinitionsliste(dsv7::Listentext(text, "fuzz.DSV8", sprache), sprache); });
+  if (!gelesen) return 0;
+  const dsv7::Definitionsliste& liste = *gelesen;
   Pruefe(liste.Version == 7 || liste.Version == 8);
   const ordnerbau::Veranstaltungsdateien dateien = ordnerbau::BaueVeranstaltungsdateien(liste);
   for (const std::string& hinweis : dateien.Hinweise) Pruefe(Lesbar(hinweis));

@@ -5,43 +5,23 @@
 // characters; a list that reads is taken into the store without a fault of the store, which
 // stays sound and holds no more results than the list.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "Fuzzpruefung.h"
 #include "ablage/Ablage.h"
 #include "dsv7/Definitionsdatei.h"
 #include "dsv7/Ergebnisliste.h"
-#include "dsv7/Fehlertexte.h"
-
-namespace {
-
-void Pruefe(bool bedingung) {
-  if (!bedingung) std::abort();
-}
-
-bool Lesbar(const std::string& text) {
-  return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; });
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse < 1) return 0;
   const basis::Sprache sprache = basis::SpracheAus("DEFD"[daten[0] & 3]);
   const std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
-  dsv7::Ergebnisliste liste;
-  try {
-    liste = dsv7::LiesErgebnisliste(dsv7::Listentext(text, "fuzz.DSV8", sprache), sprache);
-  } catch (const dsv7::Formatfehler& f) {
-    Pruefe(f.Zeile() >= 1 && Lesbar(f.what()));
-    return 0;
-  } catch (const std::runtime_error& f) {  // a packed file that holds no list
-    Pruefe(Lesbar(f.what()));
-    return 0;
-  }
+  const std::optional<dsv7::Ergebnisliste> gelesen = GelesenOderAbgelehnt(
+      [&] { return dsv7::LiesErgebnisliste(dsv7::Listentext(text, "fuzz.DSV8", sprache), sprache); });
+  if (!gelesen) return 0;
+  const dsv7::Ergebnisliste& liste = *gelesen;
   for (const std::string& hinweis : liste.Hinweise.Texte()) Pruefe(Lesbar(hinweis));
   for (const dsv7::Einzelergebnis& e : liste.Ergebnisse) Pruefe(e.Verein < liste.Vereine.size() && e.Hundertstel >= 0);
   ablage::Ablage ablage(":memory:");
