@@ -179,7 +179,7 @@ class Leser {
   void Nimm(const Roh& r) {
     const auto wk = wettkaempfe_.find({r.Wettkampf, r.Art});
     const std::string genannt = std::to_string(r.Wettkampf) + " " + r.Art;
-    if (wk == wettkaempfe_.end()) return Uebergehe(r, "WETTKAMPF " + genannt);
+    if (wk == wettkaempfe_.end()) return Uebergehe(r, "WETTKAMPF " + Auszug(genannt));
     if (wk->second.Starter > 1) return;  // a relay: no individual time
     const auto datum = abschnitte_.find(wk->second.Abschnitt);
     if (datum == abschnitte_.end()) return Uebergehe(r, "ABSCHNITT " + std::to_string(wk->second.Abschnitt));

@@ -119,14 +119,19 @@ TEST(Ergebnisliste, UnlesbaresErgebnisWirdUebergangen) {
   EXPECT_NE(hinweise[1].find("PNERGEBNIS without WETTKAMPF 77 E"), std::string::npos) << hinweise[1];
 }
 
-// A club list's result naming a person it does not list: the note quotes the ID as any
-// quoted text, control characters (a terminal's escape) as "?".
+// A result naming a person or an event the list does not hold: the note quotes what it
+// names as any quoted text, control characters (a terminal's escape) as "?".
 TEST(Ergebnisliste, UnbekannteKennungImHinweisEntschaerft) {
   std::string text = Ergebnislistentext(Meet(true, 7));
   text.replace(text.find("PERSONENERGEBNIS:4711;"), 22, "PERSONENERGEBNIS:47\x1b[31m;");
   const std::vector<std::string> hinweise = LiesErgebnisliste(text, basis::Sprache::Deutsch).Hinweise.Texte();
   ASSERT_EQ(hinweise.size(), 1u);
   EXPECT_NE(hinweise[0].find("PERSON 47?[31m"), std::string::npos) << hinweise[0];
+  text = Ergebnislistentext(Meet(false, 7));
+  text.replace(text.find("PNERGEBNIS:1;V;"), 15, "PNERGEBNIS:1;\x15;");
+  const std::vector<std::string> wettkampf = LiesErgebnisliste(text, basis::Sprache::Deutsch).Hinweise.Texte();
+  ASSERT_EQ(wettkampf.size(), 1u);
+  EXPECT_NE(wettkampf[0].find("WETTKAMPF 1 ?"), std::string::npos) << wettkampf[0];
 }
 
 TEST(Ergebnisliste, AndereListenUndFormateAbgelehnt) {
